@@ -85,6 +85,7 @@ TEST(LocationReaders, DecimalAngles)
         {L"abc", false, true, {}},
         {L".", false, true, {}},
         {L"-", false, true, {}},
+        {L"5.", false, true, 5.0},
         {L"1e", false, true, {}},
         {L"1e999", false, true, {}},
     };
