@@ -18,7 +18,7 @@ template <typename P> constexpr bool is8 = std::is_same_v<P, pixRGBA8>;
 template <typename P> constexpr bool is16 = std::is_same_v<P, pixRGBA16>;
 template <typename P> constexpr bool isHalfPixel = std::is_same_v<P, pixRGBAHalf>;
 template <typename P> constexpr bool isFloatPixel = std::is_same_v<P, pixRGBAFloat>;
-template <typename P> constexpr bool isFloatingPixel = isHalfPixel<P> || isFloatPixel<P>;
+template <typename P> constexpr bool isFloatingPixel = isFloatLayout<P>();
 
 inline float asFloat(float v) { return v; }
 inline float asFloat(half v) { return halfToFloat(v); }
