@@ -273,7 +273,7 @@ inline uint16_t linearTosRGB_16(half h)
 namespace detail {
 inline float sRGBToLinear(float v)
 {
-    return v < 0.04045f ? float(double(v) / 12.92) : float(std::pow((double(v) + 0.055) / 1.055, 2.4));
+    return double(v) < 0.04045 ? float(double(v) / 12.92) : float(std::pow((double(v) + 0.055) / 1.055, 2.4));
 }
 } // namespace detail
 
