@@ -17,9 +17,10 @@ using LayerProc = void (*)(_FormatLayerRecord* layer);
 using ThemeProc = void (*)(void* theme);
 using LineProc = void* (*)(void* context, int y);
 using UnlockProc = void (*)(void* context, int y);
-using AllocProc = void* (*)(size_t bytes);
-using ReallocProc = void* (*)(void* old, size_t bytes);
-using FreeProc = void (*)(void* block);
+// The host's palloc/prealloc/pfree: byte arrays, null for 0 bytes; prealloc does not copy.
+using AllocProc = unsigned char* (*)(int bytes);
+using ReallocProc = unsigned char* (*)(unsigned char* old, int bytes);
+using FreeProc = void (*)(unsigned char* block);
 // exif is the host's ExifInfo; raw points to six 32-bit words.
 using AddExifTagProc = int (*)(void* exif, int tag, const char* name, const char* value, const uint32_t* raw);
 using GetExifTagProc = int (*)(void* exif, int tag, char* buf, int bufLen, uint32_t* raw);
@@ -74,7 +75,7 @@ struct _FormatRecord {
     int32_t rawOption;                      // 212
     format::UnlockProc readUnlockProc;      // 216
     format::UnlockProc writeUnlockProc;     // 224
-    int32_t reserved232;                    // 232
+    int32_t layeredExport;                  // 232, 1 in the layered Photoshop export
     int32_t reserved236;                    // 236
     void* parentWidget;                     // 240, a QWidget*
     int32_t fixed248;                       // 248, host writes 1
@@ -107,7 +108,7 @@ struct _FormatRecord {
     uint8_t unused415;                      // 415
     int32_t dataPixelType;                  // 416
     uint8_t loadFlag;                       // 420
-    uint8_t zero421;                        // 421
+    uint8_t seriesExport;                   // 421, 1 in the TIFF-series export
     uint8_t reserved422[2];                 // 422
 };
 
@@ -162,7 +163,7 @@ static_assert(offsetof(_FormatRecord, rawColorProfile) == 208);
 static_assert(offsetof(_FormatRecord, rawOption) == 212);
 static_assert(offsetof(_FormatRecord, readUnlockProc) == 216);
 static_assert(offsetof(_FormatRecord, writeUnlockProc) == 224);
-static_assert(offsetof(_FormatRecord, reserved232) == 232);
+static_assert(offsetof(_FormatRecord, layeredExport) == 232);
 static_assert(offsetof(_FormatRecord, parentWidget) == 240);
 static_assert(offsetof(_FormatRecord, fixed248) == 248);
 static_assert(offsetof(_FormatRecord, exifInfo) == 256);
@@ -188,7 +189,7 @@ static_assert(offsetof(_FormatRecord, canSave) == 401);
 static_assert(offsetof(_FormatRecord, threadSafe) == 414);
 static_assert(offsetof(_FormatRecord, dataPixelType) == 416);
 static_assert(offsetof(_FormatRecord, loadFlag) == 420);
-static_assert(offsetof(_FormatRecord, zero421) == 421);
+static_assert(offsetof(_FormatRecord, seriesExport) == 421);
 
 static_assert(sizeof(_FormatLayerRecord) == 64);
 static_assert(offsetof(_FormatLayerRecord, layerName) == 0);
