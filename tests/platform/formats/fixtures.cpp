@@ -2,6 +2,7 @@
 
 #include "common/pixel_types.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
@@ -11,11 +12,14 @@ namespace vxtest {
 
 std::vector<uint8_t> largeIccProfile()
 {
-    std::vector<cmsUInt16Number> table(12000);
-    for (size_t i = 0; i < table.size(); ++i)
-        table[i] = cmsUInt16Number(i * 65535 / (table.size() - 1));
-    cmsToneCurve* curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(table.size()), table.data());
-    cmsToneCurve* curves[3] = {curve, curve, curve};
+    // Three different curves, so the profile stores each one.
+    cmsToneCurve* curves[3];
+    for (int c = 0; c < 3; ++c) {
+        std::vector<cmsUInt16Number> table(12000);
+        for (size_t i = 0; i < table.size(); ++i)
+            table[i] = cmsUInt16Number(std::min<size_t>(65535, i * 65535 / (table.size() - 1) + (i > 0 ? c : 0)));
+        curves[c] = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(table.size()), table.data());
+    }
     const cmsCIExyY white = {0.3127, 0.3290, 1.0};
     const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
     cmsHPROFILE p = cmsCreateRGBProfile(&white, &primaries, curves);
@@ -24,7 +28,8 @@ std::vector<uint8_t> largeIccProfile()
     std::vector<uint8_t> bytes(size);
     cmsSaveProfileToMem(p, bytes.data(), &size);
     cmsCloseProfile(p);
-    cmsFreeToneCurve(curve);
+    for (cmsToneCurve* c : curves)
+        cmsFreeToneCurve(c);
     return bytes;
 }
 
@@ -33,7 +38,7 @@ TestImage gradientImage(int w, int h, int32_t type, bool withAlpha)
     TestImage img(w, h, type);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float r = float(x) / float(w - 1), g = float(y) / float(h - 1), b = float((x * 7 + y * 3) % 101) / 100.f;
+            const float r = float(x) / float(w - 1), g = float(y) / float(h - 1), b = withAlpha ? float((x * 7 + y * 3) % 101) / 100.f : float(x + y) / float(w + h - 2); // lossy formats get smooth data
             const float a = withAlpha ? float((x + y) % 4) / 3.f : 1.f; // opacity, includes 0
             uint8_t* p = img.line(y);
             switch (static_cast<cbl::tPixelType>(type)) {
