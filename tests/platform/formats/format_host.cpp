@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -287,7 +288,10 @@ std::string tempDir()
     static const std::string dir = [] {
         char pattern[] = "/tmp/vx-formats-XXXXXX";
         const char* d = mkdtemp(pattern);
-        return std::string(d ? d : "/tmp");
+        if (!d)
+            return std::string("/tmp");
+        std::atexit([] { std::filesystem::remove_all(tempDir()); });
+        return std::string(d);
     }();
     return dir;
 }
