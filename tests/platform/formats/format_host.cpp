@@ -285,15 +285,17 @@ std::string readXmp(const RegisteredFormat& f, const std::string& path)
 
 std::string tempDir()
 {
-    static const std::string dir = [] {
+    // Never destroyed, so the exit handler can still read it.
+    static const std::string* dir = [] {
         char pattern[] = "/tmp/vx-formats-XXXXXX";
         const char* d = mkdtemp(pattern);
         if (!d)
-            return std::string("/tmp");
-        std::atexit([] { std::filesystem::remove_all(tempDir()); });
-        return std::string(d);
+            return new std::string("/tmp");
+        auto* path = new std::string(d);
+        std::atexit([] { std::filesystem::remove_all(*dir); });
+        return path;
     }();
-    return dir;
+    return *dir;
 }
 
 std::vector<uint8_t> readFile(const std::string& path)
