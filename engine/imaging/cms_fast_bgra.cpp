@@ -60,35 +60,31 @@ struct Tetra {
     int64_t rest[3];
 };
 
+// Walks the tetrahedron from the base node along the axes in order of falling fraction;
+// the same sums as lcms2's six cases, since equal fractions give equal sums either way.
 inline void prelinInterp(const Prelin8Tables& t, uint8_t r, uint8_t g, uint8_t b, Tetra& o)
 {
-    const uint16_t* lut = t.grid;
-    const int32_t X0 = static_cast<int32_t>(t.X0[r]), Y0 = static_cast<int32_t>(t.Y0[g]), Z0 = static_cast<int32_t>(t.Z0[b]);
     const int32_t rx = t.rx[r], ry = t.ry[g], rz = t.rz[b];
-    const int32_t X1 = X0 + (rx == 0 ? 0 : static_cast<int32_t>(t.opta[2]));
-    const int32_t Y1 = Y0 + (ry == 0 ? 0 : static_cast<int32_t>(t.opta[1]));
-    const int32_t Z1 = Z0 + (rz == 0 ? 0 : static_cast<int32_t>(t.opta[0]));
+    const uint32_t sx = rx ? t.opta[2] : 0, sy = ry ? t.opta[1] : 0, sz = rz ? t.opta[0] : 0;
+    uint32_t s1, s2, s3;
+    int32_t f1, f2, f3;
+    if (rx >= ry) {
+        if (ry >= rz) { s1 = sx; f1 = rx; s2 = sy; f2 = ry; s3 = sz; f3 = rz; }
+        else if (rx >= rz) { s1 = sx; f1 = rx; s2 = sz; f2 = rz; s3 = sy; f3 = ry; }
+        else { s1 = sz; f1 = rz; s2 = sx; f2 = rx; s3 = sy; f3 = ry; }
+    } else {
+        if (rx >= rz) { s1 = sy; f1 = ry; s2 = sx; f2 = rx; s3 = sz; f3 = rz; }
+        else if (ry >= rz) { s1 = sy; f1 = ry; s2 = sz; f2 = rz; s3 = sx; f3 = rx; }
+        else { s1 = sz; f1 = rz; s2 = sy; f2 = ry; s3 = sx; f3 = rx; }
+    }
+    const uint16_t* v0 = t.grid + t.X0[r] + t.Y0[g] + t.Z0[b];
+    const uint16_t* v1 = v0 + s1;
+    const uint16_t* v2 = v1 + s2;
+    const uint16_t* v3 = v2 + s3;
     for (int k = 0; k < 3; ++k) {
-        auto d = [&](int32_t i, int32_t j, int32_t l) { return static_cast<int32_t>(lut[i + j + l + k]); };
-        const int32_t c0 = d(X0, Y0, Z0);
-        int32_t c1, c2, c3;
-        if (rx >= ry && ry >= rz) {
-            c1 = d(X1, Y0, Z0) - c0; c2 = d(X1, Y1, Z0) - d(X1, Y0, Z0); c3 = d(X1, Y1, Z1) - d(X1, Y1, Z0);
-        } else if (rx >= rz && rz >= ry) {
-            c1 = d(X1, Y0, Z0) - c0; c2 = d(X1, Y1, Z1) - d(X1, Y0, Z1); c3 = d(X1, Y0, Z1) - d(X1, Y0, Z0);
-        } else if (rz >= rx && rx >= ry) {
-            c1 = d(X1, Y0, Z1) - d(X0, Y0, Z1); c2 = d(X1, Y1, Z1) - d(X1, Y0, Z1); c3 = d(X0, Y0, Z1) - c0;
-        } else if (ry >= rx && rx >= rz) {
-            c1 = d(X1, Y1, Z0) - d(X0, Y1, Z0); c2 = d(X0, Y1, Z0) - c0; c3 = d(X1, Y1, Z1) - d(X1, Y1, Z0);
-        } else if (ry >= rz && rz >= rx) {
-            c1 = d(X1, Y1, Z1) - d(X0, Y1, Z1); c2 = d(X0, Y1, Z0) - c0; c3 = d(X0, Y1, Z1) - d(X0, Y1, Z0);
-        } else if (rz >= ry && ry >= rx) {
-            c1 = d(X1, Y1, Z1) - d(X0, Y1, Z1); c2 = d(X0, Y1, Z1) - d(X0, Y0, Z1); c3 = d(X0, Y0, Z1) - c0;
-        } else {
-            c1 = c2 = c3 = 0;
-        }
-        o.c0[k] = c0;
-        o.rest[k] = int64_t(c1) * rx + int64_t(c2) * ry + int64_t(c3) * rz + 32769;
+        const int32_t d0 = v0[k], d1 = v1[k], d2 = v2[k], d3 = v3[k];
+        o.c0[k] = d0;
+        o.rest[k] = int64_t(d1 - d0) * f1 + int64_t(d2 - d1) * f2 + int64_t(d3 - d2) * f3 + 32769;
     }
 }
 
