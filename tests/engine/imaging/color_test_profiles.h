@@ -103,3 +103,55 @@ inline cmsHPROFILE makeLutProfile(cmsContext ctx = nullptr)
 }
 
 } // namespace colortest
+
+namespace colortest {
+
+inline std::vector<uint8_t> grayProfileBytes()
+{
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsHPROFILE p = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+    std::vector<uint8_t> bytes = saveToBytes(p);
+    cmsCloseProfile(p);
+    cmsFreeToneCurve(gamma);
+    return bytes;
+}
+
+// A CMYK output profile with coarse grids; only its colour space matters here.
+inline std::vector<uint8_t> cmykProfileBytes()
+{
+    cmsHPROFILE p = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(p, 4.3);
+    cmsSetDeviceClass(p, cmsSigOutputClass);
+    cmsSetColorSpace(p, cmsSigCmykData);
+    cmsSetPCS(p, cmsSigLabData);
+    cmsWriteTag(p, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsToneCurve* lin = cmsBuildGamma(nullptr, 1.0);
+    cmsToneCurve* curves[4] = {lin, lin, lin, lin};
+    cmsPipeline* a2b = cmsPipelineAlloc(nullptr, 4, 3);
+    cmsPipelineInsertStage(a2b, cmsAT_END, cmsStageAllocToneCurves(nullptr, 4, curves));
+    cmsPipelineInsertStage(a2b, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 2, 4, 3, nullptr));
+    cmsPipelineInsertStage(a2b, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, curves));
+    cmsPipeline* b2a = cmsPipelineAlloc(nullptr, 3, 4);
+    cmsPipelineInsertStage(b2a, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, curves));
+    cmsPipelineInsertStage(b2a, cmsAT_END, cmsStageAllocCLut16bit(nullptr, 2, 3, 4, nullptr));
+    cmsPipelineInsertStage(b2a, cmsAT_END, cmsStageAllocToneCurves(nullptr, 4, curves));
+    cmsWriteTag(p, cmsSigAToB0Tag, a2b);
+    cmsWriteTag(p, cmsSigBToA0Tag, b2a);
+    std::vector<uint8_t> bytes = saveToBytes(p);
+    cmsPipelineFree(a2b);
+    cmsPipelineFree(b2a);
+    cmsFreeToneCurve(lin);
+    cmsCloseProfile(p);
+    return bytes;
+}
+
+inline std::vector<uint8_t> wideGamutBytes(const wchar_t* en = L"Wide RGB", const wchar_t* de = L"Breites RGB")
+{
+    cmsHPROFILE p = makeWideGamut();
+    setDescription(p, en, de);
+    std::vector<uint8_t> bytes = saveToBytes(p);
+    cmsCloseProfile(p);
+    return bytes;
+}
+
+} // namespace colortest
