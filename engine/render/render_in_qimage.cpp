@@ -1,4 +1,4 @@
-#include "engine/render/render_destination.h"
+#include "engine/render/render_in_qimage.h"
 
 #include <QImage>
 
@@ -23,7 +23,7 @@ tPixelType RenderInQImage::pixelType()
     }
 }
 
-uint8_t* RenderInQImage::getLine(int row, bool)
+unsigned char* RenderInQImage::getLine(int row, bool)
 {
     return image->scanLine(row);
 }
