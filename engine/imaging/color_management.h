@@ -1,6 +1,7 @@
 #pragma once
 // Per-document colour manager: working profile, monitor profile and the transforms
 // between them, plus the row conversion of images, Qt images and render destinations.
+#include "common/pixel_types.h"
 #include "engine/imaging/color_profile.h"
 
 #include <lcms2.h>
@@ -64,6 +65,10 @@ public:
     // Converts an image from its embedded profile to the manager's working profile, then
     // frees the embedded bytes (kept when colour management is off).
     static void applyColorProfile(ColorProfile& profile, tbaseImageData* image, ColorManagement* manager);
+    // The same over any view of the image's rows; the format follows the view's pixel type.
+    static void applyColorProfileTo(ColorProfile& profile, RenderDestination* view, ColorManagement* manager);
+    // lcms2 format of a working pixel type; 0 for the others.
+    static cmsUInt32Number formatFor(tPixelType type);
 };
 
 // Row body of the rectangle conversions.
