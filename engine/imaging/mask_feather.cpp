@@ -3,6 +3,7 @@
 #include "engine/imaging/pixel_convert_interim.h" // TEMPORARY: common/pixel_convert.h
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace cbl {
@@ -10,23 +11,13 @@ namespace cbl {
 namespace {
 
 constexpr float kFar = 1e32f;
-constexpr int kColumnBatch = 16; // columns gathered per pass so that grid rows are read in cache lines
+constexpr int kColumnBatch = 64; // columns gathered per pass, so image rows are read in long runs
 
-// (W + 2) x (H + 2) cells: 0 at empty pixels and on the frame around the image, else far.
+// Squared distance of every cell of the (W + 2) x (H + 2) grid to the nearest 0 cell:
+// 0 at empty pixels and on the frame around the image, far elsewhere. Columns first, read
+// straight from the image in batches, then rows; returns the range of the row pass.
 template <typename P>
-void fillGrid(const tbaseImageData& image, std::vector<float>& grid, size_t gw)
-{
-    for (int32_t y = 0; y < image.height; ++y) {
-        const P* p = image.row<P>(y);
-        float* cell = grid.data() + (size_t(y) + 1) * gw + 1;
-        for (int32_t x = 0; x < image.width; ++x)
-            cell[x] = isValid(p[x]) ? kFar : 0.0f;
-    }
-}
-
-// Squared distance of every cell to the nearest 0 cell, separably; returns the range of
-// the row pass.
-void distanceTransform(std::vector<float>& grid, int gw, int gh, float& minValue, float& maxValue)
+void distanceTransform(const tbaseImageData& image, float* grid, int gw, int gh, float& minValue, float& maxValue)
 {
     const int longest = std::max(gw, gh);
     std::vector<float> f(size_t(kColumnBatch) * gh), d(size_t(kColumnBatch) * gh);
@@ -39,10 +30,17 @@ void distanceTransform(std::vector<float>& grid, int gw, int gh, float& minValue
     float ignoredMin = kFar, ignoredMax = -kFar;
     for (int c0 = 0; c0 < gw; c0 += kColumnBatch) {
         const int nc = std::min(kColumnBatch, gw - c0);
-        for (int r = 0; r < gh; ++r) {
-            const float* src = grid.data() + size_t(r) * gw + c0;
-            for (int j = 0; j < nc; ++j)
-                f[size_t(j) * gh + r] = src[j];
+        for (int j = 0; j < nc; ++j) {
+            f[size_t(j) * gh] = 0.0f;
+            f[size_t(j) * gh + gh - 1] = 0.0f;
+        }
+        for (int y = 0; y < image.height; ++y) {
+            const P* p = image.row<P>(y);
+            for (int j = 0; j < nc; ++j) {
+                const int cx = c0 + j;
+                const bool frame = cx == 0 || cx == gw - 1;
+                f[size_t(j) * gh + y + 1] = !frame && isValid(p[cx - 1]) ? kFar : 0.0f;
+            }
         }
         for (int j = 0; j < nc; ++j) {
             work.f = f.data() + size_t(j) * gh;
@@ -50,7 +48,7 @@ void distanceTransform(std::vector<float>& grid, int gw, int gh, float& minValue
             VXRenderer::NFT_2::DT_1D(gh, work, ignoredMin, ignoredMax);
         }
         for (int r = 0; r < gh; ++r) {
-            float* dst = grid.data() + size_t(r) * gw + c0;
+            float* dst = grid + size_t(r) * gw + c0;
             for (int j = 0; j < nc; ++j)
                 dst[j] = d[size_t(j) * gh + r];
         }
@@ -60,7 +58,7 @@ void distanceTransform(std::vector<float>& grid, int gw, int gh, float& minValue
     maxValue = -kFar;
     std::vector<float> rowOut(gw);
     for (int r = 0; r < gh; ++r) {
-        float* line = grid.data() + size_t(r) * gw;
+        float* line = grid + size_t(r) * gw;
         work.f = line;
         work.d = rowOut.data();
         VXRenderer::NFT_2::DT_1D(gw, work, minValue, maxValue);
@@ -71,11 +69,11 @@ void distanceTransform(std::vector<float>& grid, int gw, int gh, float& minValue
 inline double ramp(float cell, double minD, double range) { return (std::sqrt(double(cell)) - minD) / range; }
 
 template <typename P>
-void writeFeather(tbaseImageData& image, const std::vector<float>& grid, size_t gw, double minD, double range)
+void writeFeather(tbaseImageData& image, const float* grid, size_t gw, double minD, double range)
 {
     for (int32_t y = 0; y < image.height; ++y) {
         P* p = image.row<P>(y);
-        const float* cell = grid.data() + (size_t(y) + 1) * gw + 1;
+        const float* cell = grid + (size_t(y) + 1) * gw + 1;
         for (int32_t x = 0; x < image.width; ++x) {
             if (!isValid(p[x]))
                 continue; // empty pixels stay empty
@@ -97,10 +95,9 @@ template <typename P>
 void feather(tbaseImageData& image)
 {
     const int gw = image.width + 2, gh = image.height + 2;
-    std::vector<float> grid(size_t(gw) * size_t(gh), 0.0f);
-    fillGrid<P>(image, grid, size_t(gw));
+    const std::unique_ptr<float[]> grid(new float[size_t(gw) * size_t(gh)]); // every cell is written
     float minValue = kFar, maxValue = -kFar;
-    distanceTransform(grid, gw, gh, minValue, maxValue);
+    distanceTransform<P>(image, grid.get(), gw, gh, minValue, maxValue);
 
     double maxD = std::sqrt(double(maxValue));
     double minD = std::sqrt(double(minValue));
@@ -111,7 +108,7 @@ void feather(tbaseImageData& image)
         maxD = hd;
     }
     if (minD >= 0.0 && maxD - minD > 0.0 && image.height > 0)
-        writeFeather<P>(image, grid, size_t(gw), minD, maxD - minD);
+        writeFeather<P>(image, grid.get(), size_t(gw), minD, maxD - minD);
 }
 
 template <typename P>
