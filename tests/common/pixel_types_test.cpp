@@ -1,5 +1,8 @@
 #include "common/pixel_types.h"
+#include "pixel_test_support.h"
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 using namespace cbl;
 
@@ -53,4 +56,56 @@ TEST(PixelTypes, HalfInvalidIsMinusOneAndConstantInitialised)
     EXPECT_EQ(pixRGBA8::invalid, 255);
     EXPECT_EQ(pixRGBA16::invalid, 65535);
     EXPECT_EQ(pixRGBA15::invalid, 32767);
+}
+
+namespace {
+using pixtest::components;
+using pixtest::filledWithJunk;
+
+template <typename P> std::vector<double> constant(void (*set)(P&))
+{
+    P p = filledWithJunk<P>();
+    set(p);
+    return components(p);
+}
+
+struct ConstantCase {
+    const char* name;
+    std::vector<double> black, white, invalidBlack, invalidWhite;
+};
+
+template <typename P> ConstantCase actualConstants(const char* name)
+{
+    return {name, constant<P>(&cbl::black<P>), constant<P>(&cbl::white<P>), constant<P>(&cbl::invalidBlack<P>),
+            constant<P>(&cbl::invalidWhite<P>)};
+}
+} // namespace
+
+TEST(PixelTypes, ConstantPixelsOverwriteTheWholePixel)
+{
+    const ConstantCase expected[] = {
+        {"RGBA8", {0, 0, 0, 0}, {255, 255, 255, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}},
+        {"RGBA16", {0, 0, 0, 0}, {65535, 65535, 65535, 0}, {0, 0, 0, 65535}, {65535, 65535, 65535, 65535}},
+        {"RGBA15", {0, 0, 0, 0}, {32767, 32767, 32767, 0}, {0, 0, 0, -1}, {32767, 32767, 32767, -1}},
+        {"Gray8", {0}, {255}, {0}, {255}},
+        {"Half", {0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 1, 0}},
+        {"Float", {0, 0, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}, {1, 1, 1, 0}},
+    };
+    const ConstantCase actual[] = {
+        actualConstants<pixRGBA8>("RGBA8"), actualConstants<pixRGBA16>("RGBA16"),
+        actualConstants<pixRGBA15>("RGBA15"), actualConstants<pixGray8>("Gray8"),
+        actualConstants<pixRGBAHalf>("Half"), actualConstants<pixRGBAFloat>("Float"),
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(actual[i].black, expected[i].black);
+        EXPECT_EQ(actual[i].white, expected[i].white);
+        EXPECT_EQ(actual[i].invalidBlack, expected[i].invalidBlack);
+        EXPECT_EQ(actual[i].invalidWhite, expected[i].invalidWhite);
+    }
+
+    // The 15-bit empty transparency has all bits set.
+    pixRGBA15 p = filledWithJunk<pixRGBA15>();
+    invalidWhite(p);
+    EXPECT_EQ(uint16_t(p.A), 0xffff);
 }
