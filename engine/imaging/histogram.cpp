@@ -1,5 +1,5 @@
 #include "engine/imaging/histogram.h"
-#include "engine/imaging/pixel_convert_interim.h" // TEMPORARY: common/pixel_convert.h
+#include "common/pixel_convert.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "engine/imaging/mask.h"
-#include "engine/imaging/pixel_convert_interim.h" // TEMPORARY: common/pixel_convert.h
+#include "common/pixel_convert.h"
 #include <algorithm>
 #include <cstring>
 #include <memory>

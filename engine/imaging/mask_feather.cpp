@@ -1,6 +1,6 @@
 #include "engine/imaging/distance_transform.h"
 #include "engine/imaging/mask.h"
-#include "engine/imaging/pixel_convert_interim.h" // TEMPORARY: common/pixel_convert.h
+#include "common/pixel_convert.h"
 #include <algorithm>
 #include <cmath>
 #include <memory>
