@@ -81,7 +81,8 @@ bool ThreadPool::addTasksToWorkers(int copies, const Task& task)
         for (int i = 0; i < copies; ++i)
             queue.push_back(task);
     }
-    wake.notify_all();
+    for (int i = 0; i < copies; ++i)
+        wake.notify_one(); // wake only as many workers as there are tasks
     return true;
 }
 
