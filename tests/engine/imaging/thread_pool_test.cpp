@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -313,19 +316,19 @@ TEST_F(ThreadPoolTest, SlotsAndRestart)
 
     for (int round = 0; round < 2; ++round) {
         std::mutex mutex;
-        std::set<int> slots;
+        std::set<int> seenSlots;
         Barrier barrier(4);
         std::atomic<bool> timedOut{false};
         ComputeParallel::forInterleaved(0, 4, 4, [&](int, void*) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                slots.insert(cbl::threadPoolSlot);
+                seenSlots.insert(cbl::threadPoolSlot);
             }
             if (!barrier.arriveAndWait())
                 timedOut = true;
         }, nullptr);
         EXPECT_FALSE(timedOut);
-        EXPECT_EQ(slots, (std::set<int>{1, 2, 3, 4})) << "round " << round;
+        EXPECT_EQ(seenSlots, (std::set<int>{1, 2, 3, 4})) << "round " << round;
         ThreadPool::pool.stop();
         EXPECT_EQ(ThreadPool::pool.threadCount(), 0);
         ThreadPool::pool.start(4);
@@ -361,6 +364,20 @@ TEST_F(ThreadPoolTest, ExceptionsReachCallerAndPoolStaysUsable)
     ComputeParallel::forInterleaved(0, 100, 4, [&](int, void*) { ++items; }, nullptr);
     EXPECT_EQ(items.load(), 100);
     EXPECT_FALSE(ComputeParallel::running.load());
+}
+
+TEST(ThreadPoolStart, ClampsThreadCount)
+{
+    const int ideal = std::clamp(QThread::idealThreadCount(), 1, 32);
+    const std::pair<int, int> cases[] = {{3, 3}, {0, ideal}, {-5, ideal}, {100, 32}, {32, 32}, {1, 1}};
+    for (const auto& c : cases) {
+        ThreadPool::pool.stop();
+        ThreadPool::pool.start(c.first);
+        EXPECT_EQ(ThreadPool::pool.threadCount(), c.second) << "start(" << c.first << ")";
+    }
+    ThreadPool::pool.start(5); // already running: keeps its workers
+    EXPECT_EQ(ThreadPool::pool.threadCount(), 1);
+    ThreadPool::pool.stop();
 }
 
 TEST(ThreadPoolStop, QueuedTasksStillRun)
