@@ -2,7 +2,7 @@
 // What a panorama project keeps besides its images: where it was taken, which camera took
 // it, and the XMP packet that marks a rendered output as a panorama.
 #include "engine/imaging/location_information.h"
-#include "engine/imaging/pending_geometry_types.h"
+#include "engine/geometry/geometry_types.h"
 #include <string>
 
 namespace cbl {
