@@ -1,4 +1,5 @@
 #include "engine/imaging/camera_database.h"
+#include "common/path_utils.h"
 #include "engine/imaging/camera_matching.h"
 
 namespace cbl {
@@ -8,8 +9,7 @@ CamDB* Digicams = nullptr;
 namespace {
 std::wstring fileInFolder(std::wstring folder)
 {
-    if (!folder.empty() && folder.back() != L'/')
-        folder += L'/';
+    addSeparator(folder);
     return folder + L"camdb.dat";
 }
 

@@ -23,7 +23,9 @@ struct _digicam {
 
     _digicam() = default;
     _digicam(const _digicam&) = default;
+    _digicam(_digicam&&) = default;
     _digicam& operator=(const _digicam&) = default;
+    _digicam& operator=(_digicam&&) = default;
 };
 
 // Sort order of the list: by make, then model, bytes unsigned; empty makes last, and

@@ -1,4 +1,5 @@
 // Reading and writing "camdb.dat": one camera per line, every field followed by a tab.
+#include "common/file_utils.h"
 #include "engine/imaging/c_number.h"
 #include "engine/imaging/camera_database.h"
 #include <QFile>
@@ -16,12 +17,6 @@ constexpr int kMinFields = 8;
 QString toQString(const std::wstring& path)
 {
     return QString::fromStdWString(path);
-}
-
-// Temporary stand-in until the shared file helpers land.
-bool deleteFile(const std::wstring& path)
-{
-    return QFile::remove(toQString(path));
 }
 
 // One line split at its tabs; text after the last tab is not a field.
@@ -156,7 +151,7 @@ bool CamDB::saveDB(const std::wstring& path)
                          QFile::encodeName(toQString(path)).constData())
             == 0;
     if (!ok)
-        deleteFile(temporary);
+        tDeleteFileW(temporary.c_str());
     return ok;
 }
 
