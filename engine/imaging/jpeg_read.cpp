@@ -3,13 +3,13 @@
 #include "engine/imaging/base_image.h"
 #include "engine/imaging/bmp_io.h"
 #include "engine/imaging/color_management.h"
+#include "engine/imaging/multithreading.h"
 #include "engine/render/render_destination.h"
 
 #include <jerror.h>
 
 #include <csetjmp>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 namespace cbl {
@@ -18,18 +18,11 @@ BaseImage* callback_img = nullptr;
 
 namespace {
 
-// TEMPORARY: stands in for cbl::Multithreading::cs until that mutex lands.
-std::mutex& headerLock()
-{
-    static std::mutex m;
-    return m;
-}
-
 constexpr int kIccMarker = JPEG_APP0 + 2;
 constexpr unsigned kIccHeaderBytes = 14; // "ICC_PROFILE\0", sequence number, chunk count
 constexpr int kMaxIccChunks = 255;
 
-// Chunks of the header being read; touched only under the header lock.
+// Chunks of the header being read; touched only under cbl::Multithreading::cs.
 struct IccChunks {
     std::vector<std::vector<unsigned char>> bySequence; // index = sequence number - 1
     int count = 0;
@@ -154,7 +147,7 @@ bool decode(FILE* in, BaseImage* image, bool withProfile)
         if (locked) {
             callback_img = nullptr;
             g_chunks.reset();
-            headerLock().unlock();
+            Multithreading::cs.unlock();
         }
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -162,7 +155,7 @@ bool decode(FILE* in, BaseImage* image, bool withProfile)
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, in);
 
-    headerLock().lock();
+    Multithreading::cs.lock();
     locked = true;
     if (withProfile) {
         image->profile.clear();
@@ -175,7 +168,7 @@ bool decode(FILE* in, BaseImage* image, bool withProfile)
         takeProfile(image);
     callback_img = nullptr;
     locked = false;
-    headerLock().unlock();
+    Multithreading::cs.unlock();
 
     // Checked before decoding starts, so a mismatched header costs no image-sized buffers.
     if (cinfo.image_width != static_cast<JDIMENSION>(image->width) ||

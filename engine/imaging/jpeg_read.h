@@ -8,7 +8,7 @@ namespace cbl {
 class BaseImage;
 
 // The image whose profile the APP2 chunks fill; set and used only while the header is read
-// under the header lock.
+// under cbl::Multithreading::cs.
 extern BaseImage* callback_img;
 
 // APP2 marker processor: collects ICC_PROFILE chunks, which are joined after the header.
