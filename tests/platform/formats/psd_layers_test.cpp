@@ -94,6 +94,7 @@ void nextLayer(cbl::_FormatLayerRecord* l)
 }
 
 int readLineCalls = 0;
+int progressCalls = 0, lastDone = 0, lastTotal = 0;
 
 // The program hands a line only `width` bytes long here; it must never be read.
 void* shortLine(void*, int)
@@ -106,7 +107,7 @@ void* shortLine(void*, int)
 int writeLayers(const char* format, const std::string& path, LayerProvider& p, int32_t type)
 {
     gProvider = &p;
-    readLineCalls = 0;
+    readLineCalls = progressCalls = lastDone = lastTotal = 0;
     const std::wstring wpath(path.begin(), path.end());
     cbl::_FormatRecord rec = defaultRecord();
     rec.path = wpath.c_str();
@@ -117,6 +118,11 @@ int writeLayers(const char* format, const std::string& path, LayerProvider& p, i
     rec.xResolution = rec.yResolution = cbl::format::k72Dpi;
     rec.readLineProc = shortLine;
     rec.nextLayerProc = nextLayer;
+    rec.progressProc = [](int done, int total) {
+        ++progressCalls;
+        lastDone = done;
+        lastTotal = total;
+    };
     return call(formatNamed(format), cbl::format::kWrite, &rec);
 }
 
@@ -148,6 +154,8 @@ TEST_P(PsdLayers, ThreeLayersWalkFourPassesWithoutTheLineGetter)
     EXPECT_EQ(p.rowsByRound[2], 3 * p.height);
     EXPECT_EQ(p.rowsByRound[3], p.height) << "one merged image";
     EXPECT_GE(p.round, 3);
+    EXPECT_GT(progressCalls, 1) << "a write record's propertiesOnly does not silence progress";
+    EXPECT_EQ(lastDone, lastTotal);
 
     TestImage back(p.width, p.height, c.type);
     ASSERT_EQ(load(formatNamed(c.format), path, &back, false).answer, 1);
