@@ -133,6 +133,9 @@ bool readPsdLayers(const std::vector<uint8_t>& file, std::vector<PsdLayer>& laye
     r.pos += size_t(r.get(4));
     const uint64_t layerAndMask = r.get(lb);
     const size_t sectionEnd = r.pos + size_t(layerAndMask);
+    signedCount = 0;
+    if (layerAndMask == 0)
+        return r.ok; // no layers
     if (r.get(lb) % 2 != 0) // the layer info length is even
         return false;
     signedCount = int16_t(uint16_t(r.get(2)));

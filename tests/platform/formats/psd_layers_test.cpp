@@ -226,3 +226,29 @@ TEST(PsdLayerFailures, ProvidersThatChangeOrFailLeaveNoFile)
         EXPECT_EQ(readLineCalls, 0);
     }
 }
+
+TEST(PsdLayerFailures, LayersComeOnlyFromTheNextLayerProcedure)
+{
+    // The export flags of the record say nothing: without layers the rows come from readLineProc.
+    const std::string path = tempDir() + "/flagged.psd";
+    TestImage src = gradientImage(12, 5, 4, true);
+    const std::wstring wpath(path.begin(), path.end());
+    cbl::_FormatRecord rec = defaultRecord();
+    rec.path = wpath.c_str();
+    rec.pixelType = rec.dataPixelType = 4;
+    rec.width = src.width;
+    rec.height = src.height;
+    rec.readLineContext = &src;
+    rec.readLineProc = [](void* c, int y) -> void* { return static_cast<TestImage*>(c)->line(y); };
+    rec.nextLayerProc = [](cbl::_FormatLayerRecord* l) { l->reserved40 = nullptr; l->layerGetLine = nullptr; };
+    rec.layeredExport = 1;
+    rec.seriesExport = 1;
+    ASSERT_EQ(call(formatNamed("Adobe Photoshop"), cbl::format::kWrite, &rec), 1);
+    TestImage back(src.width, src.height, 4);
+    ASSERT_EQ(load(formatNamed("Adobe Photoshop"), path, &back, false).answer, 1);
+    EXPECT_EQ(back.pixels, src.pixels);
+    std::vector<PsdLayer> layers;
+    int count = 0;
+    ASSERT_TRUE(readPsdLayers(readFile(path), layers, count));
+    EXPECT_EQ(count, 0);
+}
