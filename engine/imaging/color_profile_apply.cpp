@@ -1,6 +1,7 @@
 // Conversion of an image from its embedded profile to the document's working profile.
 #include "engine/imaging/color_management.h"
 
+#include "engine/imaging/image_data.h"
 #include "engine/render/render_in_img_data.h"
 
 #include <cstring>
