@@ -15,6 +15,7 @@ public:
     struct Event {
         int row;
         bool acquire; // false: release
+        bool operator==(const Event& o) const { return row == o.row && acquire == o.acquire; }
     };
 
     int width = 0;

@@ -3,7 +3,7 @@
 // builders and a sampling call that also checks the streamed-row bookkeeping.
 #include "common/pixel_types.h"
 #include "engine/interpolation/kernel_tables.h"
-#include "fake_stream_source.h"
+#include "support/fake_stream_source.h"
 #include "memory_source.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -91,7 +91,11 @@ template <class P> P opaque(double b, double g, double r)
 template <class P> P emptyPixel() { return cbl::kernelBuffer<P>::invalidLine[0]; }
 
 template <class P> double comp(const P& p, int c) { return double(float(p.data()[c])); }
-template <class P> bool isEmptyResult(const P& p) { return std::memcmp(&p.A, &emptyPixel<P>().A, sizeof p.A) == 0; }
+template <class P> bool isEmptyResult(const P& p)
+{
+    const P e = emptyPixel<P>();
+    return std::memcmp(&p.A, &e.A, sizeof p.A) == 0;
+}
 template <class P> bool sameBits(const P& a, const P& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // One sample; for streamed sources every row it locked must be unlocked again.
@@ -107,5 +111,30 @@ template <class P, bool wrap = false, class Src> P sample(Src& s, Kind k, double
     sampleInto<wrap>(s, k, x, y, out);
     return out;
 }
+
+} // namespace vxtest
+
+namespace vxtest {
+
+template <class T> struct TypeTag { using type = T; };
+// Runs f(TypeTag<P>{}) for the four working pixel types.
+template <class F> void forEachPixelType(F f)
+{
+    f(TypeTag<cbl::pixRGBA8>{});
+    f(TypeTag<cbl::pixRGBA16>{});
+    f(TypeTag<cbl::pixRGBAHalf>{});
+    f(TypeTag<cbl::pixRGBAFloat>{});
+}
+
+template <class P> const char* typeName()
+{
+    if constexpr (std::is_same_v<P, cbl::pixRGBA8>) return "RGBA8";
+    else if constexpr (std::is_same_v<P, cbl::pixRGBA16>) return "RGBA16";
+    else if constexpr (std::is_same_v<P, cbl::pixRGBAHalf>) return "half";
+    else return "float";
+}
+
+// The source kinds every kernel test runs on.
+using SourceKinds = ::testing::Types<MemorySource, FakeStreamSource>;
 
 } // namespace vxtest
