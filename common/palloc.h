@@ -1,0 +1,16 @@
+#pragma once
+// The one allocation pair for memory that crosses a library or plug-in border:
+// whoever allocates with palloc, the other side may release with pfree.
+
+namespace cbl {
+
+// Null for 0, else an uninitialised block of size bytes (size taken as unsigned).
+unsigned char* palloc(int size);
+
+// Releases block (when not null), then allocates as palloc; the contents are not kept.
+unsigned char* prealloc(unsigned char* block, int size);
+
+// Releases a block from palloc or prealloc; null is ignored.
+void pfree(unsigned char* block);
+
+} // namespace cbl
