@@ -2,6 +2,7 @@
 // Shared pieces of the kernel tests: the kernels by kind, the source kinds they run on, image
 // builders and a sampling call that also checks the streamed-row bookkeeping.
 #include "common/pixel_types.h"
+#include "engine/imaging/image_data.h"
 #include "engine/interpolation/kernel_tables.h"
 #include "support/fake_stream_source.h"
 #include "memory_source.h"
@@ -45,15 +46,15 @@ template <class Src, class P, bool wrap> Kernel<Src, P> kernelOf(Kind k)
 template <class Src> struct SourceOps;
 
 template <> struct SourceOps<MemorySource> {
-    static std::unique_ptr<MemorySource> make(int w, int h, int bpp) { return std::make_unique<MemorySource>(w, h, bpp); }
+    template <class P> static std::unique_ptr<MemorySource> make(int w, int h) { return std::make_unique<MemorySource>(w, h, int(sizeof(P))); }
     template <class P> static void write(MemorySource& s, int x, int y, const P& p) { s.pixels<P>(y)[x] = p; }
     static void expectReleased(MemorySource&) {}
 };
 
 template <> struct SourceOps<FakeStreamSource> {
-    static std::unique_ptr<FakeStreamSource> make(int w, int h, int bpp)
+    template <class P> static std::unique_ptr<FakeStreamSource> make(int w, int h)
     {
-        return std::make_unique<FakeStreamSource>(w, h, bpp, 3); // blocks of 3 rows: rows share blocks
+        return std::make_unique<FakeStreamSource>(w, h, int(sizeof(P)), 3); // blocks of 3 rows: rows share blocks
     }
     template <class P> static void write(FakeStreamSource& s, int x, int y, const P& p) { s.pixels<P>(y)[x] = p; }
     static void expectReleased(FakeStreamSource& s)
@@ -63,10 +64,19 @@ template <> struct SourceOps<FakeStreamSource> {
     }
 };
 
+template <> struct SourceOps<cbl::tbaseImageData> {
+    template <class P> static std::unique_ptr<cbl::tbaseImageData> make(int w, int h)
+    {
+        return std::make_unique<cbl::tbaseImageData>(w, h, P::code);
+    }
+    template <class P> static void write(cbl::tbaseImageData& s, int x, int y, const P& p) { s.row<P>(y)[x] = p; }
+    static void expectReleased(cbl::tbaseImageData&) {}
+};
+
 // An image of w x h pixels with pixel (x, y) = f(x, y).
 template <class Src, class P, class F> std::unique_ptr<Src> makeImage(int w, int h, F f)
 {
-    auto s = SourceOps<Src>::make(w, h, int(sizeof(P)));
+    auto s = SourceOps<Src>::template make<P>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             SourceOps<Src>::template write<P>(*s, x, y, f(x, y));
@@ -135,6 +145,6 @@ template <class P> const char* typeName()
 }
 
 // The source kinds every kernel test runs on.
-using SourceKinds = ::testing::Types<MemorySource, FakeStreamSource>;
+using SourceKinds = ::testing::Types<MemorySource, FakeStreamSource, cbl::tbaseImageData>;
 
 } // namespace vxtest
