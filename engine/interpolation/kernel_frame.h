@@ -180,32 +180,43 @@ inline void sample(S& source, double x, double y, P& out)
     Kind::weights(fx, wx);
     Kind::weights(fy, wy);
 
+    // Channel sums as scalars so they stay in registers; each channel keeps its own order.
     float missing = 0.0f;
-    float total[channels] = {};
+    float t0 = 0.0f, t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
+#pragma GCC unroll 4
     for (int i = 0; i < N; ++i) {
         const P* taps = tapRow[i];
-        float rowSum[channels] = {};
+        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+#pragma GCC unroll 4
         for (int k = 0; k < N; ++k) {
             const P& t = taps[k];
             if (isEmptyTap(t)) {
                 missing += wy[i] * wx[k];
                 continue;
             }
-            const auto* v = t.data();
-            for (int c = 0; c < channels; ++c)
-                rowSum[c] += componentAsFloat<P>(v[c]) * wx[k];
+            s0 += componentAsFloat<P>(t.B) * wx[k];
+            s1 += componentAsFloat<P>(t.G) * wx[k];
+            s2 += componentAsFloat<P>(t.R) * wx[k];
+            if constexpr (channels == 4)
+                s3 += componentAsFloat<P>(t.A) * wx[k];
         }
-        for (int c = 0; c < channels; ++c)
-            total[c] += rowSum[c] * wy[i];
+        t0 += s0 * wy[i];
+        t1 += s1 * wy[i];
+        t2 += s2 * wy[i];
+        if constexpr (channels == 4)
+            t3 += s3 * wy[i];
     }
 
     if (!Kind::accepts(missing))
         return void(out = *empty);
-    const float factor = float(1.0 / (1.0 - double(missing)));
-    auto* o = out.data();
-    for (int c = 0; c < channels; ++c)
-        o[c] = storeComponent<P>(total[c] * factor);
-    if constexpr (!Kind::alphaInterpolated) {
+    // With nothing missing the factor is exactly 1; skipping the divide changes no bit.
+    const float factor = missing == 0.0f ? 1.0f : float(1.0 / (1.0 - double(missing)));
+    out.B = storeComponent<P>(t0 * factor);
+    out.G = storeComponent<P>(t1 * factor);
+    out.R = storeComponent<P>(t2 * factor);
+    if constexpr (channels == 4) {
+        out.A = storeComponent<P>(t3 * factor);
+    } else {
         const bool lower = Kind::alphaTieUpper ? fy >= 0.5 : fy > 0.5;
         const bool right = Kind::alphaTieUpper ? fx >= 0.5 : fx > 0.5;
         out.A = tapRow[mid - 1 + lower][mid - 1 + right].A;
