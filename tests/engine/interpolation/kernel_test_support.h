@@ -3,6 +3,8 @@
 // builders and a sampling call that also checks the streamed-row bookkeeping.
 #include "common/pixel_types.h"
 #include "engine/imaging/image_data.h"
+#include "engine/render/disk_stream_img_manager.h"
+#include "engine/render/stream_image.h"
 #include "engine/interpolation/kernel_tables.h"
 #include "support/fake_stream_source.h"
 #include "memory_source.h"
@@ -71,6 +73,30 @@ template <> struct SourceOps<cbl::tbaseImageData> {
     }
     template <class P> static void write(cbl::tbaseImageData& s, int x, int y, const P& p) { s.row<P>(y)[x] = p; }
     static void expectReleased(cbl::tbaseImageData&) {}
+};
+
+template <> struct SourceOps<cbl::VXRenderer::StreamImage> {
+    using StreamImage = cbl::VXRenderer::StreamImage;
+    template <class P> static std::unique_ptr<StreamImage> make(int w, int h)
+    {
+        // Blocks of 3 rows, so windows span blocks.
+        cbl::VXRenderer::DiskStreamImgManager::setBlockBytesOverride(uint32_t(3 * w * sizeof(P)));
+        auto image = std::make_unique<StreamImage>(w, h, P::code, 2);
+        image->init();
+        image->codingUnit = image->bytesPerPixel;
+        cbl::VXRenderer::DiskStreamImgManager::registerImage(image.get());
+        return image;
+    }
+    template <class P> static void write(StreamImage& s, int x, int y, const P& p)
+    {
+        reinterpret_cast<P*>(s.getLine(y, false))[x] = p;
+        s.unlockLine(y);
+    }
+    static void expectReleased(StreamImage& s)
+    {
+        for (int b = 0; b < s.numBlocks; ++b)
+            EXPECT_EQ(s.lockCountSum(b), 0) << "block " << b << " stayed locked";
+    }
 };
 
 // An image of w x h pixels with pixel (x, y) = f(x, y).
@@ -145,6 +171,6 @@ template <class P> const char* typeName()
 }
 
 // The source kinds every kernel test runs on.
-using SourceKinds = ::testing::Types<MemorySource, FakeStreamSource, cbl::tbaseImageData>;
+using SourceKinds = ::testing::Types<MemorySource, FakeStreamSource, cbl::tbaseImageData, cbl::VXRenderer::StreamImage>;
 
 } // namespace vxtest

@@ -99,3 +99,37 @@ TEST(StreamedRows, EachThreadUsesItsOwnSlot)
 }
 
 } // namespace
+
+namespace {
+
+using cbl::tbaseImageData;
+using cbl::VXRenderer::StreamImage;
+
+// A worker slot and slot 0 sample one stream image at once: every result matches the
+// in-memory image and no block stays locked.
+TEST(StreamedRows, TwoThreadsOnOneStreamImage)
+{
+    auto value = [](int x, int y) { return px<pixRGBA8>(x * 3, y * 5, (x * y) % 256, (x + y) % 7 ? 0 : 255); };
+    auto stream = makeImage<StreamImage, pixRGBA8>(64, 30, value);
+    auto memory = makeImage<tbaseImageData, pixRGBA8>(64, 30, value);
+    int mismatches[2] = {0, 0};
+    auto run = [&](int slot, int index) {
+        cbl::threadPoolSlot = slot;
+        pixRGBA8 a, b;
+        for (int i = 0; i < 4000; ++i) {
+            const double x = -1.0 + (i % 700) * 0.093, y = 4.0 + (i % 13) * 0.31;
+            stream->bicubicNormalInterpolator<pixRGBA8, true>(x, y, a);
+            memory->bicubicNormalInterpolator<pixRGBA8, true>(x, y, b);
+            mismatches[index] += !sameBits(a, b);
+        }
+    };
+    std::thread worker(run, 7, 0);
+    std::thread outsider(run, 0, 1);
+    worker.join();
+    outsider.join();
+    EXPECT_EQ(mismatches[0], 0);
+    EXPECT_EQ(mismatches[1], 0);
+    SourceOps<StreamImage>::expectReleased(*stream);
+}
+
+} // namespace

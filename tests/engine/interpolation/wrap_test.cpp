@@ -88,3 +88,27 @@ TYPED_TEST(WrapKernels, OnePixelWideImage)
 }
 
 } // namespace
+
+namespace {
+
+using cbl::tbaseImageData;
+using cbl::VXRenderer::StreamImage;
+
+// The streamed wrap instances give bit for bit what the in-memory ones give.
+TEST(WrapKernelsAcrossSources, StreamedEqualsInMemory)
+{
+    const int w = 12, h = 7;
+    forEachPixelType([&](auto tag) {
+        using P = typename decltype(tag)::type;
+        auto memory = makeImage<tbaseImageData, P>(w, h, patterned<P>);
+        auto stream = makeImage<StreamImage, P>(w, h, patterned<P>);
+        for (Kind kind : kAllKinds)
+            for (double x = -1.0; x < 2.0 * w; x += 0.6875)
+                for (double y : kYs) {
+                    SCOPED_TRACE(testing::Message() << typeName<P>() << " " << kindName(kind) << " " << x << ", " << y);
+                    EXPECT_TRUE(sameBits(sample<P, true>(*stream, kind, x, y), sample<P, true>(*memory, kind, x, y)));
+                }
+    });
+}
+
+} // namespace
