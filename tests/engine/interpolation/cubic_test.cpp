@@ -133,6 +133,21 @@ TYPED_TEST(CubicKernels, PixelCentresReturnThePixel)
     });
 }
 
+// A hair below a whole number the floor comes out one higher with a tiny negative fraction;
+// the sample still lands on that pixel.
+TYPED_TEST(CubicKernels, JustBelowAPixelCentre)
+{
+    auto img = makeImage<TypeParam, pixRGBAFloat>(6, 6, [](int x, int y) { return px<pixRGBAFloat>(0.1 * x, 0.1 * y, 0.5, 0.2 + 0.1 * x); });
+    const double below = std::nextafter(3.0, 0.0);
+    for (Kind kind : kAllKinds) {
+        SCOPED_TRACE(kindName(kind));
+        const pixRGBAFloat out = sample<pixRGBAFloat>(*img, kind, below, below);
+        EXPECT_NEAR(out.B, 0.3, 1e-6);
+        EXPECT_NEAR(out.G, 0.3, 1e-6);
+        EXPECT_NEAR(out.A, 0.5, 1e-6);
+    }
+}
+
 TYPED_TEST(CubicKernels, OvershootIsClampedForIntegersAndKeptForFloats)
 {
     auto step8 = makeImage<TypeParam, pixRGBA8>(8, 4, [](int x, int) { return px<pixRGBA8>(x < 4 ? 0 : 255, 0, 0, 0); });
