@@ -10,7 +10,8 @@ set(vx_stream_sources
   ${CMAKE_SOURCE_DIR}/engine/imaging/image_properties.cpp
   ${CMAKE_SOURCE_DIR}/common/pixel_types.cpp
   ${CMAKE_SOURCE_DIR}/platform/system/physical_memory.cpp)
-file(GLOB vx_stream_tests CONFIGURE_DEPENDS "${d}/*.cpp")
+# Only the stream-image tests: the folder's other tests need the whole engine.
+file(GLOB vx_stream_tests CONFIGURE_DEPENDS "${d}/stream_image_*.cpp" "${d}/rle_codec_test.cpp")
 foreach(vx_san thread address)
   set(vx_target test_engine_render_${vx_san}_sanitizer)
   add_executable(${vx_target} ${vx_stream_sources} ${vx_stream_tests})
