@@ -1,0 +1,93 @@
+#include "common/file_utils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <sys/statvfs.h>
+#include <vector>
+
+namespace cbl {
+namespace {
+
+QString toQString(const wchar_t* path)
+{
+    return QString::fromStdWString(std::wstring(path));
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+bool copyContents(QFile& from, QFile& to)
+{
+    std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const qint64 got = from.read(chunk.data(), static_cast<qint64>(chunk.size()));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (to.write(chunk.data(), got) != got)
+            return false;
+    }
+}
+
+} // namespace
+
+bool tDeleteFile(const char* path)
+{
+    return path && QFile::remove(QString::fromUtf8(path));
+}
+
+bool tDeleteFileW(const wchar_t* path)
+{
+    return path && QFile::remove(toQString(path));
+}
+
+bool tCopyFileW(const wchar_t* source, const wchar_t* target)
+{
+    if (!source || !target)
+        return false;
+    const QString from = toQString(source);
+    const QString to = toQString(target);
+    if (sameFile(from, to))
+        return true;
+
+    QFile input(from);
+    if (!QFileInfo(from).isFile() || !input.open(QIODevice::ReadOnly))
+        return false;
+    QTemporaryFile temp(QFileInfo(to).absolutePath() + QLatin1String("/.copy-XXXXXX"));
+    if (!temp.open() || !copyContents(input, temp) || !temp.flush())
+        return false;
+    if (!temp.setPermissions(input.permissions() | QFileDevice::WriteUser))
+        return false;
+    temp.close();
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+int64_t freeSpaceOnDrive(const wchar_t* path)
+{
+    if (!path)
+        return 0;
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(toQString(path)).constData(), &info) != 0)
+        return 0;
+    return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+}
+
+} // namespace cbl
+
+bool FileExists(std::wstring path)
+{
+    const QFileInfo info(QString::fromStdWString(path));
+    return info.exists() && info.isFile();
+}

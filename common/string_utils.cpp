@@ -1,0 +1,94 @@
+#include "common/string_utils.h"
+
+#include <QString>
+#include <cctype>
+#include <clocale>
+#include <cstdarg>
+#include <cstdio>
+#include <cwchar>
+#include <locale.h>
+
+namespace cbl {
+namespace {
+
+// Switches only the calling thread to the environment's locale ("C" when that
+// locale is not installed), so other threads keep formatting as before.
+class ThreadUserLocale {
+public:
+    ThreadUserLocale()
+    {
+        locale_ = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+        if (!locale_)
+            locale_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (locale_)
+            previous_ = uselocale(locale_);
+    }
+    ~ThreadUserLocale()
+    {
+        if (!locale_)
+            return;
+        uselocale(previous_);
+        freelocale(locale_);
+    }
+    ThreadUserLocale(const ThreadUserLocale&) = delete;
+    ThreadUserLocale& operator=(const ThreadUserLocale&) = delete;
+
+private:
+    locale_t locale_ = static_cast<locale_t>(nullptr);
+    locale_t previous_ = static_cast<locale_t>(nullptr);
+};
+
+} // namespace
+
+int locale_sprintf(char* buffer, size_t size, const char* format, ...)
+{
+    if (!buffer || size == 0)
+        return -1;
+    ThreadUserLocale userLocale;
+    va_list args;
+    va_start(args, format);
+    const int result = std::vsnprintf(buffer, size, format, args);
+    va_end(args);
+    if (result < 0)
+        buffer[0] = '\0';
+    return result;
+}
+
+int locale_swprintf(wchar_t* buffer, unsigned long size, const wchar_t* format, ...)
+{
+    if (!buffer || size == 0)
+        return -1;
+    ThreadUserLocale userLocale;
+    va_list args;
+    va_start(args, format);
+    const int result = std::vswprintf(buffer, size, format, args);
+    va_end(args);
+    // vswprintf leaves the buffer unterminated when the text does not fit.
+    if (result < 0)
+        buffer[size - 1] = L'\0';
+    return result;
+}
+
+} // namespace cbl
+
+std::wstring StringToWStringAscii(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<int>(text.size())).toStdWString();
+}
+
+std::string WStringToStringAscii(const std::wstring& text)
+{
+    return QString::fromStdWString(text).toLatin1().toStdString();
+}
+
+int stricmp(const char* a, const char* b)
+{
+    const auto* pa = reinterpret_cast<const unsigned char*>(a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(b);
+    for (;; ++pa, ++pb) {
+        const int ca = std::toupper(*pa);
+        const int cb = std::toupper(*pb);
+        if (ca != cb || ca == 0)
+            return ca - cb;
+    }
+}

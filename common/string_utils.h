@@ -1,0 +1,22 @@
+#pragma once
+// Narrow/wide conversions, case-insensitive compare and printing in the user's locale.
+// The locale printers are for text shown to the user, never for numbers in files.
+#include <cstddef>
+#include <string>
+
+namespace cbl {
+
+// Formats into buffer (size bytes, always zero-terminated when size > 0) with the
+// environment's locale for this thread only; returns what vsnprintf returns.
+int locale_sprintf(char* buffer, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+// The same for wide text; size in characters. Returns -1 when the text was cut.
+int locale_swprintf(wchar_t* buffer, unsigned long size, const wchar_t* format, ...);
+
+} // namespace cbl
+
+std::wstring StringToWStringAscii(const std::string& text);
+// Characters outside Latin-1 become "?".
+std::string WStringToStringAscii(const std::wstring& text);
+// 0 when equal ignoring case, else the sign of the first upper-cased difference.
+int stricmp(const char* a, const char* b);

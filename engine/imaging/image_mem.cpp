@@ -1,0 +1,22 @@
+#include "engine/imaging/image_mem.h"
+#include "engine/imaging/row_memory.h"
+
+namespace cbl {
+
+timageMem::timageMem(unsigned w, unsigned h, unsigned bpp) : width(w), height(h), bytesPerPixel(bpp)
+{
+    const detail::RowMemory m = detail::allocateRows(uint64_t(w) * uint64_t(bpp), h, uint64_t(maxBlockBytes), false);
+    stride = m.stride;
+    blocked = m.blocked;
+    linesPerBlock = m.linesPerBlock;
+    blockCount = m.blockCount;
+    blocks = m.blocks;
+    buffer = m.buffer;
+    rows = m.rows;
+}
+
+timageMem::~timageMem() { free(); }
+
+void timageMem::free() { detail::releaseRows(blocks, blockCount, buffer, rows); }
+
+} // namespace cbl

@@ -1,0 +1,315 @@
+#include "platform/formats/png_format.h"
+
+#include "platform/formats/exif_io.h"
+#include "platform/formats/pixel_rows.h"
+#include "platform/formats/plugin_support.h"
+#include "platform/formats/safe_output.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <png.h>
+
+namespace vxfmt {
+
+namespace fmt = cbl::format;
+
+namespace {
+
+constexpr char kXmpKey[] = "XML:com.adobe.xmp";
+
+void onError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+FILE* openPng(const cbl::_FormatRecord& rec)
+{
+    const std::string path = nativePath(rec.path);
+    if (path.empty())
+        return nullptr;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return nullptr;
+    png_byte sig[8] = {};
+    if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+// ppm cannot hold every dpi exactly; values within the rounding step are whole dpi.
+double dpiFromPpm(png_uint_32 ppm)
+{
+    const double dpi = ppm * 0.0254;
+    const double whole = std::round(dpi);
+    return std::fabs(dpi - whole) <= 0.0128 ? whole : dpi;
+}
+
+std::string findXmp(png_structp png, png_infop info)
+{
+    png_textp texts = nullptr;
+    int n = 0;
+    png_get_text(png, info, &texts, &n);
+    for (int i = 0; i < n; ++i) {
+        if (texts[i].key && std::strcmp(texts[i].key, kXmpKey) == 0 && texts[i].text) {
+            const size_t len = texts[i].compression >= PNG_ITXT_COMPRESSION_NONE ? texts[i].itxt_length : texts[i].text_length;
+            return std::string(texts[i].text, len);
+        }
+    }
+    return {};
+}
+
+png_structp newReader()
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    if (png) {
+        png_set_user_limits(png, kMaxSide, kMaxSide);
+        png_set_chunk_malloc_max(png, 16u << 20);
+    }
+    return png;
+}
+
+} // namespace
+
+int pngLoad(cbl::_FormatRecord& rec)
+{
+    FILE* file = openPng(rec);
+    if (!file)
+        return fmt::kNotThisFormat;
+    const int destWidth = rec.width, destHeight = rec.height;
+    const int32_t destType = rec.pixelType;
+    const bool wantPixels = hasDestination(rec);
+    std::vector<uint8_t> rows; // one row, or the whole image when interlaced
+
+    png_structp png = newReader();
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::fclose(file);
+        return fmt::kBadFile;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+        return fmt::kBadFile;
+    }
+    png_init_io(png, file);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+
+    const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
+    const int depth = png_get_bit_depth(png, info);
+    const int color = png_get_color_type(png, info);
+    const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    const bool alpha = (color & PNG_COLOR_MASK_ALPHA) || trns;
+    const bool grey = !(color & PNG_COLOR_MASK_COLOR);
+    const bool sixteen = depth == 16;
+    rec.width = w;
+    rec.height = h;
+    rec.filePixelType = alpha ? (sixteen ? 4096 : 4) : grey ? (sixteen ? 262144 : 256) : (sixteen ? 1024 : 1);
+    png_uint_32 rx = 0, ry = 0;
+    int unit = 0;
+    rec.xResolution = rec.yResolution = 0;
+    if (png_get_pHYs(png, info, &rx, &ry, &unit) && unit == PNG_RESOLUTION_METER) {
+        rec.xResolution = toFixedDpi(dpiFromPpm(rx));
+        rec.yResolution = toFixedDpi(dpiFromPpm(ry));
+    }
+    png_charp iccName = nullptr;
+    int iccCompression = 0;
+    png_bytep icc = nullptr;
+    png_uint_32 iccSize = 0;
+    if (png_get_iCCP(png, info, &iccName, &iccCompression, &icc, &iccSize))
+        deliverIcc(rec, icc, iccSize);
+    png_bytep exif = nullptr;
+    png_uint_32 exifSize = 0;
+    if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
+        reportExifTags(rec, exif, exifSize);
+
+    int answer = fmt::kLoaded;
+    if (wantPixels) {
+        if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
+            answer = fmt::kBadFile;
+        } else {
+            png_set_palette_to_rgb(png);
+            png_set_expand_gray_1_2_4_to_8(png);
+            png_set_tRNS_to_alpha(png);
+            if (sixteen)
+                png_set_swap(png);
+            const int passes = png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+            const FileSamples layout{sixteen ? SampleKind::u16 : SampleKind::u8, int(png_get_channels(png, info))};
+            const size_t rowBytes = png_get_rowbytes(png, info);
+            const bool whole = passes > 1;
+            if (int64_t(rowBytes) * (whole ? h : 1) > kMaxBuffer)
+                png_longjmp(png, 1);
+            rows.resize(rowBytes * (whole ? size_t(h) : 1));
+            if (whole) {
+                for (int p = 0; p < passes; ++p)
+                    for (int y = 0; y < h; ++y)
+                        png_read_row(png, rows.data() + rowBytes * size_t(y), nullptr);
+            }
+            RowProgress progress(rec, h);
+            for (int y = 0; y < h; ++y) {
+                uint8_t* src = rows.data() + (whole ? rowBytes * size_t(y) : 0);
+                if (!whole)
+                    png_read_row(png, src, nullptr);
+                void* line = rec.writeLineProc(rec.writeLineContext, y);
+                if (!line)
+                    png_longjmp(png, 1);
+                fileRowToHost(src, layout, destType, line, w);
+                if (rec.writeUnlockProc)
+                    rec.writeUnlockProc(rec.writeLineContext, y);
+                progress.row(y + 1);
+            }
+            progress.finish();
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return answer;
+}
+
+int pngReadXmp(cbl::_FormatRecord& rec)
+{
+    FILE* file = openPng(rec);
+    if (!file)
+        return fmt::kNotThisFormat;
+    std::string xmp;
+    png_structp png = newReader();
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::fclose(file);
+        return fmt::kBadFile;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+        return fmt::kBadFile;
+    }
+    png_init_io(png, file);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    xmp = findXmp(png, info);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return copyXmpToHost(rec, xmp);
+}
+
+namespace {
+
+void setResolution(png_structp png, png_infop info, int32_t fixed)
+{
+    const double dpi = fixed > 0 ? fromFixedDpi(fixed) : 72.0;
+    const auto ppm = png_uint_32(dpi / 0.0254 + 0.5);
+    png_set_pHYs(png, info, ppm, ppm, PNG_RESOLUTION_METER);
+}
+
+// Shared frame of both writers; fillRow hands each file row.
+template <typename FillRow>
+int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, bool metadata, FillRow fillRow)
+{
+    const int w = rec.width, h = rec.height;
+    SafeOutput out(nativePath(rec.path));
+    if (!out.file())
+        return fmt::kNotThisFormat;
+    std::vector<uint8_t> row(rowBytes);
+    const std::vector<uint8_t> exif = metadata ? exifForWrite(rec, fromFixedDpi(rec.xResolution)) : std::vector<uint8_t>();
+    png_text xmpText{};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return fmt::kNotThisFormat;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return fmt::kNotThisFormat;
+    }
+    png_init_io(png, out.file());
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), depth, color, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    setResolution(png, info, rec.xResolution);
+    if (metadata) {
+        const unsigned char* icc = nullptr;
+        int iccSize = 0;
+        if (iccToEmbed(rec, icc, iccSize))
+            png_set_iCCP(png, info, "ICC profile", PNG_COMPRESSION_TYPE_BASE, icc, png_uint_32(iccSize));
+        if (rec.xmpPacket && *rec.xmpPacket) {
+            xmpText.compression = PNG_ITXT_COMPRESSION_NONE;
+            xmpText.key = const_cast<char*>(kXmpKey);
+            xmpText.text = const_cast<char*>(rec.xmpPacket);
+            xmpText.itxt_length = std::strlen(rec.xmpPacket);
+            png_set_text(png, info, &xmpText, 1);
+        }
+        if (!exif.empty() && exif.size() < 0x7fffffff)
+            png_set_eXIf_1(png, info, png_uint_32(exif.size()), const_cast<png_bytep>(exif.data()));
+    }
+    png_write_info(png, info);
+    if (depth == 16)
+        png_set_swap(png);
+    RowProgress progress(rec, h);
+    for (int y = 0; y < h; ++y) {
+        if (!fillRow(y, row.data()))
+            png_longjmp(png, 1);
+        png_write_row(png, row.data());
+        progress.row(y + 1);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    progress.finish();
+    return out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+}
+
+bool validSize(const cbl::_FormatRecord& rec)
+{
+    return rec.width > 0 && rec.height > 0 && rec.width <= kMaxSide && rec.height <= kMaxSide && rec.readLineProc;
+}
+
+} // namespace
+
+int pngSave(cbl::_FormatRecord& rec)
+{
+    const int32_t type = rec.dataPixelType;
+    if (!validSize(rec) || !isHostLayout(type))
+        return fmt::kNotThisFormat;
+    const bool eight = type == int32_t(cbl::tPixelType::pixRGBA8);
+    const SampleKind kind = eight ? SampleKind::u8 : SampleKind::u16;
+    const int w = rec.width;
+    return writePng(rec, eight ? 8 : 16, PNG_COLOR_TYPE_RGB_ALPHA, size_t(w) * 4 * sampleBytes(kind), true,
+                    [&](int y, uint8_t* row) {
+                        const void* line = rec.readLineProc(rec.readLineContext, y);
+                        if (!line)
+                            return false;
+                        hostRowToFile(line, type, row, kind, 4, w);
+                        if (rec.readUnlockProc)
+                            rec.readUnlockProc(rec.readLineContext, y);
+                        return true;
+                    });
+}
+
+int pngSaveBitmap(cbl::_FormatRecord& rec)
+{
+    if (!validSize(rec) || rec.dataPixelType != int32_t(cbl::tPixelType::pixBinary))
+        return fmt::kNotThisFormat;
+    const size_t stride = (size_t(rec.width) + 7) / 8;
+    // Bits are stored most significant first, set bits white: exactly PNG's 1-bit grey.
+    return writePng(rec, 1, PNG_COLOR_TYPE_GRAY, stride, false, [&](int y, uint8_t* row) {
+        const void* line = rec.readLineProc(rec.readLineContext, y);
+        if (!line)
+            return false;
+        std::memcpy(row, line, stride);
+        if (rec.readUnlockProc)
+            rec.readUnlockProc(rec.readLineContext, y);
+        return true;
+    });
+}
+
+} // namespace vxfmt

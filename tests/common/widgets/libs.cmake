@@ -1,0 +1,1 @@
+set(extra_libs vx_common_widgets)
