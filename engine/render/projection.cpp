@@ -1,5 +1,6 @@
 #include "engine/render/projection.h"
 #include "engine/geometry/image_projection.h"
+#include "engine/imaging/compute_parallel.h"
 #include "engine/imaging/thread_slot.h"
 #include "engine/render/clipping.h"
 #include "engine/render/render_path.h"
@@ -13,22 +14,6 @@ namespace {
 
 constexpr int kMaxJobsPerBatch = 8096;
 constexpr int kProgressEveryJobs = 32;
-
-using JobBody = std::function<void(int, void*)>;
-using JobProgress = std::function<void(int, int)>;
-
-// Runs body(i, userData) for i in [first, last) on the calling thread; same contract as the
-// pool's interleaved loop, which takes its place once it is available.
-void forEachJob(int first, int last, const JobBody& body, void* userData,
-                const JobProgress& progress, int progressStep)
-{
-    const bool report = progressStep >= 1 && progress;
-    for (int i = first; i < last; ++i) {
-        if (report && i % progressStep == 0)
-            progress(i, last);
-        body(i, userData);
-    }
-}
 
 int ceilDiv(int64_t a, int64_t b)
 {
@@ -299,11 +284,12 @@ void Projection::renderTiles()
         p_end = share > 0.0 ? static_cast<int>(totalTiles / share + 0.5) : totalTiles;
         p_start = static_cast<int>(doneTiles + progressInfo->start * (p_end / progressInfo->total));
     }
-    const JobBody body = [this](int job, void*) { renderJob(job); };
-    JobProgress report;
+    const LoopBody body = [this](int job, void*) { renderJob(job); };
+    LoopProgress report;
     if (progress)
         report = [this](int done, int) { progress(p_start + done, p_end); };
-    forEachJob(0, n, body, nullptr, report, progress ? kProgressEveryJobs : 0);
+    ComputeParallel::forInterleaved(0, n, 0, body, nullptr, report,
+                                    progress ? kProgressEveryJobs : 0);
     doneTiles += n;
     pendingJobs = 0;
 }
