@@ -388,6 +388,9 @@ void Clipping::angularBox(std::vector<_t2DR>& outline, const _trect& rect,
                 _t2DR p{std::sin(pan) * std::cos(tilt), -std::sin(tilt),
                         std::cos(pan) * std::cos(tilt)};
                 mapper.transform(p);
+                // Forward cylinder rows sit half a pixel above the rows that render them.
+                if (outputType == transCylindrical)
+                    p.y += 0.5;
                 path.push_back(p);
             }
         }

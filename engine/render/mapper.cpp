@@ -304,11 +304,8 @@ bool Mapper::transform(_t2DR& p) const
         setInvalid(p);
         return false;
     }
-    if (!visible) {
-        setInvalid(p);
-        return false;
-    }
-    return true;
+    // Outside a view's depth limits the point is still placed: clipping reads both.
+    return visible;
 }
 
 bool Mapper::inverseTransform(_t2DR& p) const
