@@ -24,7 +24,7 @@ bool loadedAnswer(uint64_t answer)
 
 } // namespace
 
-void* md_getline(void*, int y)
+unsigned char* md_getline(void*, int y)
 {
     // Past line 99 the pointer would leave the 40,000-byte buffer.
     if (!md_mem || y < 0 || y >= kMdLines)
@@ -82,7 +82,7 @@ bool ImageFormats::tryLoad(_FormatRecord& r, const std::wstring& path, LineGette
     r.propertiesOnly = propertiesOnly ? 1 : 0;
     r.themeProc = ThemeMgr;
     r.appDataDir = appDataDir.c_str();
-    r.writeLineProc = getLine;
+    r.writeLineProc = reinterpret_cast<format::LineProc>(getLine);
     r.writeUnlockProc = unlockLine;
     r.allocProc = AllocProc;
     r.reallocProc = ReallocProc;

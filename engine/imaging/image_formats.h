@@ -30,7 +30,9 @@ struct viewerIOStruct {
 
 class ImageFormats {
 public:
-    using LineGetter = cbl::format::LineProc;
+    // The image line providers' form (cbl::panoImgGetLine); the record's differs only in
+    // the pointer type of its result.
+    using LineGetter = unsigned char* (*)(void* context, int y);
     using LineUnlocker = cbl::format::UnlockProc;
 
     std::map<int, std::unique_ptr<viewerIOStruct>> formats;
@@ -118,5 +120,5 @@ extern ImageFormats* Formats;
 constexpr int kMdLines = 100;
 constexpr int kMdLineBytes = 400;
 extern unsigned char* md_mem;
-void* md_getline(void* context, int y);
+unsigned char* md_getline(void* context, int y);
 void md_unlockline(void* context, int y);
