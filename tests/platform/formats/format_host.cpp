@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace vxtest {
@@ -28,6 +30,35 @@ public:
     void setProgress(int, int) override { ++progressCalls; }
     cbl::RawSettings rawSettings() const override { return {}; }
 };
+
+// The host reads a load's answer as loaded or not; the tests also want 0 and 3000 apart,
+// so each entry is reached through a pass-through that keeps the last selector-11 answer.
+constexpr int kMaxFormats = 16;
+cbl::FormatEntry pluginEntries[kMaxFormats];
+thread_local int32_t lastLoadAnswer = 0;
+
+template <int N> void passThrough(int selector, cbl::_FormatRecord* rec, void* io)
+{
+    pluginEntries[N](selector, rec, io);
+    if (selector == cbl::format::kRead)
+        lastLoadAnswer = *static_cast<int32_t*>(io);
+}
+
+template <int... N> constexpr std::array<cbl::FormatEntry, sizeof...(N)> passThroughs(std::integer_sequence<int, N...>)
+{
+    return {passThrough<N>...};
+}
+
+void routeLoadsThroughPassThroughs(ImageFormats& formats)
+{
+    static constexpr auto entries = passThroughs(std::make_integer_sequence<int, kMaxFormats>());
+    for (auto& [id, format] : formats.formats) {
+        if (id < 0 || id >= kMaxFormats)
+            continue;
+        pluginEntries[id] = format->entry;
+        format->entry = entries[size_t(id)];
+    }
+}
 
 unsigned char* countingLine(void* image, int y)
 {
@@ -51,6 +82,7 @@ ImageFormats& host()
         const std::wstring io = std::wstring(bin.begin(), bin.end()) + L"/io/";
         const int count = f->AddFormat(0, io + L"stdformats.fmx");
         f->formatCount = count + f->AddFormat(count, io + L"rawformats.fmx");
+        routeLoadsThroughPassThroughs(*f);
         return f;
     }();
     return *formats;
@@ -102,7 +134,7 @@ const std::vector<RegisteredFormat>& allFormats()
         for (int id = 0; id < h.formatCount; ++id) {
             RegisteredFormat f;
             f.id = id;
-            f.entry = h.formats.at(id)->entry;
+            f.entry = pluginEntries[id];
             f.name = h.getFileFormatName(id);
             f.filter = h.formats.at(id)->filter;
             f.canLoad = h.isLoader(id);
@@ -144,8 +176,11 @@ LoadResult load(const RegisteredFormat& f, const std::string& path, TestImage* d
     }
     progressCalls = 0;
     linesTaken = 0;
-    r.answer = host().tryLoad(r.rec, wpath, countingLine, cbl::panoImgUnlockLine, image.get(), profile, f.id, nullptr,
-                              exif, 0, propertiesOnly, false) ? 1 : 0;
+    lastLoadAnswer = 0;
+    const bool loaded = host().tryLoad(r.rec, wpath, countingLine, cbl::panoImgUnlockLine, image.get(), profile, f.id,
+                                       nullptr, exif, 0, propertiesOnly, false);
+    r.answer = lastLoadAnswer;
+    EXPECT_EQ(loaded, r.answer != 0 && r.answer != 3000) << "the host reads the answer as the plug-in gave it";
     r.progressCalls = progressCalls;
     if (dest) {
         dest->linesTaken += linesTaken;

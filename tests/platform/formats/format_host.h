@@ -50,7 +50,7 @@ cbl::_FormatRecord defaultRecord();
 int call(const RegisteredFormat& f, int selector, cbl::_FormatRecord* rec);
 
 struct LoadResult {
-    int answer = 0; // as the host reads it: 1 loaded, 0 not
+    int answer = 0; // the plug-in's selector-11 answer, seen on its way to the host
     cbl::_FormatRecord rec{};
     int progressCalls = 0;
 };
