@@ -241,8 +241,8 @@ TEST(PsdLayerFailures, LayersComeOnlyFromTheNextLayerProcedure)
     rec.readLineContext = &src;
     rec.readLineProc = [](void* c, int y) -> void* { return static_cast<TestImage*>(c)->line(y); };
     rec.nextLayerProc = [](cbl::_FormatLayerRecord* l) { l->reserved40 = nullptr; l->layerGetLine = nullptr; };
-    rec.layeredExport = 1;
-    rec.seriesExport = 1;
+    rec.reserved232 = 1; // the bytes other exports once used as flags
+    rec.reserved421 = 1;
     ASSERT_EQ(call(formatNamed("Adobe Photoshop"), cbl::format::kWrite, &rec), 1);
     TestImage back(src.width, src.height, 4);
     ASSERT_EQ(load(formatNamed("Adobe Photoshop"), path, &back, false).answer, 1);
