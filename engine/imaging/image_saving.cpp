@@ -5,7 +5,9 @@
 #include "engine/imaging/color_management.h"
 #include "engine/imaging/exif_info.h"
 #include "engine/imaging/exif_resolution.h"
+#include "engine/imaging/format_host_services.h"
 #include "engine/imaging/image_data.h"
+#include "engine/imaging/image_formats.h"
 #include "engine/imaging/img_metadata.h"
 #include "engine/imaging/pano_image.h"
 #include "engine/imaging/user_feedback.h"
@@ -20,8 +22,6 @@ void* fakeGetLine(void*, int) { return fakeline; }
 namespace {
 
 void* imageLine(void* image, int y) { return cbl::panoImgGetLine(image, y); }
-
-const char kProgramName[] = "Vexora 3 Zel";
 
 } // namespace
 
@@ -61,6 +61,8 @@ void ImageSaving::SetupSaveFilter(bool over2GB, bool over4GB, bool sideOver30000
         const QString text = QString::fromUtf8(formats.at(id).filter.c_str());
         saveFilter = saveFilter.isEmpty() ? text : saveFilter + "|" + text;
     }
+    if (host && host->saveDialog)
+        host->saveDialog->SetFilter(saveFilter);
 }
 
 int ImageSaving::saveIndex(int width, int height, int bytesPerPixel, int id) const
@@ -87,8 +89,8 @@ int ImageSaving::saveIndexToID(int width, int height, int bytesPerPixel, int pos
 void ImageSaving::baseRecord(cbl::_FormatRecord& record) const
 {
     std::memset(&record, 0, sizeof record);
-    if (defaultRecord) {
-        defaultRecord(record);
+    if (host) {
+        host->defaultRecord(record);
         return;
     }
     record.fixed80 = cbl::format::kFixed80;
@@ -97,8 +99,38 @@ void ImageSaving::baseRecord(cbl::_FormatRecord& record) const
     record.reallocProc = cbl::prealloc;
     record.freeProc = cbl::pfree;
     record.fixed248 = cbl::format::kFixed248;
-    record.programName = kProgramName;
+    record.programName = ImageFormats::programName.c_str();
+    record.addExifTagProc = ImageFormats::AddExifTagProc;
     record.dataPixelType = 4;
+}
+
+void ImageSaving::writeRecord(cbl::_FormatRecord& record) const
+{
+    baseRecord(record);
+    record.progressProc = cbl::displayProgress;
+    record.newImageProc = ImageFormats::NewImageProc;
+    record.newLayerProc = ImageFormats::NewLayerProc;
+    record.nextLayerProc = ImageFormats::NextLayerProc;
+    record.cmsLineProc = ImageFormats::CmsBGRALineProc;
+}
+
+void ImageSaving::useHost(const ImageFormats& formatsOfHost)
+{
+    host = &formatsOfHost;
+    formats.clear();
+    for (const auto& f : formatsOfHost.formats)
+        if (f.second)
+            formats[f.first] = SaveFormat{f.second->entry, f.second->saveIndex >= 0, f.second->filter};
+    formatCount = formatsOfHost.formatCount;
+    tiffId = formatsOfHost.tiffId;
+    jpegId = formatsOfHost.jpegId;
+    psdId = formatsOfHost.psdId;
+    psbId = formatsOfHost.psbId;
+    bigTiffId = formatsOfHost.bigTiffId;
+    pngId = formatsOfHost.pngId;
+    rawId = formatsOfHost.rawId;
+    largeImageIds[0] = formatsOfHost.largeImageIds[0];
+    largeImageIds[1] = formatsOfHost.largeImageIds[1];
 }
 
 void ImageSaving::reportFailure()
@@ -125,22 +157,21 @@ bool ImageSaving::save(cbl::PanoImage* image, cbl::ImgMetadata* metadata, const 
     const char* packet = !xmp || std::strcmp(xmp, "empty") == 0 ? "" : xmp;
 
     cbl::_FormatRecord record;
-    baseRecord(record);
+    writeRecord(record);
     record.path = path.c_str();
     record.filePixelType = record.pixelType = record.dataPixelType = int32_t(image->pixelType);
     record.width = image->width;
     record.height = image->height;
     record.xResolution = record.yResolution =
         metadata ? int32_t(metadata->resolution * 65536.0) : cbl::format::k72Dpi;
-    record.progressProc = progressProc;
     record.readLineProc = imageLine;
     record.readLineContext = static_cast<cbl::tbaseImageData*>(image);
     record.readUnlockProc = cbl::panoImgUnlockLine;
     record.exifInfo = exif;
     if (exif) {
         record.exifBlockRef = &exif->block;
-        record.getExifTagProc = getExifTagProc;
-        record.numExifTagsProc = numExifTagsProc;
+        record.getExifTagProc = ImageFormats::GetExifTagProc;
+        record.numExifTagsProc = ImageFormats::NumExifTagsProc;
     }
     record.xmpPacket = packet;
     record.cmsEnabled = cbl::ColorManagement::cmsEnabled ? 1 : 0;
@@ -169,14 +200,13 @@ bool ImageSaving::saveAsJPEG(cbl::PanoImage* image, const std::wstring& path, vo
     }
     image->profile.clear();
     cbl::_FormatRecord record;
-    baseRecord(record);
+    writeRecord(record);
     record.path = path.c_str();
     record.filePixelType = record.pixelType = int32_t(image->pixelType);
     record.dataPixelType = int32_t(cbl::tPixelType::pixRGBA8);
     record.width = image->width;
     record.height = image->height;
     record.xResolution = record.yResolution = cbl::format::k72Dpi;
-    record.progressProc = progressProc;
     record.readLineProc = imageLine;
     record.readLineContext = static_cast<cbl::tbaseImageData*>(image);
     record.readUnlockProc = cbl::panoImgUnlockLine;
@@ -212,15 +242,14 @@ bool ImageSaving::saveDiskRenderImgAndFlash(cbl::PanoramaBase* document, cbl::Im
     DiskImageOutputFilenameShort = path;
 
     cbl::_FormatRecord record;
-    baseRecord(record);
+    writeRecord(record);
     record.path = DiskImageOutputFilenameShort.c_str();
     record.xResolution = record.yResolution = cbl::format::k72Dpi;
-    record.progressProc = progressProc;
     record.exifInfo = exif;
     if (exif) {
         record.exifBlockRef = &exif->block;
-        record.getExifTagProc = getExifTagProc;
-        record.numExifTagsProc = numExifTagsProc;
+        record.getExifTagProc = ImageFormats::GetExifTagProc;
+        record.numExifTagsProc = ImageFormats::NumExifTagsProc;
     }
     record.cmsEnabled = 0;
     const cbl::ColorManagement* cm = document->colorManagement;

@@ -1,8 +1,8 @@
 #pragma once
 // Writing images through the format plug-ins: the save dialog's list under the formats' size
 // limits, and the write records of an image, a JPEG and a document rendered to disk.
-// Until the format host lands this works on its own small registry; the host's ImageFormats
-// will hold one and forward its saving members here.
+// It works on its own copy of the host's registry (useHost), so tests can give it formats
+// of their own.
 #include "engine/imaging/format_record.h"
 
 #include <QString>
@@ -23,6 +23,8 @@ struct SaveFormat {
 };
 
 // Last line handed out by fakeGetLine; set by the layered export around its write.
+class ImageFormats;
+
 extern unsigned char* fakeline;
 void* fakeGetLine(void* context, int y);
 
@@ -36,16 +38,16 @@ public:
     // The image the save dialog is being prepared for.
     int saveWidth = 0, saveHeight = 0, saveBytesPerPixel = 0;
     QString saveFilter; // the save dialog's type list
-    // The host's default record and EXIF callbacks; without them a bare default is used.
-    void (*defaultRecord)(cbl::_FormatRecord& record) = nullptr;
-    cbl::format::GetExifTagProc getExifTagProc = nullptr;
-    cbl::format::NumExifTagsProc numExifTagsProc = nullptr;
-    cbl::format::ProgressProc progressProc = nullptr;
+    // The host whose default record and save dialog are used; null: a bare default record.
+    const ImageFormats* host = nullptr;
     // Path of the last render-to-disk save; the record points at it while the document writes.
     std::wstring DiskImageOutputFilenameShort;
 
     static constexpr double kOver4GB = 4193255424.0;
     static constexpr double kOver2GB = 2096103424.0;
+
+    // Takes the host's formats, save capabilities, filters and remembered ids.
+    void useHost(const ImageFormats& formats);
 
     void SetupSaveFilter(bool over2GB, bool over4GB, bool sideOver30000, bool sideOver65500);
     int saveIndex(int width, int height, int bytesPerPixel, int id) const;
@@ -64,5 +66,6 @@ private:
     static Classes classesOf(int width, int height, int bytesPerPixel);
     bool offered(int id, const Classes& c) const;
     void baseRecord(cbl::_FormatRecord& record) const;
+    void writeRecord(cbl::_FormatRecord& record) const;
     static void reportFailure();
 };

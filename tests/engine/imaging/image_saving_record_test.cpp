@@ -419,3 +419,48 @@ TEST(FakeLine, EveryLineIsTheSharedBuffer)
 }
 
 } // namespace
+
+#include "engine/imaging/format_host_services.h"
+#include "engine/imaging/image_formats.h"
+
+namespace {
+
+TEST(SaveThroughHost, UsesTheHostsFormatsDialogAndDefaultRecord)
+{
+    ImageFormats formats;
+    cbl::StandInFileTypeList dialog;
+    formats.saveDialog = &dialog;
+    formats.appDataDir = L"/home/u/.vexora/";
+    auto tiff = std::make_unique<viewerIOStruct>();
+    tiff->entry = recordingEntry;
+    tiff->saveIndex = 1;
+    tiff->filter = "TIFF (*.tif)|*.tif";
+    auto reader = std::make_unique<viewerIOStruct>();
+    reader->entry = recordingEntry;
+    reader->saveIndex = -1;
+    reader->filter = "RAW (*.raw)|*.raw";
+    formats.formats[0] = std::move(tiff);
+    formats.formats[1] = std::move(reader);
+    formats.formatCount = 2;
+    formats.tiffId = 0;
+
+    ImageSaving saving;
+    saving.useHost(formats);
+    saving.SetupSaveFilter(false, false, false, false);
+    EXPECT_EQ(dialog.GetFilter(), "TIFF (*.tif)|*.tif");
+
+    g_seen.clear();
+    g_answer = 1;
+    cbl::PanoImage image(2, 2, tPixelType::pixRGBA8);
+    ASSERT_TRUE(saving.save(&image, nullptr, L"/out/a.tif", 0, nullptr, nullptr, 0));
+    const _FormatRecord& r = g_seen.at(0).record;
+    EXPECT_EQ(r.appDataDir, formats.appDataDir.c_str());
+    EXPECT_NE(r.themeProc, nullptr);
+    EXPECT_EQ(r.addExifTagProc, ImageFormats::AddExifTagProc);
+    EXPECT_EQ(r.cmsLineProc, ImageFormats::CmsBGRALineProc);
+    EXPECT_EQ(r.newImageProc, ImageFormats::NewImageProc);
+    EXPECT_EQ(r.progressProc, cbl::displayProgress);
+    EXPECT_EQ(r.programName, ImageFormats::programName.c_str());
+}
+
+} // namespace
