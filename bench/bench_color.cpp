@@ -1,10 +1,18 @@
 // Colour conversion throughput: the own 8-bit BGRA paths against stock lcms2 on the
-// same profiles (one core and all cores, MP/s).
+// same profiles (one core and all cores, MP/s), and the embedded-profile conversion of a
+// 24 MP image per working type on 1 to N pool workers.
+#include "engine/imaging/base_image.h"
 #include "engine/imaging/cms_fast_bgra.h"
+#include "engine/imaging/color_management.h"
+#include "engine/imaging/thread_pool.h"
 #include "tests/engine/imaging/color_test_profiles.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -85,3 +93,73 @@ BENCHMARK(BM_Bgra8)
     ->Threads(1)
     ->Threads(kCores)
     ->UseRealTime();
+
+namespace {
+
+const cbl::tPixelType kWorkingTypes[] = {cbl::tPixelType::pixRGBA8, cbl::tPixelType::pixRGBA16,
+                                         cbl::tPixelType::pixRGBAHalf, cbl::tPixelType::pixRGBAFloat};
+const char* const kWorkingNames[] = {"8-bit", "16-bit", "half", "float"};
+
+void fillImage(cbl::BaseImage& image)
+{
+    const size_t rowBytes = size_t(image.width) * size_t(image.bytesPerPixel);
+    std::vector<uint8_t> pattern(rowBytes);
+    for (int y = 0; y < image.height; ++y) {
+        // Valid values of every type: 8- and 16-bit any bytes, half and float in [0, 1].
+        for (int x = 0; x < image.width * 4; ++x) {
+            const float v = float((x * 7 + y * 3) % 256) / 255.0f;
+            switch (image.pixelType) {
+            case cbl::tPixelType::pixRGBA8: pattern[size_t(x)] = uint8_t(v * 255); break;
+            case cbl::tPixelType::pixRGBA16: reinterpret_cast<uint16_t*>(pattern.data())[x] = uint16_t(v * 65535); break;
+            case cbl::tPixelType::pixRGBAHalf: reinterpret_cast<cbl::half*>(pattern.data())[x] = cbl::half(v); break;
+            default: reinterpret_cast<float*>(pattern.data())[x] = v; break;
+            }
+        }
+        std::memcpy(image.rows[y], pattern.data(), rowBytes);
+    }
+}
+
+// args: working type index, pool workers.
+void BM_ApplyColorProfile24MP(benchmark::State& state)
+{
+    const int typeIndex = int(state.range(0));
+    const int workers = int(state.range(1));
+    cbl::ThreadPool::pool.stop();
+    cbl::ThreadPool::pool.start(workers);
+
+    cbl::ColorManagement manager; // working profile sRGB, embedded profile wide gamut
+    manager.setMemoryInputProfile(nullptr, 0);
+    const std::vector<uint8_t> wide = colortest::wideGamutBytes();
+    auto image = std::make_unique<cbl::BaseImage>(6000, 4000, kWorkingTypes[typeIndex]);
+    fillImage(*image);
+    for (auto _ : state) {
+        state.PauseTiming();
+        image->profile.data = new unsigned char[wide.size()];
+        std::memcpy(image->profile.data, wide.data(), wide.size());
+        image->profile.length = int(wide.size());
+        state.ResumeTiming();
+        cbl::ColorManagement::applyColorProfile(image->profile, image.get(), &manager);
+        benchmark::ClobberMemory();
+    }
+    cbl::ThreadPool::pool.stop();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["MP/s"] = benchmark::Counter(double(state.iterations()) * 24.0, benchmark::Counter::kIsRate);
+    state.counters["image MB"] = double(image->stride) * image->height / 1e6;
+    state.counters["peak RSS MB"] = double(usage.ru_maxrss) / 1e3;
+    state.SetLabel(std::string(kWorkingNames[typeIndex]) + ", " + std::to_string(workers) + " workers");
+}
+
+void workerCounts(benchmark::internal::Benchmark* b)
+{
+    const int n = std::clamp(int(std::thread::hardware_concurrency()), 1, cbl::ThreadPool::kMaxThreads);
+    for (int type = 0; type < 4; ++type) {
+        for (int w = 1; w < n; w *= 2)
+            b->Args({type, w});
+        b->Args({type, n});
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ApplyColorProfile24MP)->Apply(workerCounts)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // Conversion of an image from its embedded profile to the document's working profile.
 #include "engine/imaging/color_management.h"
 
-#include "engine/render/render_destination.h"
+#include "engine/imaging/image_data.h"
+#include "engine/render/render_in_img_data.h"
 
 #include <cstring>
 
@@ -61,6 +62,12 @@ void ColorManagement::applyColorProfileTo(ColorProfile& profile, RenderDestinati
         }
     }
     profile.clear();
+}
+
+void ColorManagement::applyColorProfile(ColorProfile& profile, tbaseImageData* image, ColorManagement* manager)
+{
+    RenderInImgData view(image);
+    applyColorProfileTo(profile, image ? &view : nullptr, manager);
 }
 
 } // namespace cbl

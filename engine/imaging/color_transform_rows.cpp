@@ -1,6 +1,8 @@
 // Rectangle conversions of Qt images and render destinations, one row per loop item.
 #include "engine/imaging/color_management.h"
 
+#include "engine/imaging/compute_parallel.h"
+#include "engine/imaging/thread_pool.h"
 #include "engine/render/render_destination.h"
 
 #include <QImage>
@@ -11,7 +13,8 @@ namespace cbl {
 namespace {
 
 struct RowContext {
-    QImage* image = nullptr;
+    unsigned char* imageBits = nullptr; // Qt image rows, detached once before the loop
+    qsizetype bytesPerLine = 0;
     RenderDestination* destination = nullptr;
     int width = 0;
     int height = 0;
@@ -20,14 +23,15 @@ struct RowContext {
     cmsHTRANSFORM transform = nullptr;
 };
 
-void convertRows(RowContext& c)
+void convertRows(RowContext& c, bool parallel)
 {
     c.x0 = std::clamp(c.x0, 0, c.width);
     c.x1 = std::clamp(c.x1, 0, c.width);
     c.y0 = std::clamp(c.y0, 0, c.height);
     c.y1 = std::clamp(c.y1, 0, c.height);
-    for (int row = c.y0; row < c.y1; ++row)
-        mt_display_transform_interleaved(row, &c);
+    // A stopped pool has no workers; a count of 0 would mean "ideal", so run serially.
+    const int threads = parallel ? std::max(1, ThreadPool::pool.threadCount()) : 1;
+    ComputeParallel::forInterleaved(c.y0, c.y1, threads, mt_display_transform_interleaved, &c, {}, -1);
 }
 
 } // namespace
@@ -37,7 +41,8 @@ void mt_display_transform_interleaved(int row, void* context)
     const auto& c = *static_cast<const RowContext*>(context);
     if (c.x0 >= c.x1)
         return;
-    unsigned char* line = c.destination ? c.destination->getLine(row, false) : c.image->scanLine(row);
+    unsigned char* line = c.destination ? c.destination->getLine(row, false)
+                                        : c.imageBits + static_cast<ptrdiff_t>(row) * c.bytesPerLine;
     if (line) {
         unsigned char* first = line + static_cast<size_t>(c.bpp) * static_cast<size_t>(c.x0);
         cmsDoTransform(c.transform, first, first, static_cast<cmsUInt32Number>(c.x1 - c.x0));
@@ -46,7 +51,8 @@ void mt_display_transform_interleaved(int row, void* context)
         c.destination->unlockLine(row);
 }
 
-void ColorManagement::applyDisplayTransform(void* transform, QImage* image, int x0, int y0, int x1, int y1, bool)
+void ColorManagement::applyDisplayTransform(void* transform, QImage* image, int x0, int y0, int x1, int y1,
+                                            bool parallel)
 {
     if (!cmsEnabled || !displayTransformEnabled || !transform || !image)
         return;
@@ -54,13 +60,15 @@ void ColorManagement::applyDisplayTransform(void* transform, QImage* image, int 
     if (image->depth() != 32)
         return;
     RowContext c;
-    c.image = image;
+    // Workers must not call scanLine: each call would touch the image's shared state.
+    c.imageBits = image->bits();
+    c.bytesPerLine = image->bytesPerLine();
     c.width = image->width();
     c.height = image->height();
     c.bpp = 4;
     c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
     c.transform = transform;
-    convertRows(c);
+    convertRows(c, parallel);
 }
 
 void ColorManagement::applyDisplayTransform(RenderDestination* destination, int width, int height, int x0, int y0,
@@ -75,11 +83,11 @@ void ColorManagement::applyDisplayTransform(RenderDestination* destination, int 
     c.bpp = 4;
     c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
     c.transform = displayTransform;
-    convertRows(c);
+    convertRows(c, true);
 }
 
 void ColorManagement::applyTransform(void* transform, RenderDestination* destination, int width, int height, int x0,
-                                     int y0, int x1, int y1, bool)
+                                     int y0, int x1, int y1, bool parallel)
 {
     if (!transform || !destination)
         return;
@@ -90,7 +98,7 @@ void ColorManagement::applyTransform(void* transform, RenderDestination* destina
     c.bpp = destination->bpp();
     c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
     c.transform = transform;
-    convertRows(c);
+    convertRows(c, parallel);
 }
 
 } // namespace cbl

@@ -75,7 +75,7 @@ struct _FormatRecord {
     int32_t rawOption;                      // 212
     format::UnlockProc readUnlockProc;      // 216
     format::UnlockProc writeUnlockProc;     // 224
-    int32_t layeredExport;                  // 232, 1 in the layered Photoshop export
+    int32_t reserved232;                    // 232, always 0
     int32_t reserved236;                    // 236
     void* parentWidget;                     // 240, a QWidget*
     int32_t fixed248;                       // 248, host writes 1
@@ -108,7 +108,7 @@ struct _FormatRecord {
     uint8_t unused415;                      // 415
     int32_t dataPixelType;                  // 416
     uint8_t loadFlag;                       // 420
-    uint8_t seriesExport;                   // 421, 1 in the TIFF-series export
+    uint8_t reserved421;                    // 421, always 0
     uint8_t reserved422[2];                 // 422
 };
 
@@ -135,6 +135,7 @@ static_assert(offsetof(_FormatRecord, xResolution) == 24);
 static_assert(offsetof(_FormatRecord, yResolution) == 28);
 static_assert(offsetof(_FormatRecord, reserved32) == 32);
 static_assert(offsetof(_FormatRecord, reserved40) == 40);
+static_assert(offsetof(_FormatRecord, reserved44) == 44);
 static_assert(offsetof(_FormatRecord, progressProc) == 48);
 static_assert(offsetof(_FormatRecord, newImageProc) == 56);
 static_assert(offsetof(_FormatRecord, newLayerProc) == 64);
@@ -163,9 +164,11 @@ static_assert(offsetof(_FormatRecord, rawColorProfile) == 208);
 static_assert(offsetof(_FormatRecord, rawOption) == 212);
 static_assert(offsetof(_FormatRecord, readUnlockProc) == 216);
 static_assert(offsetof(_FormatRecord, writeUnlockProc) == 224);
-static_assert(offsetof(_FormatRecord, layeredExport) == 232);
+static_assert(offsetof(_FormatRecord, reserved232) == 232);
+static_assert(offsetof(_FormatRecord, reserved236) == 236);
 static_assert(offsetof(_FormatRecord, parentWidget) == 240);
 static_assert(offsetof(_FormatRecord, fixed248) == 248);
+static_assert(offsetof(_FormatRecord, reserved252) == 252);
 static_assert(offsetof(_FormatRecord, exifInfo) == 256);
 static_assert(offsetof(_FormatRecord, reserved264) == 264);
 static_assert(offsetof(_FormatRecord, exifBlockRef) == 272);
@@ -177,25 +180,33 @@ static_assert(offsetof(_FormatRecord, reserved312) == 312);
 static_assert(offsetof(_FormatRecord, xmpPacket) == 320);
 static_assert(offsetof(_FormatRecord, xmpBuffer) == 328);
 static_assert(offsetof(_FormatRecord, xmpBufferSize) == 336);
+static_assert(offsetof(_FormatRecord, reserved340) == 340);
 static_assert(offsetof(_FormatRecord, cmsEnabled) == 344);
+static_assert(offsetof(_FormatRecord, reserved348) == 348);
 static_assert(offsetof(_FormatRecord, iccLength) == 352);
 static_assert(offsetof(_FormatRecord, iccData) == 360);
 static_assert(offsetof(_FormatRecord, cmsTransform) == 368);
 static_assert(offsetof(_FormatRecord, cmsLineProc) == 376);
 static_assert(offsetof(_FormatRecord, projectVersion) == 384);
+static_assert(offsetof(_FormatRecord, reserved388) == 388);
 static_assert(offsetof(_FormatRecord, programName) == 392);
 static_assert(offsetof(_FormatRecord, canLoad) == 400);
 static_assert(offsetof(_FormatRecord, canSave) == 401);
+static_assert(offsetof(_FormatRecord, unused402) == 402);
 static_assert(offsetof(_FormatRecord, threadSafe) == 414);
+static_assert(offsetof(_FormatRecord, unused415) == 415);
 static_assert(offsetof(_FormatRecord, dataPixelType) == 416);
 static_assert(offsetof(_FormatRecord, loadFlag) == 420);
-static_assert(offsetof(_FormatRecord, seriesExport) == 421);
+static_assert(offsetof(_FormatRecord, reserved421) == 421);
+static_assert(offsetof(_FormatRecord, reserved422) == 422);
 
 static_assert(sizeof(_FormatLayerRecord) == 64);
 static_assert(offsetof(_FormatLayerRecord, layerName) == 0);
+static_assert(offsetof(_FormatLayerRecord, reserved8) == 8);
 static_assert(offsetof(_FormatLayerRecord, layerWidth) == 12);
 static_assert(offsetof(_FormatLayerRecord, layerHeight) == 16);
 static_assert(offsetof(_FormatLayerRecord, reserved20) == 20);
+static_assert(offsetof(_FormatLayerRecord, reserved36) == 36);
 static_assert(offsetof(_FormatLayerRecord, reserved40) == 40);
 static_assert(offsetof(_FormatLayerRecord, layerGetLine) == 48);
 static_assert(offsetof(_FormatLayerRecord, layerContext) == 56);

@@ -1,5 +1,7 @@
 #pragma once
 // Sampling base of in-memory and disk-streamed images; the kernels are its members.
+// The kernel bodies live in small_kernels.h and are compiled once per source kind in
+// explicit instantiations, so including this header instantiates nothing.
 #include "engine/interpolation/interpolation_mode.h"
 
 namespace cbl {
@@ -9,6 +11,14 @@ class tImageTransform {
 public:
     tInterpolationMode mode = modeBilinear;
     unsigned char** rows = nullptr; // row table of in-memory images; entry y is row y
+
+    // Each kernel samples at (x, y), pixel centres on whole numbers, and always writes out.
+    // P is one of pixRGBA8, pixRGBA16, pixRGBAHalf, pixRGBAFloat.
+    template <class P, bool wrap> void bilinearInterpolator(double x, double y, P& out);
+    template <class P, bool wrap> void pixelBilinearAlphaRGBAi(double x, double y, P& out);
+    template <class P, bool wrap> void bicubicNormalInterpolator(double x, double y, P& out);
+    template <class P, bool wrap> void bicubicSharperInterpolator(double x, double y, P& out);
+    template <class P, bool wrap> void bicubicSofterInterpolator(double x, double y, P& out);
 };
 
 } // namespace cbl

@@ -14,13 +14,14 @@ class tRenderInImgData final : public RenderDestination {
 public:
     explicit tRenderInImgData(Img* img) : image(img) {}
 
-    Img* image; // not owned
+    Img* image; // may be null; not owned
 
     void renderLine(int, int, int) override {}
     int bpp() override { return image ? image->bytesPerPixel : 0; }
     tPixelType pixelType() override { return image ? image->pixelType : tPixelType::pixRGBA8; }
-    // Callers pass rows inside the image; the flag is ignored.
-    unsigned char* getLine(int row, bool) override { return image->rows[row]; }
+    // Callers pass rows inside the image; the flag is ignored. Null without an image or
+    // without pixels (an image whose memory was freed until it is reloaded).
+    unsigned char* getLine(int row, bool) override { return image && image->rows ? image->rows[row] : nullptr; }
     void unlockLine(int) override {}
     int width() override { return image ? image->width : 0; }
     int height() override { return image ? image->height : 0; }

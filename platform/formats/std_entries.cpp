@@ -2,6 +2,7 @@
 #include "platform/formats/format_entry.h"
 #include "platform/formats/jpeg_format.h"
 #include "platform/formats/png_format.h"
+#include "platform/formats/psd_format.h"
 #include "platform/formats/tiff_format.h"
 
 using namespace vxfmt;
@@ -48,14 +49,22 @@ FormatOps jpegOps()
     return o;
 }
 
-// Photoshop documents are registered with their final capabilities; reading and
-// writing them is not built yet, so every load and save answers "not this format".
+FormatOps psdOps(bool big)
+{
+    FormatOps o = big ? FormatOps{"Photoshop Large Document", "Photoshop Large Document (*.psb)|*.psb", true, true, true, false, 0}
+                      : FormatOps{"Adobe Photoshop", "Photoshop (*.psd)|*.psd", true, true, true, false, 0};
+    o.load = big ? psbLoad : psdLoad;
+    o.save = big ? psbSave : psdSave;
+    o.readXmp = big ? psbReadXmp : psdReadXmp;
+    return o;
+}
+
 const FormatOps kTiff = tiffOps();
 const FormatOps kBigTiff = bigTiffOps();
 const FormatOps kPng = pngOps();
 const FormatOps kJpeg = jpegOps();
-const FormatOps kPsd{"Adobe Photoshop", "Photoshop (*.psd)|*.psd", true, true, true, false, 0};
-const FormatOps kPsb{"Photoshop Large Document", "Photoshop Large Document (*.psb)|*.psb", true, true, true, false, 0};
+const FormatOps kPsd = psdOps(false);
+const FormatOps kPsb = psdOps(true);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Converting image rows from the embedded profile to the working profile.
+#include "engine/imaging/base_image.h"
 #include "engine/imaging/color_management.h"
 #include "engine/render/render_destination.h"
 #include "color_test_profiles.h"
@@ -189,4 +190,76 @@ TEST(ApplyColorProfile, OtherPixelTypesKeepTheirPixelsButLoseTheBytes)
         EXPECT_EQ(b.bytes, before) << int(type);
         EXPECT_EQ(embedded.p.data, nullptr) << int(type);
     }
+}
+
+TEST(ApplyColorProfile, ImagesAreConvertedThroughTheirRowTable)
+{
+    const std::vector<uint8_t> wide = colortest::wideGamutBytes();
+    struct Case {
+        tPixelType type;
+        cmsUInt32Number format;
+        double tolerance;
+        uint32_t maxBlockBytes; // small: rows spread over several blocks
+    };
+    const Case cases[] = {
+        {tPixelType::pixRGBA8, TYPE_BGRA_8, 0, cbl::tbaseImageData::kDefaultMaxBlockBytes},
+        {tPixelType::pixRGBA8, TYPE_BGRA_8, 0, 7 * 4 * 3},
+        {tPixelType::pixRGBA16, TYPE_BGRA_16, 0, 7 * 8 * 2},
+        {tPixelType::pixRGBAHalf, TYPE_BGRA_HALF_FLT, 1e-3, 7 * 8 * 4},
+        {tPixelType::pixRGBAFloat, TYPE_BGRA_FLT, 1e-3, cbl::tbaseImageData::kDefaultMaxBlockBytes},
+    };
+    const int w = 7, h = 9;
+    for (const Case& c : cases) {
+        ColorManagement m;
+        m.setMemoryInputProfile(nullptr, 0);
+        cbl::BaseImage img(w, h, c.type);
+        img.maxBlockBytes = c.maxBlockBytes;
+        img.init();
+        ASSERT_EQ(img.blocked, c.maxBlockBytes != cbl::tbaseImageData::kDefaultMaxBlockBytes);
+        Buffer source(w, h, c.type);
+        fill(source);
+        const size_t rowBytes = size_t(w * source.bpp_);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(img.rows[y], source.getLine(y, false), rowBytes);
+
+        Buffer expected(w, h, c.type);
+        expected.bytes = source.bytes;
+        cmsHPROFILE src = cmsOpenProfileFromMem(wide.data(), cmsUInt32Number(wide.size()));
+        cmsHTRANSFORM t = cmsCreateTransform(src, c.format, m.workingProfile, c.format, INTENT_PERCEPTUAL, 0);
+        ASSERT_NE(t, nullptr);
+        cmsDoTransform(t, expected.bytes.data(), expected.bytes.data(), cmsUInt32Number(w * h));
+        cmsDeleteTransform(t);
+        cmsCloseProfile(src);
+
+        Profile embedded(wide);
+        ColorManagement::applyColorProfile(embedded.p, &img, &m);
+        EXPECT_EQ(embedded.p.data, nullptr);
+        EXPECT_EQ(embedded.p.length, 0);
+        Buffer got(w, h, c.type);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(got.getLine(y, false), img.rows[y], rowBytes);
+        for (size_t i = 0; i < size_t(w * h * 4); ++i) {
+            if (i % 4 == 3)
+                EXPECT_EQ(component(got, i), component(source, i)) << "alpha, type " << int(c.type);
+            else
+                EXPECT_NEAR(component(got, i), component(expected, i), c.tolerance) << "type " << int(c.type) << " at " << i;
+        }
+    }
+}
+
+TEST(ApplyColorProfile, ImagesWithoutPixelsOnlyLoseTheBytes)
+{
+    const std::vector<uint8_t> wide = colortest::wideGamutBytes();
+    ColorManagement m;
+    m.setMemoryInputProfile(nullptr, 0);
+    cbl::BaseImage img(5, 4, tPixelType::pixRGBA8);
+    img.freeMemory();
+    Profile embedded(wide);
+    ColorManagement::applyColorProfile(embedded.p, &img, &m);
+    EXPECT_EQ(embedded.p.data, nullptr);
+    EXPECT_FALSE(img.hasPixels());
+
+    Profile another(wide);
+    ColorManagement::applyColorProfile(another.p, nullptr, &m);
+    EXPECT_EQ(another.p.data, nullptr);
 }

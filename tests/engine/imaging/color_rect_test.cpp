@@ -1,5 +1,7 @@
 // Rectangle conversions through the display transform and any transform.
 #include "engine/imaging/color_management.h"
+#include "engine/imaging/thread_pool.h"
+#include "engine/imaging/thread_slot.h"
 #include "engine/render/render_destination.h"
 #include "color_test_profiles.h"
 
@@ -27,13 +29,13 @@ public:
     unsigned char* getLine(int row, bool) override
     {
         std::lock_guard<std::mutex> lock(m);
-        events.push_back({row, true, std::this_thread::get_id()});
+        events.push_back({row, true, std::this_thread::get_id(), cbl::threadPoolSlot});
         return &pixels[size_t(row * w_ * bpp_)];
     }
     void unlockLine(int row) override
     {
         std::lock_guard<std::mutex> lock(m);
-        events.push_back({row, false, std::this_thread::get_id()});
+        events.push_back({row, false, std::this_thread::get_id(), cbl::threadPoolSlot});
     }
     int width() override { return w_; }
     int height() override { return h_; }
@@ -42,6 +44,7 @@ public:
         int row;
         bool get;
         std::thread::id thread;
+        int slot;
     };
     int w_, h_, bpp_;
     std::vector<uint8_t> pixels;
@@ -200,4 +203,58 @@ TEST_F(ColorRect, NullTransformConvertsNothing)
     EXPECT_EQ(d.pixels, before);
     EXPECT_TRUE(d.events.empty());
     EXPECT_EQ(img, copy);
+}
+
+TEST_F(ColorRect, RowsRunOnTheWorkersWhenThePoolRunsAndOnTheCallerWhenStopped)
+{
+    struct Case {
+        const char* name;
+        int workers; // 0: pool stopped
+    };
+    const Case cases[] = {{"stopped", 0}, {"four workers", 4}, {"two workers", 2}, {"stopped again", 0}};
+    for (const Case& c : cases) {
+        cbl::ThreadPool::pool.stop();
+        if (c.workers > 0)
+            cbl::ThreadPool::pool.start(c.workers);
+        for (bool display : {true, false}) {
+            RecordingDestination d(33, 41, 4);
+            const std::vector<uint8_t> before = d.pixels;
+            if (display)
+                manager.applyDisplayTransform(&d, 33, 41, 0, 0, 33, 41, true);
+            else
+                ColorManagement::applyTransform(manager.displayTransform, &d, 33, 41, 0, 0, 33, 41, true);
+            EXPECT_EQ(d.pixels, expected(before, 33, 0, 0, 33, 41)) << c.name;
+            ASSERT_EQ(d.events.size(), 2u * 41) << c.name;
+            std::vector<int> getSlot(41, -1);
+            for (const auto& e : d.events) {
+                if (e.get) {
+                    EXPECT_EQ(getSlot[size_t(e.row)], -1) << c.name << " row " << e.row << " taken twice";
+                    getSlot[size_t(e.row)] = e.slot;
+                } else {
+                    EXPECT_EQ(e.slot, getSlot[size_t(e.row)]) << c.name << " row " << e.row;
+                }
+                if (c.workers == 0)
+                    EXPECT_EQ(e.slot, 0) << c.name;
+                else
+                    EXPECT_TRUE(e.slot >= 1 && e.slot <= c.workers) << c.name << " slot " << e.slot;
+            }
+        }
+        // The Qt form gives the same rows whether asked in parallel or serially.
+        QImage img(33, 41, QImage::Format_ARGB32);
+        for (int y = 0; y < 41; ++y)
+            for (int i = 0; i < 33 * 4; ++i)
+                img.scanLine(y)[i] = uint8_t(y * 29 + i * 5);
+        for (bool parallel : {true, false}) {
+            QImage copy = img.copy();
+            std::vector<uint8_t> before;
+            for (int y = 0; y < 41; ++y)
+                before.insert(before.end(), copy.constScanLine(y), copy.constScanLine(y) + 33 * 4);
+            ColorManagement::applyDisplayTransform(manager.displayTransform, &copy, 0, 0, 33, 41, parallel);
+            std::vector<uint8_t> after;
+            for (int y = 0; y < 41; ++y)
+                after.insert(after.end(), copy.constScanLine(y), copy.constScanLine(y) + 33 * 4);
+            EXPECT_EQ(after, expected(before, 33, 0, 0, 33, 41)) << c.name << " parallel " << parallel;
+        }
+    }
+    cbl::ThreadPool::pool.stop();
 }

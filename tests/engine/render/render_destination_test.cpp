@@ -1,9 +1,12 @@
 // What the Qt-image and byte-array destinations answer.
+#include "engine/imaging/image_data.h"
 #include "engine/render/render_in_byte_array.h"
+#include "engine/render/render_in_img_data.h"
 #include "engine/render/render_in_qimage.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <memory>
 #include <vector>
 
 using cbl::tPixelType;
@@ -74,4 +77,55 @@ TEST(RenderInByteArray, RowsFollowTheStride)
         d.unlockLine(0);
         d.renderLine(1, 2, 3);
     }
+}
+
+TEST(RenderInImgData, AnswersFromTheImage)
+{
+    struct Case {
+        const char* name;
+        bool hasImage;
+        tPixelType type;
+        uint32_t maxBlockBytes;
+        int bpp;
+    };
+    const Case cases[] = {
+        {"no image", false, tPixelType::pixRGBA8, 0, 0},
+        {"8-bit", true, tPixelType::pixRGBA8, cbl::tbaseImageData::kDefaultMaxBlockBytes, 4},
+        {"8-bit in blocks", true, tPixelType::pixRGBA8, 6 * 4 * 2, 4},
+        {"16-bit", true, tPixelType::pixRGBA16, cbl::tbaseImageData::kDefaultMaxBlockBytes, 8},
+        {"half", true, tPixelType::pixRGBAHalf, cbl::tbaseImageData::kDefaultMaxBlockBytes, 8},
+        {"float", true, tPixelType::pixRGBAFloat, cbl::tbaseImageData::kDefaultMaxBlockBytes, 16},
+        {"grey", true, tPixelType::pixGray8, cbl::tbaseImageData::kDefaultMaxBlockBytes, 1},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<cbl::tbaseImageData> img;
+        if (c.hasImage) {
+            img = std::make_unique<cbl::tbaseImageData>(6, 5, c.type);
+            img->maxBlockBytes = c.maxBlockBytes;
+            img->init();
+        }
+        cbl::RenderInImgData d(img.get());
+        EXPECT_EQ(d.bpp(), c.bpp) << c.name;
+        EXPECT_EQ(d.pixelType(), c.type) << c.name;
+        EXPECT_EQ(d.width(), c.hasImage ? 6 : 0) << c.name;
+        EXPECT_EQ(d.height(), c.hasImage ? 5 : 0) << c.name;
+        for (int r = 0; r < 5; ++r)
+            for (bool flag : {false, true})
+                EXPECT_EQ(d.getLine(r, flag), img ? img->rows[r] : nullptr) << c.name << " row " << r;
+        d.unlockLine(0);
+        d.renderLine(1, 2, 3);
+    }
+}
+
+TEST(RenderInImgData, RowsOfAnImageWithoutPixelsAreNull)
+{
+    cbl::tbaseImageData img(4, 3, tPixelType::pixRGBA8);
+    cbl::RenderInImgData d(&img);
+    unsigned char* row = d.getLine(2, false);
+    ASSERT_NE(row, nullptr);
+    row[5] = 77; // writes land in the image
+    EXPECT_EQ(img.row<unsigned char>(2)[5], 77);
+    img.freeMemory();
+    EXPECT_EQ(d.getLine(2, false), nullptr);
+    EXPECT_EQ(d.width(), 4);
 }

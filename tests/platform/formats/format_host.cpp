@@ -1,92 +1,92 @@
 #include "format_host.h"
 
 #include "common/pixel_types.h"
+#include "engine/imaging/format_host_services.h"
+#include "engine/imaging/image_data.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace vxtest {
 
 namespace {
 
-const char kProduct[] = "Vexora 3.6.7 Zel";
-const char kProgramName[] = "Vexora 3 Zel";
-thread_local int gProgress = 0;
+std::atomic<int> progressCalls{0};
+std::atomic<int> linesTaken{0};
 
-unsigned char* palloc(int n) { return n > 0 ? new unsigned char[size_t(n)] : nullptr; }
-unsigned char* prealloc(unsigned char* p, int n) { delete[] p; return palloc(n); }
-void pfree(unsigned char* p) { delete[] p; }
-void countProgress(int, int) { ++gProgress; }
-void theme(void*) {}
-int newImage() { return 1; }
-void noLayer(cbl::_FormatLayerRecord* l) { l->reserved40 = nullptr; l->layerGetLine = nullptr; }
+class CountingServices : public cbl::FormatHostServices {
+public:
+    void setProgress(int, int) override { ++progressCalls; }
+    cbl::RawSettings rawSettings() const override { return {}; }
+};
 
-int addTag(void* e, int tag, const char* name, const char* value, const uint32_t* raw)
+// The host reads a load's answer as loaded or not; the tests also want 0 and 3000 apart,
+// so each entry is reached through a pass-through that keeps the last selector-11 answer.
+constexpr int kMaxFormats = 16;
+cbl::FormatEntry pluginEntries[kMaxFormats];
+thread_local int32_t lastLoadAnswer = 0;
+
+template <int N> void passThrough(int selector, cbl::_FormatRecord* rec, void* io)
 {
-    if (!e)
-        return 0;
-    auto* exif = static_cast<FakeExif*>(e);
-    for (auto& t : exif->tags)
-        if (t.tag == tag) {
-            t.value = value;
-            std::memcpy(t.raw, raw, sizeof t.raw);
-            return 1;
-        }
-    FakeExif::Tag t{tag, name, value, {}};
-    std::memcpy(t.raw, raw, sizeof t.raw);
-    exif->tags.push_back(t);
-    return 1;
+    pluginEntries[N](selector, rec, io);
+    if (selector == cbl::format::kRead)
+        lastLoadAnswer = *static_cast<int32_t*>(io);
 }
 
-int getTag(void* e, int tag, char* buf, int len, uint32_t* raw)
+template <int... N> constexpr std::array<cbl::FormatEntry, sizeof...(N)> passThroughs(std::integer_sequence<int, N...>)
 {
-    if (!e || !buf || len <= 0)
-        return 0;
-    if (tag == 305) {
-        if (int(sizeof kProduct) > len)
-            return 0;
-        std::memcpy(buf, kProduct, sizeof kProduct);
-        return 1;
+    return {passThrough<N>...};
+}
+
+void routeLoadsThroughPassThroughs(ImageFormats& formats)
+{
+    static constexpr auto entries = passThroughs(std::make_integer_sequence<int, kMaxFormats>());
+    for (auto& [id, format] : formats.formats) {
+        if (id < 0 || id >= kMaxFormats)
+            continue;
+        pluginEntries[id] = format->entry;
+        format->entry = entries[size_t(id)];
     }
-    const FakeExif::Tag* t = static_cast<FakeExif*>(e)->find(tag);
-    if (!t || int(t->value.size()) >= len)
-        return 0;
-    std::memcpy(buf, t->value.c_str(), t->value.size() + 1);
-    std::memcpy(raw, t->raw, sizeof t->raw);
-    return 1;
 }
 
-int numTags(void* e) { return e ? int(static_cast<FakeExif*>(e)->tags.size()) : 0; }
-
-void* imageLine(void* ctx, int y)
+unsigned char* countingLine(void* image, int y)
 {
-    auto* img = static_cast<TestImage*>(ctx);
-    ++img->linesTaken;
-    return y >= 0 && y < img->height ? img->line(y) : nullptr;
-}
-
-const std::wstring& appData()
-{
-    static const std::wstring dir = [] {
-        const std::string d = tempDir();
-        return std::wstring(d.begin(), d.end());
-    }();
-    return dir;
+    ++linesTaken;
+    return cbl::panoImgGetLine(image, y);
 }
 
 } // namespace
 
-FakeExif::~FakeExif() { delete[] block; }
+ImageFormats& host()
+{
+    // Never destroyed: the plug-ins stay loaded until the process ends, as in the program.
+    static ImageFormats* formats = [] {
+        static CountingServices services;
+        cbl::setFormatHostServices(&services);
+        auto* f = new ImageFormats;
+        ImageFormats::programName = "Vexora 3 Zel";
+        const std::string dir = tempDir() + "/";
+        f->appDataDir.assign(dir.begin(), dir.end());
+        const std::string bin = VX_BIN_DIR;
+        const std::wstring io = std::wstring(bin.begin(), bin.end()) + L"/io/";
+        const int count = f->AddFormat(0, io + L"stdformats.fmx");
+        f->formatCount = count + f->AddFormat(count, io + L"rawformats.fmx");
+        routeLoadsThroughPassThroughs(*f);
+        return f;
+    }();
+    return *formats;
+}
 
 const FakeExif::Tag* FakeExif::find(int tag) const
 {
@@ -99,10 +99,8 @@ const FakeExif::Tag* FakeExif::find(int tag) const
 void FakeExif::add(int tag, const std::string& value, std::vector<uint32_t> raw)
 {
     raw.resize(6, 0);
-    addTag(this, tag, "", value.c_str(), raw.data());
+    addExifTag(tag, "", value.c_str(), raw.data());
 }
-
-Profile::~Profile() { delete[] data; }
 
 TestImage::TestImage(int w, int h, int32_t t) : width(w), height(h), type(t)
 {
@@ -116,20 +114,8 @@ size_t TestImage::rowBytes() const
 
 cbl::_FormatRecord defaultRecord()
 {
-    cbl::_FormatRecord r{};
-    r.fixed80 = cbl::format::kFixed80;
-    r.propertiesOnly = 1;
-    r.themeProc = theme;
-    r.appDataDir = appData().c_str();
-    r.allocProc = palloc;
-    r.reallocProc = prealloc;
-    r.freeProc = pfree;
-    r.rawBrightness = 1.0;
-    r.rawCameraWB = r.rawAutoWB = r.rawColorProfile = r.rawOption = 1;
-    r.fixed248 = cbl::format::kFixed248;
-    r.addExifTagProc = addTag;
-    r.programName = kProgramName;
-    r.dataPixelType = 4;
+    cbl::_FormatRecord r;
+    host().defaultRecord(r);
     return r;
 }
 
@@ -140,46 +126,22 @@ int call(const RegisteredFormat& f, int selector, cbl::_FormatRecord* rec)
     return int32_t(io & 0xffffffff);
 }
 
-std::vector<RegisteredFormat> addFormat(const std::string& path)
-{
-    std::vector<RegisteredFormat> out;
-    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); // stays loaded, as in the program
-    if (!lib)
-        return out;
-    std::string name = cbl::format::kFirstEntryName;
-    for (int n = 2;; ++n) {
-        auto entry = reinterpret_cast<cbl::FormatEntry>(dlsym(lib, name.c_str()));
-        if (!entry)
-            break;
-        RegisteredFormat f;
-        f.entry = entry;
-        cbl::_FormatRecord reg = defaultRecord();
-        reg.xResolution = reg.yResolution = cbl::format::k72Dpi;
-        reg.newImageProc = newImage;
-        reg.newLayerProc = reg.nextLayerProc = noLayer;
-        entry(cbl::format::kInit, &reg, nullptr);
-        const char* text = nullptr;
-        entry(cbl::format::kFilter, nullptr, &text);
-        f.filter = text ? text : "";
-        entry(cbl::format::kCapabilities, &reg, nullptr);
-        f.canLoad = reg.canLoad;
-        f.canSave = reg.canSave;
-        f.threadSafe = reg.threadSafe;
-        text = nullptr;
-        entry(cbl::format::kName, nullptr, &text);
-        f.name = text ? text : "";
-        out.push_back(f);
-        name = std::string(cbl::format::kFirstEntryName) + std::to_string(n);
-    }
-    return out;
-}
-
 const std::vector<RegisteredFormat>& allFormats()
 {
     static const std::vector<RegisteredFormat> all = [] {
-        std::vector<RegisteredFormat> v = addFormat(std::string(VX_BIN_DIR) + "/io/stdformats.fmx");
-        std::vector<RegisteredFormat> raw = addFormat(std::string(VX_BIN_DIR) + "/io/rawformats.fmx");
-        v.insert(v.end(), raw.begin(), raw.end());
+        ImageFormats& h = host();
+        std::vector<RegisteredFormat> v;
+        for (int id = 0; id < h.formatCount; ++id) {
+            RegisteredFormat f;
+            f.id = id;
+            f.entry = pluginEntries[id];
+            f.name = h.getFileFormatName(id);
+            f.filter = h.formats.at(id)->filter;
+            f.canLoad = h.isLoader(id);
+            f.canSave = h.formats.at(id)->saveIndex != -1;
+            f.threadSafe = h.threadSafeLoader(id, 0);
+            v.push_back(f);
+        }
         return v;
     }();
     return all;
@@ -197,20 +159,7 @@ const RegisteredFormat& formatNamed(const std::string& name)
 
 int matchExtension(const std::string& ext)
 {
-    const auto& all = allFormats();
-    for (size_t id = 0; id < all.size(); ++id) {
-        if (!all[id].canLoad)
-            continue;
-        const std::string& filter = all[id].filter;
-        const size_t bar = filter.find('|');
-        for (size_t p = filter.find('.', bar); bar != std::string::npos && p != std::string::npos; p = filter.find('.', p + 1)) {
-            std::string part = filter.substr(p + 1, ext.size());
-            std::transform(part.begin(), part.end(), part.begin(), ::tolower);
-            if (part == ext)
-                return int(id);
-        }
-    }
-    return -1;
+    return host().formatForExtension(ext);
 }
 
 LoadResult load(const RegisteredFormat& f, const std::string& path, TestImage* dest, bool propertiesOnly,
@@ -218,30 +167,26 @@ LoadResult load(const RegisteredFormat& f, const std::string& path, TestImage* d
 {
     LoadResult r;
     const std::wstring wpath(path.begin(), path.end());
-    r.rec = defaultRecord();
-    r.rec.path = wpath.c_str();
-    r.rec.progressProc = countProgress;
-    r.rec.propertiesOnly = propertiesOnly;
-    r.rec.writeLineProc = imageLine;
+    // The host fills an image of its own kind; the test image's rows go in and come back.
+    std::unique_ptr<cbl::tbaseImageData> image;
     if (dest) {
-        r.rec.writeLineContext = dest;
-        r.rec.pixelType = dest->type;
-        r.rec.width = r.rec.bufferWidth = dest->width;
-        r.rec.height = r.rec.bufferHeight = dest->height;
+        image = std::make_unique<cbl::tbaseImageData>(dest->width, dest->height, static_cast<cbl::tPixelType>(dest->type));
+        for (int y = 0; y < dest->height; ++y)
+            std::memcpy(image->rows[y], dest->line(y), dest->rowBytes());
     }
-    if (profile) {
-        r.rec.iccData = &profile->data;
-        r.rec.iccLength = &profile->length;
+    progressCalls = 0;
+    linesTaken = 0;
+    lastLoadAnswer = 0;
+    const bool loaded = host().tryLoad(r.rec, wpath, countingLine, cbl::panoImgUnlockLine, image.get(), profile, f.id,
+                                       nullptr, exif, 0, propertiesOnly, false);
+    r.answer = lastLoadAnswer;
+    EXPECT_EQ(loaded, r.answer != 0 && r.answer != 3000) << "the host reads the answer as the plug-in gave it";
+    r.progressCalls = progressCalls;
+    if (dest) {
+        dest->linesTaken += linesTaken;
+        for (int y = 0; y < dest->height; ++y)
+            std::memcpy(dest->line(y), image->rows[y], dest->rowBytes());
     }
-    if (exif) {
-        r.rec.exifInfo = exif;
-        r.rec.exifBlockRef = &exif->block;
-        r.rec.getExifTagProc = getTag;
-        r.rec.numExifTagsProc = numTags;
-    }
-    gProgress = 0;
-    r.answer = call(f, cbl::format::kRead, &r.rec);
-    r.progressCalls = gProgress;
     r.rec.path = nullptr;
     return r;
 }
@@ -255,7 +200,10 @@ int save(const RegisteredFormat& f, const std::string& path, TestImage& src, con
     rec.width = src.width;
     rec.height = src.height;
     rec.xResolution = rec.yResolution = in.dpiFixed;
-    rec.readLineProc = imageLine;
+    rec.readLineProc = [](void* ctx, int y) -> void* {
+        auto* img = static_cast<TestImage*>(ctx);
+        return y >= 0 && y < img->height ? img->line(y) : nullptr;
+    };
     rec.readLineContext = &src;
     rec.xmpPacket = in.xmp;
     unsigned char* iccBytes = in.icc ? const_cast<unsigned char*>(in.icc->data()) : nullptr;
@@ -263,10 +211,10 @@ int save(const RegisteredFormat& f, const std::string& path, TestImage& src, con
     rec.iccLength = &iccLength;
     rec.iccData = iccBytes ? &iccBytes : nullptr;
     if (in.exif) {
-        rec.exifInfo = in.exif;
+        rec.exifInfo = static_cast<cbl::ExifInfo*>(in.exif);
         rec.exifBlockRef = &in.exif->block;
-        rec.getExifTagProc = getTag;
-        rec.numExifTagsProc = numTags;
+        rec.getExifTagProc = ImageFormats::GetExifTagProc;
+        rec.numExifTagsProc = ImageFormats::NumExifTagsProc;
     }
     return call(f, cbl::format::kWrite, &rec);
 }
@@ -274,13 +222,8 @@ int save(const RegisteredFormat& f, const std::string& path, TestImage& src, con
 std::string readXmp(const RegisteredFormat& f, const std::string& path)
 {
     const std::wstring wpath(path.begin(), path.end());
-    std::vector<char> buffer(16384, 0);
-    cbl::_FormatRecord rec = defaultRecord();
-    rec.path = wpath.c_str();
-    rec.xmpBuffer = buffer.data();
-    rec.xmpBufferSize = 16383;
-    const int answer = call(f, cbl::format::kReadXmp, &rec);
-    return answer == 0 || answer == 3000 ? std::string() : std::string(buffer.data());
+    std::vector<char> buffer(ImageFormats::kXmpBufferBytes, 0);
+    return host().tryXMPRead(wpath, f.id, buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
 std::string tempDir()

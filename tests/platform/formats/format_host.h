@@ -1,7 +1,10 @@
 #pragma once
-// Test-side stand-in for the format host: loads the plug-in files the way the program
-// registers them (selectors 12, 8, 25) and calls loads (11) and saves (4).
+// The program's format host with both plug-in files registered, and small helpers over it:
+// loads and XMP reads go through the host; saves (4) and other selectors call the entry.
+#include "engine/imaging/color_profile.h"
+#include "engine/imaging/exif_info.h"
 #include "engine/imaging/format_record.h"
+#include "engine/imaging/image_formats.h"
 
 #include <cstdint>
 #include <string>
@@ -10,29 +13,22 @@
 namespace vxtest {
 
 struct RegisteredFormat {
+    int id = -1;
     cbl::FormatEntry entry = nullptr;
     std::string name;
     std::string filter;
     bool canLoad = false, canSave = false, threadSafe = false;
 };
 
-// All formats of one plug-in file, in entry order; empty when it does not load.
-std::vector<RegisteredFormat> addFormat(const std::string& path);
-// Both files of build/bin/io, in the program's order.
+// Both files of build/bin/io registered in the program's order.
+ImageFormats& host();
 const std::vector<RegisteredFormat>& allFormats();
 const RegisteredFormat& formatNamed(const std::string& name);
 // The first loadable format whose filter patterns match the extension (the host's rule).
 int matchExtension(const std::string& extension);
 
-struct FakeExif {
-    struct Tag {
-        int tag;
-        std::string name, value;
-        uint32_t raw[6];
-    };
-    std::vector<Tag> tags;
-    unsigned char* block = nullptr;
-    ~FakeExif();
+struct FakeExif : cbl::ExifInfo {
+    using Tag = cbl::_exif_tag_info;
     const Tag* find(int tag) const;
     void add(int tag, const std::string& value, std::vector<uint32_t> raw);
 };
@@ -48,17 +44,13 @@ struct TestImage {
     size_t rowBytes() const;
 };
 
-struct Profile {
-    unsigned char* data = nullptr;
-    int32_t length = 0;
-    ~Profile();
-};
+using Profile = cbl::ColorProfile;
 
 cbl::_FormatRecord defaultRecord();
 int call(const RegisteredFormat& f, int selector, cbl::_FormatRecord* rec);
 
 struct LoadResult {
-    int answer = 0;
+    int answer = 0; // the plug-in's selector-11 answer, seen on its way to the host
     cbl::_FormatRecord rec{};
     int progressCalls = 0;
 };

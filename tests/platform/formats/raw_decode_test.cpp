@@ -1,6 +1,8 @@
 #include "raw_fixtures.h"
 
 #include "common/pixel_types.h"
+#include "engine/imaging/image_data.h"
+#include "engine/imaging/image_load_options.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -288,4 +290,34 @@ TEST(RawDecode, ProgressRisesToItsTotal)
         EXPECT_GT(r.progress[i].first, r.progress[i - 1].first) << "the host counts a fall as a new image";
     }
     EXPECT_EQ(r.progress.back().first, r.progress.back().second);
+}
+
+TEST(RawDecode, ThroughTheHostWithTheCallersOptions)
+{
+    const std::string path = dngFile("host.dng");
+    const std::wstring wpath(path.begin(), path.end());
+    cbl::_RawLoadOptions options;
+    options.sixteenBit = 1;
+    options.brightness = 1.5f;
+    options.colorProfile = 2;
+
+    cbl::ImageLoadOptions probe;
+    ASSERT_TRUE(host().loadImage(wpath, nullptr, nullptr, nullptr, &probe, nullptr, &options, true, 0, nullptr, false));
+    EXPECT_EQ(allFormats()[size_t(probe.formatId)].name, "RAW Camera File");
+    EXPECT_EQ(probe.width, kW);
+    EXPECT_EQ(probe.height, kH);
+    EXPECT_EQ(probe.pixelType, kRGBA16) << "the host's own rule for RAW files";
+
+    cbl::tbaseImageData image(kW, kH, cbl::tPixelType::pixRGBA16);
+    cbl::ImageLoadOptions loaded;
+    ASSERT_TRUE(host().loadImage(wpath, cbl::panoImgGetLine, cbl::panoImgUnlockLine, &image, &loaded, nullptr, &options,
+                                 false, 0, nullptr, false));
+    EXPECT_FLOAT_EQ(loaded.rawOptions.brightness, 1.5f);
+    EXPECT_EQ(loaded.rawOptions.colorProfile, 2);
+    // Without a profile slot colour management is off for the load: sRGB at that brightness.
+    RawSettings s;
+    s.brightness = 1.5;
+    TestImage expected = decode(path, kW, kH, kRGBA16, s);
+    for (int y = 0; y < kH; ++y)
+        ASSERT_EQ(std::memcmp(image.rows[y], expected.line(y), expected.rowBytes()), 0) << y;
 }

@@ -64,7 +64,7 @@ RawLoad loadRaw(const std::string& path, TestImage* dest, bool propertiesOnly, c
         r.rec.iccLength = &profile->length;
     }
     if (exif) {
-        r.rec.exifInfo = exif;
+        r.rec.exifInfo = static_cast<cbl::ExifInfo*>(exif);
         r.rec.exifBlockRef = &exif->block;
     }
     gProgress = &r.progress;

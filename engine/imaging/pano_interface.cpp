@@ -1,0 +1,3 @@
+#include "engine/imaging/pano_interface.h"
+
+PanoInterface panoInterface = {};

@@ -1,0 +1,230 @@
+#pragma once
+// The one sampling frame every interpolation kernel runs in: domain test, window placement,
+// the direct, rows-only and gathered ways to the taps, column wrap, empty taps and missing
+// weight, the store per pixel type, the alpha rule and, for streamed sources, acquiring and
+// releasing rows. A kind supplies only its window size, weights, limit and alpha rule.
+// Included by the explicit-instantiation units only.
+#include "common/pixel_convert.h"
+#include "engine/interpolation/kernel_tables.h"
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace cbl::kernelFrame {
+
+// Sources that hand out rows through getLine/unlockLine are streamed; the others are read
+// through their row table.
+template <class S, class = void> struct isStreamed : std::false_type {};
+template <class S>
+struct isStreamed<S, std::void_t<decltype(std::declval<S&>().getLine(0, true)),
+                                 decltype(std::declval<S&>().unlockLine(0))>> : std::true_type {};
+
+template <class P> inline bool isEmptyTap(const P& p)
+{
+    if constexpr (std::is_same_v<P, pixRGBA8>)
+        return p.A == 255;
+    else if constexpr (std::is_same_v<P, pixRGBA16>)
+        return p.A == 65535;
+    else if constexpr (std::is_same_v<P, pixRGBAHalf>)
+        return p.A.bits() == pixRGBAHalf::invalid.bits(); // the only half widening to -1
+    else
+        return p.A == -1.0f;
+}
+
+template <class P> inline float componentAsFloat(typename P::component_type c)
+{
+    if constexpr (std::is_same_v<P, pixRGBAHalf>)
+        return halfToFloat(c);
+    else
+        return float(c);
+}
+
+// Integers truncate toward zero, then clamp; the comparisons keep NaN and huge sums in range.
+template <class P> inline typename P::component_type storeComponent(float v)
+{
+    using C = typename P::component_type;
+    if constexpr (std::is_same_v<P, pixRGBAHalf>) {
+        return half(v);
+    } else if constexpr (std::is_same_v<P, pixRGBAFloat>) {
+        return v;
+    } else {
+        constexpr float top = float(P::maxValue);
+        if (v >= top)
+            return P::maxValue;
+        if (!(v > 0.0f))
+            return C(0);
+        return C(v);
+    }
+}
+
+// Brings a column into 0..w-1 with one step; narrow images can leave it outside.
+inline int wrapOnce(int c, int w)
+{
+    if (c < 0)
+        return c + w;
+    if (c >= w)
+        return c - w;
+    return c;
+}
+
+// Releases the rows first..last-1 of a streamed source in order, also when getLine throws
+// part way, so no block stays locked.
+template <class S, bool streamed> struct RowRelease {
+    explicit RowRelease(S&) {}
+    void acquired(int) {}
+};
+template <class S> struct RowRelease<S, true> {
+    S& source;
+    int first = 0;
+    int end = 0;
+    explicit RowRelease(S& s) : source(s) {}
+    void acquired(int row)
+    {
+        if (first == end)
+            first = row;
+        end = row + 1;
+    }
+    ~RowRelease()
+    {
+        for (int r = first; r < end; ++r)
+            source.unlockLine(r);
+    }
+    RowRelease(const RowRelease&) = delete;
+    RowRelease& operator=(const RowRelease&) = delete;
+};
+
+template <class S, class P, bool streamed>
+inline const P* sourceRow(S& source, int row, RowRelease<S, streamed>& release)
+{
+    if constexpr (streamed) {
+        const P* line = reinterpret_cast<const P*>(source.getLine(row, true));
+        release.acquired(row);
+        return line;
+    } else {
+        (void)release;
+        return reinterpret_cast<const P*>(source.rows[row]);
+    }
+}
+
+// Kind interface:
+//   static constexpr int N;                 window size (even)
+//   static constexpr bool alphaInterpolated; alpha summed like a colour
+//   static constexpr bool alphaTieUpper;     alpha tap at a fraction of exactly 0.5 is X+1/Y+1
+//   static void weights(double f, float* w); N weights for fraction f
+//   static bool accepts(float missing);      whether the missing weight may be renormalised
+template <class Kind, bool wrap, class S, class P>
+inline void sample(S& source, double x, double y, P& out)
+{
+    constexpr int N = Kind::N;
+    constexpr int mid = N / 2;
+    constexpr int channels = Kind::alphaInterpolated ? 4 : 3;
+    constexpr bool streamed = isStreamed<S>::value;
+    const P* const empty = kernelBuffer<P>::invalidLine.data();
+
+    const int w = source.width;
+    const int h = source.height;
+    if (wrap) {
+        if (!(y < double(h)) || !(x >= -1.0) || !(y >= -1.0))
+            return void(out = *empty);
+        const double xr = x < double(w) ? x : x - double(w);
+        if (!(xr < double(w)))
+            return void(out = *empty);
+    } else if (!(x >= -1.0) || !(y >= -1.0) || !(x < double(w)) || !(y < double(h))) {
+        return void(out = *empty);
+    }
+
+    const int X = int(x + N) - N;
+    const int Y = int(y + N) - N;
+    const double fx = x - X;
+    const double fy = y - Y;
+    const int c0 = X - mid + 1;
+    const int r0 = Y - mid + 1;
+
+    RowRelease<S, streamed> release(source);
+    const P* tapRow[N];
+    const bool columnsInside = c0 >= 0 && c0 + N <= w;
+    if (columnsInside) {
+        // Direct and rows-only ways: rows read in place, rows outside from the empty line.
+        for (int i = 0; i < N; ++i) {
+            const int r = r0 + i;
+            tapRow[i] = (r >= 0 && r < h) ? sourceRow<S, P, streamed>(source, r, release) + c0 : empty;
+        }
+    } else {
+        P* gather = kernelBuffer<P>::buffer;
+        for (int i = 0; i < N; ++i, gather += kernelBuffer<P>::kLinePixels) {
+            const int r = r0 + i;
+            if (r < 0 || r >= h) {
+                tapRow[i] = empty;
+                continue;
+            }
+            const P* line = sourceRow<S, P, streamed>(source, r, release);
+            if (wrap) {
+                int c = wrapOnce(c0, w);
+                for (int k = 0; k < N; ++k) {
+                    if (k > 0)
+                        c = wrapOnce(c + 1, w);
+                    gather[k] = (c >= 0 && c < w) ? line[c] : *empty;
+                }
+            } else {
+                for (int k = 0; k < N; ++k) {
+                    const int c = c0 + k;
+                    gather[k] = (c >= 0 && c < w) ? line[c] : *empty;
+                }
+            }
+            tapRow[i] = gather;
+        }
+    }
+
+    float wx[N];
+    float wy[N];
+    Kind::weights(fx, wx);
+    Kind::weights(fy, wy);
+
+    // Channel sums as scalars so they stay in registers; each channel keeps its own order.
+    float missing = 0.0f;
+    float t0 = 0.0f, t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i) {
+        const P* taps = tapRow[i];
+        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+#pragma GCC unroll 4
+        for (int k = 0; k < N; ++k) {
+            const P& t = taps[k];
+            if (isEmptyTap(t)) {
+                missing += wy[i] * wx[k];
+                continue;
+            }
+            s0 += componentAsFloat<P>(t.B) * wx[k];
+            s1 += componentAsFloat<P>(t.G) * wx[k];
+            s2 += componentAsFloat<P>(t.R) * wx[k];
+            if constexpr (channels == 4)
+                s3 += componentAsFloat<P>(t.A) * wx[k];
+        }
+        t0 += s0 * wy[i];
+        t1 += s1 * wy[i];
+        t2 += s2 * wy[i];
+        if constexpr (channels == 4)
+            t3 += s3 * wy[i];
+    }
+
+    if (!Kind::accepts(missing))
+        return void(out = *empty);
+    // With nothing missing the factor is exactly 1; skipping the divide changes no bit.
+    const float factor = missing == 0.0f ? 1.0f : float(1.0 / (1.0 - double(missing)));
+    out.B = storeComponent<P>(t0 * factor);
+    out.G = storeComponent<P>(t1 * factor);
+    out.R = storeComponent<P>(t2 * factor);
+    if constexpr (channels == 4) {
+        out.A = storeComponent<P>(t3 * factor);
+    } else {
+        const bool lower = Kind::alphaTieUpper ? fy >= 0.5 : fy > 0.5;
+        const bool right = Kind::alphaTieUpper ? fx >= 0.5 : fx > 0.5;
+        out.A = tapRow[mid - 1 + lower][mid - 1 + right].A;
+    }
+    // Streamed rows are released here, after out is complete.
+}
+
+// The missing-weight limit of the colour kernels.
+inline bool acceptsHalfMissing(float missing) { return double(missing) <= 0.5001; }
+
+} // namespace cbl::kernelFrame
