@@ -1,5 +1,6 @@
 #pragma once
 // 8-bit grey image that feature detection works on.
+#include <cstddef>
 #include <cstdint>
 
 namespace cbl::VXDetection {
