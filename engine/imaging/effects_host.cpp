@@ -1,5 +1,6 @@
 #include "engine/imaging/effects_host.h"
 
+#include "engine/document/panorama_base.h"
 #include "engine/imaging/color_management.h"
 #include "engine/imaging/image_data.h"
 #include "engine/imaging/img_history.h"
@@ -16,7 +17,6 @@ using cbl::RawFilterParams;
 using cbl::tbaseImageData;
 
 PFilters* FX = nullptr;
-cbl::ColorManagement* (*PFilters::documentColorManagement)(void* document) = nullptr;
 
 namespace {
 
@@ -122,18 +122,18 @@ double GetDpiScaleFx() { return 1.2; }
 
 void applyDisplayCMSCb(void* context, void* image, int x0, int y0, int x1, int y1, bool parallel)
 {
-    if (!context || !PFilters::documentColorManagement)
+    if (!context)
         return;
-    if (cbl::ColorManagement* cm = PFilters::documentColorManagement(context))
+    if (cbl::ColorManagement* cm = static_cast<cbl::PanoramaBase*>(context)->colorManagement)
         cbl::ColorManagement::applyDisplayTransform(cm->displayTransform, static_cast<QImage*>(image), x0, y0, x1, y1,
                                                     parallel);
 }
 
 void applyDisplayCMSLineCb(void* context, unsigned char* line, int count)
 {
-    if (!context || !line || count <= 0 || !PFilters::documentColorManagement)
+    if (!context || !line || count <= 0)
         return;
-    cbl::ColorManagement* cm = PFilters::documentColorManagement(context);
+    cbl::ColorManagement* cm = static_cast<cbl::PanoramaBase*>(context)->colorManagement;
     if (cm && cbl::ColorManagement::cmsEnabled && cbl::ColorManagement::displayTransformEnabled && cm->displayTransform)
         cmsDoTransform(cm->displayTransform, line, line, cmsUInt32Number(count));
 }

@@ -141,9 +141,6 @@ public:
     // Held around every effect run and parameter exchange: the record and strip state are shared.
     static std::recursive_mutex& mutex();
 
-    // How the display callbacks reach a document's colour manager; set by the document model.
-    static cbl::ColorManagement* (*documentColorManagement)(void* document);
-
 private:
     std::unique_ptr<QLibrary> library_;
 };

@@ -1,7 +1,7 @@
 #include "engine/imaging/img_history.h"
 
 #include "engine/imaging/effects_host.h"
-#include "engine/imaging/exif_info.h"
+#include "engine/imaging/img_metadata.h"
 #include "engine/imaging/image_data.h"
 #include "engine/imaging/history_steps.h"
 #include "engine/imaging/pano_interface.h"
@@ -317,14 +317,6 @@ bool ImgHistory::applyRecord(const unsigned char* r, tbaseImageData* image, tbas
         }
     }
     return true;
-}
-
-ImgMetadata::~ImgMetadata()
-{
-    delete exif;
-    exif = nullptr;
-    text.clear();
-    dpi = 72.0;
 }
 
 void ImgMetadata::orientationRotate(tbaseImageData* image, int orientation, ImgHistory* history)

@@ -8,7 +8,6 @@
 
 namespace cbl {
 
-class ExifInfo;
 class tbaseImageData;
 
 enum tHistoryKind : int32_t {
@@ -58,19 +57,5 @@ public:
     static size_t sizeOf(const unsigned char* record);
 };
 
-class ImgMetadata {
-public:
-    ExifInfo* exif = nullptr; // owned
-    std::string text;
-    double dpi = 72.0;
-
-    ImgMetadata() = default;
-    ImgMetadata(const ImgMetadata&) = delete;
-    ImgMetadata& operator=(const ImgMetadata&) = delete;
-    ~ImgMetadata();
-
-    // Turns and mirrors image from its EXIF orientation upright, recording the steps in history.
-    static void orientationRotate(tbaseImageData* image, int orientation, ImgHistory* history);
-};
 
 } // namespace cbl

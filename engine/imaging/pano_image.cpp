@@ -4,7 +4,7 @@
 #include "engine/imaging/bmp_io.h"
 #include "engine/imaging/color_management.h"
 #include "engine/imaging/image_formats.h"
-#include "engine/imaging/img_history.h"
+#include "engine/imaging/img_metadata.h"
 
 #include <cstring>
 #include <new>

@@ -2,6 +2,7 @@
 #include "effects_host_fixture.h"
 
 #include "engine/imaging/img_history.h"
+#include "engine/imaging/img_metadata.h"
 #include "engine/imaging/pano_image.h"
 
 #include <gtest/gtest.h>
