@@ -355,3 +355,38 @@ TEST(ImageProjection, SetExposureParamsTakesTheFitResult)
     ASSERT_NE(p.exposure, nullptr);
     EXPECT_EQ(p.exposure->gain, 1.7);
 }
+
+// A cylindrical image is a strip of a cylinder: its width spans the field of view at a
+// constant angle per pixel, and its rows lie at focal * tan(tilt) on a cylinder whose
+// radius is that same focal, so directions come from angles, not from a shifted plane.
+namespace {
+void expectCylindricalRecord(const VXRenderer::mappingTransform& r, double fovDeg, double w)
+{
+    EXPECT_NEAR(r.focal, w / (fovDeg * kDegToRad), 1e-9);
+    EXPECT_NEAR(r.panMin, fovDeg * kDegToRad / w, 1e-15); // radians per pixel
+    EXPECT_EQ(r.panMax, 0.0);
+    EXPECT_EQ(r.tiltMin, 0.0); // pan at the centre column
+    EXPECT_EQ(r.tiltMax, 0.0); // tilt at the centre row
+    EXPECT_EQ(r.type, 2);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(r.matrix.m[k], tmatrix4x4::identity().m[k]) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(r.viewLimits[k], VXRenderer::Mapper::maxCylindricalViewRad[k]);
+}
+} // namespace
+
+TEST(ImageProjection, CylindricalInverseRecord)
+{
+    const Size size(1000, 800);
+    tImageProjection p;
+    p.type = transCylindrical;
+    for (const double fov : {60.0, 360.0}) {
+        p.hFov = fov;
+        SCOPED_TRACE(fov);
+        const auto r = p.getInverseMapping(size, 0, true);
+        expectCylindricalRecord(r, fov, 1000);
+        if (fov == 60) {
+            EXPECT_NEAR(r.focal, 954.9297, 5e-5);
+        }
+    }
+}
