@@ -252,7 +252,8 @@ mappingTransform tImageProjection::getMapping(const tImageDimension& size, bool)
     mappingTransform r;
     r.setSize(size.width, size.height);
     r.focal = focalScale(r.width);
-    if (type == transSpherical) {
+    if (isAngular(type)) {
+        // Directions come from angles; the mapper puts them at the focal distance.
         r.panMin = hFov * kDegToRad / r.width;
         r.matrix = getImageMatrix(size, 0.0, true);
     } else {

@@ -390,3 +390,32 @@ TEST(ImageProjection, CylindricalInverseRecord)
         }
     }
 }
+
+TEST(ImageProjection, CylindricalForwardRecordAndDirections)
+{
+    const Size size(1000, 800);
+    tImageProjection p;
+    p.type = transCylindrical;
+    for (const double fov : {60.0, 360.0}) {
+        p.hFov = fov;
+        SCOPED_TRACE(fov);
+        expectCylindricalRecord(p.getMapping(size, false), fov, 1000);
+    }
+
+    // The centre looks along the yaw; a column step turns by the angle per pixel, a row
+    // step lands at focal * tan on the cylinder.
+    p.hFov = 60;
+    p.yaw = 90;
+    const double f = 1000 / (60 * kDegToRad);
+    tP4D centre, top, right, bottom, left;
+    p.getImgCenter(size, centre);
+    expectPoint(centre, f, 0, 0, 1, 1e-9);
+    p.yaw = 0;
+    p.getEdgeMiddles(size, top, right, bottom, left);
+    const double halfSpan = 500 * 60 * kDegToRad / 1000;
+    expectPoint(right, f * std::sin(halfSpan), 0, f * std::cos(halfSpan), 1, 1e-9);
+    expectPoint(left, -f * std::sin(halfSpan), 0, f * std::cos(halfSpan), 1, 1e-9);
+    const double up = std::atan(400 / f);
+    expectPoint(top, 0, -f * std::sin(up), f * std::cos(up), 1, 1e-9);
+    expectPoint(bottom, 0, f * std::sin(up), f * std::cos(up), 1, 1e-9);
+}
