@@ -1,11 +1,14 @@
 #pragma once
-// Metadata kept with an input image and handed to the image savers.
-// Minimal for now: the fields the savers read; orientation handling comes with the edit history.
+// Metadata kept with an input image and handed to the image savers, and the turning of an
+// image for its EXIF orientation.
 #include "engine/imaging/exif_info.h"
 
 #include <string>
 
 namespace cbl {
+
+class ImgHistory;
+class tbaseImageData;
 
 class ImgMetadata {
 public:
@@ -23,6 +26,9 @@ public:
         text.clear();
         resolution = 72.0;
     }
+
+    // Turns and mirrors image from its EXIF orientation upright, recording the steps in history.
+    static void orientationRotate(tbaseImageData* image, int orientation, ImgHistory* history);
 };
 
 } // namespace cbl
