@@ -10,8 +10,6 @@
 
 namespace cbl {
 
-class ColorManagement;
-
 // Which version of an input image a render uses: 2 as loaded, 1 the working copy,
 // anything else the thumbnail.
 using tInputSize = int32_t;
@@ -32,7 +30,6 @@ public:
     InputImage() = default;
     InputImage(const InputImage&) = delete;
     InputImage& operator=(const InputImage&) = delete;
-    virtual ~InputImage() = default;
 
     const tImageDimension& dimension(tInputSize size) const
     {
@@ -42,15 +39,6 @@ public:
     PanoImage* image(tInputSize size) const
     {
         return size == 2 ? loadedImage : size == 1 ? workingImage : thumbnailImage;
-    }
-
-    // Gives a version whose pixels were freed its pixels back from its backup; true when
-    // they were restored. The editable image keeps no backup yet, so nothing is restored here.
-    virtual bool reload(PanoImage* version, ColorManagement* management)
-    {
-        (void)version;
-        (void)management;
-        return false;
     }
 };
 

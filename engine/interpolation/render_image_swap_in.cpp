@@ -4,6 +4,7 @@
 #include "engine/interpolation/render_image.h"
 #include "engine/imaging/image_data.h"
 #include "engine/imaging/multithreading.h"
+#include "engine/imaging/pano_image.h"
 #include <mutex>
 
 namespace cbl {
@@ -24,7 +25,7 @@ void RenderImage::swapInImgData()
         PanoImage* version = inputImage ? inputImage->image(inputSize) : nullptr;
         if (imageData->hasPixels() || version != imageData)
             return; // reloaded meanwhile, or not an input image's version to reload
-        inputImage->reload(version, colorManagement);
+        version->reload(version->fileInfo.backup, colorManagement);
     }
     if (!imageData->hasPixels())
         return; // a failed reload leaves the image without pixels

@@ -3,6 +3,10 @@
 // freed pixels at binding.
 #include "render_image_test_support.h"
 #include "engine/imaging/binary_image.h"
+#include "engine/imaging/bmp_io.h"
+#include "engine/imaging/color_management.h"
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace vxtest;
 using cbl::RenderImage;
@@ -22,7 +26,7 @@ std::unique_ptr<cbl::PanoImage> plainImage(int value)
 }
 
 // Three versions told apart by their blue value: 1 thumbnail, 2 working copy, 3 as loaded.
-void giveVersions(ReloadingInput& input)
+void giveVersions(OwnedInput& input)
 {
     for (int v = 0; v < 3; ++v)
         input.versions[v] = plainImage(v + 1);
@@ -68,12 +72,13 @@ TEST(RenderImageList, EmptyInputGivesAnEmptyList)
 
 TEST(RenderImageList, SizePicksTheVersionAndEveryRecordIsBoundInOrder)
 {
-    ReloadingInput a, b;
+    OwnedInput a, b;
     giveVersions(a);
     giveVersions(b);
     b.versions[1]->row<pixRGBA8>(0)[0].B = 99; // tells b's working copy apart
     std::vector<cbl::InputImage*> inputs{&a, &b};
-    auto* management = reinterpret_cast<cbl::ColorManagement*>(&a); // only passed along
+    cbl::ColorManagement colour;
+    cbl::ColorManagement* management = &colour;
     const struct {
         int size;
         int blue;
@@ -103,7 +108,7 @@ TEST(RenderImageList, SizePicksTheVersionAndEveryRecordIsBoundInOrder)
 
 TEST(RenderImageList, MissingVersionGivesAnUnboundRecordEvenOverABoundOne)
 {
-    ReloadingInput full, partial;
+    OwnedInput full, partial;
     giveVersions(full);
     giveVersions(partial);
     partial.workingImage = nullptr;
@@ -127,7 +132,7 @@ TEST(RenderImageList, ApplyMaskWritesTheMaskOrItsFeatheredChannel)
     for (bool feather : {false, true})
         for (bool apply : {false, true}) {
             SCOPED_TRACE(testing::Message() << (feather ? "feather" : "mask") << (apply ? " applied" : " not applied"));
-            ReloadingInput input;
+            OwnedInput input;
             giveVersions(input);
             giveMask(input);
             auto expected = plainImage(2);
@@ -144,43 +149,95 @@ TEST(RenderImageList, ApplyMaskWritesTheMaskOrItsFeatheredChannel)
                 EXPECT_EQ(got, alphas(*expected));
             else
                 EXPECT_EQ(got, maskAlphas());
-            EXPECT_EQ(input.reloads, 0);
         }
 }
 
-TEST(RenderImageList, FreedWorkingCopyIsReloadedAndMaskedAtBinding)
+// The working copy saved as its backup, then freed.
+class FreedWorkingCopy : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    OwnedInput input;
+    std::vector<uint8_t> savedBlue;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        giveVersions(input);
+        giveMask(input);
+        cbl::PanoImage& working = *input.workingImage;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                working.row<pixRGBA8>(y)[x].B = uint8_t(10 * x + y);
+                savedBlue.push_back(uint8_t(10 * x + y));
+            }
+        const std::wstring path = folder.filePath("working.bmp").toStdWString();
+        ASSERT_TRUE(cbl::BmpIO::saveAsRGBBMP(&working, path.c_str()));
+        working.fileInfo.backup.name = path;
+        working.fileInfo.backup.fromOriginal = false;
+        working.fileInfo.backup.width = kW;
+        working.fileInfo.backup.height = kH;
+        working.freeMemory();
+    }
+
+    std::vector<uint8_t> blues() const
+    {
+        std::vector<uint8_t> b;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                b.push_back(input.workingImage->row<pixRGBA8>(y)[x].B);
+        return b;
+    }
+};
+
+TEST_F(FreedWorkingCopy, IsReloadedAndMaskedAtBindingWhateverTheApplyFlag)
 {
-    ReloadingInput input;
-    giveVersions(input);
-    giveMask(input);
-    input.workingImage->freeMemory();
-    auto* management = reinterpret_cast<cbl::ColorManagement*>(&input);
+    cbl::ColorManagement management;
     std::vector<cbl::InputImage*> inputs{&input};
     std::vector<RenderImage> list;
-    // The mask goes in at the reload whatever the apply flag says.
-    RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, management);
+    RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, &management);
     ASSERT_TRUE(input.workingImage->hasPixels());
-    EXPECT_EQ(input.reloads, 1);
-    EXPECT_EQ(input.lastManagement, management);
+    EXPECT_EQ(blues(), savedBlue);
     EXPECT_EQ(alphas(*input.workingImage), maskAlphas());
-    EXPECT_EQ(sampleRecord<pixRGBA8>(list[0], 5, 4).B, input.reloadValue);
-
-    RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, management);
-    EXPECT_EQ(input.reloads, 1); // pixels present: not reloaded again
+    EXPECT_EQ(sampleRecord<pixRGBA8>(list[0], 5, 4).B, 54);
+    EXPECT_EQ(list[0].colorManagement, &management);
 }
 
-TEST(RenderImageList, ReloadThatFailsLeavesTheImageWithoutPixels)
+TEST_F(FreedWorkingCopy, IsFeatheredAtBindingWhenTheRecordFeathers)
 {
-    cbl::InputImage input; // keeps no backup: nothing can be reloaded
-    auto working = plainImage(2);
-    working->freeMemory();
-    input.workingImage = working.get();
-    giveMask(input);
+    auto expected = plainImage(2);
+    input.mask.createAlphaBlendChannel(expected.get());
+    std::vector<cbl::InputImage*> inputs{&input};
+    std::vector<RenderImage> list;
+    RenderImage::getRenderImages(inputs, list, 1, true, false, cbl::modeBilinear, nullptr);
+    ASSERT_TRUE(input.workingImage->hasPixels());
+    EXPECT_EQ(alphas(*input.workingImage), alphas(*expected));
+}
+
+TEST_F(FreedWorkingCopy, BindingAgainLeavesPresentPixelsAlone)
+{
+    std::vector<cbl::InputImage*> inputs{&input};
+    std::vector<RenderImage> list;
+    RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, nullptr);
+    ASSERT_TRUE(input.workingImage->hasPixels());
+    input.workingImage->row<pixRGBA8>(0)[0].B = 200;
+    input.workingImage->row<pixRGBA8>(0)[0].A = 0;
+    list[0].setInterpolator(cbl::modeBilinear, false);
+    RenderImage copy(list[0]);
+    EXPECT_EQ(input.workingImage->row<pixRGBA8>(0)[0].B, 200);
+    EXPECT_EQ(input.workingImage->row<pixRGBA8>(0)[0].A, 0);
+}
+
+TEST_F(FreedWorkingCopy, UnreadableBackupStillGivesABoundRecord)
+{
+    ASSERT_TRUE(QFile::remove(folder.filePath("working.bmp")));
     std::vector<cbl::InputImage*> inputs{&input};
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(inputs, list, 1, true, true, cbl::modeBilinear, nullptr);
-    EXPECT_FALSE(working->hasPixels());
-    EXPECT_EQ(list[0].imageData, working.get());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].imageData, input.workingImage);
+    EXPECT_FALSE(unbound(list[0]));
+    EXPECT_TRUE(input.workingImage->hasPixels()); // allocated, though nothing could be read
+    sampleRecord<pixRGBA8>(list[0], 3, 3);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces shared by the render-image tests: random sources of both kinds with the same pixels,
-// records over them, a stream image that counts its deletions and an input image whose
-// freed versions can be reloaded.
+// records over them, a stream image that counts its deletions and an input image that owns
+// its versions.
 #include "engine/interpolation/render_image.h"
 #include "kernel_test_support.h"
 #include <cstdint>
@@ -89,25 +89,10 @@ private:
     int& deletions;
 };
 
-// An input image whose versions are owned here; reload fills a freed version with one
-// colour and counts the calls.
-class ReloadingInput : public cbl::InputImage {
+// An input image whose versions are owned here.
+class OwnedInput : public cbl::InputImage {
 public:
     std::unique_ptr<cbl::PanoImage> versions[3];
-    int reloads = 0;
-    cbl::ColorManagement* lastManagement = nullptr;
-    uint8_t reloadValue = 77;
-
-    bool reload(cbl::PanoImage* version, cbl::ColorManagement* management) override
-    {
-        ++reloads;
-        lastManagement = management;
-        version->init();
-        for (int y = 0; y < version->height; ++y)
-            for (int x = 0; x < version->width; ++x)
-                version->row<cbl::pixRGBA8>(y)[x] = opaque<cbl::pixRGBA8>(reloadValue, reloadValue, reloadValue);
-        return true;
-    }
 };
 
 } // namespace vxtest
