@@ -249,6 +249,7 @@ std::vector<Golden> goldenCases()
         Golden(W::Sinc256, T::RGBA8, flat20, 6.999, 8, Wraps::No).somethingMissing().alphaFrom(7),
         Golden(W::Sinc256, T::RGBA8, flat20, 7.0, 8, Wraps::Both).nothingMissing().alphaFrom(7),
         Golden(W::Sinc256, T::RGBA8, flat20, 11.999, 8, Wraps::Both).nothingMissing().alphaFrom(12),
+        Golden(W::Sinc256, T::RGBA8, flat20, 12.0, 8, Wraps::No).somethingMissing().alphaFrom(12),
         Golden(W::Sinc256, T::RGBA8, flat20, 12.5, 8, Wraps::No).somethingMissing().alphaFrom(12),
         Golden(W::Sinc256, T::RGBA8, flat(20, 30), 10.0, 6.999, Wraps::No).somethingMissing().alphaFrom(10),
         Golden(W::Sinc256, T::RGBA8, flat(20, 30), 10.0, 7.0, Wraps::No).nothingMissing().alphaFrom(10),
