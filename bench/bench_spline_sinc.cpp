@@ -4,7 +4,6 @@
 // The "allocs" counter is the number of heap allocations made by 20,000 untimed samples across
 // the whole row, borders included: it must be 0.
 #include "kernel_bench_sources.h"
-#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <thread>
@@ -12,12 +11,12 @@
 using namespace vxbench;
 
 namespace {
-std::atomic<long> allocations{0};
+thread_local long allocations = 0; // per thread, so other threads' start-up does not count
 }
 
 void* operator new(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -50,10 +49,10 @@ template <class S, class P> void BM_SplineSinc(benchmark::State& state)
         S& image = source<S, P>(); // built before counting
         threadPoolSlot = 1;
         P out;
-        const long before = allocations.load();
+        const long before = allocations;
         for (int i = 0; i < 20000; ++i)
             (image.*kernel)(-1.0 + i * ((kWidth + 1.0) / 20000), 1.0 + i % 50, out);
-        state.counters["allocs"] = double(allocations.load() - before);
+        state.counters["allocs"] = double(allocations - before);
     }
     sampleRows<S, P>(state, kernel, state.range(1) != 0);
 }

@@ -3,7 +3,7 @@
 // the direct, rows-only and gathered ways to the taps, column wrap, empty taps and missing
 // weight, the store per pixel type, the alpha rule and, for streamed sources, acquiring and
 // releasing rows. A kind supplies only its window size, weights, limit and alpha rule.
-// Included by the explicit-instantiation units only.
+// Included by the explicit-instantiation units and the tests that read a tally only.
 #include "common/pixel_convert.h"
 #include "engine/interpolation/kernel_tables.h"
 #include <cstdint>
