@@ -19,6 +19,16 @@ public:
     template <class P, bool wrap> void bicubicNormalInterpolator(double x, double y, P& out);
     template <class P, bool wrap> void bicubicSharperInterpolator(double x, double y, P& out);
     template <class P, bool wrap> void bicubicSofterInterpolator(double x, double y, P& out);
+
+    // Spline and windowed-sinc kernels (modes 5 to 11); bodies in spline_kernels.h and
+    // sinc_kernels.h.
+    template <class P, bool wrap> void spline16Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void spline36Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void spline64Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc16Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc36Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc64Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc256Interpolator(double x, double y, P& out);
 };
 
 } // namespace cbl
