@@ -62,6 +62,13 @@ VX_KERNEL_WRAPPERS(bicubicNormalInterpolator)
 VX_KERNEL_WRAPPERS(pixelBilinearAlphaRGBAi)
 VX_KERNEL_WRAPPERS(bicubicSharperInterpolator)
 VX_KERNEL_WRAPPERS(bicubicSofterInterpolator)
+VX_KERNEL_WRAPPERS(sinc16Interpolator)
+VX_KERNEL_WRAPPERS(sinc36Interpolator)
+VX_KERNEL_WRAPPERS(sinc64Interpolator)
+VX_KERNEL_WRAPPERS(sinc256Interpolator)
+VX_KERNEL_WRAPPERS(spline16Interpolator)
+VX_KERNEL_WRAPPERS(spline36Interpolator)
+VX_KERNEL_WRAPPERS(spline64Interpolator)
 
 template <class P, bool W> void RenderImage::nnInterpolatorDS(double x, double y, P& out)
 {
@@ -107,6 +114,13 @@ template <bool W> void RenderImage::bind(tInterpolationMode mode)
     case modeBicubicAlpha: VX_BIND_KIND(pixelBilinearAlphaRGBAi);
     case modeBicubicSharper: VX_BIND_KIND(bicubicSharperInterpolator);
     case modeBicubicSofter: VX_BIND_KIND(bicubicSofterInterpolator);
+    case modeSinc16: VX_BIND_KIND(sinc16Interpolator);
+    case modeSinc36: VX_BIND_KIND(sinc36Interpolator);
+    case modeSinc64: VX_BIND_KIND(sinc64Interpolator);
+    case modeSinc256: VX_BIND_KIND(sinc256Interpolator);
+    case modeSpline16: VX_BIND_KIND(spline16Interpolator);
+    case modeSpline36: VX_BIND_KIND(spline36Interpolator);
+    case modeSpline64: VX_BIND_KIND(spline64Interpolator);
     case modeNearest: VX_BIND_KIND(nnInterpolator);
     default: break; // other modes keep the samplers bound before
     }
@@ -147,4 +161,11 @@ VX_INSTANTIATE_WRAPPER_PAIR(bicubicNormalInterpolator)
 VX_INSTANTIATE_WRAPPER_PAIR(pixelBilinearAlphaRGBAi)
 VX_INSTANTIATE_WRAPPER_PAIR(bicubicSharperInterpolator)
 VX_INSTANTIATE_WRAPPER_PAIR(bicubicSofterInterpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(sinc16Interpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(sinc36Interpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(sinc64Interpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(sinc256Interpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(spline16Interpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(spline36Interpolator)
+VX_INSTANTIATE_WRAPPER_PAIR(spline64Interpolator)
 VX_INSTANTIATE_WRAPPER_PAIR(nnInterpolator)

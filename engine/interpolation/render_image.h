@@ -85,6 +85,20 @@ public:
     template <class P, bool W> void bicubicSharperInterpolatorPI(double x, double y, P& out);
     template <class P, bool W> void bicubicSofterInterpolatorDS(double x, double y, P& out);
     template <class P, bool W> void bicubicSofterInterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc16InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc16InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc36InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc36InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc64InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc64InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc256InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc256InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void spline16InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void spline16InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void spline36InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void spline36InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void spline64InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void spline64InterpolatorPI(double x, double y, P& out);
     template <class P, bool W> void nnInterpolatorDS(double x, double y, P& out);
     template <class P, bool W> void nnInterpolatorPI(double x, double y, P& out);
 

@@ -1,6 +1,7 @@
 // Binding of the four samplers: for every mode, source kind and wrap setting each sampler
 // gives what that mode's kernel gives when called directly on the same source.
 #include "render_image_test_support.h"
+#include "spline_sinc_test_support.h"
 
 using namespace vxtest;
 using cbl::RenderImage;
@@ -19,6 +20,13 @@ template <class Src, class P, bool wrap> Kernel<Src, P> kernelForMode(int mode)
     case 2: return kernelOf<Src, P, wrap>(Kind::Alpha);
     case 3: return kernelOf<Src, P, wrap>(Kind::Sharper);
     case 4: return kernelOf<Src, P, wrap>(Kind::Softer);
+    case 5: return kernelOf<Src, P, wrap>(Wide::Sinc16);
+    case 6: return kernelOf<Src, P, wrap>(Wide::Sinc36);
+    case 7: return kernelOf<Src, P, wrap>(Wide::Sinc64);
+    case 8: return kernelOf<Src, P, wrap>(Wide::Sinc256);
+    case 9: return kernelOf<Src, P, wrap>(Wide::Spline16);
+    case 10: return kernelOf<Src, P, wrap>(Wide::Spline36);
+    case 11: return kernelOf<Src, P, wrap>(Wide::Spline64);
     default: return nullptr;
     }
 }
@@ -118,7 +126,7 @@ TEST(InterpolatorBinding, InMemoryRecordWithoutImageDataStaysUnbound)
 TEST(InterpolatorBinding, StreamedRecordWithoutStreamWritesEmptyAndLocksNothing)
 {
     TwinSources<cbl::pixRGBA8> other(kW, kH, 7); // a live stream image whose counts are watched
-    for (int mode : {0, 1, 2, 3, 4, 12})
+    for (int mode : {0, 1, 2, 3, 4, 5, 8, 9, 11, 12})
         for (bool wrap : {false, true}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << (wrap ? " wrap" : ""));
             RenderImage r;
