@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace cbl {
@@ -21,7 +22,7 @@ template <int Bytes> struct Unit {
 template <int Bytes> using unit_t = std::conditional_t<Bytes == 4, uint32_t, std::conditional_t<Bytes == 8, uint64_t, Unit<Bytes>>>;
 
 // Progress counts may pass the int range on huge images; both are scaled down together.
-void report(tProgressCallback progress, int64_t done, int64_t total)
+void report(tImageScale::Progress progress, int64_t done, int64_t total)
 {
     while (total > INT32_MAX) {
         done >>= 1;
@@ -30,7 +31,7 @@ void report(tProgressCallback progress, int64_t done, int64_t total)
     progress(int(done), int(total));
 }
 
-template <class U> void turnQuarter(tbaseImageData& src, tbaseImageData& dst, bool clockwise, tProgressCallback progress)
+template <class U> void turnQuarter(tbaseImageData& src, tbaseImageData& dst, bool clockwise, tImageScale::Progress progress)
 {
     const int W = src.width;
     const int H = src.height;
@@ -48,7 +49,7 @@ template <class U> void turnQuarter(tbaseImageData& src, tbaseImageData& dst, bo
     }
 }
 
-template <class U> void turnHalf(tbaseImageData& image, tProgressCallback progress)
+template <class U> void turnHalf(tbaseImageData& image, tImageScale::Progress progress)
 {
     const int64_t W = image.width;
     const int64_t H = image.height;
@@ -90,7 +91,7 @@ template <class F> bool byPixelSize(int bytes, F f)
 
 template <class P>
 void sampleTurned(tbaseImageData& src, tbaseImageData& dst, const int tl[2], const int u[2], const int v[2],
-                  double det, tProgressCallback progress)
+                  double det, tImageScale::Progress progress)
 {
     const double W = src.width;
     const double H = src.height;
@@ -110,7 +111,7 @@ void sampleTurned(tbaseImageData& src, tbaseImageData& dst, const int tl[2], con
 
 } // namespace
 
-bool tImageScale::quarterRotation(tbaseImageData* image, int angle, tProgressCallback progress)
+bool tImageScale::quarterRotation(tbaseImageData* image, int angle, tImageScale::Progress progress)
 {
     if (angle != 90 && angle != 180 && angle != 270)
         return false;
@@ -140,7 +141,7 @@ void tImageScale::flipHorizontal(tbaseImageData* image)
         mirrorRows<uint64_t>(*image);
 }
 
-void tImageScale::rotate(tbaseImageData* image, bool inner, double angle, tProgressCallback progress)
+void tImageScale::rotate(tbaseImageData* image, bool inner, double angle, tImageScale::Progress progress)
 {
     if (angle == 0.0 || !std::isfinite(angle) || !image || !image->rows || image->width <= 0 || image->height <= 0)
         return;

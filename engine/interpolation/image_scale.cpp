@@ -13,7 +13,6 @@
 #include <memory>
 #include <new>
 #include <utility>
-#include <vector>
 
 namespace cbl {
 
@@ -98,23 +97,6 @@ bool servesPixels(const tbaseImageData* image)
            (image->bytesPerPixel == 4 || image->bytesPerPixel == 8);
 }
 
-// Rounded half up and clamped to the pixel's range; 16-bit tops out at 65280.
-void storeRow(const float* in, unsigned char* line, size_t count, int bytesPerPixel)
-{
-    if (bytesPerPixel == 8) {
-        uint16_t* out = reinterpret_cast<uint16_t*>(line);
-        for (size_t k = 0; k < count; ++k) {
-            const float v = in[k];
-            out[k] = v < 0.0f ? 0 : v > 65280.0f ? 65280 : uint16_t(int(double(v) + 0.5));
-        }
-    } else {
-        for (size_t k = 0; k < count; ++k) {
-            const float v = in[k];
-            line[k] = v < 0.0f ? 0 : v > 255.0f ? 255 : uint8_t(int(double(v) + 0.5));
-        }
-    }
-}
-
 // The image's pixel type at a new size; std::bad_alloc when it cannot be had.
 struct FreshImage {
     tbaseImageData* image = nullptr;
@@ -133,16 +115,22 @@ struct FreshImage {
 
 // Reads the finished cache file into fresh and, only when that worked, exchanges fresh's
 // pixels with the image's, so a failure never leaves the image without its old pixels.
-bool readBack(tbaseImageData* image, tbaseImageData* fresh, const wchar_t* path, bool reverseRows)
+// spare holds one row of lineBytes when the rows are to be reversed.
+bool readBack(tbaseImageData* image, tbaseImageData* fresh, const wchar_t* path, unsigned char* spare,
+              size_t lineBytes)
 {
     const bool ok = BmpIO::readRGBImage(fresh, path);
     tDeleteFileW(path);
     if (!ok)
         return false;
-    if (reverseRows) {
-        const size_t bytes = size_t(fresh->width) * size_t(fresh->bytesPerPixel);
-        for (int k = 0, other = fresh->height - 1; k < other; ++k, --other)
-            std::swap_ranges(fresh->rows[k], fresh->rows[k] + bytes, fresh->rows[other]);
+    if (spare) {
+        // The fresh image's last row has been read into its first: exchanged through the
+        // spare line buffer, whole rows at a time.
+        for (int k = 0, other = fresh->height - 1; k < other; ++k, --other) {
+            std::memcpy(spare, fresh->rows[k], lineBytes);
+            std::memcpy(fresh->rows[k], fresh->rows[other], lineBytes);
+            std::memcpy(fresh->rows[other], spare, lineBytes);
+        }
     }
     image->tbaseImageData::operator=(*fresh);
     return true;
@@ -173,7 +161,7 @@ void tImageScale::getScaledRow(const unsigned char* row, float* out, int newCoun
 }
 
 bool tImageScale::scaleWithCache(tbaseImageData* image, int width, int height, const wchar_t* cacheFile,
-                                 tProgressCallback progress)
+                                 tImageScale::Progress progress)
 {
     if (width <= 0 || height <= 0 || !image)
         return false;
@@ -183,19 +171,19 @@ bool tImageScale::scaleWithCache(tbaseImageData* image, int width, int height, c
         return false;
 
     const int bpp = image->bytesPerPixel;
-    FreshImage fresh(width, height, image->pixelType);
-    if (!fresh.image)
-        return false;
     using Resampler = detail::VerticalResampler<detail::TableRows<tbaseImageData>>;
-    std::vector<unsigned char> line;
-    Resampler* resampler = nullptr;
+    std::unique_ptr<unsigned char[]> line;
+    std::unique_ptr<Resampler> resampler;
     try {
-        line.resize(size_t(width) * size_t(bpp));
-        resampler = new Resampler({*image}, image->width, image->height, width, height, 4, bpp / 4, modeBilinear);
+        line.reset(new unsigned char[size_t(width) * size_t(bpp)]);
+        resampler = std::make_unique<Resampler>(detail::TableRows<tbaseImageData>{*image}, image->width,
+                                                image->height, width, height, 4, bpp / 4, modeBilinear);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    std::unique_ptr<Resampler> owner(resampler);
+    FreshImage fresh(width, height, image->pixelType);
+    if (!fresh.image)
+        return false;
 
     BmpIO writer;
     if (!writer.saveAsRGBBMP_start(width, height, cacheFile, bpp))
@@ -205,32 +193,32 @@ bool tImageScale::scaleWithCache(tbaseImageData* image, int width, int height, c
     for (int i = 0; i < height && linesOk; ++i) {
         if (progress && i % 5 == 0)
             progress(i, height);
-        storeRow(resampler->row(i), line.data(), resampler->count(), bpp);
-        linesOk = writer.saveAsRGBBMP_nextline(line.data(), width);
+        detail::storeRounded(resampler->row(i), line.get(), resampler->count(), bpp == 8);
+        linesOk = writer.saveAsRGBBMP_nextline(line.get(), width);
     }
-    owner.reset();
+    resampler.reset();
     if (!finishCache(writer, linesOk, cacheFile))
         return false;
-    return readBack(image, fresh.image, cacheFile, true);
+    return readBack(image, fresh.image, cacheFile, line.get(), size_t(width) * size_t(bpp));
 }
 
 bool tImageScale::mapWithCache(tbaseImageData* image, _tmapping* mapping, const wchar_t* cacheFile,
-                               tProgressCallback progress)
+                               tImageScale::Progress progress)
 {
     if (!servesPixels(image) || !mapping || !cacheFile || mapping->width <= 0 || mapping->height <= 0)
         return false;
     const int w = mapping->width;
     const int h = mapping->height;
     const int bpp = image->bytesPerPixel;
-    FreshImage fresh(w, h, image->pixelType);
-    if (!fresh.image)
-        return false;
-    std::vector<unsigned char> line;
+    std::unique_ptr<unsigned char[]> line;
     try {
-        line.resize(size_t(w) * size_t(bpp));
+        line.reset(new unsigned char[size_t(w) * size_t(bpp)]);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    FreshImage fresh(w, h, image->pixelType);
+    if (!fresh.image)
+        return false;
     BmpIO writer;
     if (!writer.saveAsRGBBMP_start(w, h, cacheFile, bpp))
         return false;
@@ -250,19 +238,19 @@ bool tImageScale::mapWithCache(tbaseImageData* image, _tmapping* mapping, const 
         const double dx = (double(m.x1 - m.x0) * (h - R) + double(m.x3 - m.x2) * R) / area;
         const double dy = (double(m.y1 - m.y0) * (h - R) + double(m.y3 - m.y2) * R) / area;
         if (bpp == 8) {
-            pixRGBA16* out = reinterpret_cast<pixRGBA16*>(line.data());
+            pixRGBA16* out = reinterpret_cast<pixRGBA16*>(line.get());
             for (int k = 0; k < w; ++k, x += dx, y += dy)
                 image->remapPixel(x, y, out[k]);
         } else {
-            pixRGBA8* out = reinterpret_cast<pixRGBA8*>(line.data());
+            pixRGBA8* out = reinterpret_cast<pixRGBA8*>(line.get());
             for (int k = 0; k < w; ++k, x += dx, y += dy)
                 image->remapPixel(x, y, out[k]);
         }
-        linesOk = writer.saveAsRGBBMP_nextline(line.data(), w);
+        linesOk = writer.saveAsRGBBMP_nextline(line.get(), w);
     }
     if (!finishCache(writer, linesOk, cacheFile))
         return false;
-    return readBack(image, fresh.image, cacheFile, false);
+    return readBack(image, fresh.image, cacheFile, nullptr, 0);
 }
 
 void tImageScale::resizeCopy(tbaseImageData* source, tbaseImageData* target)

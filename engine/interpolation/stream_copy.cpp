@@ -13,24 +13,6 @@ namespace cbl {
 
 namespace {
 
-// Rounded half up; 16-bit values are kept as they are (at most 65280), 16-bit sources going
-// into 8-bit rows are divided by 256, 8-bit values go into 16-bit rows unscaled.
-void storeComponents(const float* in, uint8_t* line, size_t count, bool wide, bool fromWide)
-{
-    if (wide) {
-        uint16_t* out = reinterpret_cast<uint16_t*>(line);
-        for (size_t k = 0; k < count; ++k) {
-            const float v = in[k];
-            out[k] = v < 0.0f ? 0 : v > 65280.0f ? 65280 : uint16_t(int(double(v) + 0.5));
-        }
-        return;
-    }
-    for (size_t k = 0; k < count; ++k) {
-        const float v = fromWide ? in[k] * 0.00390625f : in[k];
-        line[k] = v < 0.0f ? 0 : v > 255.0f ? 255 : uint8_t(int(double(v) + 0.5));
-    }
-}
-
 template <class Src> auto rowsOf(Src& source)
 {
     if constexpr (std::is_base_of_v<tbaseImageData, Src>)
@@ -64,6 +46,8 @@ void tImageScale::getScaledImage(Src* source, Dst* destination, tInterpolationMo
     if (mode != modeBilinear && mode != modeBicubicNormal && mode != modeNearest)
         mode = modeBilinear;
     const int bytesPerChannel = source->bytesPerPixel / channels;
+    // 16-bit values stay as they are; 16-bit sources going into 8-bit rows are divided by
+    // 256, 8-bit values go into 16-bit rows unscaled.
     const bool wide = destination->bytesPerPixel == 8;
     const bool fromWide = bytesPerChannel == 2;
 
@@ -79,7 +63,7 @@ void tImageScale::getScaledImage(Src* source, Dst* destination, tInterpolationMo
         const float* row = resampler->row(j);
         uint8_t* line = destination->getLine(j, false);
         if (line)
-            storeComponents(row, line, resampler->count(), wide, fromWide);
+            detail::storeRounded(row, line, resampler->count(), wide, fromWide ? 0.00390625f : 1.0f);
         destination->unlockLine(j);
     }
 }

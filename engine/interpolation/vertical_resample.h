@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace cbl::detail {
 
@@ -24,6 +24,24 @@ template <class Image> struct StreamRows {
     void release(int row) { image.unlockLine(row); }
 };
 
+// Writes count components rounded half up: 16-bit ones clamped to 0..65280 (not 65535),
+// 8-bit ones to 0..255 after multiplying by scale.
+inline void storeRounded(const float* in, unsigned char* line, size_t count, bool wide, float scale = 1.0f)
+{
+    if (wide) {
+        uint16_t* out = reinterpret_cast<uint16_t*>(line);
+        for (size_t k = 0; k < count; ++k) {
+            const float v = in[k];
+            out[k] = v < 0.0f ? 0 : v > 65280.0f ? 65280 : uint16_t(int(double(v) + 0.5));
+        }
+        return;
+    }
+    for (size_t k = 0; k < count; ++k) {
+        const float v = in[k] * scale;
+        line[k] = v < 0.0f ? 0 : v > 255.0f ? 255 : uint8_t(int(double(v) + 0.5));
+    }
+}
+
 // Result rows of newWidth x channels floats for a source of width x height. mode 0 is linear
 // (area average when shrinking), 1 cubic, 12 nearest; callers map other modes to 0.
 template <class Rows> class VerticalResampler {
@@ -33,7 +51,7 @@ public:
         : source_(source), width_(width), height_(height), newWidth_(newWidth), newHeight_(newHeight),
           channels_(channels), bytesPerChannel_(bytesPerChannel), mode_(mode),
           count_(size_t(channels) * size_t(newWidth)),
-          store_(count_ * (kSlots + 1)) // throws std::bad_alloc before anything is read
+          store_(new float[count_ * (kSlots + 1)]) // throws std::bad_alloc before anything is read
     {
     }
 
@@ -106,7 +124,7 @@ public:
 private:
     static constexpr int kSlots = 4; // the most rows one result row combines
 
-    float* slot(int k) { return store_.data() + size_t(k) * count_; }
+    float* slot(int k) { return store_.get() + size_t(k) * count_; }
 
     // Row r resampled, from a slot when held. A pinned row stays until the result row is done;
     // otherwise the lowest row is replaced, as rows are needed in increasing order.
@@ -138,7 +156,7 @@ private:
     int width_, height_, newWidth_, newHeight_, channels_, bytesPerChannel_;
     tInterpolationMode mode_;
     size_t count_;
-    std::vector<float> store_;
+    std::unique_ptr<float[]> store_; // left uninitialised: every row is written before use
     int tag_[kSlots] = {-1, -1, -1, -1};
     uint64_t pinned_[kSlots] = {0, 0, 0, 0};
     uint64_t generation_ = 0;

@@ -204,7 +204,7 @@ TEST_P(CacheFailure, FalseWithOldPixelsAndNoFileLeft)
     const std::wstring path = c.failure == Failure::Unwritable
                                   ? dir.filePath("missing/folder/cache.bmp").toStdWString()
                                   : cachePath();
-    const int newWidth = c.failure == Failure::NoMemory ? 600000000 : w + 1; // rows past a 32-bit size
+    const int newWidth = c.failure == Failure::NoMemory ? 1200000000 : w + 1; // rows past a 32-bit size
     const int newHeight = h + 1;
     bool ok = true;
     {
