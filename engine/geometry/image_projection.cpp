@@ -22,6 +22,12 @@ bool isFisheye(const ImageDistortion* lens)
                     lens->lensType == VXRegistration::lensCircularFisheye);
 }
 
+// Cylindrical and equirectangular images map their pixels through angles.
+bool isAngular(tTransformType kind)
+{
+    return kind == transCylindrical || kind == transSpherical;
+}
+
 void setViewLimits(mappingTransform& r, tTransformType kind)
 {
     const double* limits = kind == transCylindrical ? VXRenderer::Mapper::maxCylindricalViewRad
@@ -234,7 +240,9 @@ tmatrix4x4 tImageProjection::getInverseImageMatrix(const tImageDimension& size, 
 double tImageProjection::focalScale(double w) const
 {
     const double fov = hFov * kDegToRad;
-    if (type == transSpherical || isFisheye(distortion))
+    // A cylinder's radius in pixels is its width over the field of view, so its rows keep
+    // the scale of its columns.
+    if (isAngular(type) || isFisheye(distortion))
         return w / fov;
     return w / (2.0 * std::tan(fov / 2.0));
 }
@@ -244,7 +252,8 @@ mappingTransform tImageProjection::getMapping(const tImageDimension& size, bool)
     mappingTransform r;
     r.setSize(size.width, size.height);
     r.focal = focalScale(r.width);
-    if (type == transSpherical) {
+    if (isAngular(type)) {
+        // Directions come from angles; the mapper puts them at the focal distance.
         r.panMin = hFov * kDegToRad / r.width;
         r.matrix = getImageMatrix(size, 0.0, true);
     } else {
@@ -263,8 +272,8 @@ mappingTransform tImageProjection::getInverseMapping(const tImageDimension& size
     mappingTransform r;
     r.setSize(size.width, size.height);
     r.focal = focalScale(r.width);
-    if (type == transSpherical) {
-        r.panMin = hFov * kDegToRad / r.width;
+    if (isAngular(type)) {
+        r.panMin = hFov * kDegToRad / r.width; // angle offsets stay 0: the matrix turns
     } else {
         r.tiltMin = 0.0;
         r.tiltMax = 1e8; // accepted depth range when the record is a forward destination

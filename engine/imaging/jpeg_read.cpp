@@ -4,7 +4,6 @@
 #include "engine/imaging/bmp_io.h"
 #include "engine/imaging/color_management.h"
 #include "engine/imaging/multithreading.h"
-#include "engine/render/render_destination.h"
 
 #include <jerror.h>
 
@@ -196,23 +195,6 @@ bool decode(FILE* in, BaseImage* image, bool withProfile)
     return !err.endedEarly;
 }
 
-// TEMPORARY: the image as a destination for applyColorProfileTo, until
-// ColorManagement::applyColorProfile on images lands.
-class ImageRows final : public RenderDestination {
-public:
-    explicit ImageRows(tbaseImageData* image) : image_(image) {}
-    void renderLine(int, int, int) override {}
-    int bpp() override { return image_->bytesPerPixel; }
-    tPixelType pixelType() override { return image_->pixelType; }
-    unsigned char* getLine(int row, bool) override { return image_->rows[row]; }
-    void unlockLine(int) override {}
-    int width() override { return image_->width; }
-    int height() override { return image_->height; }
-
-private:
-    tbaseImageData* image_;
-};
-
 } // namespace
 
 boolean ReadICCCallback(j_decompress_ptr cinfo)
@@ -249,10 +231,8 @@ bool BmpIO::readJPG(BaseImage* image, const wchar_t* path, ColorManagement* mana
     std::fclose(in);
     if (!ok)
         return false;
-    if (management) {
-        ImageRows rows(image);
-        ColorManagement::applyColorProfileTo(image->profile, &rows, management);
-    }
+    if (management)
+        ColorManagement::applyColorProfile(image->profile, image, management);
     return true;
 }
 

@@ -176,10 +176,12 @@ void ImageDistortion::applyDistortionAndLensType(double& x, double& y,
                                                  const VXRenderer::mappingTransform& m,
                                                  bool centred) const
 {
-    const double hx = m.centre.x, hy = m.centre.y;
+    // The coefficients are fitted and inverted about half the image sides; the record's
+    // centre, half a pixel off them, is only the pixel origin.
+    const double hx = m.width / 2.0, hy = m.height / 2.0;
     if (!centred) {
-        x -= hx;
-        y -= hy;
+        x -= m.centre.x;
+        y -= m.centre.y;
     }
     if (oldModel) {
         forwardOld(x, y, hx, hy);
@@ -190,8 +192,8 @@ void ImageDistortion::applyDistortionAndLensType(double& x, double& y,
         applyDistortionAndLensType(x, y, k, s, hx, hy, 1.0, m.focal, lensType, false);
     }
     if (!centred) {
-        x += hx;
-        y += hy;
+        x += m.centre.x;
+        y += m.centre.y;
     }
 }
 

@@ -233,7 +233,10 @@ bool Mapper::transform(_t2DR& p) const
     }
     case transCylindrical:
     case transSpherical: {
-        const double u = p.x - r.centre.x, v = p.y - r.centre.y;
+        double u = p.x - r.centre.x, v = p.y - r.centre.y;
+        // The inverse undoes the lens after the roll, so the forward applies it before.
+        if (r.distortion)
+            r.distortion->applyDistortionAndLensType(u, v, r, true);
         const double cr = std::cos(r.roll), sr = std::sin(r.roll);
         const double u2 = u * cr - v * sr;
         const double v2 = v * cr + u * sr;

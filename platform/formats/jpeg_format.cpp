@@ -296,7 +296,7 @@ int jpegSave(cbl::_FormatRecord& rec)
     setupCompress(cinfo, w, h, dpi);
     jpeg_start_compress(&cinfo, TRUE);
     writeMetadata(&cinfo, rec, dpi);
-    RowProgress progress(rec, h);
+    RowProgress progress(rec, h, RowProgress::Direction::Write);
     for (int y = 0; y < h; ++y) {
         const void* line = rec.readLineProc(rec.readLineContext, y);
         if (!line)

@@ -27,8 +27,8 @@ std::string nativePath(const wchar_t* path)
     return QFile::encodeName(QString::fromWCharArray(path)).toStdString();
 }
 
-RowProgress::RowProgress(const _FormatRecord& rec, int rows)
-    : proc_(rec.propertiesOnly ? nullptr : rec.progressProc), rows_(rows), step_(rows > 100 ? rows / 100 : 1), next_(0)
+RowProgress::RowProgress(const _FormatRecord& rec, int rows, Direction direction)
+    : proc_(direction == Direction::Read && rec.propertiesOnly ? nullptr : rec.progressProc), rows_(rows), step_(rows > 100 ? rows / 100 : 1), next_(0)
 {
 }
 

@@ -23,7 +23,10 @@ std::string nativePath(const wchar_t* path);
 // Reports about every 1 % of rows; silent without a callback.
 class RowProgress {
 public:
-    RowProgress(const _FormatRecord& rec, int rows);
+    // Reads report only when the host wants pixels; writes always report (their records
+    // carry propertiesOnly from the host's defaults).
+    enum class Direction { Read, Write };
+    RowProgress(const _FormatRecord& rec, int rows, Direction direction = Direction::Read);
     void row(int done);
     void finish();
 

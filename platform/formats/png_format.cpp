@@ -255,7 +255,7 @@ int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, boo
     png_write_info(png, info);
     if (depth == 16)
         png_set_swap(png);
-    RowProgress progress(rec, h);
+    RowProgress progress(rec, h, RowProgress::Direction::Write);
     for (int y = 0; y < h; ++y) {
         if (!fillRow(y, row.data()))
             png_longjmp(png, 1);

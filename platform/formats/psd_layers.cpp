@@ -144,7 +144,7 @@ int writeLayered(cbl::_FormatRecord& rec, const Flavour& flavour, const cbl::_Fo
         layers.push_back(layer);
         totalRows += 2 * int64_t(l.layerHeight);
     } while (nextLayer(rec, l));
-    RowProgress progress = writeProgress(rec, int(std::min<int64_t>(totalRows, INT32_MAX)));
+    RowProgress progress(rec, int(std::min<int64_t>(totalRows, INT32_MAX)), RowProgress::Direction::Write);
     int64_t rowsDone = 0;
 
     // Pass 1: channel lengths.

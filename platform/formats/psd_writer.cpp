@@ -26,13 +26,6 @@ int depthFor(int32_t dataPixelType, bool layerRows)
     }
 }
 
-RowProgress writeProgress(const cbl::_FormatRecord& rec, int rows)
-{
-    cbl::_FormatRecord forProgress = rec;
-    forProgress.propertiesOnly = 0;
-    return RowProgress(forProgress, rows);
-}
-
 namespace {
 
 void putResource(std::vector<uint8_t>& out, uint32_t id, const void* data, size_t size)
@@ -196,7 +189,7 @@ int writeFlat(cbl::_FormatRecord& rec, const Flavour& flavour)
         return fmt::kNotThisFormat;
     const SampleKind kind = depth == 16 ? SampleKind::u16 : SampleKind::u8;
     std::vector<uint8_t> row(size_t(w) * 4 * size_t(sampleBytes));
-    RowProgress progress = writeProgress(rec, h);
+    RowProgress progress(rec, h, RowProgress::Direction::Write);
     for (int y = 0; y < h; ++y) {
         const void* line = rec.readLineProc(rec.readLineContext, y);
         if (!line)

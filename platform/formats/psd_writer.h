@@ -16,9 +16,6 @@ namespace vxfmt::psd {
 // 8 or 16 bits a sample for a write of rows in `dataPixelType`; 0 when not writable.
 int depthFor(int32_t dataPixelType, bool layerRows);
 
-// Progress of a write. Write records carry propertiesOnly = 1, which means
-// "no progress" only to loads.
-RowProgress writeProgress(const cbl::_FormatRecord& rec, int rows);
 
 // Header, colour mode data and image resources (resolution, ICC, XMP) of the record.
 std::vector<uint8_t> documentHead(const Flavour& flavour, int width, int height, int depth, int channels,

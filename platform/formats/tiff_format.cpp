@@ -448,7 +448,7 @@ int save(cbl::_FormatRecord& rec, bool big)
     const PageFormat pf = pageFormatFor(type);
     setPageTags(t.get(), rec, w, h, pf, true);
     std::vector<uint8_t> row(size_t(w) * 4 * sampleBytes(pf.kind));
-    RowProgress progress(rec, h);
+    RowProgress progress(rec, h, RowProgress::Direction::Write);
     for (int y = 0; y < h; ++y) {
         const void* line = rec.readLineProc(rec.readLineContext, y);
         if (!line)

@@ -355,3 +355,67 @@ TEST(ImageProjection, SetExposureParamsTakesTheFitResult)
     ASSERT_NE(p.exposure, nullptr);
     EXPECT_EQ(p.exposure->gain, 1.7);
 }
+
+// A cylindrical image is a strip of a cylinder: its width spans the field of view at a
+// constant angle per pixel, and its rows lie at focal * tan(tilt) on a cylinder whose
+// radius is that same focal, so directions come from angles, not from a shifted plane.
+namespace {
+void expectCylindricalRecord(const VXRenderer::mappingTransform& r, double fovDeg, double w)
+{
+    EXPECT_NEAR(r.focal, w / (fovDeg * kDegToRad), 1e-9);
+    EXPECT_NEAR(r.panMin, fovDeg * kDegToRad / w, 1e-15); // radians per pixel
+    EXPECT_EQ(r.panMax, 0.0);
+    EXPECT_EQ(r.tiltMin, 0.0); // pan at the centre column
+    EXPECT_EQ(r.tiltMax, 0.0); // tilt at the centre row
+    EXPECT_EQ(r.type, 2);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(r.matrix.m[k], tmatrix4x4::identity().m[k]) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(r.viewLimits[k], VXRenderer::Mapper::maxCylindricalViewRad[k]);
+}
+} // namespace
+
+TEST(ImageProjection, CylindricalInverseRecord)
+{
+    const Size size(1000, 800);
+    tImageProjection p;
+    p.type = transCylindrical;
+    for (const double fov : {60.0, 360.0}) {
+        p.hFov = fov;
+        SCOPED_TRACE(fov);
+        const auto r = p.getInverseMapping(size, 0, true);
+        expectCylindricalRecord(r, fov, 1000);
+        if (fov == 60) {
+            EXPECT_NEAR(r.focal, 954.9297, 5e-5);
+        }
+    }
+}
+
+TEST(ImageProjection, CylindricalForwardRecordAndDirections)
+{
+    const Size size(1000, 800);
+    tImageProjection p;
+    p.type = transCylindrical;
+    for (const double fov : {60.0, 360.0}) {
+        p.hFov = fov;
+        SCOPED_TRACE(fov);
+        expectCylindricalRecord(p.getMapping(size, false), fov, 1000);
+    }
+
+    // The centre looks along the yaw; a column step turns by the angle per pixel, a row
+    // step lands at focal * tan on the cylinder.
+    p.hFov = 60;
+    p.yaw = 90;
+    const double f = 1000 / (60 * kDegToRad);
+    tP4D centre, top, right, bottom, left;
+    p.getImgCenter(size, centre);
+    expectPoint(centre, f, 0, 0, 1, 1e-9);
+    p.yaw = 0;
+    p.getEdgeMiddles(size, top, right, bottom, left);
+    const double halfSpan = 500 * 60 * kDegToRad / 1000;
+    expectPoint(right, f * std::sin(halfSpan), 0, f * std::cos(halfSpan), 1, 1e-9);
+    expectPoint(left, -f * std::sin(halfSpan), 0, f * std::cos(halfSpan), 1, 1e-9);
+    const double up = std::atan(400 / f);
+    expectPoint(top, 0, -f * std::sin(up), f * std::cos(up), 1, 1e-9);
+    expectPoint(bottom, 0, f * std::sin(up), f * std::cos(up), 1, 1e-9);
+}

@@ -212,7 +212,10 @@ TEST_F(LoadProgress, WorkItemsReportIntoTheirLoopAndOtherThreadsToTheDisplay)
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!firstDone && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
-            ImageFormats::setProgress(1, 2);
+            // Under load one worker may run both items; a falling fraction starts a new
+            // image on that thread, so this half counts either way.
+            ImageFormats::setProgress(1, 4);
+            ImageFormats::setProgress(2, 4);
         },
         nullptr,
         [&](int done, int total) {

@@ -1,6 +1,7 @@
 #include "engine/geometry/image_projection.h"
 #include "engine/registration/image_distortion.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -100,9 +101,9 @@ TEST(ImageDistortion, ForwardUndoesInverseOnBothOrientations)
         EXPECT_NEAR(centre.x, -shift.x * m.halfShortSide, 1e-9);
         EXPECT_NEAR(centre.y, -shift.y * m.halfShortSide, 1e-9);
 
-        // Table steps are 0.1 units of D / 1024 (0.24 px here), scaled by the forward slope;
-        // the mapping form also normalises to the centre, half a pixel off the table's.
-        const double tol = 0.75;
+        // Table steps are 0.1 units of D / 1024 (0.24 px here), scaled by the forward slope,
+        // which for fisheyes grows with the tangent of the angle.
+        const double step = 0.1 * m.halfDiagonal / 1024;
         int mapped = 0;
         for (double x = -0.6 * c.w; x <= 0.6 * c.w; x += c.w / 16.0) {
             for (double y = -0.6 * c.h; y <= 0.6 * c.h; y += c.h / 16.0) {
@@ -110,6 +111,10 @@ TEST(ImageDistortion, ForwardUndoesInverseOnBothOrientations)
                 if (isInvalid(s))
                     continue;
                 ++mapped;
+                const double angle = std::hypot(s.x, s.y) / c.focal;
+                const double slope =
+                    c.type == lensRectilinear ? 1.0 : 1.0 / std::pow(std::cos(angle), 2);
+                const double tol = 1.5 * step * slope;
                 double fx = s.x, fy = s.y;
                 lens.applyDistortionAndLensType(fx, fy, m, true);
                 ASSERT_NEAR(fx, x, tol) << x << "," << y;
@@ -236,4 +241,60 @@ TEST(ImageDistortion, OldModel)
     EXPECT_TRUE(copy.oldModel);
     EXPECT_EQ(copy.invTable, nullptr);
     EXPECT_EQ(copy.a, 0.01);
+}
+
+// Through an image's mapping record the lens is the model that bundle adjustment fits:
+// normalised to half the shorter image side and shifted in those units; only the pixel
+// origin is the record's centre.
+TEST(ImageDistortion, RecordFormIsTheFittedModel)
+{
+    struct Case {
+        int w, h;
+        tLens type;
+        bool old;
+    };
+    const Case cases[] = {{4000, 3000, lensRectilinear, false}, {3000, 4000, lensRectilinear, false},
+                          {4000, 3000, lensFullFrameFisheye, false},
+                          {3001, 2001, lensRectilinearStrong, false},
+                          {4000, 3000, lensRectilinear, true}, {3000, 4000, lensRectilinear, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " type " +
+                     std::to_string(c.type) + (c.old ? " old" : ""));
+        ImageDistortion lens(c.old);
+        lens.lensType = c.type;
+        lens.a = 0.01;
+        lens.b = -0.02;
+        lens.c = 0.03;
+        lens.d = -0.06;
+        lens.shiftLandscape = {0.02, -0.01};
+        lens.shiftPortrait = {-0.03, 0.015};
+        const mappingTransform m = record(c.w, c.h, 0.8 * c.w);
+        const double coeffs[4] = {lens.a, lens.b, lens.c, lens.d};
+        const double shifts[4] = {lens.shiftPortrait.x, lens.shiftPortrait.y,
+                                  lens.shiftLandscape.x, lens.shiftLandscape.y};
+        for (double x = -0.5 * c.w; x <= 0.5 * c.w; x += c.w / 8.0) {
+            for (double y = -0.5 * c.h; y <= 0.5 * c.h; y += c.h / 8.0) {
+                double rx = x, ry = y;
+                lens.applyDistortionAndLensType(rx, ry, m, true);
+                double px = x + m.centre.x, py = y + m.centre.y;
+                lens.applyDistortionAndLensType(px, py, m, false);
+                EXPECT_NEAR(px - m.centre.x, rx, 1e-9);
+                EXPECT_NEAR(py - m.centre.y, ry, 1e-9);
+
+                // The size form works about (w/2, h/2); the model around it is the same.
+                double sx = x + c.w / 2.0, sy = y + c.h / 2.0;
+                lens.applyDistortionAndLensType(sx, sy, m.focal, tpoint{c.w, c.h});
+                ASSERT_NEAR(rx, sx - c.w / 2.0, 1e-9) << x << "," << y;
+                ASSERT_NEAR(ry, sy - c.h / 2.0, 1e-9) << x << "," << y;
+                if (c.old)
+                    continue;
+                double fx = x, fy = y;
+                ImageDistortion::applyDistortionAndLensType2(fx, fy, coeffs, shifts,
+                                                             std::min(c.w, c.h) / 2.0, c.w > c.h,
+                                                             1.0, m.focal, c.type, false);
+                ASSERT_NEAR(rx, fx, 1e-9) << x << "," << y;
+                ASSERT_NEAR(ry, fy, 1e-9) << x << "," << y;
+            }
+        }
+    }
 }

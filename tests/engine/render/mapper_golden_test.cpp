@@ -146,7 +146,7 @@ TEST(MapperGolden, DegenerateRecordsGiveOnlyInvalidFinitePoints)
     const double inf = std::numeric_limits<double>::infinity();
     Source cyl(transCylindrical, 400, 300, 60, 0, 0, 0);
     mappingTransform cylNoAngle = cyl.inverse;
-    cylNoAngle.panMin = 0; // as the builders leave it
+    cylNoAngle.panMin = 0; // no angle per pixel
     mappingTransform sphNan = Source(transSpherical, 400, 200, 90, 0, 0, 0).inverse;
     sphNan.panMin = nan;
     mappingTransform emptyImage = Source(transRectilinear, 400, 300, 60, 0, 0, 0).inverse;

@@ -34,10 +34,7 @@ TEST(MapperRoundTrip, ImageKindsIntoOutputKinds)
     const std::vector<Output> outs = outputs();
     int checked = 0;
     for (const int kind : {int(transRectilinear), int(transCylindrical), int(transSpherical)}) {
-        // The forward formulas of angular images carry no lens model; only kind 1 gets one.
         for (const bool lens : {false, true}) {
-            if (lens && kind != transRectilinear)
-                continue;
             for (const Output& out : outs) {
                 for (int orientation = 0; orientation < 6; ++orientation) {
                     const double yaw = uniform(rng, -40, 40) + (out.name[0] == 'r' ? 20 : 0);
@@ -99,6 +96,73 @@ TEST(MapperRoundTrip, PlanarIntoPlanar)
             ASSERT_TRUE(fwd.transform(back));
             ASSERT_NEAR(back.x, q.x, 1e-6);
             ASSERT_NEAR(back.y, q.y, 1e-6);
+        }
+    }
+}
+
+// Image pixel -> panorama pixel -> image pixel with the records exactly as the projection
+// builds them, for every image kind with and without a lens model.
+TEST(MapperRoundTrip, ImagePixelThroughPanoramaAndBack)
+{
+    struct Case {
+        int kind, w, h;
+        double fov;
+        bool lens;
+    };
+    const Case cases[] = {
+        {transRectilinear, 600, 400, 70, false}, {transRectilinear, 600, 400, 70, true},
+        {transRectilinear, 4000, 3000, 70, true}, {transRectilinear, 3000, 4000, 50, true},
+        {transCylindrical, 600, 400, 80, false},  {transCylindrical, 600, 400, 80, true},
+        {transCylindrical, 3600, 600, 360, false}, {transSpherical, 600, 400, 80, false},
+        {transSpherical, 600, 400, 80, true},     {transSpherical, 2000, 1000, 180, true},
+        {transSpherical, 3600, 1800, 360, false}};
+    std::mt19937 rng(1024);
+    const std::vector<Output> outs = outputs();
+    for (const Case& c : cases) {
+        for (const Output& out : outs) {
+            tImageDimension size;
+            size.setSize(c.w, c.h);
+            tImageProjection proj;
+            proj.type = static_cast<tTransformType>(c.kind);
+            proj.hFov = c.fov;
+            proj.yaw = out.name[0] == 'r' ? 20 + uniform(rng, -10, 10) : uniform(rng, -60, 60);
+            proj.pitch = out.name[0] == 'r' ? -10 + uniform(rng, -10, 10) : uniform(rng, -20, 20);
+            proj.roll = uniform(rng, -20, 20);
+            if (c.lens) {
+                auto* lens = new VXRegistration::ImageDistortion;
+                lens->a = 0.01;
+                lens->b = -0.02;
+                lens->c = 0.03;
+                lens->d = -0.06;
+                lens->shiftLandscape = {0.02, -0.01};
+                lens->shiftPortrait = {-0.03, 0.015};
+                lens->calculateInverseDistortion(c.w, c.h);
+                proj.distortion = lens;
+            }
+            SCOPED_TRACE(std::string(out.name) + " kind " + std::to_string(c.kind) + " " +
+                         std::to_string(c.w) + "x" + std::to_string(c.h) +
+                         (c.lens ? " lens" : ""));
+            const Mapper fwd(false, proj.getMapping(size), out.forward);
+            Mapper inv(true, proj.getInverseMapping(size, 0.0, true), out.inverse);
+            inv.signedAzimuth = c.kind != transRectilinear; // pans left of the centre
+            // The lens inverse is a table of 0.1 steps of 1/1024 of the half diagonal.
+            const double tol = c.lens ? 0.15 * std::hypot(c.w, c.h) / 2 / 1024 : 1e-6;
+            int checked = 0;
+            for (int k = 0; k < 400; ++k) {
+                const _t2DR p{uniform(rng, 0, c.w - 1), uniform(rng, 0, c.h - 1), 0};
+                _t2DR q = p;
+                if (!fwd.transform(q))
+                    continue;
+                _t2DR back{q.x, q.y - out.yShift, 0};
+                if (back.x < 0 || back.y < 0 || back.x > out.inverse.width - 1 ||
+                    back.y > out.inverse.height - 1)
+                    continue;
+                ASSERT_TRUE(inv.inverseTransform(back)) << p.x << "," << p.y;
+                ASSERT_NEAR(back.x, p.x, tol) << p.x << "," << p.y;
+                ASSERT_NEAR(back.y, p.y, tol) << p.x << "," << p.y;
+                ++checked;
+            }
+            EXPECT_GT(checked, 20);
         }
     }
 }

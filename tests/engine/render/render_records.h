@@ -90,13 +90,6 @@ struct Source {
         }
         forward = projection.getMapping(size);
         inverse = projection.getInverseMapping(size, 0.0, true);
-        if (type == cbl::transCylindrical) {
-            // The builders leave a cylinder's angle per pixel 0; equal angles per pixel here.
-            forward.panMin = inverse.panMin = 1.0 / forward.focal;
-            forward.matrix = projection.getImageMatrix(size, 0.0, true);
-            inverse.tiltMin = inverse.tiltMax = 0.0; // angle offsets, not depth limits
-            forward.tiltMin = forward.tiltMax = 0.0;
-        }
     }
     Source(const Source&) = delete;
 };

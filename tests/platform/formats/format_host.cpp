@@ -206,6 +206,8 @@ int save(const RegisteredFormat& f, const std::string& path, TestImage& src, con
     };
     rec.readLineContext = &src;
     rec.xmpPacket = in.xmp;
+    if (in.progress)
+        rec.progressProc = in.progress;
     unsigned char* iccBytes = in.icc ? const_cast<unsigned char*>(in.icc->data()) : nullptr;
     int32_t iccLength = in.icc ? int32_t(in.icc->size()) : 0;
     rec.iccLength = &iccLength;

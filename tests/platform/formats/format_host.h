@@ -63,6 +63,7 @@ struct SaveInput {
     const char* xmp = nullptr;
     FakeExif* exif = nullptr;
     int32_t dpiFixed = 72 << 16;
+    cbl::format::ProgressProc progress = nullptr;
 };
 int save(const RegisteredFormat& f, const std::string& path, TestImage& src, const SaveInput& in = {});
 
