@@ -1,5 +1,6 @@
 // Rescaled copies of stream images and in-memory images into stream images.
 #include "engine/imaging/image_data.h"
+#include "engine/imaging/pano_image.h"
 #include "engine/interpolation/image_scale.h"
 #include "engine/interpolation/vertical_resample.h"
 #include "engine/render/stream_image.h"
@@ -70,6 +71,8 @@ void tImageScale::getScaledImage(Src* source, Dst* destination, tInterpolationMo
 
 template void tImageScale::getScaledImage<VXRenderer::StreamImage, VXRenderer::StreamImage>(
     VXRenderer::StreamImage*, VXRenderer::StreamImage*, tInterpolationMode);
+template void tImageScale::getScaledImage<PanoImage, VXRenderer::StreamImage>(PanoImage*, VXRenderer::StreamImage*,
+                                                                              tInterpolationMode);
 template void tImageScale::getScaledImage<tbaseImageData, VXRenderer::StreamImage>(tbaseImageData*,
                                                                                    VXRenderer::StreamImage*,
                                                                                    tInterpolationMode);

@@ -1,4 +1,5 @@
 // Rescaled copies of stream images and in-memory images into stream images.
+#include "engine/imaging/pano_image.h"
 #include "engine/interpolation/image_scale.h"
 #include "kernel_test_support.h"
 #include <vector>
@@ -13,10 +14,21 @@ using cbl::tInterpolationMode;
 using cbl::VXRenderer::DiskStreamImgManager;
 using cbl::VXRenderer::StreamImage;
 
+namespace vxtest {
+template <> struct SourceOps<cbl::PanoImage> {
+    template <class P> static std::unique_ptr<cbl::PanoImage> make(int w, int h)
+    {
+        return std::make_unique<cbl::PanoImage>(w, h, P::code);
+    }
+    template <class P> static void write(cbl::PanoImage& s, int x, int y, const P& p) { s.row<P>(y)[x] = p; }
+    static void expectReleased(cbl::PanoImage&) {}
+};
+} // namespace vxtest
+
 namespace {
 
 template <class Src> class StreamCopy : public ::testing::Test {};
-using CopySources = ::testing::Types<tbaseImageData, StreamImage>;
+using CopySources = ::testing::Types<tbaseImageData, cbl::PanoImage, StreamImage>;
 TYPED_TEST_SUITE(StreamCopy, CopySources);
 
 std::unique_ptr<StreamImage> destination(int w, int h, cbl::tPixelType type)
