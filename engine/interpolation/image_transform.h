@@ -20,6 +20,16 @@ public:
     template <class P, bool wrap> void bicubicSharperInterpolator(double x, double y, P& out);
     template <class P, bool wrap> void bicubicSofterInterpolator(double x, double y, P& out);
 
+    // Spline and windowed-sinc kernels (modes 5 to 11); bodies in spline_kernels.h and
+    // sinc_kernels.h.
+    template <class P, bool wrap> void spline16Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void spline36Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void spline64Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc16Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc36Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc64Interpolator(double x, double y, P& out);
+    template <class P, bool wrap> void sinc256Interpolator(double x, double y, P& out);
+
     // Whole-image sampling of in-memory images; compiled for tbaseImageData only.
     // remapPixel samples with this image's own mode, no wrap (P = pixRGBA8 or pixRGBA16);
     // a mode outside 0..12 leaves out unchanged.

@@ -3,7 +3,7 @@
 // the direct, rows-only and gathered ways to the taps, column wrap, empty taps and missing
 // weight, the store per pixel type, the alpha rule and, for streamed sources, acquiring and
 // releasing rows. A kind supplies only its window size, weights, limit and alpha rule.
-// Included by the explicit-instantiation units only.
+// Included by the explicit-instantiation units and the tests that read a tally only.
 #include "common/pixel_convert.h"
 #include "engine/interpolation/kernel_tables.h"
 #include <cstdint>
@@ -106,15 +106,24 @@ inline const P* sourceRow(S& source, int row, RowRelease<S, streamed>& release)
     }
 }
 
+// What one sample came to before its store; only tests ask for it.
+struct Tally {
+    bool formed = false; // passed the domain test
+    float missing = 0.0f;
+    float factor = 0.0f;  // 0 when the missing weight was too large
+    float sums[3] = {};   // colour sums after renormalisation
+};
+
 // Kind interface:
 //   static constexpr int N;                 window size (even)
 //   static constexpr bool alphaInterpolated; alpha summed like a colour
 //   static constexpr bool alphaTieUpper;     alpha tap at a fraction of exactly 0.5 is X+1/Y+1
 //   static void weights(double f, float* w); N weights for fraction f
 //   static bool accepts(float missing);      whether the missing weight may be renormalised
-template <class Kind, bool wrap, class S, class P>
-inline void sample(S& source, double x, double y, P& out)
+template <class Kind, bool wrap, class S, class P, class T = void>
+inline void sample(S& source, double x, double y, P& out, T* tally = nullptr)
 {
+    constexpr bool tallied = std::is_same_v<T, Tally>;
     constexpr int N = Kind::N;
     constexpr int mid = N / 2;
     constexpr int channels = Kind::alphaInterpolated ? 4 : 3;
@@ -207,13 +216,30 @@ inline void sample(S& source, double x, double y, P& out)
             t3 += s3 * wy[i];
     }
 
+    if constexpr (tallied) {
+        if (tally) {
+            tally->formed = true;
+            tally->missing = missing;
+        }
+    }
     if (!Kind::accepts(missing))
         return void(out = *empty);
     // With nothing missing the factor is exactly 1; skipping the divide changes no bit.
     const float factor = missing == 0.0f ? 1.0f : float(1.0 / (1.0 - double(missing)));
-    out.B = storeComponent<P>(t0 * factor);
-    out.G = storeComponent<P>(t1 * factor);
-    out.R = storeComponent<P>(t2 * factor);
+    const float sum0 = t0 * factor;
+    const float sum1 = t1 * factor;
+    const float sum2 = t2 * factor;
+    if constexpr (tallied) {
+        if (tally) {
+            tally->factor = factor;
+            tally->sums[0] = sum0;
+            tally->sums[1] = sum1;
+            tally->sums[2] = sum2;
+        }
+    }
+    out.B = storeComponent<P>(sum0);
+    out.G = storeComponent<P>(sum1);
+    out.R = storeComponent<P>(sum2);
     if constexpr (channels == 4) {
         out.A = storeComponent<P>(t3 * factor);
     } else {
@@ -228,3 +254,13 @@ inline void sample(S& source, double x, double y, P& out)
 inline bool acceptsHalfMissing(float missing) { return double(missing) <= 0.5001; }
 
 } // namespace cbl::kernelFrame
+
+// Explicit instances of one kernel member for one source kind: four pixel types x wrap off and on.
+#define VX_INSTANTIATE_KERNEL_KIND(S, KIND, P)                                         \
+    template void cbl::tImageTransform<S>::KIND<cbl::P, false>(double, double, cbl::P&); \
+    template void cbl::tImageTransform<S>::KIND<cbl::P, true>(double, double, cbl::P&);
+#define VX_INSTANTIATE_KERNEL_TYPES(S, KIND)          \
+    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBA8)     \
+    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBA16)    \
+    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBAHalf)  \
+    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBAFloat)

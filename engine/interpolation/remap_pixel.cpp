@@ -14,6 +14,13 @@ void tImageTransform<S>::remapPixel(double x, double y, P& out)
     case modeBicubicAlpha: return pixelBilinearAlphaRGBAi<P, false>(x, y, out);
     case modeBicubicSharper: return bicubicSharperInterpolator<P, false>(x, y, out);
     case modeBicubicSofter: return bicubicSofterInterpolator<P, false>(x, y, out);
+    case modeSinc16: return sinc16Interpolator<P, false>(x, y, out);
+    case modeSinc36: return sinc36Interpolator<P, false>(x, y, out);
+    case modeSinc64: return sinc64Interpolator<P, false>(x, y, out);
+    case modeSinc256: return sinc256Interpolator<P, false>(x, y, out);
+    case modeSpline16: return spline16Interpolator<P, false>(x, y, out);
+    case modeSpline36: return spline36Interpolator<P, false>(x, y, out);
+    case modeSpline64: return spline64Interpolator<P, false>(x, y, out);
     case modeNearest: {
         const S& image = static_cast<const S&>(*this);
         // Tested in double: converting NaN or a huge position to int is undefined.
@@ -27,7 +34,7 @@ void tImageTransform<S>::remapPixel(double x, double y, P& out)
         return;
     }
     default:
-        return; // the spline and sinc modes and unknown modes write nothing
+        return; // unknown modes write nothing
     }
 }
 

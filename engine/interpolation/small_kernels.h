@@ -101,14 +101,6 @@ void tImageTransform<S>::bicubicSofterInterpolator(double x, double y, P& out)
 } // namespace cbl
 
 // 40 instances for one source kind: five kinds x four pixel types x wrap off and on.
-#define VX_INSTANTIATE_KERNEL_KIND(S, KIND, P)                                         \
-    template void cbl::tImageTransform<S>::KIND<cbl::P, false>(double, double, cbl::P&); \
-    template void cbl::tImageTransform<S>::KIND<cbl::P, true>(double, double, cbl::P&);
-#define VX_INSTANTIATE_KERNEL_TYPES(S, KIND)          \
-    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBA8)     \
-    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBA16)    \
-    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBAHalf)  \
-    VX_INSTANTIATE_KERNEL_KIND(S, KIND, pixRGBAFloat)
 #define VX_INSTANTIATE_SMALL_KERNELS(S)                          \
     VX_INSTANTIATE_KERNEL_TYPES(S, bilinearInterpolator)         \
     VX_INSTANTIATE_KERNEL_TYPES(S, pixelBilinearAlphaRGBAi)      \

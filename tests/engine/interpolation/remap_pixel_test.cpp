@@ -2,6 +2,7 @@
 #include "kernel_test_support.h"
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace vxtest;
 using cbl::pixRGBA16;
@@ -76,26 +77,41 @@ TEST(RemapPixel, ModesOutsideTheTableLeaveTheOutputAlone)
     unknownModes<pixRGBA16>();
 }
 
-template <class P> void smallKernelModes()
+// The kernel of each mode 0..11, in mode order, without wrap.
+template <class P> std::vector<Kernel<tbaseImageData, P>> kernelsByMode()
 {
-    auto img = patternImage<P>();
-    const double positions[][2] = {{1.3, 0.7}, {-0.6, 1.2}, {4.2, 2.6}, {2.5, 2.5}, {0.0, 0.0}, {-2.0, 1.0}};
-    for (int m = 0; m <= 4; ++m) {
+    using T = cbl::tImageTransform<tbaseImageData>;
+    return {&T::bilinearInterpolator<P, false>,       &T::bicubicNormalInterpolator<P, false>,
+            &T::pixelBilinearAlphaRGBAi<P, false>,    &T::bicubicSharperInterpolator<P, false>,
+            &T::bicubicSofterInterpolator<P, false>,  &T::sinc16Interpolator<P, false>,
+            &T::sinc36Interpolator<P, false>,         &T::sinc64Interpolator<P, false>,
+            &T::sinc256Interpolator<P, false>,        &T::spline16Interpolator<P, false>,
+            &T::spline36Interpolator<P, false>,       &T::spline64Interpolator<P, false>};
+}
+
+template <class P> void kernelModes()
+{
+    // 12 x 9, so the widest window (16 taps) meets borders from inside and out.
+    auto img = makeImage<tbaseImageData, P>(12, 9, [](int x, int y) { return px<P>(10 * x, 20 * y, 7 * x + y, x == 3 ? 255 : 0); });
+    const double positions[][2] = {{1.3, 0.7}, {-0.6, 1.2}, {11.2, 8.6}, {5.5, 4.5}, {0.0, 0.0}, {-2.0, 1.0}, {6.25, 3.8}};
+    const auto kernels = kernelsByMode<P>();
+    for (int m = 0; m < int(kernels.size()); ++m) {
         img->mode = tInterpolationMode(m);
         for (const auto& p : positions) {
             SCOPED_TRACE(::testing::Message() << typeName<P>() << " mode " << m << " at " << p[0] << ", " << p[1]);
             P got = poison<P>();
             img->remapPixel(p[0], p[1], got);
-            const P want = sample<P>(*img, kAllKinds[m], p[0], p[1]);
+            P want = poison<P>();
+            ((*img).*kernels[size_t(m)])(p[0], p[1], want);
             EXPECT_TRUE(sameBits(got, want));
         }
     }
 }
 
-TEST(RemapPixel, ModesZeroToFourAreTheKernelsWithoutWrap)
+TEST(RemapPixel, ModesZeroToElevenAreTheKernelsWithoutWrap)
 {
-    smallKernelModes<pixRGBA8>();
-    smallKernelModes<pixRGBA16>();
+    kernelModes<pixRGBA8>();
+    kernelModes<pixRGBA16>();
 }
 
 // --- averageArea ---
