@@ -29,6 +29,14 @@ public:
     template <class P, bool wrap> void sinc36Interpolator(double x, double y, P& out);
     template <class P, bool wrap> void sinc64Interpolator(double x, double y, P& out);
     template <class P, bool wrap> void sinc256Interpolator(double x, double y, P& out);
+
+    // Whole-image sampling of in-memory images; compiled for tbaseImageData only.
+    // remapPixel samples with this image's own mode, no wrap (P = pixRGBA8 or pixRGBA16);
+    // a mode outside 0..12 leaves out unchanged.
+    template <class P> void remapPixel(double x, double y, P& out);
+    // Box average of the size x size block at (x, y) into one 8-bit pixel (B, G, R, alpha 0),
+    // offset added to every colour first; all bytes 255 when no pixel counts.
+    template <class Src, class Dst, class Offset> void averageArea(int x, int y, int size, Dst& out, Offset offset);
 };
 
 } // namespace cbl
