@@ -1,10 +1,10 @@
 #include "platform/formats/jpeg_format.h"
 
+#include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/format_settings.h"
 #include "platform/formats/pixel_rows.h"
 #include "platform/formats/plugin_support.h"
-#include "platform/formats/safe_output.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -275,8 +275,8 @@ int jpegSave(cbl::_FormatRecord& rec)
     const int32_t type = rec.dataPixelType;
     if (w <= 0 || h <= 0 || w > kMaxJpegSide || h > kMaxJpegSide || !rec.readLineProc || !isHostLayout(type))
         return fmt::kNotThisFormat;
-    SafeOutput out(nativePath(rec.path));
-    if (!out.file())
+    cbl::SafeFile out;
+    if (!out.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll))
         return fmt::kNotThisFormat;
     const double dpi = rec.xResolution > 0 ? fromFixedDpi(rec.xResolution) : 72.0;
     const volatile bool transform = rec.cmsTransform && rec.cmsLineProc && type == 4;
@@ -318,7 +318,7 @@ int jpegSave(cbl::_FormatRecord& rec)
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     progress.finish();
-    return out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+    return out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }
 
 int jpegEncodeMemory(cbl::_FormatRecord& rec)

@@ -1,9 +1,9 @@
 #include "platform/formats/png_format.h"
 
+#include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/pixel_rows.h"
 #include "platform/formats/plugin_support.h"
-#include "platform/formats/safe_output.h"
 
 #include <cmath>
 #include <cstdio>
@@ -217,8 +217,8 @@ template <typename FillRow>
 int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, bool metadata, FillRow fillRow)
 {
     const int w = rec.width, h = rec.height;
-    SafeOutput out(nativePath(rec.path));
-    if (!out.file())
+    cbl::SafeFile out;
+    if (!out.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll))
         return fmt::kNotThisFormat;
     std::vector<uint8_t> row(rowBytes);
     const std::vector<uint8_t> exif = metadata ? exifForWrite(rec, fromFixedDpi(rec.xResolution)) : std::vector<uint8_t>();
@@ -265,7 +265,7 @@ int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, boo
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     progress.finish();
-    return out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+    return out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }
 
 bool validSize(const cbl::_FormatRecord& rec)
