@@ -76,18 +76,15 @@ png_structp newReader()
     return png;
 }
 
-} // namespace
-
-int pngLoad(cbl::_FormatRecord& rec)
+// Shared frame of both readers: afterInfo(png, info) runs once the header is read and
+// gives the answer. libpng's errors longjmp back here past afterInfo, so what must be
+// freed lives in the caller.
+template <typename AfterInfo>
+int readPng(const cbl::_FormatRecord& rec, AfterInfo afterInfo)
 {
     FILE* file = openPng(rec);
     if (!file)
         return fmt::kNotThisFormat;
-    const int destWidth = rec.width, destHeight = rec.height;
-    const int32_t destType = rec.pixelType;
-    const bool wantPixels = hasDestination(rec);
-    std::vector<uint8_t> rows; // one row, or the whole image when interlaced
-
     png_structp png = newReader();
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -103,104 +100,100 @@ int pngLoad(cbl::_FormatRecord& rec)
     png_init_io(png, file);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
-
-    const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
-    const int depth = png_get_bit_depth(png, info);
-    const int color = png_get_color_type(png, info);
-    const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    const bool alpha = (color & PNG_COLOR_MASK_ALPHA) || trns;
-    const bool grey = !(color & PNG_COLOR_MASK_COLOR);
-    const bool sixteen = depth == 16;
-    rec.width = w;
-    rec.height = h;
-    rec.filePixelType = alpha ? (sixteen ? 4096 : 4) : grey ? (sixteen ? 262144 : 256) : (sixteen ? 1024 : 1);
-    png_uint_32 rx = 0, ry = 0;
-    int unit = 0;
-    rec.xResolution = rec.yResolution = 0;
-    if (png_get_pHYs(png, info, &rx, &ry, &unit) && unit == PNG_RESOLUTION_METER) {
-        rec.xResolution = toFixedDpi(dpiFromPpm(rx));
-        rec.yResolution = toFixedDpi(dpiFromPpm(ry));
-    }
-    png_charp iccName = nullptr;
-    int iccCompression = 0;
-    png_bytep icc = nullptr;
-    png_uint_32 iccSize = 0;
-    if (png_get_iCCP(png, info, &iccName, &iccCompression, &icc, &iccSize))
-        deliverIcc(rec, icc, iccSize);
-    png_bytep exif = nullptr;
-    png_uint_32 exifSize = 0;
-    if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
-        reportExifTags(rec, exif, exifSize);
-
-    int answer = fmt::kLoaded;
-    if (wantPixels) {
-        if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
-            answer = fmt::kBadFile;
-        } else {
-            png_set_palette_to_rgb(png);
-            png_set_expand_gray_1_2_4_to_8(png);
-            png_set_tRNS_to_alpha(png);
-            if (sixteen)
-                png_set_swap(png);
-            const int passes = png_set_interlace_handling(png);
-            png_read_update_info(png, info);
-            const FileSamples layout{sixteen ? SampleKind::u16 : SampleKind::u8, int(png_get_channels(png, info))};
-            const size_t rowBytes = png_get_rowbytes(png, info);
-            const bool whole = passes > 1;
-            if (int64_t(rowBytes) * (whole ? h : 1) > kMaxBuffer)
-                png_longjmp(png, 1);
-            rows.resize(rowBytes * (whole ? size_t(h) : 1));
-            if (whole) {
-                for (int p = 0; p < passes; ++p)
-                    for (int y = 0; y < h; ++y)
-                        png_read_row(png, rows.data() + rowBytes * size_t(y), nullptr);
-            }
-            RowProgress progress(rec, h);
-            for (int y = 0; y < h; ++y) {
-                uint8_t* src = rows.data() + (whole ? rowBytes * size_t(y) : 0);
-                if (!whole)
-                    png_read_row(png, src, nullptr);
-                void* line = rec.writeLineProc(rec.writeLineContext, y);
-                if (!line)
-                    png_longjmp(png, 1);
-                fileRowToHost(src, layout, destType, line, w);
-                if (rec.writeUnlockProc)
-                    rec.writeUnlockProc(rec.writeLineContext, y);
-                progress.row(y + 1);
-            }
-            progress.finish();
-        }
-    }
+    const int answer = afterInfo(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     return answer;
 }
 
+} // namespace
+
+int pngLoad(cbl::_FormatRecord& rec)
+{
+    const int destWidth = rec.width, destHeight = rec.height;
+    const int32_t destType = rec.pixelType;
+    const bool wantPixels = hasDestination(rec);
+    std::vector<uint8_t> rows; // one row, or the whole image when interlaced
+    return readPng(rec, [&](png_structp png, png_infop info) {
+        const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
+        const int depth = png_get_bit_depth(png, info);
+        const int color = png_get_color_type(png, info);
+        const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+        const bool alpha = (color & PNG_COLOR_MASK_ALPHA) || trns;
+        const bool grey = !(color & PNG_COLOR_MASK_COLOR);
+        const bool sixteen = depth == 16;
+        rec.width = w;
+        rec.height = h;
+        rec.filePixelType = alpha ? (sixteen ? 4096 : 4) : grey ? (sixteen ? 262144 : 256) : (sixteen ? 1024 : 1);
+        png_uint_32 rx = 0, ry = 0;
+        int unit = 0;
+        rec.xResolution = rec.yResolution = 0;
+        if (png_get_pHYs(png, info, &rx, &ry, &unit) && unit == PNG_RESOLUTION_METER) {
+            rec.xResolution = toFixedDpi(dpiFromPpm(rx));
+            rec.yResolution = toFixedDpi(dpiFromPpm(ry));
+        }
+        png_charp iccName = nullptr;
+        int iccCompression = 0;
+        png_bytep icc = nullptr;
+        png_uint_32 iccSize = 0;
+        if (png_get_iCCP(png, info, &iccName, &iccCompression, &icc, &iccSize))
+            deliverIcc(rec, icc, iccSize);
+        png_bytep exif = nullptr;
+        png_uint_32 exifSize = 0;
+        if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
+            reportExifTags(rec, exif, exifSize);
+
+        int answer = fmt::kLoaded;
+        if (wantPixels) {
+            if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
+                answer = fmt::kBadFile;
+            } else {
+                png_set_palette_to_rgb(png);
+                png_set_expand_gray_1_2_4_to_8(png);
+                png_set_tRNS_to_alpha(png);
+                if (sixteen)
+                    png_set_swap(png);
+                const int passes = png_set_interlace_handling(png);
+                png_read_update_info(png, info);
+                const FileSamples layout{sixteen ? SampleKind::u16 : SampleKind::u8, int(png_get_channels(png, info))};
+                const size_t rowBytes = png_get_rowbytes(png, info);
+                const bool whole = passes > 1;
+                if (int64_t(rowBytes) * (whole ? h : 1) > kMaxBuffer)
+                    png_longjmp(png, 1);
+                rows.resize(rowBytes * (whole ? size_t(h) : 1));
+                if (whole) {
+                    for (int p = 0; p < passes; ++p)
+                        for (int y = 0; y < h; ++y)
+                            png_read_row(png, rows.data() + rowBytes * size_t(y), nullptr);
+                }
+                RowProgress progress(rec, h);
+                for (int y = 0; y < h; ++y) {
+                    uint8_t* src = rows.data() + (whole ? rowBytes * size_t(y) : 0);
+                    if (!whole)
+                        png_read_row(png, src, nullptr);
+                    void* line = rec.writeLineProc(rec.writeLineContext, y);
+                    if (!line)
+                        png_longjmp(png, 1);
+                    fileRowToHost(src, layout, destType, line, w);
+                    if (rec.writeUnlockProc)
+                        rec.writeUnlockProc(rec.writeLineContext, y);
+                    progress.row(y + 1);
+                }
+                progress.finish();
+            }
+        }
+        return answer;
+    });
+}
+
 int pngReadXmp(cbl::_FormatRecord& rec)
 {
-    FILE* file = openPng(rec);
-    if (!file)
-        return fmt::kNotThisFormat;
     std::string xmp;
-    png_structp png = newReader();
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        std::fclose(file);
-        return fmt::kBadFile;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
-        return fmt::kBadFile;
-    }
-    png_init_io(png, file);
-    png_set_sig_bytes(png, 8);
-    png_read_info(png, info);
-    xmp = findXmp(png, info);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return copyXmpToHost(rec, xmp);
+    const int answer = readPng(rec, [&](png_structp png, png_infop info) {
+        xmp = findXmp(png, info);
+        return fmt::kLoaded;
+    });
+    return answer == fmt::kLoaded ? copyXmpToHost(rec, xmp) : answer;
 }
 
 namespace {
