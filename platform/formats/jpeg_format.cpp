@@ -56,18 +56,10 @@ void initErrors(ErrorManager& err)
 
 FILE* openJpeg(const cbl::_FormatRecord& rec)
 {
-    const std::string path = nativePath(rec.path);
-    if (path.empty())
-        return nullptr;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return nullptr;
-    unsigned char magic[3] = {};
-    if (std::fread(magic, 1, 3, f) != 3 || magic[0] != 0xFF || magic[1] != 0xD8 || magic[2] != 0xFF) {
-        std::fclose(f);
-        return nullptr;
-    }
-    std::rewind(f);
+    static const unsigned char kStart[3] = {0xFF, 0xD8, 0xFF};
+    FILE* f = openWithMagic(rec, kStart, sizeof kStart);
+    if (f)
+        std::rewind(f);
     return f;
 }
 

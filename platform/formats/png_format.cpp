@@ -30,18 +30,8 @@ void onWarning(png_structp, png_const_charp) {}
 
 FILE* openPng(const cbl::_FormatRecord& rec)
 {
-    const std::string path = nativePath(rec.path);
-    if (path.empty())
-        return nullptr;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return nullptr;
-    png_byte sig[8] = {};
-    if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
+    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    return openWithMagic(rec, kSignature, sizeof kSignature);
 }
 
 // ppm cannot hold every dpi exactly; values within the rounding step are whole dpi.
