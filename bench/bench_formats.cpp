@@ -1,5 +1,6 @@
 // Format plug-in throughput: JPEG decode into RGBA8 against plain libjpeg-turbo on one
 // synthetic 24 MP file, and 16-bit TIFF read and write in MB/s.
+#include "bench/bench_support.h"
 #include "engine/imaging/format_record.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +20,8 @@ constexpr int kW = 6000, kH = 4000;
 
 cbl::FormatEntry entry(int index)
 {
-    static void* lib = dlopen(VX_BENCH_BIN_DIR "/io/stdformats.fmx", RTLD_NOW);
-    const std::string name = index == 1 ? "IOEntry" : "IOEntry" + std::to_string(index);
-    return lib ? reinterpret_cast<cbl::FormatEntry>(dlsym(lib, name.c_str())) : nullptr;
+    static void* lib = vxbench::openPlugin("stdformats.fmx");
+    return vxbench::entryOf(lib, index == 1 ? "IOEntry" : "IOEntry" + std::to_string(index));
 }
 
 struct Image {
@@ -38,7 +38,7 @@ void* line(void* c, int y)
 const std::string& jpegFile()
 {
     static const std::string path = [] {
-        std::string p = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vx_bench_24mp.jpg";
+        std::string p = vxbench::scratchPath("vx_bench_24mp.jpg");
         jpeg_compress_struct c;
         jpeg_error_mgr e;
         c.err = jpeg_std_error(&e);
@@ -129,7 +129,7 @@ void BM_Tiff16(benchmark::State& state)
 {
     const bool write = state.range(0) == 1;
     const int w = 4000, h = 3000;
-    const std::string p = std::string("/tmp") + "/vx_bench_16.tif";
+    const std::string p = vxbench::scratchPath("vx_bench_16.tif");
     const std::wstring wp(p.begin(), p.end());
     Image img{w, h, 8, std::vector<uint8_t>(size_t(w) * h * 8)};
     for (size_t i = 0; i < img.px.size(); ++i)
