@@ -1,5 +1,6 @@
 // The program's own BMP files against plain fwrite/fread of the same bytes (24 MP RGBA16),
 // and its JPEG reader against plain libjpeg-turbo decoding (24 MP RGB).
+#include "bench/bench_jpeg.h"
 #include "bench/bench_support.h"
 #include "engine/imaging/base_image.h"
 #include "engine/imaging/bmp_io.h"
@@ -103,36 +104,7 @@ void BM_FreadSameBytes(benchmark::State& state)
 
 const std::string& jpegFile()
 {
-    static const std::string path = [] {
-        const std::string p = vxbench::scratchPath("vx_bench_readjpg.jpg");
-        jpeg_compress_struct c;
-        jpeg_error_mgr e;
-        c.err = jpeg_std_error(&e);
-        jpeg_create_compress(&c);
-        FILE* f = std::fopen(p.c_str(), "wb");
-        jpeg_stdio_dest(&c, f);
-        c.image_width = kW;
-        c.image_height = kH;
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, 90, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        std::vector<uint8_t> row(size_t(kW) * 3);
-        JSAMPROW r = row.data();
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                row[3 * size_t(x)] = uint8_t(x * 255 / kW);
-                row[3 * size_t(x) + 1] = uint8_t(y * 255 / kH);
-                row[3 * size_t(x) + 2] = uint8_t((x ^ y) & 0xff);
-            }
-            jpeg_write_scanlines(&c, &r, 1);
-        }
-        jpeg_finish_compress(&c);
-        jpeg_destroy_compress(&c);
-        std::fclose(f);
-        return p;
-    }();
+    static const std::string path = vxbench::writeGradientJpeg(vxbench::scratchPath("vx_bench_readjpg.jpg"), kW, kH);
     return path;
 }
 

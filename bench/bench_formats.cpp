@@ -1,5 +1,6 @@
 // Format plug-in throughput: JPEG decode into RGBA8 against plain libjpeg-turbo on one
 // synthetic 24 MP file, and 16-bit TIFF read and write in MB/s.
+#include "bench/bench_jpeg.h"
 #include "bench/bench_support.h"
 #include "engine/imaging/format_record.h"
 
@@ -37,36 +38,7 @@ void* line(void* c, int y)
 
 const std::string& jpegFile()
 {
-    static const std::string path = [] {
-        std::string p = vxbench::scratchPath("vx_bench_24mp.jpg");
-        jpeg_compress_struct c;
-        jpeg_error_mgr e;
-        c.err = jpeg_std_error(&e);
-        jpeg_create_compress(&c);
-        FILE* f = std::fopen(p.c_str(), "wb");
-        jpeg_stdio_dest(&c, f);
-        c.image_width = kW;
-        c.image_height = kH;
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, 90, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        std::vector<uint8_t> row(size_t(kW) * 3);
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                row[3 * size_t(x)] = uint8_t(x * 255 / kW);
-                row[3 * size_t(x) + 1] = uint8_t(y * 255 / kH);
-                row[3 * size_t(x) + 2] = uint8_t((x ^ y) & 0xff);
-            }
-            JSAMPROW r = row.data();
-            jpeg_write_scanlines(&c, &r, 1);
-        }
-        jpeg_finish_compress(&c);
-        jpeg_destroy_compress(&c);
-        std::fclose(f);
-        return p;
-    }();
+    static const std::string path = vxbench::writeGradientJpeg(vxbench::scratchPath("vx_bench_24mp.jpg"), kW, kH);
     return path;
 }
 
