@@ -1,7 +1,6 @@
 #include "platform/formats/plugin_support.h"
 
-#include <QFile>
-#include <QString>
+#include "common/safe_file.h"
 
 #include <cmath>
 #include <cstring>
@@ -23,9 +22,7 @@ void storePointer(void* io, const void* value)
 
 std::string nativePath(const wchar_t* path)
 {
-    if (!path || !*path)
-        return {};
-    return QFile::encodeName(QString::fromWCharArray(path)).toStdString();
+    return cbl::encodePath(path);
 }
 
 FILE* openWithMagic(const _FormatRecord& rec, const unsigned char* magic, size_t size)
