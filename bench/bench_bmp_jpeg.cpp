@@ -1,5 +1,7 @@
 // The program's own BMP files against plain fwrite/fread of the same bytes (24 MP RGBA16),
 // and its JPEG reader against plain libjpeg-turbo decoding (24 MP RGB).
+#include "bench/bench_jpeg.h"
+#include "bench/bench_support.h"
 #include "engine/imaging/base_image.h"
 #include "engine/imaging/bmp_io.h"
 
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include <jpeglib.h>
@@ -18,20 +19,7 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;
 
-std::string tempPath(const char* name)
-{
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir ? dir : "/tmp") + "/" + name;
-}
-
 std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 cbl::BaseImage& image16()
 {
@@ -57,13 +45,13 @@ const double kBmpBytes = double(kW) * kH * 8 + 54;
 void setRate(benchmark::State& state)
 {
     state.counters["MB/s"] = benchmark::Counter(kBmpBytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = vxbench::peakMegabytes();
 }
 
 void BM_BmpWrite(benchmark::State& state)
 {
     cbl::BaseImage& image = image16();
-    const std::wstring path = wide(tempPath("vx_bench_bmp.bmp"));
+    const std::wstring path = wide(vxbench::scratchPath("vx_bench_bmp.bmp"));
     for (auto _ : state)
         benchmark::DoNotOptimize(cbl::BmpIO::saveAsRGBBMP(&image, path.c_str()));
     setRate(state);
@@ -72,7 +60,7 @@ void BM_BmpWrite(benchmark::State& state)
 void BM_FwriteSameBytes(benchmark::State& state)
 {
     cbl::BaseImage& image = image16();
-    const std::string path = tempPath("vx_bench_raw.bmp");
+    const std::string path = vxbench::scratchPath("vx_bench_raw.bmp");
     unsigned char header[54] = {'B', 'M'};
     for (auto _ : state) {
         FILE* f = std::fopen(path.c_str(), "wb");
@@ -87,7 +75,7 @@ void BM_FwriteSameBytes(benchmark::State& state)
 void BM_BmpRead(benchmark::State& state)
 {
     cbl::BaseImage& image = image16();
-    const std::wstring path = wide(tempPath("vx_bench_bmp.bmp"));
+    const std::wstring path = wide(vxbench::scratchPath("vx_bench_bmp.bmp"));
     cbl::BmpIO::saveAsRGBBMP(&image, path.c_str());
     cbl::BaseImage back(kW, kH, cbl::tPixelType::pixRGBA16);
     touch(back);
@@ -99,7 +87,7 @@ void BM_BmpRead(benchmark::State& state)
 void BM_FreadSameBytes(benchmark::State& state)
 {
     cbl::BaseImage& image = image16();
-    const std::string path = tempPath("vx_bench_bmp.bmp");
+    const std::string path = vxbench::scratchPath("vx_bench_bmp.bmp");
     cbl::BmpIO::saveAsRGBBMP(&image, wide(path).c_str());
     cbl::BaseImage back(kW, kH, cbl::tPixelType::pixRGBA16);
     touch(back);
@@ -116,43 +104,14 @@ void BM_FreadSameBytes(benchmark::State& state)
 
 const std::string& jpegFile()
 {
-    static const std::string path = [] {
-        const std::string p = tempPath("vx_bench_readjpg.jpg");
-        jpeg_compress_struct c;
-        jpeg_error_mgr e;
-        c.err = jpeg_std_error(&e);
-        jpeg_create_compress(&c);
-        FILE* f = std::fopen(p.c_str(), "wb");
-        jpeg_stdio_dest(&c, f);
-        c.image_width = kW;
-        c.image_height = kH;
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, 90, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        std::vector<uint8_t> row(size_t(kW) * 3);
-        JSAMPROW r = row.data();
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                row[3 * size_t(x)] = uint8_t(x * 255 / kW);
-                row[3 * size_t(x) + 1] = uint8_t(y * 255 / kH);
-                row[3 * size_t(x) + 2] = uint8_t((x ^ y) & 0xff);
-            }
-            jpeg_write_scanlines(&c, &r, 1);
-        }
-        jpeg_finish_compress(&c);
-        jpeg_destroy_compress(&c);
-        std::fclose(f);
-        return p;
-    }();
+    static const std::string path = vxbench::writeGradientJpeg(vxbench::scratchPath("vx_bench_readjpg.jpg"), kW, kH);
     return path;
 }
 
 void setPixelRate(benchmark::State& state)
 {
     state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = vxbench::peakMegabytes();
 }
 
 void BM_ReadJpg(benchmark::State& state)

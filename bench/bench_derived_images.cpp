@@ -1,4 +1,5 @@
 // Derived images of a 24 MP image and the effects host's own cost per megapixel.
+#include "bench/bench_support.h"
 #include "engine/imaging/effects_host.h"
 #include "engine/imaging/pano_image.h"
 #include "engine/features/byte_image.h"
@@ -18,24 +19,10 @@ namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
 
-double peakMegabytes()
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    std::fclose(f);
-    return kb / 1024.0;
-}
-
 void report(benchmark::State& state, double pixels)
 {
     state.counters["MP/s"] = benchmark::Counter(pixels * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = vxbench::peakMegabytes();
 }
 
 template <class P> std::unique_ptr<PanoImage> gradient(tPixelType type)

@@ -1,5 +1,7 @@
 // Format plug-in throughput: JPEG decode into RGBA8 against plain libjpeg-turbo on one
 // synthetic 24 MP file, and 16-bit TIFF read and write in MB/s.
+#include "bench/bench_jpeg.h"
+#include "bench/bench_support.h"
 #include "engine/imaging/format_record.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +21,8 @@ constexpr int kW = 6000, kH = 4000;
 
 cbl::FormatEntry entry(int index)
 {
-    static void* lib = dlopen(VX_BENCH_BIN_DIR "/io/stdformats.fmx", RTLD_NOW);
-    const std::string name = index == 1 ? "IOEntry" : "IOEntry" + std::to_string(index);
-    return lib ? reinterpret_cast<cbl::FormatEntry>(dlsym(lib, name.c_str())) : nullptr;
+    static void* lib = vxbench::openPlugin("stdformats.fmx");
+    return vxbench::entryOf(lib, index == 1 ? "IOEntry" : "IOEntry" + std::to_string(index));
 }
 
 struct Image {
@@ -37,36 +38,7 @@ void* line(void* c, int y)
 
 const std::string& jpegFile()
 {
-    static const std::string path = [] {
-        std::string p = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vx_bench_24mp.jpg";
-        jpeg_compress_struct c;
-        jpeg_error_mgr e;
-        c.err = jpeg_std_error(&e);
-        jpeg_create_compress(&c);
-        FILE* f = std::fopen(p.c_str(), "wb");
-        jpeg_stdio_dest(&c, f);
-        c.image_width = kW;
-        c.image_height = kH;
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, 90, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        std::vector<uint8_t> row(size_t(kW) * 3);
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                row[3 * size_t(x)] = uint8_t(x * 255 / kW);
-                row[3 * size_t(x) + 1] = uint8_t(y * 255 / kH);
-                row[3 * size_t(x) + 2] = uint8_t((x ^ y) & 0xff);
-            }
-            JSAMPROW r = row.data();
-            jpeg_write_scanlines(&c, &r, 1);
-        }
-        jpeg_finish_compress(&c);
-        jpeg_destroy_compress(&c);
-        std::fclose(f);
-        return p;
-    }();
+    static const std::string path = vxbench::writeGradientJpeg(vxbench::scratchPath("vx_bench_24mp.jpg"), kW, kH);
     return path;
 }
 
@@ -129,7 +101,7 @@ void BM_Tiff16(benchmark::State& state)
 {
     const bool write = state.range(0) == 1;
     const int w = 4000, h = 3000;
-    const std::string p = std::string("/tmp") + "/vx_bench_16.tif";
+    const std::string p = vxbench::scratchPath("vx_bench_16.tif");
     const std::wstring wp(p.begin(), p.end());
     Image img{w, h, 8, std::vector<uint8_t>(size_t(w) * h * 8)};
     for (size_t i = 0; i < img.px.size(); ++i)

@@ -1,4 +1,5 @@
 // Throughput of feathering, histogram counting and 8-to-16-bit pixel transfer on 24 MP.
+#include "bench/bench_support.h"
 #include "engine/imaging/base_image.h"
 #include "engine/imaging/histogram.h"
 #include "engine/imaging/mask.h"
@@ -12,25 +13,10 @@ namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
 
-// Peak resident memory of the process so far, in MB.
-double peakMegabytes()
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-            break;
-    std::fclose(f);
-    return kb / 1024.0;
-}
-
 void report(benchmark::State& state, double pixels)
 {
     state.counters["MP/s"] = benchmark::Counter(pixels * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peakMB"] = peakMegabytes();
+    state.counters["peakMB"] = vxbench::peakMegabytes();
 }
 
 template <typename P> void fillGradient(tbaseImageData& img)

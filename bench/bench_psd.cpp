@@ -1,6 +1,7 @@
 // Peak memory and throughput of a layered PSB write: 40000 columns, four layers, rows
 // made on the fly. Each run happens in a child process so its peak resident size is its
 // own; the peak must stay flat as the height grows.
+#include "bench/bench_support.h"
 #include "engine/imaging/format_record.h"
 
 #include <benchmark/benchmark.h>
@@ -80,8 +81,7 @@ void pfree(unsigned char* p) { delete[] p; }
 
 int writePsb(const std::string& path, int height)
 {
-    void* lib = dlopen(VX_BENCH_BIN_DIR "/io/stdformats.fmx", RTLD_NOW);
-    auto entry = lib ? reinterpret_cast<cbl::FormatEntry>(dlsym(lib, "IOEntry6")) : nullptr;
+    const cbl::FormatEntry entry = vxbench::entryOf(vxbench::openPlugin("stdformats.fmx"), "IOEntry6");
     if (!entry)
         return 0;
     gP.height = height;
@@ -106,8 +106,7 @@ int writePsb(const std::string& path, int height)
 void BM_LayeredPsbWrite(benchmark::State& state)
 {
     const int height = int(state.range(0));
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/vx_bench_layers.psb";
+    const std::string path = vxbench::scratchPath("vx_bench_layers.psb");
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();

@@ -1,5 +1,6 @@
 // Camera RAW decode through the plug-in file: a synthetic 24 MP CFA DNG into RGBA8 and
 // RGBA16, with the decode's peak resident memory (the destination image included).
+#include "bench/bench_support.h"
 #include "engine/imaging/format_record.h"
 #include "raw_dng_writer.h"
 
@@ -19,14 +20,14 @@ constexpr int kW = 6000, kH = 4000;
 
 cbl::FormatEntry rawEntry()
 {
-    static void* lib = dlopen(VX_BENCH_BIN_DIR "/io/rawformats.fmx", RTLD_NOW);
-    return lib ? reinterpret_cast<cbl::FormatEntry>(dlsym(lib, "IOEntry")) : nullptr;
+    static void* lib = vxbench::openPlugin("rawformats.fmx");
+    return vxbench::entryOf(lib, "IOEntry");
 }
 
 const std::string& dngPath()
 {
     static const std::string path = [] {
-        const std::string p = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vx_bench_24mp.dng";
+        const std::string p = vxbench::scratchPath("vx_bench_24mp.dng");
         vxtest::DngSpec spec;
         spec.width = kW;
         spec.height = kH;
@@ -47,27 +48,6 @@ void* line(void* c, int y)
     return i->px.data() + size_t(y) * size_t(i->w) * size_t(i->bpp);
 }
 
-// Peak resident size since the last reset, in MB (Linux).
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double peakMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 void BM_RawDecode(benchmark::State& state)
 {
     const int32_t type = state.range(0) == 16 ? 4096 : 4;
@@ -77,7 +57,7 @@ void BM_RawDecode(benchmark::State& state)
         state.SkipWithError("rawformats.fmx not found");
         return;
     }
-    resetPeak();
+    vxbench::resetPeakMemory();
     Image img{kW, kH, type == 4096 ? 8 : 4, std::vector<uint8_t>(size_t(kW) * kH * (type == 4096 ? 8 : 4))};
     for (auto _ : state) {
         cbl::_FormatRecord r{};
@@ -96,7 +76,7 @@ void BM_RawDecode(benchmark::State& state)
             state.SkipWithError("load failed");
     }
     state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["peak_MB"] = peakMb();
+    state.counters["peak_MB"] = vxbench::peakMegabytes();
 }
 BENCHMARK(BM_RawDecode)->Arg(8)->Arg(16)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Stream-image throughput: a 30000 x 15000 pixRGBA15 image written by worker threads, read
 // sequentially, then read as a 3-row window into a second image; plus the hit path.
 // Size can be lowered with VX_BENCH_WIDTH / VX_BENCH_HEIGHT for quick runs.
+#include "bench/bench_support.h"
 #include "engine/render/disk_stream_img_manager.h"
 #include "engine/render/stream_image.h"
 #include "platform/system/private_folder.h"
@@ -148,19 +149,6 @@ double seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-int64_t peakRssKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    int64_t value = 0;
-    while (status >> key)
-        if (key == "VmHWM:" && status >> value)
-            return value;
-    return 0;
-}
-
-void resetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 int64_t swapBytesOnDisk(const std::string& folder)
 {
     int64_t bytes = 0;
@@ -185,7 +173,7 @@ void BM_StreamImagePhases(benchmark::State& state)
     const int threads = threadsArg(state.range(1));
     const bool mostlyEmpty = state.range(2) != 0;
     for (auto _ : state) {
-        resetPeakRss();
+        vxbench::resetPeakMemory();
         DiskStreamImgManager::initialize(std::wstring(folder.begin(), folder.end()) + L"/");
         if (budget > 0)
             DiskStreamImgManager::setAllowedMemoryBlocks(budget);
@@ -210,7 +198,7 @@ void BM_StreamImagePhases(benchmark::State& state)
         }
         state.counters["budget"] = DiskStreamImgManager::allowedBlocksInMemory.load();
         state.counters["threads"] = threads;
-        state.counters["peakRSS_MB"] = double(peakRssKiB()) / 1024;
+        state.counters["peakRSS_MB"] = vxbench::peakMegabytes();
         state.counters["peakTemp_MB"] = double(peakDisk) / 1e6;
         state.counters["misses"] = double(DiskStreamImgManager::totalCacheMisses);
         state.counters["swappedIn"] = double(DiskStreamImgManager::totalSwappedIn);

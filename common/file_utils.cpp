@@ -1,9 +1,10 @@
 #include "common/file_utils.h"
 
+#include "common/safe_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryFile>
 #include <cstdio>
 #include <sys/statvfs.h>
 #include <vector>
@@ -24,7 +25,7 @@ bool sameFile(const QString& a, const QString& b)
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
-bool copyContents(QFile& from, QFile& to)
+bool copyContents(QFile& from, FILE* to)
 {
     std::vector<char> chunk(1 << 20);
     for (;;) {
@@ -33,7 +34,7 @@ bool copyContents(QFile& from, QFile& to)
             return false;
         if (got == 0)
             return true;
-        if (to.write(chunk.data(), got) != got)
+        if (std::fwrite(chunk.data(), 1, static_cast<size_t>(got), to) != static_cast<size_t>(got))
             return false;
     }
 }
@@ -62,16 +63,13 @@ bool tCopyFileW(const wchar_t* source, const wchar_t* target)
     QFile input(from);
     if (!QFileInfo(from).isFile() || !input.open(QIODevice::ReadOnly))
         return false;
-    QTemporaryFile temp(QFileInfo(to).absolutePath() + QLatin1String("/.copy-XXXXXX"));
-    if (!temp.open() || !copyContents(input, temp) || !temp.flush())
+    SafeFile temp;
+    FILE* out = temp.open(QFile::encodeName(to).toStdString());
+    if (!out || !copyContents(input, out))
         return false;
-    if (!temp.setPermissions(input.permissions() | QFileDevice::WriteUser))
+    if (!QFile::setPermissions(QFile::decodeName(temp.tempPath().c_str()), input.permissions() | QFileDevice::WriteUser))
         return false;
-    temp.close();
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
-        return false;
-    temp.setAutoRemove(false);
-    return true;
+    return temp.commit(false);
 }
 
 int64_t freeSpaceOnDrive(const wchar_t* path)

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own uncompressed BMP files (fast temporary copies of images) and the JPEG
 // reader that stands in when such a file is not a BMP.
-#include "engine/imaging/safe_file.h"
+#include "common/safe_file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,12 +1,11 @@
 // Reading and writing "camdb.dat": one camera per line, every field followed by a tab.
-#include "common/file_utils.h"
+#include "common/safe_file.h"
 #include "engine/imaging/c_number.h"
 #include "engine/imaging/camera_database.h"
 #include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace cbl {
 
@@ -127,32 +126,17 @@ void CamDB::readDB(const std::wstring& path)
 bool CamDB::saveDB(const std::wstring& path)
 {
     lastMatchValid = false;
-    const std::wstring temporary = path + L"2";
-    bool ok = false;
-    {
-        QFile file(toQString(temporary));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            ok = true;
-            for (const _digicam& c : cameras) {
-                const std::string line = lineOf(c);
-                if (file.write(line.data(), qint64(line.size())) != qint64(line.size())) {
-                    ok = false;
-                    break;
-                }
-            }
-            ok = ok && file.flush() && ::fsync(file.handle()) == 0;
-            file.close();
-            ok = ok && file.error() == QFileDevice::NoError;
-        }
+    // The temporary keeps its fixed name "<path>2".
+    SafeFile file;
+    FILE* out = file.openAs(encodePath(path.c_str()), encodePath((path + L"2").c_str()));
+    if (!out)
+        return false;
+    for (const _digicam& c : cameras) {
+        const std::string line = lineOf(c);
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size())
+            return false;
     }
-    // rename() replaces the target in one step, so there is never a moment without a file.
-    if (ok)
-        ok = std::rename(QFile::encodeName(toQString(temporary)).constData(),
-                         QFile::encodeName(toQString(path)).constData())
-            == 0;
-    if (!ok)
-        tDeleteFileW(temporary.c_str());
-    return ok;
+    return file.commit(true);
 }
 
 } // namespace cbl

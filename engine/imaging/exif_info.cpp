@@ -1,7 +1,7 @@
 #include "engine/imaging/exif_info.h"
 #include "common/palloc.h"
+#include "engine/imaging/c_number.h"
 #include "engine/imaging/exif_block.h"
-#include <climits>
 #include <cstring>
 
 namespace cbl {
@@ -19,28 +19,6 @@ constexpr uint16_t kTypeAscii = 2;
 
 const char* const kSoftwareNames[] = {"Vexora 3.6.7 Zel", "Vexo 3 Zel"};
 
-// Leading blanks, an optional sign, then digits up to the first non-digit; 0 without
-// digits. Saturates instead of overflowing on absurd texts from files.
-int parseLeadingInt(const char* s)
-{
-    while (*s == ' ' || (*s >= '\t' && *s <= '\r'))
-        ++s;
-    bool negative = false;
-    if (*s == '+' || *s == '-')
-        negative = *s++ == '-';
-    long long v = 0;
-    for (; *s >= '0' && *s <= '9'; ++s) {
-        if (v <= INT_MAX)
-            v = v * 10 + (*s - '0');
-    }
-    if (negative)
-        v = -v;
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(v);
-}
 } // namespace
 
 ExifInfo::~ExifInfo()
@@ -162,7 +140,7 @@ bool ExifInfo::getOrientation(int* out) const
         return false;
     // The plug-ins put one character before the number.
     if (t->value.size() >= 2)
-        *out = parseLeadingInt(t->value.c_str() + 1);
+        *out = parseLeadingInt(t->value.data() + 1, t->value.data() + t->value.size());
     return true;
 }
 

@@ -37,15 +37,8 @@ void tbaseImageData::init()
     setPixelType(pixelType);
     if (width <= 0 || height <= 0)
         throw std::bad_alloc();
-    const detail::RowMemory m = detail::allocateRows(uint64_t(bytesPerPixel) * uint64_t(width),
-                                                     uint64_t(height), maxBlockBytes, true);
-    stride = m.stride;
-    blocked = m.blocked;
-    linesPerBlock = m.linesPerBlock;
-    blockCount = m.blockCount;
-    blocks = m.blocks;
-    buffer = m.buffer;
-    rows = m.rows;
+    detail::adoptRows(*this, detail::allocateRows(uint64_t(bytesPerPixel) * uint64_t(width), uint64_t(height),
+                                                  maxBlockBytes, true));
 }
 
 void tbaseImageData::freeMemory()

@@ -5,14 +5,7 @@ namespace cbl {
 
 timageMem::timageMem(unsigned w, unsigned h, unsigned bpp) : width(w), height(h), bytesPerPixel(bpp)
 {
-    const detail::RowMemory m = detail::allocateRows(uint64_t(w) * uint64_t(bpp), h, uint64_t(maxBlockBytes), false);
-    stride = m.stride;
-    blocked = m.blocked;
-    linesPerBlock = m.linesPerBlock;
-    blockCount = m.blockCount;
-    blocks = m.blocks;
-    buffer = m.buffer;
-    rows = m.rows;
+    detail::adoptRows(*this, detail::allocateRows(uint64_t(w) * uint64_t(bpp), h, uint64_t(maxBlockBytes), false));
 }
 
 timageMem::~timageMem() { free(); }

@@ -21,6 +21,19 @@ struct RowMemory {
 // a 32-bit field cannot hold are refused the same way.
 RowMemory allocateRows(uint64_t rowBytes, uint64_t height, uint64_t maxBlockBytes, bool roundBlockedStride);
 
+// Hands the allocation to an image buffer's fields of the same names.
+template <typename Image>
+void adoptRows(Image& image, const RowMemory& m)
+{
+    image.stride = m.stride;
+    image.blocked = m.blocked;
+    image.linesPerBlock = m.linesPerBlock;
+    image.blockCount = m.blockCount;
+    image.blocks = m.blocks;
+    image.buffer = m.buffer;
+    image.rows = m.rows;
+}
+
 // Releases blocks, buffer and row table and nulls the pointers; stride and layout stay.
 void releaseRows(unsigned char**& blocks, uint32_t blockCount, unsigned char*& buffer, unsigned char**& rows);
 

@@ -215,35 +215,8 @@ void Projection::map(const _trect& area, RenderPath* path, int lastImage, bool r
 void Projection::map(const _trect& area, RenderPath* path, _trect* covered,
                      const ProjectionProgress& callback, _tprogress_info* info)
 {
-    renderPath = path;
-    progress = callback;
-    progressInfo = info;
-    _trect a = area;
-    if (covered) {
-        getBoundingBox(area, covered);
-        a = intersect(a, *covered);
-    }
-    if (isEmpty(a) || jobs.empty())
-        return;
-
-    const int stripes = ceilDiv(int64_t(a.bottom) - a.top, tileHeight);
-    totalTiles = static_cast<int>(std::min<int64_t>(
-        int64_t(stripes) * ceilDiv(int64_t(a.right) - a.left, tileWidth), INT32_MAX));
-    doneTiles = 0;
-    for (int s = 0; s < stripes; ++s) {
-        const int top = a.top + s * tileHeight;
-        const _trect stripe{a.left, top, a.right, std::min(a.bottom, top + tileHeight)};
-        stripeImages.clear();
-        for (int i = numImages - 1; i >= 0; --i) {
-            if (std::any_of(imageRects[i].begin(), imageRects[i].end(),
-                            [&stripe](const _trect& r) {
-                                return r.top < stripe.bottom && stripe.top < r.bottom;
-                            }))
-                stripeImages.push_back(i);
-        }
-        mapStripe(stripe, s);
-    }
-    renderTiles();
+    // No image is last, and reversing ascending order gives descending.
+    map(area, path, -1, true, covered, callback, info);
 }
 
 void Projection::mapStripe(const _trect& stripe, int stripeIndex)

@@ -16,38 +16,6 @@ int createSwapFile(const std::string& path)
     return fd;
 }
 
-bool writeFully(int fd, const void* data, size_t bytes, off_t offset)
-{
-    const char* p = static_cast<const char*>(data);
-    while (bytes > 0) {
-        const ssize_t n = ::pwrite(fd, p, bytes, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        bytes -= size_t(n);
-        offset += n;
-    }
-    return true;
-}
-
-bool readFully(int fd, void* data, size_t bytes, off_t offset)
-{
-    char* p = static_cast<char*>(data);
-    while (bytes > 0) {
-        const ssize_t n = ::pread(fd, p, bytes, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        bytes -= size_t(n);
-        offset += n;
-    }
-    return true;
-}
-
 std::string narrowPath(const std::wstring& path)
 {
     return QFile::encodeName(QString::fromStdWString(path)).toStdString();

@@ -1,10 +1,10 @@
 #include "platform/formats/jpeg_format.h"
 
+#include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/format_settings.h"
 #include "platform/formats/pixel_rows.h"
 #include "platform/formats/plugin_support.h"
-#include "platform/formats/safe_output.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -56,18 +56,10 @@ void initErrors(ErrorManager& err)
 
 FILE* openJpeg(const cbl::_FormatRecord& rec)
 {
-    const std::string path = nativePath(rec.path);
-    if (path.empty())
-        return nullptr;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return nullptr;
-    unsigned char magic[3] = {};
-    if (std::fread(magic, 1, 3, f) != 3 || magic[0] != 0xFF || magic[1] != 0xD8 || magic[2] != 0xFF) {
-        std::fclose(f);
-        return nullptr;
-    }
-    std::rewind(f);
+    static const unsigned char kStart[3] = {0xFF, 0xD8, 0xFF};
+    FILE* f = openWithMagic(rec, kStart, sizeof kStart);
+    if (f)
+        std::rewind(f);
     return f;
 }
 
@@ -109,18 +101,16 @@ int32_t densityToFixed(const jpeg_decompress_struct& c, bool x)
     return 0;
 }
 
-} // namespace
-
-int jpegLoad(cbl::_FormatRecord& rec)
+// Shared frame of both readers: afterHeader(cinfo, err) runs once the header is read and
+// gives the answer. Only a pixel read limits memory and keeps the profile's markers.
+// libjpeg's errors longjmp back here past afterHeader, so what must be freed lives in
+// the caller.
+template <typename AfterHeader>
+int readJpeg(const cbl::_FormatRecord& rec, bool pixels, AfterHeader afterHeader)
 {
     FILE* file = openJpeg(rec);
     if (!file)
         return fmt::kNotThisFormat;
-    const int destWidth = rec.width, destHeight = rec.height;
-    const int32_t destType = rec.pixelType;
-    const bool wantPixels = hasDestination(rec);
-    std::vector<uint8_t> scratch;
-
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     initErrors(err);
@@ -131,101 +121,101 @@ int jpegLoad(cbl::_FormatRecord& rec)
         return fmt::kBadFile;
     }
     jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = long(kMaxBuffer);
+    if (pixels)
+        cinfo.mem->max_memory_to_use = long(kMaxBuffer);
     jpeg_stdio_src(&cinfo, file);
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
+    if (pixels)
+        jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
-
-    const int w = int(cinfo.image_width), h = int(cinfo.image_height);
-    const bool grey = cinfo.num_components == 1;
-    rec.width = w;
-    rec.height = h;
-    rec.xResolution = densityToFixed(cinfo, true);
-    rec.yResolution = densityToFixed(cinfo, false);
-    rec.filePixelType = grey ? 256 : 1;
-    reportMetadata(rec, &cinfo);
-
-    int answer = fmt::kLoaded;
-    if (wantPixels) {
-        if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
-            answer = fmt::kBadFile;
-        } else {
-            const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-            const bool direct = destType == 4 && !cmyk; // decode straight into the host's row
-            cinfo.out_color_space = cmyk ? JCS_CMYK : direct ? JCS_EXT_BGRX : JCS_RGB;
-            jpeg_start_decompress(&cinfo);
-            scratch.resize(size_t(w) * 4);
-            RowProgress progress(rec, h);
-            const FileSamples rgb{SampleKind::u8, 3};
-            while (int(cinfo.output_scanline) < h) {
-                const int y = int(cinfo.output_scanline);
-                auto* line = static_cast<uint8_t*>(rec.writeLineProc(rec.writeLineContext, y));
-                if (!line)
-                    longjmp(err.jump, 1);
-                JSAMPROW row = direct ? line : scratch.data();
-                jpeg_read_scanlines(&cinfo, &row, 1);
-                if (direct) {
-                    for (int x = 0; x < w; ++x)
-                        line[4 * x + 3] = 0; // opaque
-                } else {
-                    if (cmyk) {
-                        // Adobe writes inverted CMYK; the product of ink and key is the colour.
-                        const bool inverted = cinfo.saw_Adobe_marker;
-                        for (int x = 0; x < w; ++x) {
-                            uint8_t* p = &scratch[4 * size_t(x)];
-                            const unsigned k = inverted ? p[3] : 255 - p[3];
-                            for (int c = 0; c < 3; ++c) {
-                                const unsigned v = inverted ? p[c] : 255 - p[c];
-                                scratch[3 * size_t(x) + c] = uint8_t((v * k + 127) / 255);
-                            }
-                        }
-                    }
-                    fileRowToHost(scratch.data(), rgb, destType, line, w);
-                }
-                if (rec.writeUnlockProc)
-                    rec.writeUnlockProc(rec.writeLineContext, y);
-                progress.row(y + 1);
-            }
-            jpeg_finish_decompress(&cinfo);
-            progress.finish();
-            if (err.truncated)
-                answer = fmt::kBadFile;
-        }
-    }
+    const int answer = afterHeader(cinfo, err);
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
     return answer;
 }
 
+} // namespace
+
+int jpegLoad(cbl::_FormatRecord& rec)
+{
+    const int destWidth = rec.width, destHeight = rec.height;
+    const int32_t destType = rec.pixelType;
+    const bool wantPixels = hasDestination(rec);
+    std::vector<uint8_t> scratch;
+    return readJpeg(rec, true, [&](jpeg_decompress_struct& cinfo, ErrorManager& err) {
+        const int w = int(cinfo.image_width), h = int(cinfo.image_height);
+        const bool grey = cinfo.num_components == 1;
+        rec.width = w;
+        rec.height = h;
+        rec.xResolution = densityToFixed(cinfo, true);
+        rec.yResolution = densityToFixed(cinfo, false);
+        rec.filePixelType = grey ? 256 : 1;
+        reportMetadata(rec, &cinfo);
+
+        int answer = fmt::kLoaded;
+        if (wantPixels) {
+            if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
+                answer = fmt::kBadFile;
+            } else {
+                const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+                const bool direct = destType == 4 && !cmyk; // decode straight into the host's row
+                cinfo.out_color_space = cmyk ? JCS_CMYK : direct ? JCS_EXT_BGRX : JCS_RGB;
+                jpeg_start_decompress(&cinfo);
+                scratch.resize(size_t(w) * 4);
+                RowProgress progress(rec, h);
+                const FileSamples rgb{SampleKind::u8, 3};
+                while (int(cinfo.output_scanline) < h) {
+                    const int y = int(cinfo.output_scanline);
+                    auto* line = static_cast<uint8_t*>(rec.writeLineProc(rec.writeLineContext, y));
+                    if (!line)
+                        longjmp(err.jump, 1);
+                    JSAMPROW row = direct ? line : scratch.data();
+                    jpeg_read_scanlines(&cinfo, &row, 1);
+                    if (direct) {
+                        for (int x = 0; x < w; ++x)
+                            line[4 * x + 3] = 0; // opaque
+                    } else {
+                        if (cmyk) {
+                            // Adobe writes inverted CMYK; the product of ink and key is the colour.
+                            const bool inverted = cinfo.saw_Adobe_marker;
+                            for (int x = 0; x < w; ++x) {
+                                uint8_t* p = &scratch[4 * size_t(x)];
+                                const unsigned k = inverted ? p[3] : 255 - p[3];
+                                for (int c = 0; c < 3; ++c) {
+                                    const unsigned v = inverted ? p[c] : 255 - p[c];
+                                    scratch[3 * size_t(x) + c] = uint8_t((v * k + 127) / 255);
+                                }
+                            }
+                        }
+                        fileRowToHost(scratch.data(), rgb, destType, line, w);
+                    }
+                    if (rec.writeUnlockProc)
+                        rec.writeUnlockProc(rec.writeLineContext, y);
+                    progress.row(y + 1);
+                }
+                jpeg_finish_decompress(&cinfo);
+                progress.finish();
+                if (err.truncated)
+                    answer = fmt::kBadFile;
+            }
+        }
+        return answer;
+    });
+}
+
 int jpegReadXmp(cbl::_FormatRecord& rec)
 {
-    FILE* file = openJpeg(rec);
-    if (!file)
-        return fmt::kNotThisFormat;
     std::string xmp;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    initErrors(err);
-    cinfo.err = &err.mgr;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        std::fclose(file);
-        return fmt::kBadFile;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
-    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&cinfo, TRUE);
-    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
-        if (isXmp(m)) {
-            xmp.assign(reinterpret_cast<const char*>(m->data) + kXmpIdSize, m->data_length - kXmpIdSize);
-            break;
+    const int answer = readJpeg(rec, false, [&](jpeg_decompress_struct& cinfo, ErrorManager&) {
+        for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+            if (isXmp(m)) {
+                xmp.assign(reinterpret_cast<const char*>(m->data) + kXmpIdSize, m->data_length - kXmpIdSize);
+                break;
+            }
         }
-    }
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(file);
-    return copyXmpToHost(rec, xmp);
+        return fmt::kLoaded;
+    });
+    return answer == fmt::kLoaded ? copyXmpToHost(rec, xmp) : answer;
 }
 
 namespace {
@@ -275,8 +265,8 @@ int jpegSave(cbl::_FormatRecord& rec)
     const int32_t type = rec.dataPixelType;
     if (w <= 0 || h <= 0 || w > kMaxJpegSide || h > kMaxJpegSide || !rec.readLineProc || !isHostLayout(type))
         return fmt::kNotThisFormat;
-    SafeOutput out(nativePath(rec.path));
-    if (!out.file())
+    cbl::SafeFile out;
+    if (!out.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll))
         return fmt::kNotThisFormat;
     const double dpi = rec.xResolution > 0 ? fromFixedDpi(rec.xResolution) : 72.0;
     const volatile bool transform = rec.cmsTransform && rec.cmsLineProc && type == 4;
@@ -318,7 +308,7 @@ int jpegSave(cbl::_FormatRecord& rec)
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     progress.finish();
-    return out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+    return out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }
 
 int jpegEncodeMemory(cbl::_FormatRecord& rec)

@@ -1,10 +1,10 @@
 #include "platform/formats/plugin_support.h"
 
-#include <QFile>
-#include <QString>
+#include "common/safe_file.h"
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace vxfmt {
 
@@ -22,9 +22,23 @@ void storePointer(void* io, const void* value)
 
 std::string nativePath(const wchar_t* path)
 {
-    if (!path || !*path)
-        return {};
-    return QFile::encodeName(QString::fromWCharArray(path)).toStdString();
+    return cbl::encodePath(path);
+}
+
+FILE* openWithMagic(const _FormatRecord& rec, const unsigned char* magic, size_t size)
+{
+    const std::string path = nativePath(rec.path);
+    if (path.empty())
+        return nullptr;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return nullptr;
+    std::vector<unsigned char> head(size);
+    if (std::fread(head.data(), 1, size, f) != size || std::memcmp(head.data(), magic, size) != 0) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
 }
 
 RowProgress::RowProgress(const _FormatRecord& rec, int rows, Direction direction)

@@ -3,6 +3,7 @@
 #include "engine/imaging/format_record.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace vxfmt {
@@ -19,6 +20,9 @@ void storePointer(void* io, const void* value);
 
 // File-system name of the record's wide path; empty when there is none.
 std::string nativePath(const wchar_t* path);
+// The record's file open for reading just past its first bytes, when they are magic;
+// null otherwise.
+FILE* openWithMagic(const _FormatRecord& rec, const unsigned char* magic, size_t size);
 
 // Reports about every 1 % of rows; silent without a callback.
 class RowProgress {

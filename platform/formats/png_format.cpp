@@ -1,9 +1,9 @@
 #include "platform/formats/png_format.h"
 
+#include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/pixel_rows.h"
 #include "platform/formats/plugin_support.h"
-#include "platform/formats/safe_output.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,18 +30,8 @@ void onWarning(png_structp, png_const_charp) {}
 
 FILE* openPng(const cbl::_FormatRecord& rec)
 {
-    const std::string path = nativePath(rec.path);
-    if (path.empty())
-        return nullptr;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return nullptr;
-    png_byte sig[8] = {};
-    if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
+    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    return openWithMagic(rec, kSignature, sizeof kSignature);
 }
 
 // ppm cannot hold every dpi exactly; values within the rounding step are whole dpi.
@@ -76,18 +66,15 @@ png_structp newReader()
     return png;
 }
 
-} // namespace
-
-int pngLoad(cbl::_FormatRecord& rec)
+// Shared frame of both readers: afterInfo(png, info) runs once the header is read and
+// gives the answer. libpng's errors longjmp back here past afterInfo, so what must be
+// freed lives in the caller.
+template <typename AfterInfo>
+int readPng(const cbl::_FormatRecord& rec, AfterInfo afterInfo)
 {
     FILE* file = openPng(rec);
     if (!file)
         return fmt::kNotThisFormat;
-    const int destWidth = rec.width, destHeight = rec.height;
-    const int32_t destType = rec.pixelType;
-    const bool wantPixels = hasDestination(rec);
-    std::vector<uint8_t> rows; // one row, or the whole image when interlaced
-
     png_structp png = newReader();
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -103,104 +90,100 @@ int pngLoad(cbl::_FormatRecord& rec)
     png_init_io(png, file);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
-
-    const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
-    const int depth = png_get_bit_depth(png, info);
-    const int color = png_get_color_type(png, info);
-    const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    const bool alpha = (color & PNG_COLOR_MASK_ALPHA) || trns;
-    const bool grey = !(color & PNG_COLOR_MASK_COLOR);
-    const bool sixteen = depth == 16;
-    rec.width = w;
-    rec.height = h;
-    rec.filePixelType = alpha ? (sixteen ? 4096 : 4) : grey ? (sixteen ? 262144 : 256) : (sixteen ? 1024 : 1);
-    png_uint_32 rx = 0, ry = 0;
-    int unit = 0;
-    rec.xResolution = rec.yResolution = 0;
-    if (png_get_pHYs(png, info, &rx, &ry, &unit) && unit == PNG_RESOLUTION_METER) {
-        rec.xResolution = toFixedDpi(dpiFromPpm(rx));
-        rec.yResolution = toFixedDpi(dpiFromPpm(ry));
-    }
-    png_charp iccName = nullptr;
-    int iccCompression = 0;
-    png_bytep icc = nullptr;
-    png_uint_32 iccSize = 0;
-    if (png_get_iCCP(png, info, &iccName, &iccCompression, &icc, &iccSize))
-        deliverIcc(rec, icc, iccSize);
-    png_bytep exif = nullptr;
-    png_uint_32 exifSize = 0;
-    if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
-        reportExifTags(rec, exif, exifSize);
-
-    int answer = fmt::kLoaded;
-    if (wantPixels) {
-        if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
-            answer = fmt::kBadFile;
-        } else {
-            png_set_palette_to_rgb(png);
-            png_set_expand_gray_1_2_4_to_8(png);
-            png_set_tRNS_to_alpha(png);
-            if (sixteen)
-                png_set_swap(png);
-            const int passes = png_set_interlace_handling(png);
-            png_read_update_info(png, info);
-            const FileSamples layout{sixteen ? SampleKind::u16 : SampleKind::u8, int(png_get_channels(png, info))};
-            const size_t rowBytes = png_get_rowbytes(png, info);
-            const bool whole = passes > 1;
-            if (int64_t(rowBytes) * (whole ? h : 1) > kMaxBuffer)
-                png_longjmp(png, 1);
-            rows.resize(rowBytes * (whole ? size_t(h) : 1));
-            if (whole) {
-                for (int p = 0; p < passes; ++p)
-                    for (int y = 0; y < h; ++y)
-                        png_read_row(png, rows.data() + rowBytes * size_t(y), nullptr);
-            }
-            RowProgress progress(rec, h);
-            for (int y = 0; y < h; ++y) {
-                uint8_t* src = rows.data() + (whole ? rowBytes * size_t(y) : 0);
-                if (!whole)
-                    png_read_row(png, src, nullptr);
-                void* line = rec.writeLineProc(rec.writeLineContext, y);
-                if (!line)
-                    png_longjmp(png, 1);
-                fileRowToHost(src, layout, destType, line, w);
-                if (rec.writeUnlockProc)
-                    rec.writeUnlockProc(rec.writeLineContext, y);
-                progress.row(y + 1);
-            }
-            progress.finish();
-        }
-    }
+    const int answer = afterInfo(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     return answer;
 }
 
+} // namespace
+
+int pngLoad(cbl::_FormatRecord& rec)
+{
+    const int destWidth = rec.width, destHeight = rec.height;
+    const int32_t destType = rec.pixelType;
+    const bool wantPixels = hasDestination(rec);
+    std::vector<uint8_t> rows; // one row, or the whole image when interlaced
+    return readPng(rec, [&](png_structp png, png_infop info) {
+        const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
+        const int depth = png_get_bit_depth(png, info);
+        const int color = png_get_color_type(png, info);
+        const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+        const bool alpha = (color & PNG_COLOR_MASK_ALPHA) || trns;
+        const bool grey = !(color & PNG_COLOR_MASK_COLOR);
+        const bool sixteen = depth == 16;
+        rec.width = w;
+        rec.height = h;
+        rec.filePixelType = alpha ? (sixteen ? 4096 : 4) : grey ? (sixteen ? 262144 : 256) : (sixteen ? 1024 : 1);
+        png_uint_32 rx = 0, ry = 0;
+        int unit = 0;
+        rec.xResolution = rec.yResolution = 0;
+        if (png_get_pHYs(png, info, &rx, &ry, &unit) && unit == PNG_RESOLUTION_METER) {
+            rec.xResolution = toFixedDpi(dpiFromPpm(rx));
+            rec.yResolution = toFixedDpi(dpiFromPpm(ry));
+        }
+        png_charp iccName = nullptr;
+        int iccCompression = 0;
+        png_bytep icc = nullptr;
+        png_uint_32 iccSize = 0;
+        if (png_get_iCCP(png, info, &iccName, &iccCompression, &icc, &iccSize))
+            deliverIcc(rec, icc, iccSize);
+        png_bytep exif = nullptr;
+        png_uint_32 exifSize = 0;
+        if (png_get_eXIf_1(png, info, &exifSize, &exif) && exif)
+            reportExifTags(rec, exif, exifSize);
+
+        int answer = fmt::kLoaded;
+        if (wantPixels) {
+            if (destWidth != w || destHeight != h || !isHostLayout(destType)) {
+                answer = fmt::kBadFile;
+            } else {
+                png_set_palette_to_rgb(png);
+                png_set_expand_gray_1_2_4_to_8(png);
+                png_set_tRNS_to_alpha(png);
+                if (sixteen)
+                    png_set_swap(png);
+                const int passes = png_set_interlace_handling(png);
+                png_read_update_info(png, info);
+                const FileSamples layout{sixteen ? SampleKind::u16 : SampleKind::u8, int(png_get_channels(png, info))};
+                const size_t rowBytes = png_get_rowbytes(png, info);
+                const bool whole = passes > 1;
+                if (int64_t(rowBytes) * (whole ? h : 1) > kMaxBuffer)
+                    png_longjmp(png, 1);
+                rows.resize(rowBytes * (whole ? size_t(h) : 1));
+                if (whole) {
+                    for (int p = 0; p < passes; ++p)
+                        for (int y = 0; y < h; ++y)
+                            png_read_row(png, rows.data() + rowBytes * size_t(y), nullptr);
+                }
+                RowProgress progress(rec, h);
+                for (int y = 0; y < h; ++y) {
+                    uint8_t* src = rows.data() + (whole ? rowBytes * size_t(y) : 0);
+                    if (!whole)
+                        png_read_row(png, src, nullptr);
+                    void* line = rec.writeLineProc(rec.writeLineContext, y);
+                    if (!line)
+                        png_longjmp(png, 1);
+                    fileRowToHost(src, layout, destType, line, w);
+                    if (rec.writeUnlockProc)
+                        rec.writeUnlockProc(rec.writeLineContext, y);
+                    progress.row(y + 1);
+                }
+                progress.finish();
+            }
+        }
+        return answer;
+    });
+}
+
 int pngReadXmp(cbl::_FormatRecord& rec)
 {
-    FILE* file = openPng(rec);
-    if (!file)
-        return fmt::kNotThisFormat;
     std::string xmp;
-    png_structp png = newReader();
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        std::fclose(file);
-        return fmt::kBadFile;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
-        return fmt::kBadFile;
-    }
-    png_init_io(png, file);
-    png_set_sig_bytes(png, 8);
-    png_read_info(png, info);
-    xmp = findXmp(png, info);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return copyXmpToHost(rec, xmp);
+    const int answer = readPng(rec, [&](png_structp png, png_infop info) {
+        xmp = findXmp(png, info);
+        return fmt::kLoaded;
+    });
+    return answer == fmt::kLoaded ? copyXmpToHost(rec, xmp) : answer;
 }
 
 namespace {
@@ -217,8 +200,8 @@ template <typename FillRow>
 int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, bool metadata, FillRow fillRow)
 {
     const int w = rec.width, h = rec.height;
-    SafeOutput out(nativePath(rec.path));
-    if (!out.file())
+    cbl::SafeFile out;
+    if (!out.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll))
         return fmt::kNotThisFormat;
     std::vector<uint8_t> row(rowBytes);
     const std::vector<uint8_t> exif = metadata ? exifForWrite(rec, fromFixedDpi(rec.xResolution)) : std::vector<uint8_t>();
@@ -265,7 +248,7 @@ int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, boo
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     progress.finish();
-    return out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+    return out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }
 
 bool validSize(const cbl::_FormatRecord& rec)

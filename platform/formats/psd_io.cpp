@@ -1,5 +1,7 @@
 #include "platform/formats/psd_io.h"
 
+#include "common/positioned_io.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -38,18 +40,7 @@ bool InFile::read(int64_t offset, void* dst, size_t n) const
 {
     if (fd_ < 0 || offset < 0 || offset > size_ || int64_t(n) > size_ - offset)
         return false;
-    auto* p = static_cast<uint8_t*>(dst);
-    while (n > 0) {
-        const ssize_t got = ::pread(fd_, p, n, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        p += got;
-        n -= size_t(got);
-        offset += got;
-    }
-    return true;
+    return cbl::readFully(fd_, dst, n, off_t(offset));
 }
 
 Cursor::Cursor(const InFile& file, int64_t offset, int64_t end)
@@ -181,18 +172,7 @@ bool OutStream::flush()
 
 bool writeAt(int fd, int64_t offset, const void* data, size_t n)
 {
-    const auto* p = static_cast<const uint8_t*>(data);
-    while (n > 0) {
-        const ssize_t done = ::pwrite(fd, p, n, offset);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        p += done;
-        n -= size_t(done);
-        offset += done;
-    }
-    return true;
+    return cbl::writeFully(fd, data, n, off_t(offset));
 }
 
 SpillFile::SpillFile(const std::string& folder)

@@ -106,9 +106,9 @@ bool ChannelSink::add(const uint8_t* packed, size_t n, int countBytes)
     return counts.putBE(n, countBytes) && data.put(packed, n);
 }
 
-SaveTarget::SaveTarget(const cbl::_FormatRecord& rec) : out_(nativePath(rec.path))
+SaveTarget::SaveTarget(const cbl::_FormatRecord& rec)
 {
-    if (!out_.file() || std::fflush(out_.file()) != 0)
+    if (!out_.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll) || std::fflush(out_.file()) != 0)
         return;
     fd_ = fileno(out_.file());
     const std::string& temp = out_.tempPath();

@@ -1,11 +1,11 @@
 #pragma once
 // Pieces shared by the flat and the layered Photoshop writers. Channel data is always
 // RLE; every row is packed as it arrives, so no image is held in memory.
+#include "common/safe_file.h"
 #include "engine/imaging/format_record.h"
 #include "platform/formats/plugin_support.h"
 #include "platform/formats/psd_document.h"
 #include "platform/formats/psd_io.h"
-#include "platform/formats/safe_output.h"
 
 #include <memory>
 #include <string>
@@ -50,10 +50,10 @@ public:
     bool ok() const { return fd_ >= 0; }
     int fd() const { return fd_; }
     const std::string& folder() const { return folder_; }
-    bool commit() { return out_.commit(); }
+    bool commit() { return out_.commit(true); }
 
 private:
-    SafeOutput out_;
+    cbl::SafeFile out_;
     int fd_ = -1;
     std::string folder_;
 };

@@ -1,10 +1,10 @@
 #include "platform/formats/tiff_format.h"
 
+#include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/format_settings.h"
 #include "platform/formats/pixel_rows.h"
 #include "platform/formats/plugin_support.h"
-#include "platform/formats/safe_output.h"
 
 #include <cstdio>
 #include <cstring>
@@ -438,8 +438,8 @@ int save(cbl::_FormatRecord& rec, bool big)
     const int32_t type = rec.dataPixelType;
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || !rec.readLineProc || !isHostLayout(type))
         return fmt::kNotThisFormat;
-    SafeOutput out(nativePath(rec.path));
-    if (!out.ok())
+    cbl::SafeFile out;
+    if (!out.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll))
         return fmt::kNotThisFormat;
     out.closeFile();
     TiffPtr t = openTiff(out.tempPath(), big ? "w8" : "w", big, false);
@@ -463,7 +463,7 @@ int save(cbl::_FormatRecord& rec, bool big)
     const bool flushed = TIFFFlush(t.get()) == 1;
     t.reset();
     progress.finish();
-    return flushed && out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+    return flushed && out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }
 
 } // namespace
@@ -481,8 +481,8 @@ int tiffSaveLayers(cbl::_FormatRecord& rec)
     const int32_t type = rec.dataPixelType;
     if ((type != 4 && type != 4096) || !rec.nextLayerProc)
         return fmt::kNotThisFormat;
-    SafeOutput out(nativePath(rec.path));
-    if (!out.ok())
+    cbl::SafeFile out;
+    if (!out.open(nativePath(rec.path), cbl::SafeFile::kReadableByAll))
         return fmt::kNotThisFormat;
     out.closeFile();
     TiffPtr t = openTiff(out.tempPath(), "w", false, false);
@@ -526,7 +526,7 @@ int tiffSaveLayers(cbl::_FormatRecord& rec)
         return fmt::kNotThisFormat;
     const bool flushed = TIFFFlush(t.get()) == 1;
     t.reset();
-    return flushed && out.commit() ? fmt::kLoaded : fmt::kNotThisFormat;
+    return flushed && out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }
 
 } // namespace vxfmt

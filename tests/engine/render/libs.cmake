@@ -9,6 +9,7 @@ set(vx_stream_sources
   ${CMAKE_SOURCE_DIR}/engine/imaging/thread_slot.cpp
   ${CMAKE_SOURCE_DIR}/engine/imaging/image_properties.cpp
   ${CMAKE_SOURCE_DIR}/common/pixel_types.cpp
+  ${CMAKE_SOURCE_DIR}/common/positioned_io.cpp
   ${CMAKE_SOURCE_DIR}/platform/system/physical_memory.cpp)
 # Only the stream-image tests: the folder's other tests need the whole engine.
 file(GLOB vx_stream_tests CONFIGURE_DEPENDS "${d}/stream_image_*.cpp" "${d}/rle_codec_test.cpp")

@@ -1,8 +1,9 @@
-#include "engine/imaging/safe_file.h"
+#include "common/safe_file.h"
 
 #include <QFile>
 #include <QString>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -15,7 +16,7 @@ std::string encodePath(const wchar_t* path)
     return QFile::encodeName(QString::fromWCharArray(path)).toStdString();
 }
 
-FILE* SafeFile::open(const std::string& target)
+FILE* SafeFile::open(const std::string& target, int mode)
 {
     discard();
     if (target.empty())
@@ -29,6 +30,8 @@ FILE* SafeFile::open(const std::string& target)
     const int fd = ::mkstemp(buf.data());
     if (fd < 0)
         return nullptr;
+    if (mode != 0)
+        ::fchmod(fd, static_cast<mode_t>(mode));
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
         ::close(fd);
@@ -40,13 +43,39 @@ FILE* SafeFile::open(const std::string& target)
     return file_;
 }
 
+FILE* SafeFile::openAs(const std::string& target, const std::string& temp)
+{
+    discard();
+    if (target.empty() || temp.empty())
+        return nullptr;
+    file_ = std::fopen(temp.c_str(), "wb");
+    if (!file_) {
+        ::unlink(temp.c_str());
+        return nullptr;
+    }
+    temp_ = temp;
+    target_ = target;
+    return file_;
+}
+
+void SafeFile::closeFile()
+{
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
 bool SafeFile::commit(bool sync)
 {
-    if (!file_)
+    if (temp_.empty())
         return false;
-    bool good = std::fflush(file_) == 0 && !std::ferror(file_) && (!sync || ::fsync(::fileno(file_)) == 0);
-    good = std::fclose(file_) == 0 && good;
-    file_ = nullptr;
+    bool good = true;
+    if (file_) {
+        good = std::fflush(file_) == 0 && !std::ferror(file_) && (!sync || ::fsync(::fileno(file_)) == 0);
+        good = std::fclose(file_) == 0 && good;
+        file_ = nullptr;
+    }
     if (good && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         temp_.clear();
         return true;
@@ -57,10 +86,7 @@ bool SafeFile::commit(bool sync)
 
 void SafeFile::discard()
 {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    closeFile();
     if (!temp_.empty()) {
         ::unlink(temp_.c_str());
         temp_.clear();
