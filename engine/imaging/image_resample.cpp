@@ -4,6 +4,7 @@
 #include "common/pixel_types.h"
 #include "engine/features/byte_image.h"
 #include "engine/imaging/pano_image.h"
+#include "engine/interpolation/image_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,47 +46,6 @@ void from16(tbaseImageData& src16, tbaseImageData& dst)
         convertPixels<pixRGBA16, pixRGBAHalf>(src16, dst);
     else
         convertPixels<pixRGBA16, pixRGBAFloat>(src16, dst);
-}
-
-// One source row resampled to outWidth pixels, linear when enlarging, box when reducing.
-template <class C>
-void getScaledRow(const C* row, float* out, int outWidth, int rowWidth)
-{
-    constexpr int ch = 4;
-    if (outWidth == rowWidth) {
-        for (int i = 0; i < outWidth * ch; ++i)
-            out[i] = float(row[i]);
-        return;
-    }
-    if (rowWidth < outWidth) {
-        const float step = float(rowWidth) / float(outWidth);
-        for (int x = 0; x < outWidth; ++x) {
-            const float p = float(x) * step;
-            const int i = std::min(int(p), rowWidth - 1);
-            const int j = std::min(i + 1, rowWidth - 1);
-            const float f = p - float(i);
-            for (int c = 0; c < ch; ++c) {
-                const float a = float(row[i * ch + c]), b = float(row[j * ch + c]);
-                out[x * ch + c] = a + (b - a) * f;
-            }
-        }
-        return;
-    }
-    const double r = double(rowWidth) / double(outWidth);
-    const float norm = float(outWidth) / float(rowWidth);
-    for (int x = 0; x < outWidth; ++x) {
-        const double start = x * r, end = std::min((x + 1) * r, double(rowWidth));
-        float sum[ch] = {0, 0, 0, 0};
-        for (int i = int(start); i < rowWidth && double(i) < end; ++i) {
-            const double w = std::min(end, double(i + 1)) - std::max(start, double(i));
-            if (w <= 0)
-                continue;
-            for (int c = 0; c < ch; ++c)
-                sum[c] += float(row[i * ch + c]) * float(w);
-        }
-        for (int c = 0; c < ch; ++c)
-            out[x * ch + c] = sum[c] * norm;
-    }
 }
 
 template <class S, class D> void areaAverage(tbaseImageData& src, tbaseImageData& dst)
@@ -187,7 +147,9 @@ template <class S, class D> void separable(tbaseImageData& src, tbaseImageData& 
     float* A = bufA.data();
     float* B = bufB.data();
     float* out = bufOut.data();
-    auto scaled = [&](int sy, float* into) { getScaledRow<S>(src.row<S>(sy), into, nw, src.width); };
+    auto scaled = [&](int sy, float* into) {
+        tImageScale::getScaledRow(src.rows[sy], into, nw, src.width, 4, int(sizeof(S)), modeBilinear);
+    };
     const float ratio = float(h) / float(nh);
 
     if (h < nh) {
@@ -271,47 +233,6 @@ bool resample816(tbaseImageData& src, tbaseImageData& dst)
 
 bool isWorking816(tPixelType t) { return t == tPixelType::pixRGBA8 || t == tPixelType::pixRGBA16; }
 
-// Block average into one opaque 8-bit pixel; empty pixels are left out.
-template <class S> void averageArea(tbaseImageData& img, int x, int y, int size, pixRGBA8& out, int offset)
-{
-    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = int(std::min<int64_t>(int64_t(x) + size, img.width));
-    const int y1 = int(std::min<int64_t>(int64_t(y) + size, img.height));
-    out.B = out.G = out.R = out.A = 255;
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    using C = typename S::component_type;
-    constexpr int top = std::numeric_limits<C>::max();
-    float sb = 0, sg = 0, sr = 0;
-    int count = 0;
-    for (int yy = y0; yy < y1; ++yy) {
-        const S* row = img.row<S>(yy);
-        for (int xx = x0; xx < x1; ++xx) {
-            const S& p = row[xx];
-            if (p.A == top)
-                continue;
-            ++count;
-            if (offset == 0) {
-                sb += float(p.B);
-                sg += float(p.G);
-                sr += float(p.R);
-            } else {
-                const float o = float(offset);
-                sb += float(std::clamp(int(float(p.B) + o), 0, top));
-                sg += float(std::clamp(int(float(p.G) + o), 0, top));
-                sr += float(std::clamp(int(float(p.R) + o), 0, top));
-            }
-        }
-    }
-    if (count == 0)
-        return;
-    const int shift = sizeof(C) == 2 ? 8 : 0;
-    out.B = uint8_t(int(sb / float(count)) >> shift);
-    out.G = uint8_t(int(sg / float(count)) >> shift);
-    out.R = uint8_t(int(sr / float(count)) >> shift);
-    out.A = 0;
-}
-
 // The source as 8- or 16-bit pixels: itself, or a 16-bit copy of a half or float image.
 struct Working {
     std::unique_ptr<tbaseImageData> copy;
@@ -340,9 +261,9 @@ void fillTile(tbaseImageData& src, PanoImage& tile, int left, int top, int facto
             if (sx < 0 || sx >= src.width)
                 continue;
             if (sixteen)
-                averageArea<pixRGBA16>(src, int(sx), int(sy), factor, out[i], offset);
+                src.averageArea<pixRGBA16, pixRGBA8, int>(int(sx), int(sy), factor, out[i], offset);
             else
-                averageArea<pixRGBA8>(src, int(sx), int(sy), factor, out[i], offset);
+                src.averageArea<pixRGBA8, pixRGBA8, int>(int(sx), int(sy), factor, out[i], offset);
         }
     }
 }
@@ -423,13 +344,13 @@ PanoImage* PanoImage::fastDownScale8bit(int newWidth, int newHeight)
             const double px = x * sx + 0.25 * sx;
             if (sixteen) {
                 pixRGBA16 p;
-                s.bilinearInterpolator<pixRGBA16, false>(px, py, p);
+                s.remapPixel(px, py, p);
                 out[x].B = uint8_t(p.B >> 8);
                 out[x].G = uint8_t(p.G >> 8);
                 out[x].R = uint8_t(p.R >> 8);
                 out[x].A = uint8_t(p.A >> 8);
             } else {
-                s.bilinearInterpolator<pixRGBA8, false>(px, py, out[x]);
+                s.remapPixel(px, py, out[x]);
             }
         }
     }
@@ -494,9 +415,7 @@ void PanoImage::emboss()
         embossTyped<uint16_t>(*this, out);
     else
         embossTyped<uint8_t>(*this, out);
-    const size_t bytes = size_t(width) * size_t(bytesPerPixel);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(rows[y], out.rows[y], bytes);
+    tImageScale::resizeCopy(&out, this);
 }
 
 void PanoImage::clear_alpha()
