@@ -10,7 +10,7 @@
 
 namespace vxtest {
 
-// A DNG of the spec in the test folder.
+// Writes a DNG with these properties into the test folder and returns its path.
 std::string dngFile(const std::string& name, const DngSpec& spec = {});
 
 struct RawSettings {
