@@ -2,6 +2,7 @@
 // directly, for modes 0 (bilinear), 1 (bicubic) and 12 (nearest, bound only) on 8-bit and
 // 16-bit sources in memory and in a stream image, on one thread and on one thread per core.
 // The bound figure over the direct one is the cost of the binding.
+#include "kernel_bench_sources.h"
 #include "engine/imaging/image_data.h"
 #include "engine/imaging/thread_slot.h"
 #include "engine/interpolation/render_image.h"
@@ -17,86 +18,9 @@
 #include <vector>
 
 using namespace cbl;
-using VXRenderer::DiskStreamImgManager;
-using VXRenderer::StreamImage;
+using namespace vxbench;
 
 namespace {
-
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-constexpr int kSamplesPerRow = 4096;
-
-template <class P> P patternPixel(uint32_t& s)
-{
-    s = s * 1664525u + 1013904223u;
-    P p;
-    using C = typename P::component_type;
-    const int shift = sizeof(C) == 1 ? 0 : 8;
-    p.B = C((s >> 8 & 255) << shift);
-    p.G = C((s >> 16 & 255) << shift);
-    p.R = C((s >> 24) << shift);
-    p.A = (s & 63) == 0 ? P::maxValue : C(0); // a few empty pixels
-    return p;
-}
-
-std::vector<StreamImage*>& streamImages()
-{
-    static auto* images = new std::vector<StreamImage*>;
-    return *images;
-}
-std::string& swapFolder()
-{
-    static auto* folder = new std::string;
-    return *folder;
-}
-// Stream images go before the manager's statics do.
-void releaseStreamImages()
-{
-    for (StreamImage* image : streamImages())
-        delete image;
-    streamImages().clear();
-    DiskStreamImgManager::initialize(L"");
-    ::rmdir(swapFolder().c_str());
-}
-
-template <class S, class P> S& source()
-{
-    static std::mutex lock;
-    static S* image = nullptr;
-    std::lock_guard<std::mutex> guard(lock);
-    if (image)
-        return *image;
-    uint32_t seed = 4711;
-    if constexpr (std::is_same_v<S, tbaseImageData>) {
-        image = new tbaseImageData(kWidth, kHeight, P::code); // lives until exit
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                image->template row<P>(y)[x] = patternPixel<P>(seed);
-    } else {
-        if (swapFolder().empty()) {
-            // Every block stays resident: the figure is the sampling, not the disk.
-            char folder[] = "/tmp/vx_bench_render_image_XXXXXX";
-            if (!::mkdtemp(folder))
-                std::abort();
-            swapFolder() = folder;
-            DiskStreamImgManager::setMemorySizeOverride(16ull << 30);
-            DiskStreamImgManager::initialize(std::wstring(swapFolder().begin(), swapFolder().end()) + L"/");
-            std::atexit(releaseStreamImages);
-        }
-        image = new StreamImage(kWidth, kHeight, P::code, 0);
-        image->init();
-        image->codingUnit = image->bytesPerPixel;
-        DiskStreamImgManager::registerImage(image);
-        streamImages().push_back(image);
-        for (int y = 0; y < kHeight; ++y) {
-            P* row = reinterpret_cast<P*>(image->getLine(y, false));
-            for (int x = 0; x < kWidth; ++x)
-                row[x] = patternPixel<P>(seed);
-            image->unlockLine(y);
-        }
-    }
-    return *image;
-}
 
 template <class P> RenderImage::Sampler<P> samplerOf(const RenderImage& r)
 {
