@@ -4,7 +4,7 @@ namespace cbl {
 
 unsigned char* palloc(int size)
 {
-    if (size == 0)
+    if (size <= 0)
         return nullptr;
     return new unsigned char[static_cast<unsigned>(size)];
 }

@@ -4,7 +4,8 @@
 
 namespace cbl {
 
-// Null for 0, else an uninitialised block of size bytes (size taken as unsigned).
+// Null for 0 or a negative size (a count from outside that went wrong, not a 4 GiB request),
+// else an uninitialised block of size bytes.
 unsigned char* palloc(int size);
 
 // Releases block (when not null), then allocates as palloc; the contents are not kept.

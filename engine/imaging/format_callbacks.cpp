@@ -84,11 +84,8 @@ void ImageFormats::CmsBGRALineProc(void* transform, void* line, int pixels)
     cmsDoTransform(static_cast<cmsHTRANSFORM>(transform), line, line, static_cast<cmsUInt32Number>(pixels));
 }
 
-// A negative size would become a 4 GiB request inside palloc.
 unsigned char* ImageFormats::AllocProc(int bytes)
 {
-    if (bytes < 0)
-        return nullptr;
     try {
         return palloc(bytes);
     } catch (...) {
@@ -98,10 +95,6 @@ unsigned char* ImageFormats::AllocProc(int bytes)
 
 unsigned char* ImageFormats::ReallocProc(unsigned char* block, int bytes)
 {
-    if (bytes < 0) {
-        pfree(block);
-        return nullptr;
-    }
     try {
         return prealloc(block, bytes);
     } catch (...) {

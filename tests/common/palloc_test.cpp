@@ -7,6 +7,8 @@ using namespace cbl;
 TEST(Palloc, ZeroBytesGiveNullAndNullIsReleasedQuietly)
 {
     EXPECT_EQ(palloc(0), nullptr);
+    EXPECT_EQ(palloc(-1), nullptr) << "a negative size is no 4 GiB request";
+    EXPECT_EQ(prealloc(palloc(16), -1), nullptr);
     EXPECT_EQ(prealloc(nullptr, 0), nullptr);
     pfree(nullptr);
 }
