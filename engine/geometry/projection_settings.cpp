@@ -1,31 +1,23 @@
 #include "engine/geometry/projection_settings.h"
+#include "engine/imaging/c_number.h"
 #include <algorithm>
 #include <charconv>
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
 
 namespace cbl {
 
 namespace {
 
-locale_t cLocale()
-{
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
 // atof under "C" rules whatever the process locale; not a number gives 0.
 double toDouble(const std::string& token)
 {
-    const double v = strtod_l(token.c_str(), nullptr, cLocale());
+    const double v = parseLeadingDouble(token.data(), token.data() + token.size());
     return v == v ? v : 0.0;
 }
 
 // atoi under "C" rules, saturating instead of wrapping.
 long long toInteger(const std::string& token)
 {
-    return strtoll_l(token.c_str(), nullptr, 10, cLocale());
+    return parseLeadingInt(token.data(), token.data() + token.size());
 }
 
 template <typename T>
@@ -44,9 +36,7 @@ void appendInt(std::string& out, long long v)
 
 void appendFixed4(std::string& out, double v)
 {
-    char buf[400]; // enough for any double in fixed notation
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
-    out.append(buf, res.ptr);
+    out += formatFixed(v, 4);
     out += ';';
 }
 
