@@ -2,8 +2,8 @@
 // and its JPEG reader against plain libjpeg-turbo decoding (24 MP RGB).
 #include "bench/bench_jpeg.h"
 #include "bench/bench_support.h"
-#include "engine/imaging/base_image.h"
-#include "engine/imaging/bmp_io.h"
+#include "engine/imaging/buffers/base_image.h"
+#include "engine/imaging/formats/bmp_io.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Colour conversion throughput: the own 8-bit BGRA paths against stock lcms2 on the
 // same profiles (one core and all cores, MP/s), and the embedded-profile conversion of a
 // 24 MP image per working type on 1 to N pool workers.
-#include "engine/imaging/base_image.h"
-#include "engine/imaging/cms_fast_bgra.h"
-#include "engine/imaging/color_management.h"
-#include "engine/imaging/thread_pool.h"
-#include "tests/engine/imaging/color_test_profiles.h"
+#include "engine/imaging/buffers/base_image.h"
+#include "engine/imaging/color/cms_fast_bgra.h"
+#include "engine/imaging/color/color_management.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "tests/engine/imaging/color/color_test_profiles.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>

@@ -1,7 +1,7 @@
 // Derived images of a 24 MP image and the effects host's own cost per megapixel.
 #include "bench/bench_support.h"
-#include "engine/imaging/effects_host.h"
-#include "engine/imaging/pano_image.h"
+#include "engine/document/editing/effects_host.h"
+#include "engine/imaging/editing/pano_image.h"
 #include "engine/features/byte_image.h"
 
 #ifdef VX_BENCH_BIN_DIR

@@ -2,7 +2,7 @@
 // synthetic 24 MP file, and 16-bit TIFF read and write in MB/s.
 #include "bench/bench_jpeg.h"
 #include "bench/bench_support.h"
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <benchmark/benchmark.h>
 

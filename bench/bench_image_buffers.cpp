@@ -1,8 +1,8 @@
 // Throughput of feathering, histogram counting and 8-to-16-bit pixel transfer on 24 MP.
 #include "bench/bench_support.h"
-#include "engine/imaging/base_image.h"
-#include "engine/imaging/histogram.h"
-#include "engine/imaging/mask.h"
+#include "engine/imaging/buffers/base_image.h"
+#include "engine/imaging/buffers/histogram.h"
+#include "engine/imaging/buffers/mask.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 // right edges). Run with one thread and with one thread per core; items/s are samples/s
 // over wall time, so the two give the scaling.
 #include "kernel_bench_sources.h"
-#include "engine/imaging/thread_slot.h"
+#include "engine/imaging/parallel/thread_slot.h"
 #include <benchmark/benchmark.h>
 #include <thread>
 

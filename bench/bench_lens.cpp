@@ -1,6 +1,6 @@
 // Inverse lens mapping throughput (points/s, one core) and inverse-table build time.
 #include "engine/geometry/mapping_transform.h"
-#include "engine/registration/image_distortion.h"
+#include "engine/geometry/image_distortion.h"
 #include <benchmark/benchmark.h>
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Inverse line mapping and tile-wise projection throughput.
 #include "engine/geometry/image_projection.h"
-#include "engine/imaging/thread_pool.h"
-#include "engine/registration/image_distortion.h"
-#include "engine/render/mapper.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/geometry/image_distortion.h"
+#include "engine/geometry/mapper.h"
 #include "engine/render/projection.h"
 #include "engine/render/render_path.h"
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // made on the fly. Each run happens in a child process so its peak resident size is its
 // own; the peak must stay flat as the height grows.
 #include "bench/bench_support.h"
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <benchmark/benchmark.h>
 

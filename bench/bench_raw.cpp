@@ -1,7 +1,7 @@
 // Camera RAW decode through the plug-in file: a synthetic 24 MP CFA DNG into RGBA8 and
 // RGBA16, with the decode's peak resident memory (the destination image included).
 #include "bench/bench_support.h"
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 #include "raw_dng_writer.h"
 
 #include <benchmark/benchmark.h>

@@ -3,11 +3,11 @@
 // 16-bit sources in memory and in a stream image, on one thread and on one thread per core.
 // The bound figure over the direct one is the cost of the binding.
 #include "kernel_bench_sources.h"
-#include "engine/imaging/image_data.h"
-#include "engine/imaging/thread_slot.h"
-#include "engine/interpolation/render_image.h"
-#include "engine/render/disk_stream_img_manager.h"
-#include "engine/render/stream_image.h"
+#include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/parallel/thread_slot.h"
+#include "engine/render/render_image.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Whole-image resampling: cached scaling of a 6000 x 4000 16-bit image by 0.5 and 2, a
 // 20000 x 10000 8-bit stream image copied to half size, and a 24 MP image turned by 3 degrees.
 // Peak memory is the process high-water mark, reset before each case.
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/image_scale.h"
-#include "engine/render/disk_stream_img_manager.h"
-#include "engine/render/stream_image.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
 #include "platform/system/private_folder.h"
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -2,8 +2,8 @@
 // sequentially, then read as a 3-row window into a second image; plus the hit path.
 // Size can be lowered with VX_BENCH_WIDTH / VX_BENCH_HEIGHT for quick runs.
 #include "bench/bench_support.h"
-#include "engine/render/disk_stream_img_manager.h"
-#include "engine/render/stream_image.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
 #include "platform/system/private_folder.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>

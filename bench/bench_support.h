@@ -1,6 +1,6 @@
 #pragma once
 // Helpers the benchmark programs share: peak memory, scratch files and plug-in files.
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

@@ -1,6 +1,6 @@
 // Overhead of the parallel loops: time per item of an empty body and per tiny loop.
-#include "engine/imaging/compute_parallel.h"
-#include "engine/imaging/thread_pool.h"
+#include "engine/imaging/parallel/compute_parallel.h"
+#include "engine/imaging/parallel/thread_pool.h"
 
 #include <benchmark/benchmark.h>
 

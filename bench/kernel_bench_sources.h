@@ -2,10 +2,10 @@
 // The sources of the kernel benchmarks: a 6000 x 4000 in-memory or stream image per pixel
 // type, filled with a fixed pseudo-random pattern with a few empty pixels, built on first use.
 #include "common/pixel_convert.h"
-#include "engine/imaging/image_data.h"
-#include "engine/imaging/thread_slot.h"
-#include "engine/render/disk_stream_img_manager.h"
-#include "engine/render/stream_image.h"
+#include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/parallel/thread_slot.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdlib>

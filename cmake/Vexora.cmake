@@ -23,11 +23,19 @@ function(vx_register_engine_lib target)
   set_property(GLOBAL APPEND PROPERTY VX_ENGINE_LIBS ${target})
 endfunction()
 
-# vx_add_gtest_dir(<dir> [GUI] [LIBS ...]): one GoogleTest program for the *.cpp files of
-# one test folder (not recursive). GUI programs get a QApplication main.
+# vx_add_gtest_dir(<dir> [GUI] [DIRS ...] [LIBS ...]): one GoogleTest program, named after <dir>,
+# for the *.cpp files of the DIRS folders (default: <dir> alone; not recursive). GUI programs
+# get a QApplication main.
 function(vx_add_gtest_dir dir)
-  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  cmake_parse_arguments(T "GUI" "" "DIRS;LIBS" ${ARGN})
+  if(NOT T_DIRS)
+    set(T_DIRS "${dir}")
+  endif()
+  set(sources)
+  foreach(d IN LISTS T_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS "${d}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()

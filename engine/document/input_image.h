@@ -3,9 +3,9 @@
 // the renderer reads, and the versions themselves with the mask, which render images sample.
 // The document model replaces this with the full record.
 #include "engine/geometry/image_projection.h"
-#include "engine/imaging/image_properties.h"
-#include "engine/imaging/mask.h"
-#include "engine/imaging/pano_image.h"
+#include "engine/imaging/buffers/image_properties.h"
+#include "engine/imaging/buffers/mask.h"
+#include "engine/imaging/editing/pano_image.h"
 #include <cstdint>
 
 namespace cbl {

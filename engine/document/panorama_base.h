@@ -1,8 +1,8 @@
 #pragma once
 // The common base of the panorama documents. Minimal for now: what saving a render needs
 // (colour manager, geotag and the render into a format writer); the document model fills it in.
-#include "engine/imaging/format_record.h"
-#include "engine/imaging/location_information.h"
+#include "engine/imaging/formats/format_record.h"
+#include "engine/imaging/metadata/location_information.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/exposure_block.h"
 #include "engine/geometry/virtual_camera.h"
-#include "engine/registration/exposure_correction.h"
-#include "engine/registration/image_distortion.h"
-#include "engine/render/mapper.h"
+#include "engine/geometry/exposure_correction.h"
+#include "engine/geometry/image_distortion.h"
+#include "engine/geometry/mapper.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,11 +1,11 @@
 #pragma once
 // Per-image geometric and photometric record: orientation, field of view, viewpoint
 // correction, projection kind, crop circle, lens model and exposure correction.
-#include "engine/geometry/circular_crop.h"
-#include "engine/geometry/geometry_types.h"
+#include "engine/imaging/buffers/circular_crop.h"
+#include "common/geometry_types.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/matrix4x4.h"
-#include "engine/imaging/image_properties.h"
+#include "engine/imaging/buffers/image_properties.h"
 #include <istream>
 #include <ostream>
 #include <vector>

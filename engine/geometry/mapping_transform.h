@@ -1,7 +1,7 @@
 #pragma once
 // One side of a point mapping: the pixels of an image, a view or a panorama related to
 // 3-D directions. A plain value; nothing in it is owned.
-#include "engine/geometry/geometry_types.h"
+#include "common/geometry_types.h"
 #include "engine/geometry/matrix4x4.h"
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #pragma once
 // 4x4 double matrix, row-major, acting on column vectors: A * B applies B first.
-#include "engine/geometry/geometry_types.h"
+#include "common/geometry_types.h"
 
 namespace cbl {
 

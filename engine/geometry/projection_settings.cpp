@@ -1,5 +1,5 @@
 #include "engine/geometry/projection_settings.h"
-#include "engine/imaging/c_number.h"
+#include "common/c_number.h"
 #include <algorithm>
 #include <charconv>
 

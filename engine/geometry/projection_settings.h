@@ -1,7 +1,7 @@
 #pragma once
 // One remembered view cut out of a finished panorama and its one-line text form.
-#include "engine/geometry/geometry_types.h"
-#include "engine/interpolation/interpolation_mode.h"
+#include "common/geometry_types.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
 #include <cstdint>
 #include <string>
 

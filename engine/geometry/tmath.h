@@ -1,6 +1,6 @@
 #pragma once
 // Angle helpers for imported panoramas and for recovering angles from sine/cosine candidates.
-#include "engine/geometry/geometry_types.h"
+#include "common/geometry_types.h"
 
 namespace cbl {
 

@@ -1,5 +1,5 @@
 #include "engine/geometry/virtual_camera.h"
-#include "engine/render/mapper.h"
+#include "engine/geometry/mapper.h"
 #include <algorithm>
 #include <cmath>
 

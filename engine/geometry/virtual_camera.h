@@ -1,7 +1,7 @@
 #pragma once
 // Camera of the interactive view and the re-projection, with the camera mathematics that
 // images and registration share. Angles are degrees in the object, radians in transforms.
-#include "engine/geometry/geometry_types.h"
+#include "common/geometry_types.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/matrix4x4.h"
 

@@ -1,5 +1,5 @@
 // Box average of a square block of an in-memory image into one 8-bit pixel.
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/buffers/image_data.h"
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>

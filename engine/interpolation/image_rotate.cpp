@@ -1,7 +1,7 @@
 // Quarter turns, left-right mirroring and free rotation of in-memory images.
 #include "engine/interpolation/image_scale.h"
 
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/kernel_tables.h"
 
 #include <algorithm>

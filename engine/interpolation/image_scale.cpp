@@ -3,8 +3,8 @@
 
 #include "common/file_utils.h"
 #include "common/pixel_types.h"
-#include "engine/imaging/bmp_io.h"
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/formats/bmp_io.h"
+#include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/vertical_resample.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // remapping, rotation and mirroring, and scaled copies into stream images. Positions are
 // corner-aligned: output index o maps to source position o x old size / new size.
 #include "engine/interpolation/corner_mapping.h"
-#include "engine/interpolation/interpolation_mode.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
 
 namespace cbl {
 

@@ -1,5 +1,5 @@
 // The spline and sinc kernels on in-memory images, compiled once here.
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/sinc_kernels.h"
 #include "engine/interpolation/spline_kernels.h"
 

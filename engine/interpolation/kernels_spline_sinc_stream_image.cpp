@@ -1,5 +1,5 @@
 // The spline and sinc kernels on disk-streamed images, compiled once here.
-#include "engine/render/stream_image.h"
+#include "engine/imaging/stream/stream_image.h"
 #include "engine/interpolation/sinc_kernels.h"
 #include "engine/interpolation/spline_kernels.h"
 

@@ -1,5 +1,5 @@
 // The bilinear and cubic kernels on disk-streamed images, compiled once here.
-#include "engine/render/stream_image.h"
+#include "engine/imaging/stream/stream_image.h"
 #include "engine/interpolation/small_kernels.h"
 
 VX_INSTANTIATE_SMALL_KERNELS(cbl::VXRenderer::StreamImage)

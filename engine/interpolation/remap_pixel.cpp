@@ -1,5 +1,5 @@
 // Sampling one pixel of an in-memory image with its own interpolation mode.
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/kernel_tables.h"
 
 namespace cbl {

@@ -2,7 +2,7 @@
 // The windowed-sinc kernels sinc16, sinc36, sinc64 and sinc256 (modes 5 to 8): weights read
 // from the start-up tables, and the member definitions. Included only by the units that
 // instantiate them for one source kind (VX_INSTANTIATE_SINC_KERNELS).
-#include "engine/interpolation/image_transform.h"
+#include "engine/imaging/buffers/image_transform.h"
 #include "engine/interpolation/kernel_frame.h"
 
 namespace cbl::kernelFrame {

@@ -2,7 +2,7 @@
 // The bilinear and cubic kernels (modes 0 to 4): their weights and the member definitions.
 // Included only by the units that instantiate them for one source kind
 // (VX_INSTANTIATE_SMALL_KERNELS), so each instance is compiled once.
-#include "engine/interpolation/image_transform.h"
+#include "engine/imaging/buffers/image_transform.h"
 #include "engine/interpolation/kernel_frame.h"
 
 namespace cbl::kernelFrame {

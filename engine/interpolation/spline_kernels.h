@@ -2,7 +2,7 @@
 // The spline16, spline36 and spline64 kernels (modes 9 to 11): their weights and the member
 // definitions. Included only by the units that instantiate them for one source kind
 // (VX_INSTANTIATE_SPLINE_KERNELS), so each instance is compiled once.
-#include "engine/interpolation/image_transform.h"
+#include "engine/imaging/buffers/image_transform.h"
 #include "engine/interpolation/kernel_frame.h"
 
 namespace cbl::kernelFrame {

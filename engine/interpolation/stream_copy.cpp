@@ -1,9 +1,9 @@
 // Rescaled copies of stream images and in-memory images into stream images.
-#include "engine/imaging/image_data.h"
-#include "engine/imaging/pano_image.h"
+#include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/editing/pano_image.h"
 #include "engine/interpolation/image_scale.h"
 #include "engine/interpolation/vertical_resample.h"
-#include "engine/render/stream_image.h"
+#include "engine/imaging/stream/stream_image.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "engine/render/clipping.h"
-#include "engine/registration/image_distortion.h"
+#include "engine/geometry/image_distortion.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -2,10 +2,10 @@
 // Which rectangles of an output a source image can reach: the mapped outline's bounds for
 // linear outputs, frustum-clipped triangles for perspective outputs, seam- and pole-aware
 // angle boxes for angular outputs. Lives for one bounding-box call; one thread at a time.
-#include "engine/geometry/geometry_types.h"
+#include "common/geometry_types.h"
 #include "engine/geometry/mapping_transform.h"
-#include "engine/imaging/trect.h"
-#include "engine/render/mapper.h"
+#include "engine/imaging/buffers/trect.h"
+#include "engine/geometry/mapper.h"
 #include <cstdint>
 #include <vector>
 

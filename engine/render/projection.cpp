@@ -1,7 +1,7 @@
 #include "engine/render/projection.h"
 #include "engine/geometry/image_projection.h"
-#include "engine/imaging/compute_parallel.h"
-#include "engine/imaging/thread_slot.h"
+#include "engine/imaging/parallel/compute_parallel.h"
+#include "engine/imaging/parallel/thread_slot.h"
 #include "engine/render/clipping.h"
 #include "engine/render/render_path.h"
 #include <algorithm>

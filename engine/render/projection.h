@@ -2,12 +2,12 @@
 // Renders a set of source images into an output raster: per image an inverse Mapper and
 // the output rectangles it can reach; the requested area is cut into stripes of tiles, and
 // every tile maps its image pieces row by row into a render path's line functions.
-#include "engine/geometry/geometry_types.h"
+#include "common/geometry_types.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/matrix4x4.h"
-#include "engine/imaging/trect.h"
-#include "engine/interpolation/render_image.h"
-#include "engine/render/mapper.h"
+#include "engine/imaging/buffers/trect.h"
+#include "engine/render/render_image.h"
+#include "engine/geometry/mapper.h"
 #include <cstddef>
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // The parts of the per-line render path that a projection drives: the image list, one line
 // function per image, their context and the stripe-finished function. The line renderers
 // themselves belong to the render path proper.
-#include "engine/geometry/geometry_types.h"
-#include "engine/interpolation/render_image.h"
+#include "common/geometry_types.h"
+#include "engine/render/render_image.h"
 #include <vector>
 
 namespace cbl {

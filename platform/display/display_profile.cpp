@@ -1,6 +1,6 @@
 #include "platform/display/display_profile.h"
 
-#include "engine/imaging/color_management.h"
+#include "engine/imaging/color/color_management.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // EXIF in TIFF byte structures: reporting a file's tags to the host and building the
 // structure written into saved files.
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <cstddef>
 #include <cstdint>

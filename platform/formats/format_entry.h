@@ -1,6 +1,6 @@
 #pragma once
 // One table row per format; the exported entries hand their selector to dispatch().
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 namespace vxfmt {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces every format entry shares: answers, paths, progress, resolution.
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 // Photoshop documents: PSD (sides up to 30000) and PSB (large documents).
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 namespace vxfmt {
 

@@ -2,7 +2,7 @@
 // Pieces shared by the flat and the layered Photoshop writers. Channel data is always
 // RLE; every row is packed as it arrives, so no image is held in memory.
 #include "common/safe_file.h"
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 #include "platform/formats/plugin_support.h"
 #include "platform/formats/psd_document.h"
 #include "platform/formats/psd_io.h"

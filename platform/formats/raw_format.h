@@ -1,6 +1,6 @@
 #pragma once
 // Camera RAW files decoded with LibRaw.
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 namespace vxfmt {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The host's RAW options turned into what the decoder is asked for.
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <libraw/libraw_types.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 namespace vxfmt {
 int tiffLoad(cbl::_FormatRecord& rec);

@@ -1,8 +1,8 @@
 #pragma once
 // A small stand-in for a disk-streamed image: rows handed out by getLine/unlockLine with
 // per-slot lock counts per block, a log of every request, and an optional failing row.
-#include "engine/imaging/thread_slot.h"
-#include "engine/interpolation/image_transform.h"
+#include "engine/imaging/parallel/thread_slot.h"
+#include "engine/imaging/buffers/image_transform.h"
 #include <array>
 #include <cstdint>
 #include <stdexcept>

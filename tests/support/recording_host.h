@@ -1,7 +1,7 @@
 #pragma once
 // A host-callback table that records what engine code asks of the user interface.
 // Installing it replaces panoInterface for the object's lifetime.
-#include "engine/imaging/pano_interface.h"
+#include "engine/imaging/host/pano_interface.h"
 
 #include <mutex>
 #include <string>

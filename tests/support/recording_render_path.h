@@ -1,7 +1,7 @@
 #pragma once
 // A render path whose line functions record every call (image, row, span, points) and
 // whose stripe-finished function records the rows; safe to call from pool workers.
-#include "engine/interpolation/render_image.h"
+#include "engine/render/render_image.h"
 #include "engine/render/render_path.h"
 #include <atomic>
 #include <cstdint>

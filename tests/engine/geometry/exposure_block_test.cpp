@@ -1,6 +1,6 @@
 #include "engine/geometry/exposure_block.h"
 #include "engine/geometry/image_projection.h"
-#include "engine/registration/exposure_correction.h"
+#include "engine/geometry/exposure_correction.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "engine/geometry/image_projection.h"
-#include "engine/registration/exposure_correction.h"
-#include "engine/registration/image_distortion.h"
-#include "engine/render/mapper.h"
+#include "engine/geometry/exposure_correction.h"
+#include "engine/geometry/image_distortion.h"
+#include "engine/geometry/mapper.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <random>

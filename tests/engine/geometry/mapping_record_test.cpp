@@ -1,6 +1,6 @@
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapping_transform.h"
-#include "engine/render/mapper.h"
+#include "engine/geometry/mapper.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

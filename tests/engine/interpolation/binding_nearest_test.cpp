@@ -1,6 +1,6 @@
 // Nearest-pixel sampling through the bound samplers, in memory and streamed: which pixel a
 // position selects, where the empty pixel begins, and that streamed rows are released.
-#include "render_image_test_support.h"
+#include "tests/engine/render/render_image_test_support.h"
 #include <cmath>
 #include <limits>
 

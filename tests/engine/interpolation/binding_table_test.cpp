@@ -1,6 +1,6 @@
 // Binding of the four samplers: for every mode, source kind and wrap setting each sampler
 // gives what that mode's kernel gives when called directly on the same source.
-#include "render_image_test_support.h"
+#include "tests/engine/render/render_image_test_support.h"
 #include "spline_sinc_test_support.h"
 
 using namespace vxtest;

@@ -2,9 +2,9 @@
 // Shared pieces of the kernel tests: the kernels by kind, the source kinds they run on, image
 // builders and a sampling call that also checks the streamed-row bookkeeping.
 #include "common/pixel_types.h"
-#include "engine/imaging/image_data.h"
-#include "engine/render/disk_stream_img_manager.h"
-#include "engine/render/stream_image.h"
+#include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
 #include "engine/interpolation/kernel_tables.h"
 #include "support/fake_stream_source.h"
 #include "memory_source.h"

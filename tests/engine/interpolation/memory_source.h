@@ -1,7 +1,7 @@
 #pragma once
 // A small in-memory source for the kernels: a row table over rows that carry guard pixels
 // on both sides, so a kernel reading past a row's ends picks up poison instead of passing.
-#include "engine/interpolation/image_transform.h"
+#include "engine/imaging/buffers/image_transform.h"
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,5 @@
 // Scaling and remapping whole images through a BMP cache file, and copying images.
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/image_scale.h"
 #include "kernel_test_support.h"
 #include "support/recording_host.h"

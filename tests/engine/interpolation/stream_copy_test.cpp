@@ -1,5 +1,5 @@
 // Rescaled copies of stream images and in-memory images into stream images.
-#include "engine/imaging/pano_image.h"
+#include "engine/imaging/editing/pano_image.h"
 #include "engine/interpolation/image_scale.h"
 #include "kernel_test_support.h"
 #include <vector>

@@ -1,5 +1,5 @@
 // Stream images of these tests swap into a private folder under a manager set up once.
-#include "engine/render/disk_stream_img_manager.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "engine/imaging/thread_pool.h"
+#include "engine/imaging/parallel/thread_pool.h"
 #include "engine/render/projection.h"
 #include "support/recording_render_path.h"
 #include "render_records.h"

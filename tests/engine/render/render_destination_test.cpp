@@ -1,8 +1,8 @@
 // What the Qt-image and byte-array destinations answer.
-#include "engine/imaging/image_data.h"
-#include "engine/render/render_in_byte_array.h"
-#include "engine/render/render_in_img_data.h"
-#include "engine/render/render_in_qimage.h"
+#include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/destinations/render_in_byte_array.h"
+#include "engine/imaging/destinations/render_in_img_data.h"
+#include "engine/imaging/destinations/render_in_qimage.h"
 
 #include <gtest/gtest.h>
 #include <QImage>

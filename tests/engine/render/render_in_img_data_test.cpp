@@ -1,6 +1,6 @@
-#include "engine/imaging/image_properties.h"
-#include "engine/interpolation/image_transform.h"
-#include "engine/render/render_in_img_data.h"
+#include "engine/imaging/buffers/image_properties.h"
+#include "engine/imaging/buffers/image_transform.h"
+#include "engine/imaging/destinations/render_in_img_data.h"
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -1,9 +1,9 @@
 // What the stream-image destination answers, and that it holds and releases rows by slot.
-#include "stream_test_env.h"
-#include "engine/imaging/color_management.h"
-#include "engine/imaging/thread_pool.h"
-#include "engine/imaging/thread_slot.h"
-#include "engine/render/render_in_stream_image.h"
+#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "engine/imaging/color/color_management.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/parallel/thread_slot.h"
+#include "engine/imaging/destinations/render_in_stream_image.h"
 
 #include <lcms2.h>
 #include <algorithm>

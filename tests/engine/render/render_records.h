@@ -3,8 +3,8 @@
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/virtual_camera.h"
-#include "engine/registration/image_distortion.h"
-#include "engine/render/mapper.h"
+#include "engine/geometry/image_distortion.h"
+#include "engine/geometry/mapper.h"
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 // The display profile read from a named file or the X11 root window.
 #include "platform/display/display_profile.h"
-#include "engine/imaging/color_management.h"
-#include "tests/engine/imaging/color_test_profiles.h"
+#include "engine/imaging/color/color_management.h"
+#include "tests/engine/imaging/color/color_test_profiles.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

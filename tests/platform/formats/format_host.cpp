@@ -1,8 +1,8 @@
 #include "format_host.h"
 
 #include "common/pixel_types.h"
-#include "engine/imaging/format_host_services.h"
-#include "engine/imaging/image_data.h"
+#include "engine/imaging/formats/format_host_services.h"
+#include "engine/imaging/buffers/image_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 // The program's format host with both plug-in files registered, and small helpers over it:
 // loads and XMP reads go through the host; saves (4) and other selectors call the entry.
-#include "engine/imaging/color_profile.h"
-#include "engine/imaging/exif_info.h"
-#include "engine/imaging/format_record.h"
-#include "engine/imaging/image_formats.h"
+#include "engine/imaging/color/color_profile.h"
+#include "engine/imaging/metadata/exif_info.h"
+#include "engine/imaging/formats/format_record.h"
+#include "engine/imaging/formats/image_formats.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "raw_fixtures.h"
 
 #include "common/pixel_types.h"
-#include "engine/imaging/image_data.h"
-#include "engine/imaging/image_load_options.h"
+#include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/formats/image_load_options.h"
 
 #include <gtest/gtest.h>
 #include <lcms2.h>

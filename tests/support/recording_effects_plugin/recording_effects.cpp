@@ -1,6 +1,6 @@
 #include "recording_effects.h"
 
-#include "engine/imaging/effects_host.h"
+#include "engine/document/editing/effects_host.h"
 
 #include <algorithm>
 #include <cstring>

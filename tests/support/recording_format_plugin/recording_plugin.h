@@ -1,7 +1,7 @@
 #pragma once
 // Test-only image-format plug-in: answers as the test sets it and records every call.
 // The test reaches its state through the exported recordingFormatControl().
-#include "engine/imaging/format_record.h"
+#include "engine/imaging/formats/format_record.h"
 
 #include <atomic>
 #include <cstdint>

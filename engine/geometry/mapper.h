@@ -1,0 +1,54 @@
+#pragma once
+// Point mapping between the pixels of a source image and an output, each described by a
+// mapping record. Forward: image pixel to output pixel; inverse: output pixel back into
+// the image (the render direction). Built once, then read-only and shared by threads.
+#include "common/geometry_types.h"
+#include "engine/geometry/mapping_transform.h"
+
+namespace cbl::VXRenderer {
+
+class Mapper {
+public:
+    mappingTransform forwardImage;
+    mappingTransform forwardOutput;
+    mappingTransform inverseImage;
+    mappingTransform inverseOutput;
+    // Pans above pi reach an angular source as negative angles (360-degree sources).
+    bool signedAzimuth = false;
+
+    // Lowest pan, highest pan, lowest tilt, highest tilt.
+    static const double maxSphericalViewRad[4];
+    static const double maxCylindricalViewRad[4];
+    static const double maxSphericalViewDeg[4];
+    static const double maxCylindricalViewDeg[4];
+
+    // inverse false: image and output become the forward pair, true: the inverse pair.
+    Mapper(bool inverse, const mappingTransform& image, const mappingTransform& output);
+    virtual ~Mapper() = default;
+
+    // Recomputes the derived fields of an output record.
+    static void update(mappingTransform& record, bool, bool);
+
+    // Forward, in place: image pixel (x, y, depth) to output. False when not visible.
+    bool transform(_t2DR& point) const;
+    // Inverse, in place: output pixel to image pixel. Invalid: x = y = -1, third -1.
+    bool inverseTransform(_t2DR& point) const;
+    // Inverse for the output pixels (x, row), x = first, first + step, ... below last,
+    // stored in points[x]; with step > 1 the skipped entries come back invalid.
+    void inverseTransformLine(_t2DR* points, int first, int last, int step, int row) const;
+
+private:
+    // False when a divisor of the inverse pair is 0 or not finite; every point is then invalid.
+    bool inverseUsable = true;
+
+    static void prepareImage(mappingTransform& record);
+
+    void inverseLineRectilinear(_t2DR* points, int first, int last, int step, int row) const;
+    void inverseLineCylindrical(_t2DR* points, int first, int last, int step, int row) const;
+    void inverseLineSpherical(_t2DR* points, int first, int last, int step, int row) const;
+};
+
+// Pan in [0, 2pi) and tilt (positive below the horizon) of a direction, y downwards.
+void directionAngles(double x, double y, double z, double& pan, double& tilt);
+
+} // namespace cbl::VXRenderer

@@ -1,0 +1,3 @@
+#include "engine/imaging/host/pano_interface.h"
+
+PanoInterface panoInterface = {};

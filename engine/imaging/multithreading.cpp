@@ -1,6 +1,0 @@
-#include "engine/imaging/multithreading.h"
-
-namespace cbl::Multithreading {
-std::mutex cs;
-std::mutex csn[kExtraMutexCount];
-} // namespace cbl::Multithreading

@@ -1,3 +1,0 @@
-#include "engine/imaging/pano_interface.h"
-
-PanoInterface panoInterface = {};

@@ -1,0 +1,5 @@
+#include "engine/imaging/parallel/thread_slot.h"
+
+namespace cbl {
+thread_local int threadPoolSlot = 0;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The record through which a renderer samples one source image: the source (an input image's
+// version in memory, or a disk-swapped stream image), one bound sampler per working pixel
+// type, and the bookkeeping the render path and the blenders keep per image.
+#include "common/pixel_types.h"
+#include "engine/document/input_image.h"
+#include "engine/imaging/buffers/trect.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace cbl {
+
+class ColorManagement;
+class tbaseImageData;
+class tImageProjection;
+namespace VXRenderer {
+class StreamImage;
+}
+
+class RenderImage {
+public:
+    template <class P> using Sampler = void (RenderImage::*)(double x, double y, P& out);
+
+    // Call the one matching the source's pixel type: (record.*record.interpolatorRGBA8)(x, y, out).
+    Sampler<pixRGBA8> interpolatorRGBA8 = nullptr;
+    Sampler<pixRGBA16> interpolatorRGBA16 = nullptr;
+    Sampler<pixRGBAHalf> interpolatorHalf = nullptr;
+    Sampler<pixRGBAFloat> interpolatorFloat = nullptr;
+    bool diskStreamed = false;
+    int32_t listIndex = -1;
+    int32_t lastRowUsed = -1; // negative: the stream copy has not been sampled yet
+    _trect outputBounds{-1, -1, -1, -1};
+    InputImage* inputImage = nullptr;  // not owned
+    tInputSize inputSize = 2;
+    tbaseImageData* imageData = nullptr; // not owned
+    // Set by the thread that builds the copy while workers sample; published with release.
+    std::atomic<VXRenderer::StreamImage*> streamImage{nullptr};
+    tImageProjection* projection = &emptyProjection; // not owned
+    bool ownsStream = false;
+    bool featherAlpha = false;
+    tInterpolationMode interpolationMode = modeBicubicNormal;
+    bool wrap = false;
+    ColorManagement* colorManagement = nullptr; // not owned
+    bool streamLoading = false;
+
+    static tImageProjection emptyProjection;
+
+    RenderImage();
+    // A record over an input image's version; sets the version's mode and binds.
+    RenderImage(InputImage* input, tInputSize size, tbaseImageData* data, bool feather,
+                tInterpolationMode mode, ColorManagement* management, bool streamed);
+    // A copy never owns a stream: it shares one only when the source did not own it.
+    RenderImage(const RenderImage& other);
+    RenderImage& operator=(const RenderImage& other);
+    // A move hands an owned stream over, so lists can grow without dropping built copies.
+    RenderImage(RenderImage&& other) noexcept;
+    RenderImage& operator=(RenderImage&& other) noexcept;
+    ~RenderImage();
+
+    // Stores mode and wrap, then binds the four samplers for them; a mode outside 0..12, or
+    // an in-memory record without image data, leaves the samplers as they were.
+    void setInterpolator(tInterpolationMode mode, bool wrapAround);
+
+    // Makes the source resident: in memory, reloads freed pixels and masks them; streamed,
+    // builds the disk-swapped copy once.
+    void swapInImgData();
+    void swapInStreamImage(bool feather, ColorManagement* management, tInterpolationMode mode);
+
+    // One record per input image, in order, over the version of the given size.
+    static void getRenderImages(std::vector<InputImage*>& inputs, std::vector<RenderImage>& list,
+                                tInputSize size, bool feather, bool applyMask,
+                                tInterpolationMode mode, ColorManagement* management);
+
+    // The samplers, one instance per pixel type and wrap setting: DS on the stream copy,
+    // PI on the in-memory image data.
+    template <class P, bool W> void bilinearInterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void bilinearInterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void bicubicNormalInterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void bicubicNormalInterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void pixelBilinearAlphaRGBAiDS(double x, double y, P& out);
+    template <class P, bool W> void pixelBilinearAlphaRGBAiPI(double x, double y, P& out);
+    template <class P, bool W> void bicubicSharperInterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void bicubicSharperInterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void bicubicSofterInterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void bicubicSofterInterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc16InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc16InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc36InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc36InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc64InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc64InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void sinc256InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void sinc256InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void spline16InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void spline16InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void spline36InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void spline36InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void spline64InterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void spline64InterpolatorPI(double x, double y, P& out);
+    template <class P, bool W> void nnInterpolatorDS(double x, double y, P& out);
+    template <class P, bool W> void nnInterpolatorPI(double x, double y, P& out);
+
+private:
+    void copyFields(const RenderImage& other);
+    void takeFields(RenderImage& other);
+    void deleteOwnedStream();
+    template <bool W> void bind(tInterpolationMode mode);
+    // The stream copy, built on first use; null when it cannot be built.
+    VXRenderer::StreamImage* residentStream();
+};
+
+} // namespace cbl
