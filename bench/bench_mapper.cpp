@@ -91,7 +91,9 @@ void BM_MapPanorama(benchmark::State& state)
     std::vector<RenderImage> images(24);
     for (int i = 0; i < 24; ++i) {
         inputs.push_back(std::make_unique<InputImage>());
-        inputs[i]->loadedSize.setSize(6000, 4000);
+        // Full images whose pixels were released, as a multi-row document keeps them.
+        inputs[i]->fullImage = new PanoImage(6000, 4000, tPixelType::pixRGBA8);
+        inputs[i]->fullImage->freeMemory();
         inputs[i]->projection.hFov = 60;
         inputs[i]->projection.yaw = (i % 8) * 45.0;
         inputs[i]->projection.pitch = (i / 8 - 1) * 45.0;

@@ -39,7 +39,9 @@ TEST(ProjectionApprox, CloseToExactWithTheSameValidPixels)
     const int W = 2400, H = 1200;
     const mappingTransform out = panorama(transSpherical, W, H);
     std::vector<InputImage> inputs(1);
-    inputs[0].loadedSize.setSize(400, 300);
+    // As a multi-row document leaves it: the full size without its pixels.
+    inputs[0].fullImage = new cbl::PanoImage(400, 300, cbl::tPixelType::pixRGBA8);
+    inputs[0].fullImage->freeMemory();
     inputs[0].projection.hFov = 60;
     inputs[0].projection.yaw = 40;
     inputs[0].projection.pitch = 5;

@@ -177,7 +177,8 @@ TEST_P(ProjectionCoverage, CoveredPixelsGetTheMappersPoints)
     std::vector<InputImage> inputs(3);
     RecordingRenderPath rec(3);
     for (int i = 0; i < 3; ++i) {
-        inputs[i].loadedSize.setSize(300, 200);
+        inputs[i].fullImage = new cbl::PanoImage(300, 200, cbl::tPixelType::pixRGBA8);
+        inputs[i].fullImage->freeMemory();
         inputs[i].projection.hFov = 70;
         inputs[i].projection.yaw = yaws[i];
         inputs[i].projection.pitch = pitches[i];

@@ -26,13 +26,11 @@ std::unique_ptr<cbl::PanoImage> plainImage(int value)
 }
 
 // Three versions told apart by their blue value: 1 thumbnail, 2 working copy, 3 as loaded.
-void giveVersions(OwnedInput& input)
+void giveVersions(cbl::InputImage& input)
 {
-    for (int v = 0; v < 3; ++v)
-        input.versions[v] = plainImage(v + 1);
-    input.thumbnailImage = input.versions[0].get();
-    input.workingImage = input.versions[1].get();
-    input.loadedImage = input.versions[2].get();
+    input.thumbImage = plainImage(1).release();
+    input.workImage = plainImage(2).release();
+    input.fullImage = plainImage(3).release();
 }
 
 // Mask bits set on the left half of rows 0 and 1.
@@ -72,10 +70,10 @@ TEST(RenderImageList, EmptyInputGivesAnEmptyList)
 
 TEST(RenderImageList, SizePicksTheVersionAndEveryRecordIsBoundInOrder)
 {
-    OwnedInput a, b;
+    cbl::InputImage a, b;
     giveVersions(a);
     giveVersions(b);
-    b.versions[1]->row<pixRGBA8>(0)[0].B = 99; // tells b's working copy apart
+    b.workImage->row<pixRGBA8>(0)[0].B = 99; // tells b's working copy apart
     std::vector<cbl::InputImage*> inputs{&a, &b};
     cbl::ColorManagement colour;
     cbl::ColorManagement* management = &colour;
@@ -108,10 +106,11 @@ TEST(RenderImageList, SizePicksTheVersionAndEveryRecordIsBoundInOrder)
 
 TEST(RenderImageList, MissingVersionGivesAnUnboundRecordEvenOverABoundOne)
 {
-    OwnedInput full, partial;
+    cbl::InputImage full, partial;
     giveVersions(full);
     giveVersions(partial);
-    partial.workingImage = nullptr;
+    delete partial.workImage;
+    partial.workImage = nullptr;
     std::vector<cbl::InputImage*> inputs{&full, &full};
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeBicubicNormal, nullptr);
@@ -132,7 +131,7 @@ TEST(RenderImageList, ApplyMaskWritesTheMaskOrItsFeatheredChannel)
     for (bool feather : {false, true})
         for (bool apply : {false, true}) {
             SCOPED_TRACE(testing::Message() << (feather ? "feather" : "mask") << (apply ? " applied" : " not applied"));
-            OwnedInput input;
+            cbl::InputImage input;
             giveVersions(input);
             giveMask(input);
             auto expected = plainImage(2);
@@ -142,7 +141,7 @@ TEST(RenderImageList, ApplyMaskWritesTheMaskOrItsFeatheredChannel)
             std::vector<RenderImage> list;
             RenderImage::getRenderImages(inputs, list, 1, feather, apply, cbl::modeNearest, nullptr);
             EXPECT_EQ(list[0].featherAlpha, feather);
-            const std::vector<uint8_t> got = alphas(*input.workingImage);
+            const std::vector<uint8_t> got = alphas(*input.workImage);
             if (!apply)
                 EXPECT_EQ(got, std::vector<uint8_t>(kW * kH, 0));
             else if (feather)
@@ -156,7 +155,7 @@ TEST(RenderImageList, ApplyMaskWritesTheMaskOrItsFeatheredChannel)
 class FreedWorkingCopy : public ::testing::Test {
 protected:
     QTemporaryDir folder;
-    OwnedInput input;
+    cbl::InputImage input;
     std::vector<uint8_t> savedBlue;
 
     void SetUp() override
@@ -164,7 +163,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         giveVersions(input);
         giveMask(input);
-        cbl::PanoImage& working = *input.workingImage;
+        cbl::PanoImage& working = *input.workImage;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 working.row<pixRGBA8>(y)[x].B = uint8_t(10 * x + y);
@@ -184,7 +183,7 @@ protected:
         std::vector<uint8_t> b;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
-                b.push_back(input.workingImage->row<pixRGBA8>(y)[x].B);
+                b.push_back(input.workImage->row<pixRGBA8>(y)[x].B);
         return b;
     }
 };
@@ -195,9 +194,9 @@ TEST_F(FreedWorkingCopy, IsReloadedAndMaskedAtBindingWhateverTheApplyFlag)
     std::vector<cbl::InputImage*> inputs{&input};
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, &management);
-    ASSERT_TRUE(input.workingImage->hasPixels());
+    ASSERT_TRUE(input.workImage->hasPixels());
     EXPECT_EQ(blues(), savedBlue);
-    EXPECT_EQ(alphas(*input.workingImage), maskAlphas());
+    EXPECT_EQ(alphas(*input.workImage), maskAlphas());
     EXPECT_EQ(sampleRecord<pixRGBA8>(list[0], 5, 4).B, 54);
     EXPECT_EQ(list[0].colorManagement, &management);
 }
@@ -209,8 +208,8 @@ TEST_F(FreedWorkingCopy, IsFeatheredAtBindingWhenTheRecordFeathers)
     std::vector<cbl::InputImage*> inputs{&input};
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(inputs, list, 1, true, false, cbl::modeBilinear, nullptr);
-    ASSERT_TRUE(input.workingImage->hasPixels());
-    EXPECT_EQ(alphas(*input.workingImage), alphas(*expected));
+    ASSERT_TRUE(input.workImage->hasPixels());
+    EXPECT_EQ(alphas(*input.workImage), alphas(*expected));
 }
 
 TEST_F(FreedWorkingCopy, BindingAgainLeavesPresentPixelsAlone)
@@ -218,13 +217,13 @@ TEST_F(FreedWorkingCopy, BindingAgainLeavesPresentPixelsAlone)
     std::vector<cbl::InputImage*> inputs{&input};
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, nullptr);
-    ASSERT_TRUE(input.workingImage->hasPixels());
-    input.workingImage->row<pixRGBA8>(0)[0].B = 200;
-    input.workingImage->row<pixRGBA8>(0)[0].A = 0;
+    ASSERT_TRUE(input.workImage->hasPixels());
+    input.workImage->row<pixRGBA8>(0)[0].B = 200;
+    input.workImage->row<pixRGBA8>(0)[0].A = 0;
     list[0].setInterpolator(cbl::modeBilinear, false);
     RenderImage copy(list[0]);
-    EXPECT_EQ(input.workingImage->row<pixRGBA8>(0)[0].B, 200);
-    EXPECT_EQ(input.workingImage->row<pixRGBA8>(0)[0].A, 0);
+    EXPECT_EQ(input.workImage->row<pixRGBA8>(0)[0].B, 200);
+    EXPECT_EQ(input.workImage->row<pixRGBA8>(0)[0].A, 0);
 }
 
 TEST_F(FreedWorkingCopy, UnreadableBackupStillGivesABoundRecord)
@@ -234,9 +233,9 @@ TEST_F(FreedWorkingCopy, UnreadableBackupStillGivesABoundRecord)
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(inputs, list, 1, true, true, cbl::modeBilinear, nullptr);
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].imageData, input.workingImage);
+    EXPECT_EQ(list[0].imageData, input.workImage);
     EXPECT_FALSE(unbound(list[0]));
-    EXPECT_TRUE(input.workingImage->hasPixels()); // allocated, though nothing could be read
+    EXPECT_TRUE(input.workImage->hasPixels()); // allocated, though nothing could be read
     sampleRecord<pixRGBA8>(list[0], 3, 3);
 }
 

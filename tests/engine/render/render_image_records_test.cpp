@@ -125,7 +125,7 @@ TEST_F(StreamOwnership, ShrinkingAListDeletesTheStreamsItsRemovedRecordsOwn)
     std::vector<RenderImage> list;
     for (int i = 0; i < 4; ++i)
         list.push_back(owner());
-    OwnedInput input;
+    cbl::InputImage input;
     std::vector<cbl::InputImage*> inputs{&input};
     RenderImage::getRenderImages(inputs, list, 1, false, false, cbl::modeNearest, nullptr);
     ASSERT_EQ(list.size(), 1u);

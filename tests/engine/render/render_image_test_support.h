@@ -89,10 +89,4 @@ private:
     int& deletions;
 };
 
-// An input image whose versions are owned here.
-class OwnedInput : public cbl::InputImage {
-public:
-    std::unique_ptr<cbl::PanoImage> versions[3];
-};
-
 } // namespace vxtest

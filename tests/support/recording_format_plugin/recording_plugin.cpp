@@ -43,7 +43,7 @@ void load(const FormatSetup& s, cbl::_FormatRecord* r, void* io)
     std::this_thread::sleep_for(std::chrono::milliseconds(s.delayMs));
     // The destination as the host gave it, before the answers overwrite the fields.
     const int destWidth = r->width > 0 ? r->width : 0, destHeight = r->height, destType = r->pixelType;
-    int result = s.loadAnswer;
+    int result = !r->propertiesOnly && s.pixelLoadAnswer >= 0 ? s.pixelLoadAnswer : s.loadAnswer;
     if (result != 0 && result != 3000) {
         r->width = s.width;
         r->height = s.height;

@@ -28,6 +28,7 @@ struct FormatSetup {
     std::string name = "Recorded";
     bool nullName = false;
     int loadAnswer = 1; // selector 11: 0 and 3000 mean not read
+    int pixelLoadAnswer = -1; // selector 11 with pixels wanted; -1: loadAnswer
     int width = 5, height = 3, xResolution = 72 << 16, yResolution = 72 << 16;
     int filePixelType = 4, answer100 = 0, answer104 = 0;
     int lines = -1;     // lines a full load fills; -1: the record's height

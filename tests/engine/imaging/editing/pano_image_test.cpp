@@ -188,19 +188,8 @@ TEST(PanoImageReload, BmpBackupOfAnotherSizeReallocates)
     EXPECT_FALSE(img.reload(b, nullptr));
 }
 
-class PanoImageSource : public vxtest::FormatHostTest {
+class PanoImageSource : public vxtest::InstalledFormatHostTest {
 protected:
-    void SetUp() override
-    {
-        FormatHostTest::SetUp();
-        registerFormats();
-        Formats = &host;
-    }
-    void TearDown() override
-    {
-        Formats = nullptr;
-        FormatHostTest::TearDown();
-    }
     // An image whose source is the recording format's 5 x 3 file: row y holds bytes y + 1.
     std::unique_ptr<PanoImage> sourceImage()
     {

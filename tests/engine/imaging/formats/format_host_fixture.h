@@ -81,4 +81,20 @@ protected:
     ImageFormats host;
 };
 
+// The two recording formats registered and installed as the program's format host.
+class InstalledFormatHostTest : public FormatHostTest {
+protected:
+    void SetUp() override
+    {
+        FormatHostTest::SetUp();
+        registerFormats();
+        Formats = &host;
+    }
+    void TearDown() override
+    {
+        Formats = nullptr;
+        FormatHostTest::TearDown();
+    }
+};
+
 } // namespace vxtest
