@@ -115,7 +115,8 @@ void BM_LazyLoad(benchmark::State& state)
         return;
     }
     const std::string swap = folder;
-    DiskStreamImgManager::setMemorySizeOverride(4ull << 30);
+    // A 2 GiB machine's budget (2/3 of it) below the 1.9 GB the 20 copies take: blocks swap.
+    DiskStreamImgManager::setMemorySizeOverride(2ull << 30);
     DiskStreamImgManager::initialize(std::wstring(swap.begin(), swap.end()) + L"/");
     const std::wstring backupPath = std::wstring(swap.begin(), swap.end()) + L"/backup.bmp";
     {
@@ -123,7 +124,7 @@ void BM_LazyLoad(benchmark::State& state)
         uint32_t seed = 7;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
-                picture.row<pixRGBA8>(y)[x] = patternPixel<pixRGBA8>(seed);
+                picture.row<pixRGBA8>(y)[x] = x % 16 ? picture.row<pixRGBA8>(y)[x - 1] : patternPixel<pixRGBA8>(seed);
         BmpIO::saveAsRGBBMP(&picture, backupPath.c_str());
     }
     std::vector<std::unique_ptr<InputImage>> inputs;
