@@ -72,6 +72,30 @@ void ExposureCorrection::updateLUTs()
     invGain = totalGain == 0.0 ? 1.0 : 1.0 / totalGain;
     redFactor = (useFitWB ? fitWB[0] : 1.0) * panoWB[0] / imageWB[0];
     blueFactor = (useFitWB ? fitWB[2] : 1.0) * panoWB[2] / imageWB[2];
+
+    // Identity until the response model fills them.
+    if (vignettingOn) {
+        for (uint8_t** t : {&lutG2D, &lutR2D, &lutB2D}) {
+            if (!*t)
+                *t = new uint8_t[257 * 256];
+            for (int i = 0; i < 257; ++i)
+                for (int v = 0; v < 256; ++v)
+                    (*t)[i * 256 + v] = uint8_t(v);
+        }
+    } else {
+        for (uint8_t** t : {&lutG, &lutR, &lutB}) {
+            if (!*t)
+                *t = new uint8_t[256];
+            for (int v = 0; v < 256; ++v)
+                (*t)[v] = uint8_t(v);
+        }
+    }
 }
+
+void ExposureCorrection::apply16bit_i(pixRGBA16&, double) const {}
+
+void ExposureCorrection::apply8bit_dithered(pixRGBA8&, double) const {}
+
+void ExposureCorrection::seedDither(uint32_t) {}
 
 } // namespace cbl::VXRegistration

@@ -1,6 +1,9 @@
 #pragma once
 // Photometric model of one image: gains, white balance, vignetting, response and levels.
-// The response tables are filled by updateLUTs as far as built so far.
+// The response tables are filled by updateLUTs as far as built so far: the byte tables hold
+// the identity and the per-pixel corrections leave pixels unchanged until the response
+// model is in.
+#include "common/pixel_types.h"
 #include <cstdint>
 
 namespace cbl::VXRegistration {
@@ -71,8 +74,16 @@ public:
 
     // Copies the persistent parameters (not the tables) and rebuilds.
     void copyParameters(const ExposureCorrection& source);
-    // Clamps the levels and derives the scalar values from the persistent fields.
+    // Clamps the levels and derives the scalar values from the persistent fields; allocates
+    // the byte tables the vignetting setting needs (256 entries, or 257 radius rows of 256).
     void updateLUTs();
+
+    // Per-pixel corrections; radius is the normalised vignetting radius. Alpha is unchanged.
+    void apply16bit_i(pixRGBA16& pixel, double radius) const;
+    void apply8bit_dithered(pixRGBA8& pixel, double radius) const;
+    // Restarts the calling thread's dither sequence, so a run renders the same whichever
+    // thread renders it.
+    static void seedDither(uint32_t seed);
 };
 
 } // namespace cbl::VXRegistration

@@ -43,7 +43,17 @@ inline VXRenderer::StreamImage* RenderImage::residentStream()
     return streamImage.load(std::memory_order_acquire);
 }
 
-// A streamed record without its copy gives the empty pixel, which the render path skips.
+inline bool RenderImage::residentPixels()
+{
+    if (pixelsResident.load(std::memory_order_acquire))
+        return true;
+    if (loadFailed.load(std::memory_order_acquire))
+        return false;
+    swapInImgData();
+    return pixelsResident.load(std::memory_order_acquire);
+}
+
+// A record without its resident source gives the empty pixel, which the render path skips.
 #define VX_KERNEL_WRAPPERS(KERNEL)                                                  \
     template <class P, bool W> void RenderImage::KERNEL##DS(double x, double y, P& out) \
     {                                                                               \
@@ -54,7 +64,10 @@ inline VXRenderer::StreamImage* RenderImage::residentStream()
     }                                                                               \
     template <class P, bool W> void RenderImage::KERNEL##PI(double x, double y, P& out) \
     {                                                                               \
-        imageData->template KERNEL<P, W>(x, y, out);                                \
+        if (residentPixels())                                                       \
+            imageData->template KERNEL<P, W>(x, y, out);                            \
+        else                                                                        \
+            writeEmpty(out);                                                        \
     }
 
 VX_KERNEL_WRAPPERS(bilinearInterpolator)
@@ -87,7 +100,7 @@ template <class P, bool W> void RenderImage::nnInterpolatorDS(double x, double y
 template <class P, bool W> void RenderImage::nnInterpolatorPI(double x, double y, P& out)
 {
     int32_t column, row;
-    if (!nearestPixel<W>(x, y, imageData->width, imageData->height, column, row))
+    if (!residentPixels() || !nearestPixel<W>(x, y, imageData->width, imageData->height, column, row))
         return writeEmpty(out);
     out = imageData->row<P>(row)[column];
 }

@@ -81,8 +81,10 @@ void RenderImage::copyFields(const RenderImage& other)
     interpolationMode = other.interpolationMode;
     if (imageData)
         imageData->mode = interpolationMode;
-    setInterpolator(interpolationMode, wrap);
     streamLoading = false;
+    loadFailed.store(false, std::memory_order_relaxed);
+    pixelsResident.store(false, std::memory_order_relaxed);
+    setInterpolator(interpolationMode, wrap);
 }
 
 // Everything moves as it is, samplers included; the source keeps no ownership.
@@ -107,6 +109,8 @@ void RenderImage::takeFields(RenderImage& other)
     wrap = other.wrap;
     colorManagement = other.colorManagement;
     streamLoading = false;
+    loadFailed.store(other.loadFailed.load(std::memory_order_acquire), std::memory_order_relaxed);
+    pixelsResident.store(other.pixelsResident.load(std::memory_order_acquire), std::memory_order_release);
     if (other.ownsStream) {
         other.streamImage.store(nullptr, std::memory_order_release);
         other.ownsStream = false;

@@ -43,7 +43,13 @@ public:
     tInterpolationMode interpolationMode = modeBicubicNormal;
     bool wrap = false;
     ColorManagement* colorManagement = nullptr; // not owned
-    bool streamLoading = false;
+    bool streamLoading = false; // guarded by Multithreading::csn[3]
+    // Set when the source could not be made resident (no memory, an unreadable backup): its
+    // samples are empty, and an owner that reports success must fail.
+    std::atomic<bool> loadFailed{false};
+    // In memory: the pixels are reloaded and masked; set with release once both are done, so
+    // samplers test it without a lock. Copies start clear and test the pixels once under the lock.
+    std::atomic<bool> pixelsResident{false};
 
     static tImageProjection emptyProjection;
 
@@ -64,8 +70,10 @@ public:
     void setInterpolator(tInterpolationMode mode, bool wrapAround);
 
     // Makes the source resident: in memory, reloads freed pixels and masks them; streamed,
-    // builds the disk-swapped copy once.
+    // builds the disk-swapped copy once. Both serialised by Multithreading::csn[2].
     void swapInImgData();
+    // Builds the disk-swapped copy at the working size, masked or feathered; returns at once
+    // when another thread is building it. On failure loadFailed is set and nothing is left.
     void swapInStreamImage(bool feather, ColorManagement* management, tInterpolationMode mode);
 
     // One record per input image, in order, over the version of the given size.
@@ -109,6 +117,10 @@ private:
     template <bool W> void bind(tInterpolationMode mode);
     // The stream copy, built on first use; null when it cannot be built.
     VXRenderer::StreamImage* residentStream();
+    // The in-memory pixels, reloaded on first use; false when there are none to sample.
+    bool residentPixels();
+    void swapInMemory();
+    void buildStreamImage(bool feather, ColorManagement* management, tInterpolationMode mode);
 };
 
 } // namespace cbl

@@ -1,45 +1,189 @@
-// Making a render image's source resident. The in-memory branch is complete; building the
-// disk-swapped copy belongs to the render pipeline and is not done here yet, so a streamed
-// record without a copy keeps sampling as empty.
-#include "engine/render/render_image.h"
+// Making a render image's source resident on first use. In memory, freed pixels are reloaded
+// into the image record and masked; streamed, the pixels are reloaded, brought to the working
+// size, masked or feathered and copied into a disk-swapped stream image the record owns.
+// Lock order: csn[2] (loading), csn[3] (loading marks), then the stream manager's locks.
+#include "common/pixel_convert.h"
 #include "engine/imaging/buffers/image_data.h"
-#include "engine/imaging/parallel/multithreading.h"
 #include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/parallel/multithreading.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
+#include "engine/interpolation/image_scale.h"
+#include "engine/render/render_image.h"
+#include "engine/render/render_image_reduction.h"
+#include <cstring>
+#include <exception>
+#include <memory>
 #include <mutex>
 
 namespace cbl {
 
+namespace {
+
+template <class P> void fillEmpty(tbaseImageData& image)
+{
+    P empty;
+    setInvalid(empty);
+    for (int32_t y = 0; y < image.height; ++y) {
+        P* row = image.row<P>(y);
+        for (int32_t x = 0; x < image.width; ++x)
+            row[x] = empty;
+    }
+}
+
+// Pixels that could not be read are shown as holes, never as whatever the memory held.
+void makeEmpty(tbaseImageData& image)
+{
+    if (!image.rows)
+        return;
+    switch (image.pixelType) {
+    case tPixelType::pixRGBA8: fillEmpty<pixRGBA8>(image); break;
+    case tPixelType::pixRGBA16: fillEmpty<pixRGBA16>(image); break;
+    case tPixelType::pixRGBAHalf: fillEmpty<pixRGBAHalf>(image); break;
+    case tPixelType::pixRGBAFloat: fillEmpty<pixRGBAFloat>(image); break;
+    default: std::memset(image.rows[0], 0, size_t(image.stride) * size_t(image.height)); break;
+    }
+}
+
+// After a reload from a larger source file the mapping still assumes the working size: reduce
+// by area when the image is at least as large both ways, resample it otherwise.
+void fitToWorkingSize(PanoImage& image, int32_t width, int32_t height)
+{
+    if (width < 1 || height < 1 || (image.width == width && image.height == height))
+        return;
+    if (image.width >= width && image.height >= height) {
+        tbaseImageData reduced(width, height, image.pixelType);
+        if (reduceToSize(image, reduced)) {
+            tImageScale::resizeCopy(&reduced, &image);
+            return;
+        }
+    }
+    const std::unique_ptr<PanoImage> scaled(image.scale(width, height, false, nullptr, image.pixelType));
+    tImageScale::resizeCopy(scaled.get(), &image);
+}
+
+void applyMask(InputImage* input, tbaseImageData* image, bool feather)
+{
+    if (!input)
+        return;
+    if (feather)
+        input->mask.createAlphaBlendChannel(image);
+    else
+        input->mask.apply(image);
+}
+
+} // namespace
+
 void RenderImage::swapInImgData()
 {
     if (diskStreamed) {
-        if (streamImage.load(std::memory_order_acquire))
+        if (streamImage.load(std::memory_order_acquire) || loadFailed.load(std::memory_order_acquire))
             return;
         std::lock_guard<std::mutex> lock(Multithreading::csn[2]);
         swapInStreamImage(featherAlpha, colorManagement, interpolationMode);
         return;
     }
-    if (!imageData || imageData->hasPixels())
+    swapInMemory();
+}
+
+void RenderImage::swapInMemory()
+{
+    if (!imageData || pixelsResident.load(std::memory_order_acquire) || loadFailed.load(std::memory_order_acquire))
         return;
-    {
-        std::lock_guard<std::mutex> lock(Multithreading::csn[2]);
+    std::lock_guard<std::mutex> lock(Multithreading::csn[2]);
+    if (pixelsResident.load(std::memory_order_relaxed) || loadFailed.load(std::memory_order_relaxed))
+        return;
+    // Pixels found under the lock were never released, or another record over the same image
+    // finished reloading and masking them before it let the lock go.
+    if (!imageData->hasPixels()) {
         PanoImage* version = inputImage ? inputImage->image(inputSize) : nullptr;
-        if (imageData->hasPixels() || version != imageData)
-            return; // reloaded meanwhile, or not an input image's version to reload
-        version->reload(version->fileInfo.backup, colorManagement);
+        if (version != imageData) {
+            loadFailed.store(true, std::memory_order_release); // nothing to reload from
+            return;
+        }
+        bool read = false;
+        try {
+            read = version->reload(version->fileInfo.backup, colorManagement);
+        } catch (const std::exception&) {
+            read = false;
+        }
+        if (!read) {
+            loadFailed.store(true, std::memory_order_release);
+            if (!imageData->hasPixels())
+                return;
+            makeEmpty(*imageData);
+        } else {
+            applyMask(inputImage, imageData, featherAlpha);
+        }
     }
-    if (!imageData->hasPixels())
-        return; // a failed reload leaves the image without pixels
-    if (featherAlpha)
-        inputImage->mask.createAlphaBlendChannel(imageData);
-    else
-        inputImage->mask.apply(imageData);
+    pixelsResident.store(true, std::memory_order_release);
 }
 
 void RenderImage::swapInStreamImage(bool feather, ColorManagement* management, tInterpolationMode mode)
 {
-    (void)feather;
-    (void)management;
-    (void)mode;
+    {
+        std::lock_guard<std::mutex> lock(Multithreading::csn[3]);
+        if (streamLoading)
+            return; // another thread builds this record's copy
+        streamLoading = true;
+    }
+    if (!streamImage.load(std::memory_order_acquire) && !loadFailed.load(std::memory_order_acquire))
+        buildStreamImage(feather, management, mode);
+    std::lock_guard<std::mutex> lock(Multithreading::csn[3]);
+    streamLoading = false;
+}
+
+void RenderImage::buildStreamImage(bool feather, ColorManagement* management, tInterpolationMode mode)
+{
+    PanoImage* version = inputImage ? inputImage->image(inputSize) : nullptr;
+    tbaseImageData* image = version ? version : imageData;
+    if (!image) {
+        loadFailed.store(true, std::memory_order_release);
+        return;
+    }
+    // The record keeps its size while its pixels are released: that is the working size.
+    const int32_t workingWidth = image->width, workingHeight = image->height;
+    const bool reload = !image->hasPixels();
+    std::unique_ptr<VXRenderer::StreamImage> stream;
+    bool built = true;
+    try {
+        if (reload) {
+            built = version && version->reload(version->fileInfo.backup, management);
+            if (built)
+                fitToWorkingSize(*version, workingWidth, workingHeight);
+        }
+        if (built) {
+            applyMask(inputImage, image, feather);
+            stream = std::make_unique<VXRenderer::StreamImage>(image->width, image->height, image->pixelType, 0);
+            stream->init();
+            stream->codingUnit = stream->bytesPerPixel;
+            VXRenderer::DiskStreamImgManager::registerImage(stream.get());
+            const size_t bytes = size_t(image->width) * size_t(image->bytesPerPixel);
+            for (int32_t y = 0; y < image->height; ++y) {
+                uint8_t* line = stream->getLine(y, false);
+                if (line)
+                    std::memcpy(line, image->rows[y], bytes);
+                stream->unlockLine(y);
+            }
+        }
+    } catch (const std::exception&) {
+        built = false; // no memory, or no stream store to register with
+    }
+    // Reloaded pixels live only for the copy; a failed attempt keeps nothing.
+    if (reload)
+        image->freeMemory();
+    if (!built) {
+        stream.reset();
+        loadFailed.store(true, std::memory_order_release);
+        return;
+    }
+    stream->mode = mode;
+    ownsStream = true;
+    {
+        std::lock_guard<std::mutex> lock(Multithreading::csn[1]); // samplers raise it meanwhile
+        lastRowUsed = -100;
+    }
+    streamImage.store(stream.release(), std::memory_order_release);
 }
 
 } // namespace cbl

@@ -11,7 +11,8 @@ TEST(ExposureCorrection, DefaultsAndDerivedValues)
     EXPECT_EQ(e.vig1, 0.1);
     EXPECT_EQ(e.emor[0], 3.55);
     EXPECT_EQ(e.emor[3], -0.03);
-    EXPECT_EQ(e.lutG, nullptr);
+    ASSERT_NE(e.lutG, nullptr); // vignetting off: the 256-entry tables only
+    EXPECT_EQ(e.lutG[200], 200);
     EXPECT_EQ(e.lutB2D, nullptr);
     EXPECT_EQ(e.levelScale, 1.0);
     EXPECT_EQ(ExposureCorrection::default_emor[3], 0.1);
