@@ -71,6 +71,13 @@ void setHeader(EffectParamInfo& info, int32_t id, int itemCount);
 // Copies the leading min(size, bytes) bytes of the block over a parameter global.
 void copyLeading(const cbl::RawFilterParams& block, void* global, size_t bytes);
 
+// Command 32 of an effect whose block is the memory image of its parameter global.
+template <class T> cbl::RawFilterParams* globalBlock(cbl::RawFilterParams& par, int32_t id, T& global)
+{
+    par = {id, int32_t(sizeof global), reinterpret_cast<unsigned char*>(&global)};
+    return &par;
+}
+
 } // namespace fx
 
 #define FX_EXPORT extern "C" __attribute__((visibility("default")))

@@ -17,11 +17,7 @@ cbl::RawFilterParams par2;
 
 void reset() { vals2 = 0; }
 
-cbl::RawFilterParams* getParams()
-{
-    par2 = {13, int32_t(sizeof vals2), reinterpret_cast<unsigned char*>(&vals2)};
-    return &par2;
-}
+cbl::RawFilterParams* getParams() { return fx::globalBlock(par2, 13, vals2); }
 
 void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &vals2, sizeof vals2); }
 

@@ -27,11 +27,7 @@ void reset()
     std::memset(&balVals, 0, sizeof balVals);
 }
 
-cbl::RawFilterParams* getParams()
-{
-    par3 = {100, int32_t(sizeof balVals), reinterpret_cast<unsigned char*>(&balVals)};
-    return &par3;
-}
+cbl::RawFilterParams* getParams() { return fx::globalBlock(par3, 100, balVals); }
 
 void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &balVals, sizeof balVals); }
 

@@ -32,11 +32,7 @@ void reset()
     levVals.channel = 0;
 }
 
-cbl::RawFilterParams* getParams()
-{
-    par4 = {101, int32_t(sizeof levVals), reinterpret_cast<unsigned char*>(&levVals)};
-    return &par4;
-}
+cbl::RawFilterParams* getParams() { return fx::globalBlock(par4, 101, levVals); }
 
 void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &levVals, sizeof levVals); }
 

@@ -22,11 +22,7 @@ cbl::RawFilterParams par7;
 
 void reset() { Vals7 = {0, 0, 1.0f}; }
 
-cbl::RawFilterParams* getParams()
-{
-    par7 = {6, int32_t(sizeof Vals7), reinterpret_cast<unsigned char*>(&Vals7)};
-    return &par7;
-}
+cbl::RawFilterParams* getParams() { return fx::globalBlock(par7, 6, Vals7); }
 
 void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &Vals7, sizeof Vals7); }
 

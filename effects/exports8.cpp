@@ -17,11 +17,7 @@ cbl::RawFilterParams par8;
 
 void reset() { vals8 = {2.0f, 0}; }
 
-cbl::RawFilterParams* getParams()
-{
-    par8 = {12, int32_t(sizeof vals8), reinterpret_cast<unsigned char*>(&vals8)};
-    return &par8;
-}
+cbl::RawFilterParams* getParams() { return fx::globalBlock(par8, 12, vals8); }
 
 void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &vals8, sizeof vals8); }
 
