@@ -23,7 +23,7 @@ using namespace cbl::VXRegistration;
 
 namespace {
 
-constexpr int kPointsPerPair = 12;
+constexpr int kPointsPerPair = 30; // control points per image pair
 
 struct Pair {
     int i, j;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace cbl::VXRegistration {
@@ -91,6 +92,13 @@ void Jacobi::init(int32_t rowCount, int32_t columnCount, const int32_t* const* r
     lists = rangeLists;
     entryCount = entries;
     sparse = rangeLists != nullptr;
+    // The compressed columns are laid out from the lists, so a count that disagrees with
+    // them would overrun the storage: the lists' own count wins.
+    if (sparse) {
+        const int64_t listed = residualRangeEntryCount(lists, columns);
+        if (listed != entries && listed <= INT32_MAX)
+            entryCount = static_cast<int32_t>(listed);
+    }
     if (!sparse) {
         denseValues.assign(static_cast<size_t>(rows) * columns, 0.0);
         return;
@@ -149,7 +157,7 @@ void Jacobi::buildCompressed()
     for (int j = 0; j < columns; ++j) {
         c->columnStarts[j] = e;
         forEachRange(lists[j], [&](int32_t first, int32_t count) {
-            for (int32_t k = first; k < first + count && e < entryCount; ++k)
+            for (int32_t k = first; k < first + count; ++k)
                 c->rowIndices[e++] = k;
         });
     }

@@ -150,6 +150,13 @@ TEST(Jacobi, PairRangesAreTheSharedRuns)
                                            1, 4, 9, 2, -1, // (0, 1)
                                            1, 10, -1};     // (1, 1)
     EXPECT_EQ(J.pairRanges, expected);
+
+    // A count that disagrees with the lists would overrun the columns: the lists' count wins.
+    Jacobi miscounted;
+    miscounted.init(20, 2, lists.lists(), 3);
+    EXPECT_EQ(miscounted.entryCount, lists.entryCount());
+    miscounted.buildCompressed();
+    EXPECT_EQ(miscounted.compressed->columnStarts[2], lists.entryCount());
 }
 
 TEST(Jacobi, StepFollowsTheParameterSize)

@@ -1,8 +1,10 @@
+#include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/solver_math.h"
 #include "engine/registration/trust_region_lm.h"
 #include "task_fixtures.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace cbl;
@@ -296,4 +298,45 @@ TEST(TrustRegionLM, PointOnLowerBoundWithInwardDescentIsNotConverged)
     blocked.constrained = true;
     EXPECT_EQ(solveTask(blocked, o), termGradientTolerance);
     EXPECT_EQ(blocked.values[0], 0.0);
+}
+
+// A chain of parameters with residual-range lists: the solve with 8 workers computing the
+// Jacobian columns ends on exactly the bits of the solve with the pool stopped.
+TEST(TrustRegionLM, WorkersChangeNoBitOfTheResult)
+{
+    const int n = 12, m = 2 * (n - 1) + 1;
+    ResidualRangeLists lists(n);
+    for (int j = 0; j < n; ++j) {
+        const int first = std::max(0, 2 * (j - 1));
+        const int last = std::min(2 * (n - 1), 2 * (j + 1)); // exclusive
+        lists.addRange(j, first, last - first);
+    }
+    lists.addRange(0, m - 1, 1); // the anchor
+    const vxtest::Residuals chain = [](const double* p, double* r) {
+        for (int j = 0; j + 1 < n; ++j) {
+            r[2 * j] = std::sin(p[j]) - 0.5 * p[j + 1] + 0.1 * j;
+            r[2 * j + 1] = p[j] * p[j + 1] - 0.3;
+        }
+        r[m - 1] = p[0] - 1.0;
+    };
+    std::vector<std::vector<double>> results;
+    std::vector<solverTerminationType> terms;
+    for (int threads : {0, 8}) {
+        ThreadPool::pool.stop();
+        if (threads)
+            ThreadPool::pool.start(threads);
+        FunctionTask task(std::vector<double>(n, 0.5), m, chain);
+        task.constrained = true;
+        solverTerminationType term = termNone;
+        TrustRegionLM solver;
+        solver.solve(task, callerOptions(), term, lists.lists(), lists.entryCount(), nullptr, {});
+        if (threads)
+            EXPECT_GT(task.foreignEvaluations.load(), 0);
+        results.push_back(task.values);
+        terms.push_back(term);
+        EXPECT_GT(solver.statistics().iterations, 2);
+    }
+    ThreadPool::pool.stop();
+    EXPECT_EQ(terms[0], terms[1]);
+    EXPECT_EQ(std::memcmp(results[0].data(), results[1].data(), n * sizeof(double)), 0);
 }
