@@ -84,7 +84,7 @@ double HuberLoss::weight(double r) const
 }
 
 void Jacobi::init(int32_t rowCount, int32_t columnCount, const int32_t* const* rangeLists,
-                  int32_t entries)
+                  int32_t entries, bool withPairRanges)
 {
     release();
     rows = std::max(rowCount, 0);
@@ -103,9 +103,22 @@ void Jacobi::init(int32_t rowCount, int32_t columnCount, const int32_t* const* r
         denseValues.assign(static_cast<size_t>(rows) * columns, 0.0);
         return;
     }
+    if (!withPairRanges)
+        return;
+    // First and one-past-last row of every column, to pass over pairs that share nothing.
+    std::vector<int64_t> spanFirst(columns), spanEnd(columns);
+    for (int j = 0; j < columns; ++j) {
+        const int32_t k = lists[j][0];
+        spanFirst[j] = k > 0 ? lists[j][1] : 0;
+        spanEnd[j] = k > 0 ? int64_t(lists[j][2 * k - 1]) + lists[j][2 * k] : 0;
+    }
     pairRanges.reserve(2 * static_cast<size_t>(columns) * columns);
     for (int i = 0; i < columns; ++i) {
         for (int j = i; j < columns; ++j) {
+            if (spanFirst[i] >= spanEnd[j] || spanFirst[j] >= spanEnd[i]) {
+                pairRanges.push_back(-1);
+                continue;
+            }
             // Rows lying in a range of both columns, adjacent pieces joined into one run.
             const int32_t* a = lists[i];
             const int32_t* b = lists[j];

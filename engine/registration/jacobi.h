@@ -44,12 +44,15 @@ public:
     std::vector<double> denseValues; // row k, column j at k * columns + j
     std::unique_ptr<tmatrix_sparse_ccs> compressed; // sparse: built by the first evaluation
 
-    void init(int32_t rows, int32_t columns, const int32_t* const* lists, int32_t entryCount);
+    // Sparse with lists; withPairRanges false leaves out the shared runs that only the
+    // normal matrix reads (a storage used for gradients alone).
+    void init(int32_t rows, int32_t columns, const int32_t* const* lists, int32_t entryCount,
+              bool withPairRanges = true);
     // dst (columns) = J^T src (rows).
     void leftMultiply(double* dst, const double* src) const;
     // dst (rows) = J v (columns).
     void multiply(double* dst, const double* v) const;
-    // A (columns x columns, dense, symmetric) = J^T J.
+    // A (columns x columns, dense, symmetric) = J^T J; needs the pair ranges when sparse.
     void normalMatrix(double* A) const;
     // Multiplies every stored entry of column j by s[j].
     void scaleColumns(const double* s);

@@ -19,7 +19,7 @@ void ProjectedLineSearch::init(int parameters, int residualCount, const int32_t*
     trial.assign(n, 0.0);
     gradient.assign(n, 0.0);
     residuals.assign(m, 0.0);
-    jacobi.init(m, n, lists, entryCount);
+    jacobi.init(m, n, lists, entryCount, false); // gradients only: no normal matrix
     trialCount = 0;
     allTrials = 0;
 }
