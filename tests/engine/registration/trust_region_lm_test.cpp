@@ -108,9 +108,12 @@ TEST(TrustRegionLM, KnownProblems)
             EXPECT_NE(term, termInvalidSteps);
             EXPECT_NE(term, termLinearSolverFailure);
             EXPECT_NE(term, termNone);
-            for (size_t i = 0; i < c.expected.size(); ++i)
-                if (!std::isnan(c.expected[i]))
-                    EXPECT_NEAR(task.values[i], c.expected[i], c.tolerance * std::max(1.0, std::fabs(c.expected[i])));
+            for (size_t i = 0; i < c.expected.size(); ++i) {
+                if (!std::isnan(c.expected[i])) {
+                    EXPECT_NEAR(task.values[i], c.expected[i],
+                                c.tolerance * std::max(1.0, std::fabs(c.expected[i])));
+                }
+            }
             // The parameters hold the lowest-cost point the solver accepted.
             ASSERT_FALSE(task.visited.empty());
             std::vector<double> r(c.m);
@@ -209,10 +212,11 @@ TEST(TrustRegionLM, RobustLossIgnoresOutliers)
         o.robustLossScale = 1.0;
         solveTask(task, o);
         const double error = std::fabs(task.values[0] - 2.0) / 2.0;
-        if (robust)
+        if (robust) {
             EXPECT_LT(error, 0.01);
-        else
+        } else {
             EXPECT_GT(error, 0.05);
+        }
     }
 }
 
@@ -330,8 +334,9 @@ TEST(TrustRegionLM, WorkersChangeNoBitOfTheResult)
         solverTerminationType term = termNone;
         TrustRegionLM solver;
         solver.solve(task, callerOptions(), term, lists.lists(), lists.entryCount(), nullptr, {});
-        if (threads)
+        if (threads) {
             EXPECT_GT(task.foreignEvaluations.load(), 0);
+        }
         results.push_back(task.values);
         terms.push_back(term);
         EXPECT_GT(solver.statistics().iterations, 2);
