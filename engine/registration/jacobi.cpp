@@ -119,7 +119,7 @@ void Jacobi::init(int32_t rowCount, int32_t columnCount, const int32_t* const* r
                 pairRanges.push_back(-1);
                 continue;
             }
-            // Rows lying in a range of both columns, adjacent pieces joined into one run.
+            // Rows lying in a range of both columns, adjacent bits joined into one run.
             const int32_t* a = lists[i];
             const int32_t* b = lists[j];
             int32_t pa = 0, pb = 0;
@@ -289,9 +289,9 @@ void Jacobi::computeJacobi_sparse_mt(int columnCount, void* context)
     ComputeParallel::forInterleaved(0, columnCount, 0, jacobiLoopFunctionThreadPool, context);
 }
 
-Evaluator::Evaluator(MinimizeTask* t, double* scalingVector, double hubertThreshold)
+Evaluator::Evaluator(MinimizeTask* t, double* scalingVector, double huberThreshold)
     : task(t), n(std::max(t->numParameters, 0)), m(std::max(t->numResiduals, 0)),
-      scaling(scalingVector), loss(hubertThreshold), serialResiduals(m), weights(m, 1.0)
+      scaling(scalingVector), loss(huberThreshold), serialResiduals(m), weights(m, 1.0)
 {
     // Slot 0 (callers that are not workers, and loops that fall back to serial) and one
     // slot per running worker.

@@ -67,7 +67,7 @@ public:
 class Evaluator {
 public:
     // scaling: the solver's n-vector, written when computeScaling is asked for.
-    Evaluator(MinimizeTask* task, double* scaling, double hubertThreshold);
+    Evaluator(MinimizeTask* task, double* scaling, double huberThreshold);
     ~Evaluator();
     Evaluator(const Evaluator&) = delete;
     Evaluator& operator=(const Evaluator&) = delete;
