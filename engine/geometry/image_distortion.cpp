@@ -102,13 +102,6 @@ void ImageDistortion::calculateInverseDistortion(int width, int height)
     }
 }
 
-void ImageDistortion::calculateInverseDistortionOld(tLens, double, double)
-{
-    // Identity inverse until the fit of the old model is available.
-    std::fill(oldInv, oldInv + 4, 0.0);
-    oldNorm = 1.0;
-}
-
 void ImageDistortion::applyDistortionAndLensType2(double& x, double& y, const double* coeffs,
                                                   const double* shifts, double normRadius,
                                                   bool landscape, double strength, double focal,

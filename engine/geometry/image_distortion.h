@@ -43,7 +43,8 @@ public:
 
     // Rebuilds the inverse table for an image of that size.
     void calculateInverseDistortion(int width, int height);
-    // Inverse of the old model; stores the identity until the inverse fit exists.
+    // Fits the inverse of the old model for an image of that size (oldInv, oldNorm); the
+    // fit runs the registration solver and is defined with it.
     void calculateInverseDistortionOld(tLens type, double width, double height);
 
     // Forward mapping on explicit parameters: coeffs a..d, shifts portrait x, y then

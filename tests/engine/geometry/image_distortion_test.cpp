@@ -220,8 +220,8 @@ TEST(ImageDistortion, CircularFisheyeRejectsPointsOutsideTheCrop)
 TEST(ImageDistortion, OldModel)
 {
     ImageDistortion old(true);
+    old.calculateInverseDistortionOld(lensRectilinear, 1000, 800); // zero coefficients: identity
     old.a = 0.01;
-    old.calculateInverseDistortionOld(lensRectilinear, 1000, 800);
     EXPECT_EQ(old.oldNorm, 1.0);
     EXPECT_EQ(old.invTable, nullptr);
     const mappingTransform m = record(1000, 800, 800);
