@@ -101,7 +101,7 @@ TEST_F(SeamThreads, TinyBudgetNeitherDeadlocksNorChangesTheSeam)
     expectPlausible(expected, resident);
 
     // Blocks of a few rows and a budget of two: rows miss all the time.
-    DiskStreamImgManager::setBlockBytesOverride(48 * 1024);
+    DiskStreamImgManager::setBlockBytesOverride(16 * 1024);
     const Scene tiny(1500, 800, 750, 400, 60);
     DiskStreamImgManager::setAllowedMemoryBlocks(2);
     const int64_t missesBefore = DiskStreamImgManager::totalCacheMisses.load();
