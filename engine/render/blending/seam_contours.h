@@ -1,6 +1,6 @@
 #pragma once
-// Seam contours, their moveable runs and the scan-line polygon walk shared by the seam fill,
-// the cut-point choice and the hole test.
+// Seam contours, their moveable runs and the scan-line polygon walk of the path search's
+// cut-point choice and hole test.
 #include "common/geometry_types.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
@@ -72,7 +72,7 @@ private:
 };
 
 // Walks a closed polygon (vertices in order, closing from the last to the first) row by row
-// with the parity rule of the seam fill. For every row it calls v.beginRow(y, active, count)
+// with two parity flags: edges starting on the row and edges passing it. For every row it calls v.beginRow(y, active, count)
 // (false: stop), then v.pixel(x) for every pixel on an edge or inside (false: leave the row),
 // then v.endRow(y) (false: stop). Pixels outside are skipped without a call.
 template <class Visitor>
