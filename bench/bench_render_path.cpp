@@ -128,18 +128,15 @@ void BM_LazyLoad(benchmark::State& state)
         BmpIO::saveAsRGBBMP(&picture, backupPath.c_str());
     }
     std::vector<std::unique_ptr<InputImage>> inputs;
-    std::vector<std::unique_ptr<PanoImage>> working;
     std::vector<RenderImage> images;
     for (int i = 0; i < kImages; ++i) {
         inputs.push_back(std::make_unique<InputImage>());
-        working.push_back(std::make_unique<PanoImage>(kW, kH, tPixelType::pixRGBA8));
-        PanoImage& w = *working.back();
+        PanoImage& w = *(inputs.back()->workImage = new PanoImage(kW, kH, tPixelType::pixRGBA8));
         w.fileInfo.backup.name = backupPath;
         w.fileInfo.backup.fromOriginal = false;
         w.fileInfo.backup.width = kW;
         w.fileInfo.backup.height = kH;
         w.freeMemory();
-        inputs.back()->workingImage = &w;
         images.emplace_back(inputs.back().get(), 1, &w, false, modeBilinear, nullptr, true);
     }
     resetPeakMemory();

@@ -44,35 +44,33 @@ bool locksFree()
 class Loading : public StreamImageTest {
 protected:
     QTemporaryDir folder;
-    std::vector<std::unique_ptr<OwnedInput>> inputs;
+    std::vector<std::unique_ptr<cbl::InputImage>> inputs;
 
     // An input whose working copy (w x h) was saved as a backup of backupW x backupH pixels
     // showing f, then released.
-    template <class F> OwnedInput& released(int w, int h, int backupW, int backupH, F f)
+    template <class F> cbl::InputImage& released(int w, int h, int backupW, int backupH, F f)
     {
-        inputs.push_back(std::make_unique<OwnedInput>());
-        OwnedInput& input = *inputs.back();
+        inputs.push_back(std::make_unique<cbl::InputImage>());
+        cbl::InputImage& input = *inputs.back();
         cbl::PanoImage backup(backupW, backupH, cbl::tPixelType::pixRGBA8);
         for (int y = 0; y < backupH; ++y)
             for (int x = 0; x < backupW; ++x)
                 backup.row<pixRGBA8>(y)[x] = f(x, y);
         const std::wstring path = folder.filePath(QString("backup%1.bmp").arg(inputs.size())).toStdWString();
         EXPECT_TRUE(cbl::BmpIO::saveAsRGBBMP(&backup, path.c_str()));
-        input.versions[1] = std::make_unique<cbl::PanoImage>(w, h, cbl::tPixelType::pixRGBA8);
-        cbl::PanoImage& working = *input.versions[1];
+        input.workImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+        cbl::PanoImage& working = *input.workImage;
         working.fileInfo.backup.name = path;
         working.fileInfo.backup.fromOriginal = false;
         working.fileInfo.backup.width = backupW;
         working.fileInfo.backup.height = backupH;
         working.freeMemory();
-        input.workingImage = &working;
-        input.workingSize.setSize(w, h);
         return input;
     }
 
-    static RenderImage streamed(OwnedInput& input, bool feather = false, cbl::tInterpolationMode mode = cbl::modeNearest)
+    static RenderImage streamed(cbl::InputImage& input, bool feather = false, cbl::tInterpolationMode mode = cbl::modeNearest)
     {
-        return RenderImage(&input, 1, input.workingImage, feather, mode, nullptr, true);
+        return RenderImage(&input, 1, input.workImage, feather, mode, nullptr, true);
     }
 
     static void maskLeftHalf(cbl::InputImage& input, int w, int h)
@@ -117,7 +115,7 @@ TEST_F(Loading, WorkersSamplingReleasedImagesLoadEachOnce)
     constexpr int kW = 40, kH = 30, kImages = 4;
     std::vector<RenderImage> images;
     for (int i = 0; i < kImages; ++i) {
-        OwnedInput& input = released(kW, kH, kW, kH, [i](int x, int y) { return pattern(x, y, i); });
+        cbl::InputImage& input = released(kW, kH, kW, kH, [i](int x, int y) { return pattern(x, y, i); });
         if (i == 1)
             maskLeftHalf(input, kW, kH);
         images.push_back(streamed(input));
@@ -138,8 +136,8 @@ TEST_F(Loading, WorkersSamplingReleasedImagesLoadEachOnce)
         EXPECT_FALSE(r.loadFailed);
         EXPECT_EQ(r.lastRowUsed, kH - 1);
         EXPECT_EQ(lockSum(*r.streamImage.load()), 0);
-        EXPECT_FALSE(inputs[size_t(i)]->workingImage->hasPixels()) << "reloaded pixels go after the copy";
-        EXPECT_EQ(inputs[size_t(i)]->workingImage->width, kW);
+        EXPECT_FALSE(inputs[size_t(i)]->workImage->hasPixels()) << "reloaded pixels go after the copy";
+        EXPECT_EQ(inputs[size_t(i)]->workImage->width, kW);
         int wrong = 0;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
@@ -155,16 +153,16 @@ TEST_F(Loading, WorkersSamplingReleasedImagesLoadEachOnce)
 TEST_F(Loading, InMemoryPixelsAreMaskedBeforeAnySamplerSeesThem)
 {
     constexpr int kW = 64, kH = 48;
-    OwnedInput& input = released(kW, kH, kW, kH, [](int x, int y) { return pattern(x, y, 0); });
+    cbl::InputImage& input = released(kW, kH, kW, kH, [](int x, int y) { return pattern(x, y, 0); });
     maskLeftHalf(input, kW, kH);
     std::atomic<int> leftSamples{0}, rightEmpty{0};
     PoolRun pool(8);
     for (int round = 0; round < 10; ++round) {
-        input.workingImage->freeMemory();
+        input.workImage->freeMemory();
         // Binding a record with pixels present is not a load; its copies test once under the lock.
-        input.workingImage->init();
-        const RenderImage prototype(&input, 1, input.workingImage, false, cbl::modeNearest, nullptr, false);
-        input.workingImage->freeMemory();
+        input.workImage->init();
+        const RenderImage prototype(&input, 1, input.workImage, false, cbl::modeNearest, nullptr, false);
+        input.workImage->freeMemory();
         cbl::ComputeParallel::forInterleaved(0, 8, 8, [&](int, void*) {
             RenderImage mine(prototype); // binds, and so loads, concurrently with the others
             for (int y = 0; y < kH; ++y)
@@ -184,13 +182,13 @@ TEST_F(Loading, InMemoryPixelsAreMaskedBeforeAnySamplerSeesThem)
 
 TEST_F(Loading, ASecondPreloadReturnsAtOnceAndABuiltCopyStays)
 {
-    OwnedInput& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 2); });
+    cbl::InputImage& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 2); });
     RenderImage r = streamed(input);
     r.streamLoading = true; // another worker is building this record's copy
     r.swapInStreamImage(true, nullptr, cbl::modeBilinear);
     EXPECT_EQ(r.streamImage.load(), nullptr);
     EXPECT_TRUE(r.streamLoading) << "the other worker's mark";
-    EXPECT_FALSE(input.workingImage->hasPixels());
+    EXPECT_FALSE(input.workImage->hasPixels());
 
     r.streamLoading = false;
     r.swapInStreamImage(false, nullptr, cbl::modeBilinear);
@@ -207,18 +205,18 @@ TEST_F(Loading, ASecondPreloadReturnsAtOnceAndABuiltCopyStays)
 
 TEST_F(Loading, PixelsInMemoryAreCopiedAsTheyAreAndKept)
 {
-    OwnedInput& input = released(8, 6, 16, 12, [](int x, int y) { return pattern(x, y, 1); });
-    input.workingImage->init();
+    cbl::InputImage& input = released(8, 6, 16, 12, [](int x, int y) { return pattern(x, y, 1); });
+    input.workImage->init();
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
-            input.workingImage->row<pixRGBA8>(y)[x] = pattern(x, y, 3);
+            input.workImage->row<pixRGBA8>(y)[x] = pattern(x, y, 3);
     maskLeftHalf(input, 8, 6);
     RenderImage r = streamed(input);
     r.swapInImgData();
     ASSERT_NE(r.streamImage.load(), nullptr);
     EXPECT_EQ(r.streamImage.load()->width, 8);
-    EXPECT_TRUE(input.workingImage->hasPixels());
-    EXPECT_EQ(input.workingImage->row<pixRGBA8>(0)[0].A, 255) << "masked again";
+    EXPECT_TRUE(input.workImage->hasPixels());
+    EXPECT_EQ(input.workImage->row<pixRGBA8>(0)[0].A, 255) << "masked again";
     EXPECT_EQ(sampleRecord<pixRGBA8>(r, 5, 4).B, pattern(5, 4, 3).B);
 }
 
@@ -226,20 +224,20 @@ TEST_F(Loading, PixelsInMemoryAreCopiedAsTheyAreAndKept)
 TEST_F(Loading, ReloadsEndAtTheWorkingSizeAndSampleInPlace)
 {
     // Twice the size both ways: the 2 x 2 blocks averaged.
-    OwnedInput& twice = released(8, 6, 16, 12, [](int x, int y) { return opaque<pixRGBA8>(10 * (x / 2) + (x % 2), 7 * (y / 2), 0); });
+    cbl::InputImage& twice = released(8, 6, 16, 12, [](int x, int y) { return opaque<pixRGBA8>(10 * (x / 2) + (x % 2), 7 * (y / 2), 0); });
     // Wider but less high, and smaller both ways: resampled. Left half dark, right half bright.
     auto halves = [](int w) { return [w](int x, int) { return x < w / 2 ? opaque<pixRGBA8>(20, 20, 20) : opaque<pixRGBA8>(220, 220, 220); }; };
-    OwnedInput& other = released(8, 6, 12, 4, halves(12));
-    OwnedInput& small = released(8, 6, 4, 3, halves(4));
-    for (OwnedInput* input : {&twice, &other, &small}) {
+    cbl::InputImage& other = released(8, 6, 12, 4, halves(12));
+    cbl::InputImage& small = released(8, 6, 4, 3, halves(4));
+    for (cbl::InputImage* input : {&twice, &other, &small}) {
         RenderImage r = streamed(*input);
         r.swapInImgData();
         cbl::VXRenderer::StreamImage* s = r.streamImage.load();
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width, 8);
         EXPECT_EQ(s->height, 6);
-        EXPECT_FALSE(input->workingImage->hasPixels());
-        EXPECT_EQ(input->workingImage->width, 8);
+        EXPECT_FALSE(input->workImage->hasPixels());
+        EXPECT_EQ(input->workImage->width, 8);
         if (input == &twice) {
             // (10x + 10x + 1) / 2 rounded: 10x + 1 (x.5 + 0.5); rows 7y exactly.
             EXPECT_EQ(sampleRecord<pixRGBA8>(r, 3, 2).B, 31);
@@ -255,16 +253,16 @@ TEST_F(Loading, FailuresClearTheMarkAndLeaveNothing)
 {
     struct Case {
         const char* what;
-        void (*spoil)(OwnedInput&);
+        void (*spoil)(cbl::InputImage&);
     } const cases[] = {
         // Resampling to a width whose rows cannot be allocated throws std::bad_alloc.
-        {"no memory", [](OwnedInput& in) { in.workingImage->setSize(1 << 30, 1); }},
-        {"unreadable backup", [](OwnedInput& in) { QFile::remove(QString::fromStdWString(in.workingImage->fileInfo.backup.name)); }},
-        {"no backup", [](OwnedInput& in) { in.workingImage->fileInfo.backup = cbl::BackupFile(); }},
+        {"no memory", [](cbl::InputImage& in) { in.workImage->setSize(1 << 30, 1); }},
+        {"unreadable backup", [](cbl::InputImage& in) { QFile::remove(QString::fromStdWString(in.workImage->fileInfo.backup.name)); }},
+        {"no backup", [](cbl::InputImage& in) { in.workImage->fileInfo.backup = cbl::BackupFile(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OwnedInput& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 0); });
+        cbl::InputImage& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 0); });
         c.spoil(input);
         RenderImage r = streamed(input);
         const pixRGBA8 s = sampleRecord<pixRGBA8>(r, 2, 2); // the lazy entry
@@ -273,7 +271,7 @@ TEST_F(Loading, FailuresClearTheMarkAndLeaveNothing)
         EXPECT_FALSE(r.streamLoading);
         EXPECT_EQ(r.streamImage.load(), nullptr);
         EXPECT_FALSE(r.ownsStream);
-        EXPECT_FALSE(input.workingImage->hasPixels()) << "what the reload built is freed";
+        EXPECT_FALSE(input.workImage->hasPixels()) << "what the reload built is freed";
         EXPECT_EQ(DiskStreamImgManager::numberOfImages.load(), 0) << "nothing registered";
         EXPECT_TRUE(locksFree());
         // A preload after the failure does not try again.
@@ -282,9 +280,9 @@ TEST_F(Loading, FailuresClearTheMarkAndLeaveNothing)
     }
 
     // In memory: the pixels a failed reload allocated are holes, never old memory.
-    OwnedInput& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 0); });
-    QFile::remove(QString::fromStdWString(input.workingImage->fileInfo.backup.name));
-    const RenderImage r(&input, 1, input.workingImage, false, cbl::modeNearest, nullptr, false);
+    cbl::InputImage& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 0); });
+    QFile::remove(QString::fromStdWString(input.workImage->fileInfo.backup.name));
+    const RenderImage r(&input, 1, input.workImage, false, cbl::modeNearest, nullptr, false);
     EXPECT_TRUE(r.loadFailed);
     RenderImage copy(r);
     for (int x = 0; x < 8; ++x)
@@ -306,22 +304,21 @@ TEST_F(Loading, RealViewsAreReadOnceAndSampleAsInMemory)
     ASSERT_GT(host->formatCount, 0);
     Formats = host;
     constexpr int kW = 600, kH = 400, kViews = 9;
-    std::vector<std::unique_ptr<OwnedInput>> views;
+    std::vector<std::unique_ptr<cbl::InputImage>> views;
     std::vector<std::unique_ptr<cbl::tbaseImageData>> references;
     std::vector<RenderImage> lazy, inMemory;
     for (int v = 0; v < kViews; ++v) {
         char name[64];
         std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", v);
         const std::string file = dataDir() + name;
-        views.push_back(std::make_unique<OwnedInput>());
-        OwnedInput& input = *views.back();
-        input.versions[1] = std::make_unique<cbl::PanoImage>(kW, kH, cbl::tPixelType::pixRGBA8);
-        cbl::PanoImage& working = *input.versions[1];
+        views.push_back(std::make_unique<cbl::InputImage>());
+        cbl::InputImage& input = *views.back();
+        input.workImage = new cbl::PanoImage(kW, kH, cbl::tPixelType::pixRGBA8);
+        cbl::PanoImage& working = *input.workImage;
         working.fileInfo.fileName = std::wstring(file.begin(), file.end());
         working.fileInfo.options.width = 1200;
         working.fileInfo.options.height = 800;
         working.fileInfo.backup.fromOriginal = true;
-        input.workingImage = &working;
 
         // The in-memory reference: the same file read here and reduced the same way.
         cbl::PanoImage full(1200, 800, cbl::tPixelType::pixRGBA8);
@@ -344,7 +341,7 @@ TEST_F(Loading, RealViewsAreReadOnceAndSampleAsInMemory)
     for (int v = 0; v < kViews; ++v) {
         SCOPED_TRACE(v);
         EXPECT_FALSE(lazy[size_t(v)].loadFailed);
-        EXPECT_FALSE(views[size_t(v)]->workingImage->hasPixels());
+        EXPECT_FALSE(views[size_t(v)]->workImage->hasPixels());
         EXPECT_EQ(std::memcmp(got[size_t(v)].data(), want[size_t(v)].data(), got[size_t(v)].size() * 4), 0);
     }
     // Not a blank picture: the view has detail.

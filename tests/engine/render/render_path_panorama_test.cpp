@@ -30,7 +30,7 @@ constexpr int kViews = 9, kW = 1440, kH = 720;
 
 struct Views {
     std::vector<std::unique_ptr<InputImage>> inputs;
-    std::vector<std::unique_ptr<PanoImage>> pixels;
+    std::vector<PanoImage*> pixels; // owned by the inputs
 };
 
 ImageFormats* formatHost()
@@ -68,14 +68,13 @@ bool loadViews(Views& v)
         if (!image->readFromFile(nullptr, &image->profile, false))
             return false;
         auto input = std::make_unique<InputImage>();
-        input->loadedSize.setSize(image->width, image->height);
         input->projection.yaw = std::stod((*it)[1]);
         input->projection.pitch = std::stod((*it)[2]);
         input->projection.roll = std::stod((*it)[3]);
         input->projection.hFov = std::stod((*it)[4]);
-        input->loadedImage = image.get();
+        input->fullImage = image.release();
+        v.pixels.push_back(input->fullImage);
         v.inputs.push_back(std::move(input));
-        v.pixels.push_back(std::move(image));
     }
     Formats = nullptr;
     return n == kViews;
@@ -87,7 +86,7 @@ std::vector<pixRGBA8> render(Views& v, int only, tmapLineType kind, tBlendMethod
     std::vector<RenderImage> images;
     for (int i = 0; i < kViews; ++i)
         if (only < 0 || only == i)
-            images.emplace_back(v.inputs[size_t(i)].get(), 2, v.pixels[size_t(i)].get(), false, modeBilinear, nullptr, false);
+            images.emplace_back(v.inputs[size_t(i)].get(), 2, v.pixels[size_t(i)], false, modeBilinear, nullptr, false);
     std::vector<pixRGBA8> raster(size_t(kW) * kH);
     for (pixRGBA8& p : raster)
         p.B = p.G = p.R = p.A = 255;
