@@ -23,10 +23,11 @@ rank_of() {
   esac
 }
 
-# The one edge that crosses upward on purpose: render images point at the document's input
-# image record and read its image versions, mask and sizes.
+# The one header that is read upward on purpose: the document's input image record, which the
+# hit tests, render images and renderer read (versions, mask, sizes, projection). It includes
+# nothing above features itself.
 allowed_edge() {
-  [[ $1 == engine/render/render_image* && $2 == engine/document/input_image.h ]]
+  [[ $2 == engine/document/input_image.h && $1 =~ ^engine/(geometry|interpolation|render|features|registration)/ ]]
 }
 
 declare -A widget_header=()
