@@ -54,6 +54,7 @@ void BM_DetectAndDescribe(benchmark::State& state)
     }
     _REGISTRATION_CONFIG cfg = config();
     size_t keypoints = 0, peak = 0;
+    const int64_t r0 = response_time, f0 = find_time, s0 = subscale_time;
     for (auto _ : state) {
         byteImage grey(src->width, src->height);
         std::memcpy(grey.data, src->data, size_t(src->width) * src->height);
@@ -75,6 +76,10 @@ void BM_DetectAndDescribe(benchmark::State& state)
     state.counters["MP/s"] = benchmark::Counter(src->width * double(src->height) / 1e6,
                                                 benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = double(peak) / 1e6;
+    const double n = double(state.iterations());
+    state.counters["responses_ms"] = double(response_time - r0) / n;
+    state.counters["search_ms"] = double(find_time - f0) / n;
+    state.counters["refine_ms"] = double(subscale_time - s0) / n;
     state.SetLabel(std::to_string(src->width) + "x" + std::to_string(src->height));
 }
 BENCHMARK(BM_DetectAndDescribe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
