@@ -110,16 +110,18 @@ byteImage* DHIPDescriptor::findOrientation(Feature* f)
     const byteImage& src = *pyramid->levels[level].image;
     const int wl = src.width, hl = src.height;
     auto patch = std::make_unique<byteImage>(kP, kP);
-    const float ox = float(x0) / float(u), oy = float(y0) / float(u);
+    // The patch is centred on the keypoint itself: starting at the rounded corner put the
+    // centre up to 0.7 px off it, and the orientation then turned with the image's grid.
+    const float ox = float(f->x) / float(u) - 16.0f * mx, oy = float(f->y) / float(u) - 16.0f * my;
     for (int i = 0; i < kP; ++i) {
-        float sy = float(i) * my + oy;
+        float sy = std::max(float(i) * my + oy, 0.0f);
         if (sy > float(hl - 1))
             sy = float(hl) - 1.01f;
         const int r = int(sy);
         const float fr = sy - float(r);
         unsigned char* out = patch->data + i * kP;
         for (int j = 0; j < kP; ++j) {
-            float sx = float(j) * mx + ox;
+            float sx = std::max(float(j) * mx + ox, 0.0f);
             if (sx > float(wl - 1))
                 sx = float(wl) - 1.01f;
             const int c = int(sx);

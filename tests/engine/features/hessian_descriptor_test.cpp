@@ -307,12 +307,10 @@ TEST(HessianPath, TurnedSphereViewKeepsPositionsAnglesAndDescriptors)
     ASSERT_GT(a.kp.list.size(), 200u);
     const Pairing p = pairTurned(a, b, 1.0);
     EXPECT_GE(p.within * 2, p.total) << p.within << " of " << p.total;
-    // The patch starts at the rounded corner x - b and spans (x1 - x0 + 1) / 33 per sample, so
-    // its centre lies up to 0.7 px off the keypoint and differs between the two turns; the
-    // small layer-0 patches feel it most (measured: 70 % of the angles, 87 % of the
-    // descriptors agree).
-    EXPECT_GE(p.angleOk * 10, p.within * 6) << p.angleOk << " of " << p.within;
-    EXPECT_GE(p.close * 10, p.within * 8) << p.close << " of " << p.within;
+    // The patch is centred on the keypoint, so a turn by a quarter keeps the angles and the
+    // descriptors of the keypoints found again.
+    EXPECT_GE(p.angleOk * 100, p.within * 99) << p.angleOk << " of " << p.within;
+    EXPECT_GE(p.close * 100, p.within * 90) << p.close << " of " << p.within;
 }
 
 TEST(HessianPath, SphereViewsEndToEnd)
