@@ -53,7 +53,9 @@ macro(vx_setup_pch_launcher)
       if(CMAKE_${lang}_COMPILER_LAUNCHER STREQUAL CCACHE_PROGRAM)
         set(CMAKE_${lang}_COMPILER_LAUNCHER
           "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
-        set(VX_PCH_CCACHE ON)
+        if(lang STREQUAL "CXX")
+          set(VX_PCH_CCACHE ON) # the headers are C++
+        endif()
       endif()
     endforeach()
   endif()
