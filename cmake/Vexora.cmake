@@ -95,6 +95,11 @@ function(vx_register_engine_lib target)
   set_property(GLOBAL APPEND PROPERTY VX_ENGINE_LIBS ${target})
 endfunction()
 
+# Test programs and benchmarks keep -g but skip the costly tracking of variable locations
+# through optimised code (about half the compile time of the heaviest test files); the
+# deliverables keep full debug information.
+set(VX_TEST_COMPILE_OPTIONS -fno-var-tracking-assignments)
+
 # vx_add_gtest_dir(<dir> [GUI] [DIRS ...] [LIBS ...]): one GoogleTest program, named after <dir>,
 # for the *.cpp files of the DIRS folders (default: <dir> alone; not recursive). GUI programs
 # get a QApplication main.
@@ -115,6 +120,7 @@ function(vx_add_gtest_dir dir)
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} ${sources})
   vx_use_pch(${name} REUSE vx_test_support)
+  target_compile_options(${name} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   get_property(engine GLOBAL PROPERTY VX_ENGINE_LIBS)
   if(T_GUI)
