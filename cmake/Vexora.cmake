@@ -1,4 +1,76 @@
 # Shared build helpers. Source lists are globbed so that adding a file needs no CMake edit.
+include(CheckLinkerFlag)
+
+# VX_LINKER: "auto" takes mold, then lld, when the compiler can use them, else the default
+# linker; "default" keeps the compiler's; any other value is passed as -fuse-ld=<value>.
+set(VX_LINKER "auto" CACHE STRING "Linker: auto, default, mold, lld, gold, bfd")
+macro(vx_setup_linker)
+  set(vx_ld "")
+  if(VX_LINKER STREQUAL "auto")
+    foreach(candidate mold lld)
+      check_linker_flag(CXX "-fuse-ld=${candidate}" VX_HAVE_LD_${candidate})
+      if(VX_HAVE_LD_${candidate})
+        set(vx_ld "${candidate}")
+        break()
+      endif()
+    endforeach()
+  elseif(NOT VX_LINKER STREQUAL "default")
+    set(vx_ld "${VX_LINKER}")
+  endif()
+  if(vx_ld)
+    add_link_options("-fuse-ld=${vx_ld}")
+    message(STATUS "Linker: ${vx_ld}")
+  endif()
+endmacro()
+
+# Precompiled headers: the engine's libraries and the test programs parse the outside headers
+# they share once per build instead of once per file.
+option(VX_PCH "Precompiled headers for the engine and the test programs" ON)
+set(VX_ENGINE_PCH "${CMAKE_CURRENT_LIST_DIR}/pch/engine_pch.h")
+set(VX_TEST_PCH "${CMAKE_CURRENT_LIST_DIR}/pch/test_pch.h")
+# vx_use_pch(<target> <header>): the target compiles its own precompiled header.
+# vx_use_pch(<target> REUSE <owner>): the target takes the one of <owner>, which must have
+# the same compile flags and definitions (else the compiler warns and parses the headers).
+function(vx_use_pch target how)
+  if(NOT VX_PCH)
+    return()
+  endif()
+  if(how STREQUAL "REUSE")
+    target_precompile_headers(${target} REUSE_FROM ${ARGV2})
+  else()
+    target_precompile_headers(${target} PRIVATE "${how}")
+  endif()
+  if(VX_PCH_CCACHE)
+    target_compile_options(${target} PRIVATE -fpch-preprocess) # lets ccache preprocess them
+  endif()
+endfunction()
+# ccache caches precompiled-header builds only when told to be sloppy about their defines
+# and time macros; the launcher passes that to the ccache found above.
+macro(vx_setup_pch_launcher)
+  set(VX_PCH_CCACHE OFF)
+  if(VX_PCH AND CCACHE_PROGRAM)
+    foreach(lang C CXX)
+      if(CMAKE_${lang}_COMPILER_LAUNCHER STREQUAL CCACHE_PROGRAM)
+        set(CMAKE_${lang}_COMPILER_LAUNCHER
+          "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+        if(lang STREQUAL "CXX")
+          set(VX_PCH_CCACHE ON) # the headers are C++
+        endif()
+      endif()
+    endforeach()
+  endif()
+endmacro()
+
+# VX_SANITIZE (e.g. "address,undefined") instruments every target below, plug-ins included;
+# tools/test-sanitizers.sh builds and runs the suite that way.
+set(VX_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,undefined (empty: none)")
+macro(vx_setup_sanitizers)
+  if(VX_SANITIZE)
+    add_compile_options("-fsanitize=${VX_SANITIZE}" -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options("-fsanitize=${VX_SANITIZE}")
+    message(STATUS "Sanitizers: ${VX_SANITIZE}")
+  endif()
+endmacro()
 
 function(vx_add_optional_subdirectory dir)
   if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
@@ -23,6 +95,11 @@ function(vx_register_engine_lib target)
   set_property(GLOBAL APPEND PROPERTY VX_ENGINE_LIBS ${target})
 endfunction()
 
+# Test programs and benchmarks keep -g but skip the costly tracking of variable locations
+# through optimised code (about half the compile time of the heaviest test files); the
+# deliverables keep full debug information.
+set(VX_TEST_COMPILE_OPTIONS -fno-var-tracking-assignments)
+
 # vx_add_gtest_dir(<dir> [GUI] [DIRS ...] [LIBS ...]): one GoogleTest program, named after <dir>,
 # for the *.cpp files of the DIRS folders (default: <dir> alone; not recursive). GUI programs
 # get a QApplication main.
@@ -42,6 +119,8 @@ function(vx_add_gtest_dir dir)
   file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/tests" "${dir}")
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} ${sources})
+  vx_use_pch(${name} REUSE vx_test_support)
+  target_compile_options(${name} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   get_property(engine GLOBAL PROPERTY VX_ENGINE_LIBS)
   if(T_GUI)
@@ -53,6 +132,8 @@ function(vx_add_gtest_dir dir)
     GTest::gmock GTest::gtest Qt5::Test Qt5::Widgets Qt5::Gui Qt5::Core Threads::Threads)
   target_compile_definitions(${name} PRIVATE VX_TEST_DATA="${VX_TEST_DATA}"
     VX_BIN_DIR="${VX_BIN_DIR}" VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Parameterised cases are named by their generators or their index, never by printed
+  # values, so every build lists the same names.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300)
 endfunction()

@@ -9,7 +9,7 @@ PACKAGES=(
   libjpeg62-turbo-dev liblcms2-dev libimath-dev libtnt-dev libjama-dev
   libtiff-dev libpng-dev libraw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev qtbase5-private-dev locales
+  libxcb1-dev qtbase5-private-dev locales lld
 )
 LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
 

@@ -13,8 +13,8 @@ class ImageDistortion;
 
 namespace VXRenderer {
 
-// The view limits follow the 32-bit kind without a gap.
-#pragma pack(push, 4)
+// Natural alignment: the record never crosses a file, plug-in or library border, and the
+// doubles and pointers after the flag must stay aligned.
 struct mappingTransform {
     double width = 0.0;
     double height = 0.0;
@@ -53,10 +53,6 @@ struct mappingTransform {
     // Centre, half diagonal, its inverse and half the smaller side from width and height.
     void setSize(double w, double h);
 };
-#pragma pack(pop)
-
-static_assert(offsetof(mappingTransform, viewLimits) == offsetof(mappingTransform, type) + 4,
-              "view limits follow the kind without a gap");
 
 } // namespace VXRenderer
 } // namespace cbl

@@ -56,14 +56,57 @@ std::string findXmp(png_structp png, png_infop info)
     return {};
 }
 
+constexpr png_uint_32 kMaxChunkAlloc = 16u << 20;
+
 png_structp newReader()
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
     if (png) {
         png_set_user_limits(png, kMaxSide, kMaxSide);
-        png_set_chunk_malloc_max(png, 16u << 20);
+        png_set_chunk_malloc_max(png, kMaxChunkAlloc);
     }
     return png;
+}
+
+uint32_t bigEndian32(const unsigned char* b)
+{
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+
+// libpng allocates some chunks (eXIf) at their stated length without its chunk limit. Before
+// it reads the header, every chunk up to the image data must fit in the file, and eXIf in
+// the limit. The file is left just after the signature.
+bool chunkLengthsFit(FILE* file)
+{
+    const long start = std::ftell(file);
+    if (start < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return false;
+    const long end = std::ftell(file);
+    bool fits = end >= start;
+    int64_t pos = start;
+    while (fits) {
+        unsigned char head[8];
+        if (std::fseek(file, long(pos), SEEK_SET) != 0 || std::fread(head, 1, 8, file) != 8)
+            break; // a short file is libpng's to report
+        const uint32_t length = bigEndian32(head);
+        if (length > 0x7fffffffu || int64_t(length) + 12 > int64_t(end) - pos ||
+            (std::memcmp(head + 4, "eXIf", 4) == 0 && length > kMaxChunkAlloc)) {
+            fits = false;
+            break;
+        }
+        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0)
+            break;
+        pos += int64_t(length) + 12;
+    }
+    return std::fseek(file, start, SEEK_SET) == 0 && fits;
+}
+
+// afterInfo runs in a frame of its own: none of its C++ objects may live in the frame that
+// setjmp returns to, where the optimiser could keep them in registers the jump clobbers.
+template <typename AfterInfo>
+__attribute__((noinline)) int runAfterInfo(AfterInfo& afterInfo, png_structp png, png_infop info)
+{
+    return afterInfo(png, info);
 }
 
 // Shared frame of both readers: afterInfo(png, info) runs once the header is read and
@@ -75,6 +118,10 @@ int readPng(const cbl::_FormatRecord& rec, AfterInfo afterInfo)
     FILE* file = openPng(rec);
     if (!file)
         return fmt::kNotThisFormat;
+    if (!chunkLengthsFit(file)) {
+        std::fclose(file);
+        return fmt::kBadFile;
+    }
     png_structp png = newReader();
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -90,7 +137,7 @@ int readPng(const cbl::_FormatRecord& rec, AfterInfo afterInfo)
     png_init_io(png, file);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
-    const int answer = afterInfo(png, info);
+    const int answer = runAfterInfo(afterInfo, png, info);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     return answer;
@@ -245,7 +292,7 @@ int writePng(cbl::_FormatRecord& rec, int depth, int color, size_t rowBytes, boo
         png_write_row(png, row.data());
         progress.row(y + 1);
     }
-    png_write_end(png, info);
+    png_write_end(png, nullptr); // the info chunks were written before the image data
     png_destroy_write_struct(&png, &info);
     progress.finish();
     return out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;

@@ -6,6 +6,7 @@
 #include "platform/formats/pixel_rows.h"
 #include "platform/formats/plugin_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -109,39 +110,53 @@ Layout describe(TIFF* t)
     const bool floatOk = isFloat && (l.bps == 16 || l.bps == 32) && l.photometric != PHOTOMETRIC_PALETTE &&
                          l.photometric != PHOTOMETRIC_SEPARATED;
     const bool photoOk = l.photometric <= PHOTOMETRIC_SEPARATED || l.photometric == PHOTOMETRIC_YCBCR;
-    l.supported = (intOk || floatOk) && photoOk && l.planar == PLANARCONFIG_CONTIG && l.spp >= l.baseChannels &&
+    // Separate planes are interleaved byte-wise: whole-byte samples only.
+    const bool planarOk = l.planar == PLANARCONFIG_CONTIG || l.spp == 1 ||
+                          (l.planar == PLANARCONFIG_SEPARATE && l.bps % 8 == 0 && l.photometric != PHOTOMETRIC_YCBCR);
+    l.supported = (intOk || floatOk) && photoOk && planarOk && l.spp >= l.baseChannels &&
                   l.width > 0 && l.height > 0 && l.width <= uint32_t(kMaxSide) && l.height <= uint32_t(kMaxSide);
     return l;
 }
 
-// Rows in the file's own encoding, from strips or tiles.
+// Rows in the file's own encoding, from strips or tiles. Separate planes are read a band
+// at a time (a strip or a row of tiles per plane) and interleaved into contiguous rows.
 class RowSource {
 public:
     RowSource(TIFF* t, const Layout& l) : t_(t), l_(l)
     {
-        lineBytes_ = size_t(TIFFScanlineSize64(t));
+        planes_ = l.planar == PLANARCONFIG_SEPARATE ? l.spp : 1;
+        planeLineBytes_ = size_t(TIFFScanlineSize64(t));
+        lineBytes_ = planeLineBytes_ * planes_;
         tiled_ = TIFFIsTiled(t);
         if (tiled_) {
             TIFFGetField(t, TIFFTAG_TILEWIDTH, &tileW_);
             TIFFGetField(t, TIFFTAG_TILELENGTH, &tileH_);
+            bandRows_ = tileH_;
+        } else if (planes_ > 1) {
+            uint32_t rows = 0;
+            TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &rows);
+            bandRows_ = std::min(rows, l.height);
         }
     }
     bool ok() const
     {
-        if (lineBytes_ == 0)
+        if (planeLineBytes_ == 0)
             return false;
-        if (!tiled_)
+        if (!tiled_ && planes_ == 1)
             return true;
-        return tileW_ > 0 && tileH_ > 0 && int64_t(lineBytes_) * tileH_ <= kMaxBuffer &&
-               TIFFTileSize64(t_) > 0 && int64_t(TIFFTileSize64(t_)) <= kMaxBuffer;
+        if (bandRows_ == 0 || int64_t(lineBytes_) * bandRows_ > kMaxBuffer)
+            return false;
+        if (planes_ > 1 && (l_.bps % 8 != 0 || planeLineBytes_ != size_t(l_.width) * (l_.bps / 8)))
+            return false;
+        return !tiled_ || (tileW_ > 0 && TIFFTileSize64(t_) > 0 && int64_t(TIFFTileSize64(t_)) <= kMaxBuffer);
     }
     const uint8_t* row(uint32_t y)
     {
-        if (!tiled_) {
+        if (!tiled_ && planes_ == 1) {
             line_.resize(lineBytes_);
             return TIFFReadScanline(t_, line_.data(), y, 0) == 1 ? line_.data() : nullptr;
         }
-        const uint32_t bandTop = y / tileH_ * tileH_;
+        const uint32_t bandTop = y / bandRows_ * bandRows_;
         if (!bandValid_ || bandTop != bandTop_) {
             if (!readBand(bandTop))
                 return nullptr;
@@ -150,19 +165,47 @@ public:
     }
 
 private:
-    bool readBand(uint32_t top)
+    // One plane's rows top .. top + bandRows_ into dest (planeLineBytes_ apart).
+    bool readPlane(uint32_t top, uint16_t plane, uint8_t* dest)
     {
-        bandValid_ = false;
-        band_.resize(lineBytes_ * tileH_);
+        if (!tiled_) {
+            const uint32_t strip = TIFFComputeStrip(t_, top, plane);
+            return TIFFReadEncodedStrip(t_, strip, dest, tmsize_t(planeLineBytes_ * bandRows_)) >= 0;
+        }
         tile_.resize(size_t(TIFFTileSize64(t_)));
         const size_t tileRowBytes = size_t(TIFFTileRowSize64(t_));
         for (uint32_t x = 0; x < l_.width; x += tileW_) {
-            if (TIFFReadTile(t_, tile_.data(), x, top, 0, 0) < 0)
+            if (TIFFReadTile(t_, tile_.data(), x, top, 0, plane) < 0)
                 return false;
-            const size_t xBytes = lineBytes_ * x / l_.width;
-            const size_t copy = std::min(tileRowBytes, lineBytes_ - xBytes);
+            const size_t xBytes = planeLineBytes_ * x / l_.width;
+            const size_t copy = std::min(tileRowBytes, planeLineBytes_ - xBytes);
             for (uint32_t r = 0; r < tileH_ && top + r < l_.height; ++r)
-                std::memcpy(band_.data() + r * lineBytes_ + xBytes, tile_.data() + r * tileRowBytes, copy);
+                std::memcpy(dest + r * planeLineBytes_ + xBytes, tile_.data() + r * tileRowBytes, copy);
+        }
+        return true;
+    }
+
+    bool readBand(uint32_t top)
+    {
+        bandValid_ = false;
+        band_.resize(lineBytes_ * bandRows_);
+        if (planes_ == 1) {
+            if (!readPlane(top, 0, band_.data()))
+                return false;
+        } else {
+            plane_.resize(planeLineBytes_ * bandRows_);
+            const size_t sample = l_.bps / 8, pixel = sample * planes_;
+            const uint32_t rows = std::min(bandRows_, l_.height - top);
+            for (uint16_t p = 0; p < planes_; ++p) {
+                if (!readPlane(top, p, plane_.data()))
+                    return false;
+                for (uint32_t r = 0; r < rows; ++r) {
+                    const uint8_t* in = plane_.data() + r * planeLineBytes_;
+                    uint8_t* out = band_.data() + r * lineBytes_ + p * sample;
+                    for (uint32_t x = 0; x < l_.width; ++x, in += sample, out += pixel)
+                        std::memcpy(out, in, sample);
+                }
+            }
         }
         bandTop_ = top;
         bandValid_ = true;
@@ -171,11 +214,12 @@ private:
 
     TIFF* t_;
     const Layout& l_;
-    size_t lineBytes_ = 0;
+    uint16_t planes_ = 1;
+    size_t planeLineBytes_ = 0, lineBytes_ = 0;
     bool tiled_ = false;
-    uint32_t tileW_ = 0, tileH_ = 0, bandTop_ = 0;
+    uint32_t tileW_ = 0, tileH_ = 0, bandRows_ = 0, bandTop_ = 0;
     bool bandValid_ = false;
-    std::vector<uint8_t> line_, band_, tile_;
+    std::vector<uint8_t> line_, band_, tile_, plane_;
 };
 
 template <typename T> T maxOf() { return T(~T(0)); }

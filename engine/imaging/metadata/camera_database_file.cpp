@@ -56,13 +56,25 @@ bool parseLine(const std::string& line, _digicam& out)
         c.inputMode = 0; // a short line has no mode: take the focal ranges
     if (c.inputMode == 0 && (c.minFocal == 0.0 || c.minFocal35 == 0.0))
         return false;
-    if (c.make.empty() || c.exifMake.empty() || c.exifModel.empty())
+    // An empty EXIF model is kept: the editor lets it be saved, and it never matches an image.
+    if (c.make.empty() || c.exifMake.empty())
         return false;
     out = std::move(c);
     return true;
 }
 
 // Fields cannot hold the separators; a name from EXIF or the editor must not split a line.
+// Lookups cannot find a camera without an EXIF model, so such a line is known when a camera
+// with the same four names is.
+bool known(const CamDB& db, const _digicam& c)
+{
+    if (!c.exifModel.empty())
+        return db.getDigicam(c.exifMake, c.exifModel) >= 0;
+    return std::any_of(db.cameras.begin(), db.cameras.end(), [&](const _digicam& o) {
+        return o.exifModel.empty() && o.make == c.make && o.model == c.model && o.exifMake == c.exifMake;
+    });
+}
+
 std::string fieldText(const std::string& s)
 {
     std::string t = s;
@@ -113,7 +125,7 @@ void CamDB::readDB(const std::wstring& path)
                 continue;
             }
             _digicam c;
-            if (!overlong && parseLine(line, c) && getDigicam(c.exifMake, c.exifModel) < 0)
+            if (!overlong && parseLine(line, c) && !known(*this, c))
                 cameras.push_back(std::move(c));
             line.clear();
             overlong = false;

@@ -3,6 +3,7 @@
 #include "engine/geometry/mapper.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstddef>
 
 using namespace cbl;
 using VXRenderer::Mapper;
@@ -63,4 +64,23 @@ TEST(MappingRecord, ForwardMappingOfRolledEquirectangularImage)
     EXPECT_NEAR(p.x, 0, 1e-9);
     EXPECT_NEAR(p.y, f * std::sin(30 * kDegToRad), 1e-9); // 30 degrees below the horizon
     EXPECT_NEAR(p.r, f * std::cos(30 * kDegToRad), 1e-9);
+}
+
+TEST(MappingRecord, EveryFieldIsNaturallyAligned)
+{
+    // Packed fields would make the mapper's reads of the matrix and pointers misaligned.
+    struct Field { const char* name; size_t offset, align; };
+    const Field fields[] = {
+        {"matrix", offsetof(mappingTransform, matrix), alignof(tmatrix4x4)},
+        {"distortion", offsetof(mappingTransform, distortion), alignof(void*)},
+        {"projection", offsetof(mappingTransform, projection), alignof(void*)},
+        {"panStart", offsetof(mappingTransform, panStart), alignof(double)},
+        {"centre", offsetof(mappingTransform, centre), alignof(_tpointd)},
+        {"halfShortSide", offsetof(mappingTransform, halfShortSide), alignof(double)},
+        {"viewLimits", offsetof(mappingTransform, viewLimits), alignof(double)},
+    };
+    EXPECT_EQ(alignof(mappingTransform), alignof(double));
+    for (const Field& f : fields)
+        EXPECT_EQ(f.offset % f.align, 0u) << f.name;
+    EXPECT_LT(offsetof(mappingTransform, type), offsetof(mappingTransform, viewLimits)); // order kept
 }

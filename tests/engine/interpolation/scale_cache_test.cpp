@@ -3,6 +3,7 @@
 #include "engine/interpolation/image_scale.h"
 #include "kernel_test_support.h"
 #include "support/recording_host.h"
+#include "support/sanitizer.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -196,6 +197,8 @@ class CacheFailure : public CacheTest, public ::testing::WithParamInterface<Fail
 TEST_P(CacheFailure, FalseWithOldPixelsAndNoFileLeft)
 {
     const FailureCase& c = GetParam();
+    if (c.failure == Failure::NoMemory)
+        VX_SKIP_FAILING_ALLOCATION_UNDER_ASAN();
     RecordingHost host;
     const int w = 64, h = 200; // 50 KB of cache file
     auto img = makeImage<tbaseImageData, pixRGBA8>(w, h, [](int x, int y) { return px<pixRGBA8>(x, y, x ^ y, 0); });

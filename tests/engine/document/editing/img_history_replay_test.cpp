@@ -52,9 +52,10 @@ std::string recordKinds(const ImgHistory& h)
 {
     std::string out;
     for (const unsigned char* r : h.records) {
-        int32_t k, a;
+        int32_t k, a = 0;
         std::memcpy(&k, r, 4);
-        std::memcpy(&a, r + 4, 4);
+        if (k == 0) // only turn records carry an angle; a flip record is 4 bytes
+            std::memcpy(&a, r + 4, 4);
         out += (out.empty() ? "" : " ") + std::to_string(k) + (k == 0 ? ":" + std::to_string(a) : "");
     }
     return out;

@@ -4,6 +4,7 @@
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/imaging/formats/io_progress.h"
+#include "support/sanitizer.h"
 
 #include <sys/resource.h>
 
@@ -289,6 +290,7 @@ TEST_F(FormatLoading, FailingAllocationFailsTheLoadWithoutACrash)
     EXPECT_EQ(options.formatId, -1);
 
     // A request the process cannot satisfy: palloc throws, the plug-in sees null.
+    VX_SKIP_FAILING_ALLOCATION_UNDER_ASAN();
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     ASSERT_GT(pages, 0);

@@ -95,7 +95,8 @@ TEST_F(CamDbFile, ReadsAcceptedLinesAndSkipsTheRest)
          {camera("A", "", "AE", "AM", 7, 21, 35, 105, 1.5, 1)}},
         {"seven fields", "A\t\tAE\tAM\t7\t21\t35\n", {}},
         {"empty make", "\tB\tAE\tAM\t7\t21\t35\t105\t1\t0\t\t\n", {}},
-        {"empty EXIF model", "A\tB\tAE\t\t7\t21\t35\t105\t1\t0\t\t\n", {}},
+        {"empty EXIF model, twice", "A\tB\tAE\t\t7\t21\t35\t105\t1\t0\t\t\nA\tB\tAE\t\t8\t21\t35\t105\t1\t0\t\t\n",
+         {camera("A", "B", "AE", "", 7, 21, 35, 105, 1, 0)}},
         {"last line without line feed", std::string(kNikonLine, strlen(kNikonLine) - 1), {}},
         {"empty line, line without tabs, then a good line", std::string("\nno tabs here\n") + kNikonLine,
          {kNikon}},
@@ -162,7 +163,8 @@ TEST_F(CamDbFile, SavedFileReadsBackToSameList)
     CamDB db;
     db.cameras = {kCanon, kNikon,
                   camera("Fuji", "S5600", "FUJIFILM", "FinePix S5600", 6.3, 63, 38, 380, 1, 0),
-                  camera("Panasonic", "", "Panasonic", "DMC-LX3", 5.1, 12.8, 24, 60, 4.7, 2)};
+                  camera("Panasonic", "", "Panasonic", "DMC-LX3", 5.1, 12.8, 24, 60, 4.7, 2),
+                  camera("Leica", "Q", "LEICA", "", 28, 28, 28, 28, 1, 0)}; // EXIF model not known yet
     std::sort(db.cameras.begin(), db.cameras.end());
     const std::wstring file = path("camdb.dat");
     ASSERT_TRUE(db.saveDB(file));
