@@ -237,7 +237,7 @@ bool ImageSaving::saveDiskRenderImgAndFlash(cbl::PanoramaBase* document, cbl::Im
     cbl::ExifInfo* exif = metadata ? metadata->exif : nullptr;
     if (exif) {
         exif->adjustSoftwareName();
-        document->location.insertGPSData(exif);
+        document->metadata->location.insertGPSData(exif);
     }
     DiskImageOutputFilenameShort = path;
 

@@ -1,5 +1,16 @@
 #include "recording_host.h"
 
+#include "engine/document/global_config.h"
+#include "engine/imaging/formats/image_formats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+#include <sys/stat.h>
+
 namespace vxtest {
 
 namespace {
@@ -27,7 +38,38 @@ int messageBoxQuestion(const wchar_t* text, const wchar_t* title)
 
 void statusText(const wchar_t* text) { record(11, text, nullptr); }
 void setStatus(const wchar_t* text) { record(36, text, nullptr); }
-void setProgress(int, int) { record(37, nullptr, nullptr); }
+void setProgress(int done, int total)
+{
+    record(37, std::to_wstring(done).c_str(), std::to_wstring(total).c_str());
+}
+void updateThumbnail() { record(6, nullptr, nullptr); }
+
+std::atomic<bool> g_canceled{false};
+std::atomic<int> g_rawId{-2};
+std::mutex g_pathMutex;
+std::wstring g_tempPath;
+std::unique_ptr<QTemporaryDir> g_tempDir;
+std::wstring g_tempFolder;
+
+int getRAWFilterID()
+{
+    const int id = g_rawId.load();
+    if (id != -2)
+        return id;
+    return ::Formats ? ::Formats->rawId : -1;
+}
+int getJPGFilterID() { return ::Formats ? ::Formats->jpegId : -1; }
+const wchar_t* panoTempPath()
+{
+    std::lock_guard<std::mutex> lock(g_pathMutex);
+    return g_tempPath.c_str();
+}
+bool canceled() { return g_canceled.load(); }
+int progMsgBoxError(wchar_t* text, wchar_t* caption)
+{
+    record(40, text, caption);
+    return 1024;
+}
 
 } // namespace
 
@@ -39,9 +81,39 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     panoInterface.statusText = statusText;
     panoInterface.setStatus = setStatus;
     panoInterface.setProgress = setProgress;
+    panoInterface.updateThumbnail = updateThumbnail;
+    panoInterface.getRAWFilterID = getRAWFilterID;
+    panoInterface.getJPGFilterID = getJPGFilterID;
+    panoInterface.panoTempPath = panoTempPath;
+    panoInterface.canceled = canceled;
+    panoInterface.progMsgBoxError = progMsgBoxError;
+    panoInterface.minOverlap = &cbl::globalConfig.stitch;
+    g_canceled = false;
+    g_rawId = -2;
+    g_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vx_host_XXXXXX"));
+    const QByteArray native = QFile::encodeName(g_tempDir->path());
+    ::chmod(native.constData(), 0700);
+    g_tempFolder = g_tempDir->path().toStdWString() + L"/";
+    setTempPath(g_tempFolder);
 }
 
-RecordingHost::~RecordingHost() { panoInterface = saved_; }
+RecordingHost::~RecordingHost()
+{
+    panoInterface = saved_;
+    g_tempDir.reset();
+}
+
+const std::wstring& RecordingHost::tempFolder() const { return g_tempFolder; }
+
+void RecordingHost::setTempPath(const std::wstring& path)
+{
+    std::lock_guard<std::mutex> lock(g_pathMutex);
+    g_tempPath = path;
+}
+
+void RecordingHost::setCanceled(bool value) { g_canceled = value; }
+
+void RecordingHost::setRawId(int id) { g_rawId = id; }
 
 std::vector<HostCall> RecordingHost::calls() const
 {

@@ -17,6 +17,9 @@ struct HostCall {
     std::thread::id thread;
 };
 
+// Also the headless host a document runs on: thumbnail updates (6), the RAW and JPEG ids of
+// the registered formats (19, 20), a private 0700 temporary folder (21), a settable cancel
+// answer (38), error boxes (40) and the stitch settings of globalConfig (41).
 class RecordingHost {
 public:
     RecordingHost();
@@ -27,6 +30,15 @@ public:
     std::vector<HostCall> calls() const;
     std::vector<HostCall> callsOf(int slot) const;
     void clear();
+
+    // The folder slot 21 names (with a trailing '/'); removed with its files at the end.
+    const std::wstring& tempFolder() const;
+    // Makes slot 21 name another folder (for example one that does not exist).
+    static void setTempPath(const std::wstring& path);
+    // What slot 38 answers.
+    static void setCanceled(bool canceled);
+    // What slot 19 answers in place of the registry's RAW id (-2: back to the registry).
+    static void setRawId(int id);
 
 private:
     PanoInterface saved_;

@@ -293,7 +293,7 @@ bool ImgHistory::applyRecord(const unsigned char* r, tbaseImageData* image, tbas
             for (int i = 0; i < 8; ++i)
                 v[i] = getInt(r, size_t(4 + 4 * i)) / 256.0 * scale;
             _tRotatedRect rect{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
-            if (!singlerow::PanoramaSingleRow::SingleCrop(image, second, &rect))
+            if (!singlerow::SingleRowCrop::SingleCrop(image, second, &rect))
                 return false;
             break;
         }

@@ -57,7 +57,7 @@ bool mapImage(tbaseImageData* image, const Mapping& m)
 
 } // namespace
 
-bool PanoramaSingleRow::SingleCrop(tbaseImageData* image, tbaseImageData* second, _tRotatedRect* rect)
+bool SingleRowCrop::SingleCrop(tbaseImageData* image, tbaseImageData* second, _tRotatedRect* rect)
 {
     if (!image || !rect || (rect->x1 == 0 && rect->x2 == 0))
         return false;

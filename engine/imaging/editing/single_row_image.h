@@ -52,8 +52,9 @@ public:
     }
 };
 
-// Until the single-row document exists, only its crop of a finished image.
-class PanoramaSingleRow {
+// The single-row crop of a finished image. The single-row document (PanoramaSingleRow)
+// derives from it, so its crop is also PanoramaSingleRow::SingleCrop.
+class SingleRowCrop {
 public:
     // Crops image (and second, resampled to its own scale) in place to the rotated rectangle.
     // False without an image, for a rectangle without extent, or when the remap fails.

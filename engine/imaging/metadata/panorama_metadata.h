@@ -21,6 +21,7 @@ public:
     std::string exifModel;
     double focalLength = 0.0;   // mm, 0 when the image has none
     double focalLength35 = 0.0; // mm, 0 when neither the database nor the image gives one
+    double resolution = 72.0;   // output resolution in pixels per inch
 
     // Sets the camera fields from one EXIF record; null only clears them.
     void checkDigicam(ExifInfo* exif);

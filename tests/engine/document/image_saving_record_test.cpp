@@ -1,5 +1,5 @@
 // The save dialog's list under the size limits, and the write records handed to a format.
-#include "engine/document/panorama_base.h"
+#include "engine/singlerow/panorama_single_row.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/document/image_saving.h"
@@ -309,8 +309,21 @@ TEST_F(SaveRecord, RefusalGivesFalseAndOneMessage)
 }
 
 // A document whose render is only recorded.
-class FakeDocument : public cbl::PanoramaBase {
+// The records a project would own, constructed before the document that refers to them.
+struct FakeProjectRecords {
+    cbl::PanoramaStatus statusRecord;
+    cbl::PanoramaOptions optionsRecord;
+    cbl::PanoramaMetadata metadataRecord;
+};
+
+class FakeDocument : private FakeProjectRecords, public cbl::singlerow::PanoramaSingleRow {
 public:
+    FakeDocument() : PanoramaSingleRow(L"fake", 1, statusRecord, optionsRecord, metadataRecord, 0)
+    {
+        delete colorManagement; // the cases lend their own
+        colorManagement = nullptr;
+    }
+    ~FakeDocument() override { colorManagement = nullptr; }
     bool renders = true;
     int renderCalls = 0;
     _FormatRecord seen{};
@@ -350,10 +363,10 @@ TEST_F(SaveRecord, RenderToDiskFillsTheRecordAndAddsGps)
     cm.profileLength = 8;
     FakeDocument doc;
     doc.colorManagement = &cm;
-    doc.location.block.latLonEdited = 1;
-    doc.location.block.latLonValid = 1;
-    doc.location.block.latitude = 47.5;
-    doc.location.block.longitude = 19.04;
+    doc.metadata->location.block.latLonEdited = 1;
+    doc.metadata->location.block.latLonValid = 1;
+    doc.metadata->location.block.latitude = 47.5;
+    doc.metadata->location.block.longitude = 19.04;
     cbl::ImgMetadata metadata;
     metadata.exif = new cbl::ExifInfo;
     metadata.exif->block = resolutionBlock(false);
