@@ -1,11 +1,16 @@
 #pragma once
-// The binary detector: FAST corners with a per-pixel threshold, Harris ranking and grid
-// thinning of the keypoints of all pyramid levels.
+// The binary detector: oriented corners on a 16-level pyramid with a FAST threshold that
+// follows the local contrast, Harris ranking, grid thinning and 256-bit rotated descriptors.
 #include "engine/features/byte_image.h"
+#include "engine/features/feature.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace cbl {
+class PanoImage;
+}
 
 namespace cbl::VXDetection {
 
@@ -20,6 +25,15 @@ struct _fKeypoint {
     uint32_t cellIdx; // cell row << 16 | cell column
 };
 static_assert(sizeof(_fKeypoint) == 28, "seven 4-byte fields");
+
+// Where the time of one detection goes and how much image memory it holds at most.
+struct BinaryDetectionStats {
+    double pyramidMs = 0;
+    double contrastMs = 0;   // contrast map and threshold maps
+    double cornersMs = 0;    // borders, segment test, Harris and thinning
+    double describeMs = 0;   // smoothing, orientation and descriptors
+    size_t peakImageBytes = 0; // levels, maps and their bordered copies alive at once
+};
 
 class WORBDetector {
 public:
@@ -36,6 +50,9 @@ public:
     // Filled by initThresholdTabs, which every detector calls and which runs only once.
     alignas(64) static uint8_t threshold_tabs[256][512];
     static void initThresholdTabs();
+
+    // The published 31-pixel test pattern: 256 pairs (x1, y1, x2, y2).
+    static const int32_t bit_pattern_31_[256 * 4];
 
     explicit WORBDetector(int budget) : featureBudget(budget) { initThresholdTabs(); }
 
@@ -57,6 +74,23 @@ public:
     {
         return a.cellIdx < b.cellIdx || (a.cellIdx == b.cellIdx && a.strength > b.strength);
     }
+
+    // The gw x gh grid of FAST thresholds (3..24, 24 on a three-cell margin) from the
+    // contrast of the unbordered grey image.
+    static std::unique_ptr<byteImage> thresholdGrid(const byteImage& grey);
+    // Intensity-centroid angle around (lrintf(x), lrintf(y)) of a bordered level.
+    static float centroidAngle(const byteImage& level, float x, float y);
+    // The 32 bytes of the rotated pattern tests around the keypoint.
+    static void describe(const byteImage& level, const _fKeypoint& keypoint, uint8_t out[32]);
+
+    // The whole detection on an unbordered grey image; appends to `features`.
+    void detect(std::vector<Feature*>& features, const byteImage& grey, double detectionScale,
+                BinaryDetectionStats* stats = nullptr);
 };
+
+// Finds and describes the features of an image already scaled down by detectionScale; the
+// positions refer to the unscaled image. Appends to `features`; stamps Timer::start_t.
+void extractBinaryFeatures(std::vector<Feature*>& features, PanoImage& image, double detectionScale,
+                           int featureBudget);
 
 } // namespace cbl::VXDetection
