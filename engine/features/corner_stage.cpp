@@ -8,6 +8,10 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace cbl::VXDetection {
 
 alignas(64) uint8_t WORBDetector::threshold_tabs[256][512];
@@ -111,19 +115,21 @@ std::vector<_fKeypoint> WORBDetector::detectLevelKeypoints(const byteImage& leve
         if (i < H - 3) {
             const unsigned char* row = level.data + size_t(i) * size_t(W);
             const unsigned char* trow = thresholds.data + size_t(i) * size_t(W);
-            for (int j = 3; j < W - 3; ++j) {
+            // The exact test of one pixel; the vector loop below only skips pixels that
+            // cannot pass it.
+            auto testPixel = [&](int j) {
                 const unsigned char* p = row + j;
                 const int v = p[0];
                 const int t = trow[j];
                 const uint8_t* tab = threshold_tabs[t] + 255 - v;
                 int d = tab[p[offsets[0]]] | tab[p[offsets[8]]];
                 if (d == 0)
-                    continue;
+                    return;
                 d &= tab[p[offsets[2]]] | tab[p[offsets[10]]];
                 d &= tab[p[offsets[4]]] | tab[p[offsets[12]]];
                 d &= tab[p[offsets[6]]] | tab[p[offsets[14]]];
                 if (d == 0)
-                    continue;
+                    return;
                 d &= tab[p[offsets[1]]] | tab[p[offsets[9]]];
                 d &= tab[p[offsets[3]]] | tab[p[offsets[11]]];
                 d &= tab[p[offsets[5]]] | tab[p[offsets[13]]];
@@ -159,7 +165,37 @@ std::vector<_fKeypoint> WORBDetector::detectLevelKeypoints(const byteImage& leve
                     corners.push_back(j);
                     curr[j] = uint8_t(cornerScore16(p, offsets, t));
                 }
+            };
+            int j = 3;
+#ifdef __SSE2__
+            // 9 contiguous ring pixels always include two neighbouring ones of positions
+            // 0, 4, 8, 12: sixteen pixels at a time are dropped when no such pair is
+            // brighter than v + t or darker than v - t (saturated, so the limits hold at 0 and 255).
+            const __m128i zero = _mm_setzero_si128();
+            for (; j + 16 <= W - 3; j += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + j));
+                const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(trow + j));
+                const __m128i hi = _mm_adds_epu8(v, t), lo = _mm_subs_epu8(v, t);
+                __m128i notBright[4], notDark[4];
+                for (int q = 0; q < 4; ++q) {
+                    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + j + offsets[4 * q]));
+                    notBright[q] = _mm_cmpeq_epi8(_mm_subs_epu8(p, hi), zero);
+                    notDark[q] = _mm_cmpeq_epi8(_mm_subs_epu8(lo, p), zero);
+                }
+                auto noPair = [](const __m128i* n) {
+                    return _mm_and_si128(_mm_and_si128(_mm_or_si128(n[0], n[1]), _mm_or_si128(n[1], n[2])),
+                                         _mm_and_si128(_mm_or_si128(n[2], n[3]), _mm_or_si128(n[3], n[0])));
+                };
+                unsigned keep = ~unsigned(_mm_movemask_epi8(_mm_and_si128(noPair(notBright), noPair(notDark)))) & 0xFFFFu;
+                while (keep) {
+                    const int lane = __builtin_ctz(keep);
+                    keep &= keep - 1;
+                    testPixel(j + lane);
+                }
             }
+#endif
+            for (; j < W - 3; ++j)
+                testPixel(j);
         }
         if (i == 3)
             continue;
