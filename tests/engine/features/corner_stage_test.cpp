@@ -294,3 +294,55 @@ TEST(FilterKeypoints, CellsAreInLevelZeroPixelsAndNegativeOnesBecomeZero)
     EXPECT_EQ(out[0].strength, 2.5f);
     EXPECT_EQ(pair[0].cellIdx, pair[1].cellIdx);
 }
+
+TEST(SegmentTest, EqualsADirectSearchOnRandomTextureWithVaryingThresholds)
+{
+    // Smooth random texture, so that corners are sparse and scores differ.
+    const int W = 157, H = 96;
+    std::mt19937 rng(99);
+    auto level = uniform(W, H, 0);
+    auto thresholds = uniform(W, H, 0);
+    std::vector<int> coarse(size_t((W / 5 + 2) * (H / 5 + 2)));
+    for (int& c : coarse)
+        c = int(rng() % 256);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            level->data[y * W + x] = uint8_t(std::clamp(coarse[size_t((y / 5) * (W / 5 + 2) + x / 5)] + int(rng() % 9) - 4, 0, 255));
+            thresholds->data[y * W + x] = uint8_t(3 + (x + y) % 22);
+        }
+    auto ring = [&](int x, int y, int k) { return int(level->data[(y + kRing[k % 16][1]) * W + x + kRing[k % 16][0]]); };
+    std::vector<int> score(size_t(W * H), 0);
+    for (int y = 3; y < H - 3; ++y)
+        for (int x = 3; x < W - 3; ++x) {
+            const int v = level->data[y * W + x], t = thresholds->data[y * W + x];
+            int m = -1000;
+            for (int s = 0; s < 16; ++s) {
+                int darker = 1000, lighter = 1000;
+                for (int i = 0; i < 9; ++i) {
+                    darker = std::min(darker, v - ring(x, y, s + i));
+                    lighter = std::min(lighter, ring(x, y, s + i) - v);
+                }
+                m = std::max(m, std::max(darker, lighter));
+            }
+            if (m > t)
+                score[size_t(y * W + x)] = m - 1;
+        }
+    std::vector<std::pair<int, int>> want;
+    for (int y = 27; y <= H - 28; ++y)
+        for (int x = 27; x <= W - 28; ++x) {
+            const int s = score[size_t(y * W + x)];
+            bool maximum = s > 0;
+            for (int dy = -1; dy <= 1 && maximum; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) && score[size_t((y + dy) * W + x + dx)] >= s)
+                        maximum = false;
+            if (maximum)
+                want.emplace_back(x, y);
+        }
+    WORBDetector det(1500);
+    std::vector<std::pair<int, int>> got;
+    for (const _fKeypoint& k : det.detectLevelKeypoints(*level, *thresholds, 0))
+        got.emplace_back(int(k.x), int(k.y));
+    EXPECT_GT(want.size(), 20u);
+    EXPECT_EQ(got, want);
+}
