@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace cbl::VXDetection {
 
 namespace {
@@ -38,6 +42,16 @@ std::unique_ptr<byteImage> copyOf(const byteImage& img)
 void maximumInPlace(std::unique_ptr<byteImage>& img)
 {
     img.reset(img->maximumFilter1x1());
+}
+
+// lrintf without the library call: the current rounding mode, ties to even by default.
+inline long roundToInt(float v)
+{
+#ifdef __SSE2__
+    return _mm_cvtss_si32(_mm_set_ss(v));
+#else
+    return lrintf(v);
+#endif
 }
 
 // Half-widths of the radius-15 circle per row.
@@ -148,8 +162,8 @@ void WORBDetector::describe(const byteImage& level, const _fKeypoint& keypoint, 
     const float s = sinf(keypoint.angle), co = cosf(keypoint.angle);
     auto at = [&](int px, int py) {
         const float fx = float(px), fy = float(py);
-        const long u = lrintf(fx * co - fy * s);
-        const long w = lrintf(fx * s + fy * co);
+        const long u = roundToInt(fx * co - fy * s);
+        const long w = roundToInt(fx * s + fy * co);
         return c[w * stride + u];
     };
     const int32_t* pattern = bit_pattern_31_;
