@@ -3,6 +3,7 @@
 #include "engine/document/global_config.h"
 #include "engine/features/feature_match.h"
 #include "engine/features/image_match.h"
+#include "engine/features/orb_detector.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/host/pano_interface.h"
@@ -348,6 +349,16 @@ void PanoramaMultiRow::resetAlignAutomatic()
             image->optimizeFlags |= 7;
         }
     }
+}
+
+} // namespace cbl
+
+namespace cbl {
+
+void PanoramaMultiRow::extractImageFeaturesWORB(std::vector<VXDetection::Feature*>& features, PanoImage& image,
+                                                double detectionScale, _trect&, _CircularCrop*)
+{
+    VXDetection::extractBinaryFeatures(features, image, detectionScale, options->registration.featureBudget);
 }
 
 } // namespace cbl

@@ -3,8 +3,11 @@
 // recorded as a stitch state (1 loaded, 2 started, 3 matched, 5 aligned, 10 exposure
 // corrected, 12 rendered) that the restore operations fall back from.
 #include "common/geometry_types.h"
+#include "common/trect.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_orientation.h"
+#include "engine/features/feature.h"
+#include "engine/imaging/buffers/circular_crop.h"
 
 #include <vector>
 
@@ -52,6 +55,10 @@ public:
     bool restoreExposureCorrected() override;
     bool restoreCropped() override;
     void projectedRenderSize(int& width, int& height, _tmapping* mapping) override;
+    // Binary-descriptor features of one image already scaled by detectionScale, positions
+    // on the full image; region and crop are not consulted (the whole image is searched).
+    void extractImageFeaturesWORB(std::vector<VXDetection::Feature*>& features, PanoImage& image,
+                                  double detectionScale, _trect& region, _CircularCrop* crop);
     // Rendering belongs to the multi-row render issue; until then nothing is rendered.
     bool render() override { return false; }
     void renderToDisk(FormatEntry, _FormatRecord*, int64_t* result, AfterRender, bool) override
