@@ -156,3 +156,31 @@ TEST(HashSearch, ThresholdIsFoundButNotPassedOn)
     EXPECT_EQ(nearer[0]->nn[0].distance, 68.0);
 }
 
+// The binary path of the matcher: every keypoint, masked or outside a rectangle, takes part.
+TEST(HashSearch, BinaryPathUsesMaskedKeypointsAndIgnoresRectangles)
+{
+    _REGISTRATION_CONFIG c = (InitRegistrationConfig(&GlobalRegConfig, 0), GlobalRegConfig);
+    Lists l(2);
+    Feature* a = l.add(0, binaryFeature(Bits().b));
+    a->masked = 1;
+    a->x = 500;
+    Feature* b = l.add(1, binaryFeature(tail(5).b));
+    Feature* far = l.add(1, binaryFeature(tail(20).b)); // ratio 5 / 20 keeps the link
+    cbl::_trect rect{0, 0, 10, 10};
+    std::vector<cbl::_trect*> rects{&rect}; // too short: not read on this path
+    FeatureMatch(&c).matchFeatureLists(l.lists, &rects, nullptr, nullptr, 1);
+    EXPECT_EQ(a->nn[0].feature, b);
+    EXPECT_EQ(a->nn[0].distance, 5.0);
+    EXPECT_DOUBLE_EQ(a->nn[0].ratio, 0.25);
+    EXPECT_EQ(b->nn[0].feature, a);
+    EXPECT_EQ(far->nn[0].feature, a);
+    EXPECT_EQ(a->nn[1].feature, nullptr);
+
+    // Ratio above 0.78 is dropped: 15 / 19.
+    Lists r(2);
+    Feature* q = r.add(0, binaryFeature(Bits().b));
+    r.add(1, binaryFeature(tail(15).b));
+    r.add(1, binaryFeature(tail(19).b));
+    FeatureMatch(&c).matchFeatureLists(r.lists, nullptr, nullptr, nullptr, 1);
+    EXPECT_EQ(q->nn[0].feature, nullptr);
+}
