@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace cbl {
+class InputImage;
 class InputImages;
 struct _tprogress_info;
 } // namespace cbl
@@ -45,6 +46,18 @@ public:
     // the configured range.
     static int treeCheckBudget(const _REGISTRATION_CONFIG& config, int keypoints);
 
+    // The destination keypoint most similar to f near f's projection into dst (working
+    // images): *outIndex its index or -1, *outDistance its descriptor distance (1e9 without
+    // a candidate, -1 when the projection misses or dst has no keypoints). Writes the mark
+    // of every destination keypoint: 0 not considered, 1 near, 2 similar.
+    static void findMostSimilarFeatureProjection(InputImage* src, InputImage* dst, Feature* f,
+                                                 int* outIndex, double* outDistance,
+                                                 double radiusFactor, _REGISTRATION_CONFIG& config);
+    // Steps after the projection: the search around hit point (x, y) of the destination's
+    // keypoints, radius = diagonal * radiusFactor.
+    static void findMostSimilarNear(const FeaturesList& candidates, const Feature* f, double x,
+                                    double y, double radius, const _REGISTRATION_CONFIG& config,
+                                    int* outIndex, double* outDistance);
 };
 
 } // namespace cbl::VXDetection
