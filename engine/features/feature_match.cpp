@@ -1,10 +1,50 @@
 #include "engine/features/feature_match.h"
 
+#include "common/timer.h"
+#include "engine/features/hash_search.h"
+#include "engine/features/image_match.h"
+#include "engine/features/kdtree_search.h"
+#include "engine/imaging/parallel/compute_parallel.h"
+#include "engine/render/projection.h"
+
+#include <algorithm>
+#include <cstdint>
+
 namespace cbl::VXDetection {
 
 namespace {
-constexpr double kTiny = 1e-5; // distances at or below it give no ratio
+constexpr double kTiny = 1e-5;             // distances at or below it give no ratio
+constexpr double kUnsetDistance = 1000000; // a tree result entry not filled yet
+
+std::vector<FeaturesList*> listsOf(InputImages& images)
+{
+    const int count = VXMatching::imageCount(images);
+    std::vector<FeaturesList*> lists(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        lists[size_t(i)] = VXMatching::featuresOfImage(images, i);
+    return lists;
 }
+
+// Drops the links of slots 0 .. n-1 whose ratio is above limit.
+void ratioFilter(const std::vector<FeaturesList*>& lists, int n, double limit)
+{
+    n = std::min(n, int(Feature::kSlots));
+    for (FeaturesList* list : lists) {
+        if (!list)
+            continue;
+        for (Feature* f : *list) {
+            if (!f)
+                continue;
+            for (int j = 0; j < n; ++j) {
+                if (f->nn[j].feature && f->nn[j].ratio > limit) {
+                    f->nn[j].feature = nullptr;
+                    f->nn[j].imgIndex = -1;
+                }
+            }
+        }
+    }
+}
+} // namespace
 
 void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, int n)
 {
@@ -35,6 +75,150 @@ void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, i
     }
     if (replace)
         *replace = {candidate, candidate->imgIndex, d, 0.0};
+}
+
+int FeatureMatch::treeCheckBudget(const _REGISTRATION_CONFIG& c, int keypoints)
+{
+    return std::min(c.maxTreeChecks, std::max(c.minTreeChecks, int(int64_t(keypoints) * 8 / 100)));
+}
+
+void FeatureMatch::bidirectionalMatch(const std::vector<FeaturesList*>& lists, int n)
+{
+    if (n <= 0)
+        return;
+    n = std::min(n, int(Feature::kSlots));
+    for (FeaturesList* list : lists) {
+        if (!list)
+            continue;
+        for (Feature* f : *list) {
+            if (!f)
+                continue;
+            for (int j = 0; j < n; ++j)
+                if (Feature* g = f->nn[j].feature)
+                    insertFeature(f, f->nn[j].distance, g->nn, n);
+        }
+    }
+}
+
+void FeatureMatch::bidirectionalMatch(InputImages& images, int n)
+{
+    bidirectionalMatch(listsOf(images), n);
+}
+
+void FeatureMatch::matchImageListFeatures(InputImages& images, const std::vector<_trect*>* rects,
+                                          _tprogress_info* info, void (*progress)(int, int),
+                                          int threads)
+{
+    matchFeatureLists(listsOf(images), rects, info, progress, threads);
+}
+
+void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
+                                     const std::vector<_trect*>* rects, _tprogress_info* info,
+                                     void (*progress)(int, int), int threads)
+{
+    Timer::start();
+    const _REGISTRATION_CONFIG& c = config ? *config : GlobalRegConfig;
+    const int images = int(lists.size());
+
+    bool binary = false;
+    for (FeaturesList* list : lists) {
+        if (list && !list->empty()) {
+            binary = list->front() && list->front()->binDescriptor;
+            break;
+        }
+    }
+
+    int64_t total = 0;
+    for (int i = 0; i < images; ++i) {
+        if (!lists[size_t(i)])
+            continue;
+        for (Feature* f : *lists[size_t(i)]) {
+            if (!f)
+                continue;
+            for (_NNInfo& s : f->nn) {
+                s.feature = nullptr;
+                s.imgIndex = -1;
+                s.ratio = 0.0;
+            }
+            f->imgIndex = i;
+            ++total;
+        }
+    }
+    if (total < 2 || images < 2) {
+        Timer::stop();
+        return;
+    }
+
+    const int n = std::min(images - 1, int(Feature::kSlots));
+    if (binary) {
+        // Every keypoint takes part, masked ones and those outside the rectangles included.
+        std::vector<Feature*> all;
+        all.reserve(size_t(total));
+        for (FeaturesList* list : lists)
+            if (list)
+                for (Feature* f : *list)
+                    if (f && f->binDescriptor)
+                        all.push_back(f);
+        if (all.size() >= 2) {
+            const VXMatching::MPLSH index(all.data(), int(all.size()));
+            index.matchAll(images, c.maxHammingDistance);
+        }
+        const int slots = n == 1 ? 2 : n;
+        bidirectionalMatch(lists, slots);
+        ratioFilter(lists, slots, c.binaryRatioLimit);
+        Timer::stop();
+        return;
+    }
+
+    // Usable keypoints per image; the rectangle list is checked for every image up front.
+    std::vector<std::vector<Feature*>> usable(static_cast<size_t>(images));
+    std::vector<Feature*> gathered;
+    gathered.reserve(size_t(total));
+    for (int i = 0; i < images; ++i) {
+        const _trect* rect = rects ? rects->at(size_t(i)) : nullptr;
+        if (!lists[size_t(i)])
+            continue;
+        for (Feature* f : *lists[size_t(i)]) {
+            if (!f || f->masked || !f->descriptor)
+                continue;
+            if (rect && !(float(rect->left) <= f->x && f->x < float(rect->right) &&
+                          float(rect->top) <= f->y && f->y < float(rect->bottom)))
+                continue;
+            usable[size_t(i)].push_back(f);
+            gathered.push_back(f);
+        }
+    }
+    const int maxChecks = treeCheckBudget(c, int(std::min<int64_t>(total, INT32_MAX)));
+    const double maxDist = c.maxDescriptorDistance;
+
+    VXMatching::KDTree tree(&c);
+    tree.computeAxisOrder(gathered.data(), int(gathered.size()));
+    tree.root = tree.populateTree(gathered.data(), int(gathered.size()), 0, nullptr);
+
+    const LoopBody body = [&](int i, void*) {
+        _NNInfo results[Feature::kSlots];
+        for (Feature* f : usable[size_t(i)]) {
+            for (int j = 0; j < n; ++j)
+                results[j] = {nullptr, -1, kUnsetDistance, 0.0};
+            tree.findkNN_BBF(f, tree.root, results, n, i, maxDist, maxChecks);
+            for (int j = 0; j < n; ++j)
+                if (results[j].feature && results[j].distance < maxDist)
+                    f->nn[j] = {results[j].feature, results[j].feature->imgIndex,
+                                results[j].distance, results[j].ratio};
+        }
+    };
+    LoopProgress report;
+    if (info && progress)
+        report = [info, progress](int done, int count) {
+            const double fraction = count > 0 ? double(done) / count : 1.0;
+            progress(int(100 * (info->start + (info->end - info->start) * fraction)),
+                     int(100 * info->total));
+        };
+    ComputeParallel::forInterleaved(0, images, threads, body, nullptr, report, report ? 1 : 0);
+
+    bidirectionalMatch(lists, n);
+    ratioFilter(lists, n, c.ratioLimit);
+    Timer::stop();
 }
 
 } // namespace cbl::VXDetection

@@ -7,6 +7,9 @@
 
 namespace cbl {
 
+class InputImage;
+using tInputSize = int32_t; // as in engine/document/input_image.h
+
 class VirtualCamera {
 public:
     double pitch = 0.0; // positive looks up
@@ -42,6 +45,11 @@ public:
     VXRenderer::mappingTransform getMapping(int width, int height, bool identityRotation) const;
     // Unit world direction of a view pixel.
     tP4D pixelToDirection(_tpointd pixel) const;
+
+    // True when the direction maps, through the chosen version's inverse mapping with the
+    // lens model, in front of the image and inside it; x and y get the mapped point in any
+    // case ((-1, -1) when rejected). Defined with the input image record, a layer above.
+    static bool hitsImage(InputImage* image, tInputSize size, tP4D& direction, double& x, double& y);
 };
 
 } // namespace cbl

@@ -17,7 +17,7 @@ struct _REGISTRATION_CONFIG {
     int32_t featuresPerCell;       // strongest Hessian keypoints kept per thinning cell
 
     // Matching
-    int32_t minTreeChecks;         // tree search visits 8 % of all unmasked features,
+    int32_t minTreeChecks;         // tree search visits 8 % of all features, masked included,
     int32_t maxTreeChecks;         //   clamped to [minTreeChecks, maxTreeChecks]
     int32_t maxPointsPerPair;      // control points a pair keeps after RANSAC and re-matching
     double maxDescriptorDistance;  // float-descriptor neighbours recorded only below this

@@ -1,0 +1,75 @@
+#pragma once
+// Multi-probe hashing index over 256-bit binary descriptors, for the binary path of the
+// matcher: 12 tables keyed by 20 descriptor bits each; a query probes its own key and every
+// key one or two bits away, and keeps the nearest candidates of other images by Hamming
+// distance. Built, queried and freed within one matching call on one thread.
+#include "engine/features/feature.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace cbl::VXMatching {
+
+class LshTable {
+public:
+    std::unordered_map<uint32_t, std::vector<uint32_t>> buckets; // feature indices ascending
+    std::vector<uint64_t> keySet; // bit k set when key k has a bucket
+    size_t keySetBits = 0;
+    unsigned keySize = 20;
+    std::vector<uint64_t> keyMask; // descriptor bits forming the key
+
+    // Bits 19t .. 19t + 19 of the descriptor as the key of table t.
+    LshTable(int table, unsigned keySize, int descriptorBytes);
+
+    // The i-th set bit of the key mask, lowest first, becomes key bit i.
+    uint32_t key(const uint8_t* descriptor) const;
+    bool hasKey(uint32_t key) const { return (keySet[key >> 6] >> (key & 63)) & 1u; }
+    void add(uint32_t index, const uint8_t* descriptor);
+    // Sizes the key set to 2^keySize bits and marks the keys that have a bucket.
+    void buildKeySet();
+
+private:
+    std::vector<uint16_t> keyBits; // the key mask's set bits, lowest first
+};
+
+class MPLSH {
+public:
+    static constexpr int kDescriptorBytes = VXDetection::Feature::kBinaryBytes;
+    static constexpr unsigned kEmptyIndex = 0xffffffffu;
+    static constexpr int kEmptyDistance = 257; // above any distance of 256 bits
+
+    std::vector<uint8_t> descriptors; // 32 bytes per feature, in feature order
+    int descriptorSize = kDescriptorBytes;
+    int featureCount = 0;
+    VXDetection::Feature* const* features = nullptr; // not owned
+    int tableCount = 12;
+    int keySize = 20;
+    int probeLevel = 2;
+    std::vector<LshTable> tables;
+    int maskCount = 0;
+    std::vector<uint32_t> probeMasks; // XOR masks in probe order
+
+    // Indexes the binDescriptor of features[0 .. n-1], which must all have one.
+    MPLSH(VXDetection::Feature* const* features, int n);
+
+    void countXorMasks(unsigned mask, int n, unsigned level);
+    void fillXorMask(unsigned mask, int n, unsigned level, uint32_t* out);
+
+    // Updates the k slots, filled by the caller with kEmptyIndex and kEmptyDistance, with the
+    // nearest candidates not of the query's image and not above maxDistance.
+    void findkNN(const VXDetection::Feature* query, int maxDistance, unsigned* indices,
+                 int* distances, int k) const;
+
+    // One query per feature in order; every candidate strictly below threshold is offered to
+    // the feature's four slots. images: the length of the image list being matched.
+    void matchAll(int images, int threshold) const;
+
+    // Bytes held by the tables' key sets and buckets and the descriptor copy.
+    size_t memoryBytes() const;
+
+    static int hamming(const uint8_t* a, const uint8_t* b);
+};
+
+} // namespace cbl::VXMatching

@@ -1,0 +1,225 @@
+// The KD-tree of the float-descriptor matcher: build, push conditions, check budget, queue.
+#include "engine/features/kdtree_search.h"
+
+#include "matching_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using cbl::VXDetection::_NNInfo;
+using cbl::VXMatching::_pnode;
+using cbl::VXMatching::KDTree;
+using cbl::VXMatching::KDTreeNode;
+using cbl::VXMatching::minPriorityNodeQueue;
+using namespace matching_test;
+
+namespace {
+
+struct Results {
+    explicit Results(int k) : entries(size_t(k))
+    {
+        for (_NNInfo& e : entries)
+            e = {nullptr, -1, 1000000.0, 0.0};
+    }
+    std::vector<_NNInfo> entries;
+};
+
+_REGISTRATION_CONFIG defaults()
+{
+    _REGISTRATION_CONFIG c{};
+    c.ratioLimit = 0.74;
+    c.maxDescriptorDistance = 0.4;
+    return c;
+}
+
+} // namespace
+
+TEST(KDTree, OneKeypointIsALeafOfferedWithoutTheQueue)
+{
+    const _REGISTRATION_CONFIG c = defaults();
+    FeaturesList list, keep;
+    list.push_back(axisFeature(3, 0.25f, 1));
+    KDTree tree(&c);
+    tree.computeAxisOrder(list.data(), 1);
+    tree.root = tree.populateTree(list.data(), 1, 0, nullptr);
+    ASSERT_NE(tree.root, nullptr);
+    EXPECT_EQ(tree.root->leaf, list[0]);
+    Feature* q = keep.emplace_back(axisFeature(3, 0.0f, 0));
+    Results r(1);
+    // maxChecks 0 would leave a queue search without any check: the leaf is offered anyway.
+    tree.findkNN_BBF(q, tree.root, r.entries.data(), 1, 0, 0.4, 0);
+    EXPECT_EQ(r.entries[0].feature, list[0]);
+    EXPECT_DOUBLE_EQ(r.entries[0].distance, 0.25);
+    // The own image is not offered.
+    Results own(1);
+    list[0]->imgIndex = 0;
+    Feature* q2 = keep.emplace_back(axisFeature(3, 0.0f, 0));
+    tree.findkNN_BBF(q2, tree.root, own.entries.data(), 1, 0, 0.4, 10);
+    EXPECT_EQ(own.entries[0].feature, nullptr);
+}
+
+TEST(KDTree, EqualComponentsStillSplitByPosition)
+{
+    const _REGISTRATION_CONFIG c = defaults();
+    auto leaves = [](KDTreeNode* node) {
+        int count = 0;
+        std::vector<KDTreeNode*> stack{node};
+        while (!stack.empty()) {
+            KDTreeNode* n = stack.back();
+            stack.pop_back();
+            if (n->leaf)
+                ++count;
+            else {
+                stack.push_back(n->left);
+                stack.push_back(n->right);
+            }
+        }
+        return count;
+    };
+    for (int n : {2, 5, 8, 13}) {
+        FeaturesList list;
+        for (int i = 0; i < n; ++i)
+            list.push_back(floatFeature(std::vector<float>(64, 0.5f), i));
+        KDTree tree(&c);
+        tree.computeAxisOrder(list.data(), n);
+        std::vector<Feature*> work(list.begin(), list.end());
+        tree.root = tree.populateTree(work.data(), n, 0, nullptr);
+        ASSERT_FALSE(tree.root->leaf);
+        EXPECT_EQ(tree.root->split, 0.5);
+        EXPECT_EQ(leaves(tree.root->left), n / 2) << n;
+        EXPECT_EQ(leaves(tree.root->right), n - n / 2) << n;
+        std::sort(work.begin(), work.end());
+        std::vector<Feature*> all(list.begin(), list.end());
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(work, all) << "a reordering, nothing lost";
+    }
+}
+
+TEST(KDTree, AxesAreTakenByDescendingVariance)
+{
+    const _REGISTRATION_CONFIG c = defaults();
+    FeaturesList list, keep;
+    for (int i = 0; i < 6; ++i) {
+        std::vector<float> v(64, 0.0f);
+        v[7] = float(i);        // widest spread
+        v[2] = float(i % 2);    // second
+        v[40] = 0.1f * float(i); // third
+        list.push_back(floatFeature(v, i));
+    }
+    KDTree tree(&c);
+    tree.computeAxisOrder(list.data(), 6);
+    EXPECT_EQ(tree.axisOrder[0].axis, 7);
+    EXPECT_EQ(tree.axisOrder[1].axis, 2); // variance 0.25 against 0.029 for 0.1 i
+    EXPECT_EQ(tree.axisOrder[2].axis, 40);
+    tree.root = tree.populateTree(list.data(), 6, 0, nullptr);
+    EXPECT_EQ(tree.root->axis, 7);
+    EXPECT_EQ(tree.root->split, 3.0); // rank 3 goes right
+}
+
+// A two-leaf tree split on axis 0 at 0.5: the query lies at v, the budget bounds the search.
+TEST(KDTree, PushConditionsAndSplitTies)
+{
+    _REGISTRATION_CONFIG c = defaults();
+    struct Case {
+        float v;         // query component on the split axis
+        double maxDist;  // bound while no result is filled
+        bool farOffered; // the leaf across the split was reached
+        const char* why;
+    };
+    // Leaves: left 0.25, right 0.5 (rank 1 of two goes right, split 0.5).
+    const Case cases[] = {
+        {0.5f, 0.3, true, "on the split: descends left, the right pushed since v + b > split"},
+        {0.375f, 0.125, false, "left side, v + bound == split: not pushed (strict)"},
+        {0.375f, 0.1251, true, "left side, v + bound > split: pushed"},
+        {0.625f, 0.125, true, "right side, split == v - bound: pushed (not strict)"},
+        {0.625f, 0.1249, false, "right side, split < v - bound: not pushed"},
+    };
+    for (const Case& cs : cases) {
+        FeaturesList list, keep;
+        Feature* low = axisFeature(0, 0.25f, 1);
+        Feature* high = axisFeature(0, 0.5f, 2);
+        list.push_back(high);
+        list.push_back(low);
+        KDTree tree(&c);
+        for (int d = 0; d < 64; ++d)
+            tree.axisOrder[d] = {0.0, d};
+        tree.root = tree.populateTree(list.data(), 2, 0, nullptr);
+        ASSERT_EQ(tree.root->split, 0.5);
+        ASSERT_EQ(tree.root->left->leaf, low);
+        Feature* q = keep.emplace_back(axisFeature(0, cs.v, 0));
+        Results r(2);
+        const int checks = tree.findkNN_BBF(q, tree.root, r.entries.data(), 2, 0, cs.maxDist, 10);
+        const Feature* nearSide = cs.v <= 0.5f ? low : high;
+        const Feature* farSide = nearSide == low ? high : low;
+        const bool farSeen = r.entries[0].feature == farSide || r.entries[1].feature == farSide;
+        EXPECT_TRUE(r.entries[0].feature == nearSide || r.entries[1].feature == nearSide) << cs.why;
+        EXPECT_EQ(farSeen, cs.farOffered) << cs.why;
+        EXPECT_EQ(checks, cs.farOffered ? 2 : 1) << cs.why;
+        if (cs.v == 0.5f) { // the tie descends left first: its leaf fills slot 0
+            EXPECT_EQ(r.entries[0].feature, low) << cs.why;
+        }
+    }
+}
+
+TEST(KDTree, OwnImageLeafCostsACheck)
+{
+    const _REGISTRATION_CONFIG c = defaults();
+    FeaturesList list, keep;
+    Feature* own = list.emplace_back(axisFeature(0, 0.1f, 0));
+    Feature* other = list.emplace_back(axisFeature(0, 0.3f, 1));
+    KDTree tree(&c);
+    tree.computeAxisOrder(list.data(), 2);
+    tree.root = tree.populateTree(list.data(), 2, 0, nullptr);
+    Feature* q = keep.emplace_back(axisFeature(0, 0.1f, 0));
+    Results r(1);
+    // One check: the own leaf, reached first, uses it up.
+    EXPECT_EQ(tree.findkNN_BBF(q, tree.root, r.entries.data(), 1, 0, 0.4, 1), 1);
+    EXPECT_EQ(r.entries[0].feature, nullptr);
+    Results r2(1);
+    EXPECT_EQ(tree.findkNN_BBF(q, tree.root, r2.entries.data(), 1, 0, 0.4, 2), 2);
+    EXPECT_EQ(r2.entries[0].feature, other);
+    (void)own;
+}
+
+TEST(KDTreeQueue, EqualPrioritiesPopInPushOrderPastItsCapacity)
+{
+    KDTreeNode nodes[40];
+    minPriorityNodeQueue queue(4);
+    // Priorities 3, 1, 2 repeating; within each priority the pushes must pop in order.
+    for (int i = 0; i < 40; ++i)
+        queue.push({&nodes[i], double((i * 7) % 3)});
+    EXPECT_GE(queue.capacity, 40);
+    std::vector<int> popped;
+    double last = -1.0;
+    while (!queue.empty()) {
+        const _pnode e = queue.pop();
+        EXPECT_GE(e.priority, last);
+        last = e.priority;
+        popped.push_back(int(e.node - nodes));
+    }
+    ASSERT_EQ(popped.size(), 40u);
+    for (size_t i = 1; i < popped.size(); ++i) {
+        if ((popped[i] * 7) % 3 == (popped[i - 1] * 7) % 3) {
+            EXPECT_LT(popped[i - 1], popped[i]);
+        }
+    }
+    // Sorted insertion against a plain stable sort, on many sizes and ties.
+    std::mt19937 rng(7);
+    for (int round = 0; round < 50; ++round) {
+        minPriorityNodeQueue q(1);
+        std::vector<std::pair<double, int>> ref;
+        const int count = 1 + int(rng() % 60);
+        for (int i = 0; i < count; ++i) {
+            const double p = double(rng() % 5);
+            q.push({&nodes[i % 40], p});
+            ref.push_back({p, i});
+        }
+        std::stable_sort(ref.begin(), ref.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& r : ref) {
+            ASSERT_FALSE(q.empty());
+            EXPECT_EQ(q.pop().priority, r.first);
+        }
+    }
+}
