@@ -16,7 +16,7 @@ namespace {
 constexpr double kMinStep = 1.4901161193847656e-8; // 2^-26
 
 // What every column of one Jacobian shares; the per-worker state lives in the evaluator's
-// slots, selected by threadPoolSlot.
+// slotTable, selected by threadPoolSlot.
 struct JacobiLoopContext {
     MinimizeTask* task;
     const double* x;       // the point of the full evaluation
@@ -25,7 +25,7 @@ struct JacobiLoopContext {
     const int32_t* const* lists;
     tmatrix_sparse_ccs* matrix;
     double* scaling; // null unless the scaling is computed
-    void* slots;     // the evaluator's slot table
+    void* slotTable;     // the evaluator's slot table
 };
 
 // Rows of list j in order, as (first, count) pairs.
@@ -297,8 +297,8 @@ Evaluator::Evaluator(MinimizeTask* t, double* scalingVector, double huberThresho
     // slot per running worker.
     const int workers = std::clamp(ThreadPool::pool.threadCount(), 0, kThreadSlotCount - 1);
     for (int s = 0; s <= workers; ++s) {
-        slots[s].params.assign(n, 0.0);
-        slots[s].residuals.assign(m, 0.0);
+        slotTable[s].params.assign(n, 0.0);
+        slotTable[s].residuals.assign(m, 0.0);
     }
 }
 
@@ -307,9 +307,9 @@ Evaluator::~Evaluator() = default;
 void jacobiLoopFunctionThreadPool(int j, void* context)
 {
     const JacobiLoopContext& ctx = *static_cast<const JacobiLoopContext*>(context);
-    auto* slots = static_cast<Evaluator::Slot*>(ctx.slots);
+    auto* slotTable = static_cast<Evaluator::Slot*>(ctx.slotTable);
     const int slotIndex = threadPoolSlot >= 0 && threadPoolSlot < kThreadSlotCount ? threadPoolSlot : 0;
-    Evaluator::Slot& slot = slots[slotIndex];
+    Evaluator::Slot& slot = slotTable[slotIndex];
     const int n = ctx.task->numParameters, m = ctx.task->numResiduals;
     if (static_cast<int>(slot.params.size()) != n) {
         // A worker that started after the evaluator was made; only this thread uses its slot.
@@ -350,12 +350,12 @@ void Evaluator::evaluate(double* x, double* residuals, double* gradient, Jacobi*
             jacobi->buildCompressed();
             tmatrix_sparse_ccs& c = *jacobi->compressed;
             if (parallel && n >= 5) {
-                for (Slot& slot : slots) {
+                for (Slot& slot : slotTable) {
                     if (!slot.params.empty())
                         std::memcpy(slot.params.data(), x, n * sizeof(double));
                     slot.lastColumn = 0;
                 }
-                JacobiLoopContext ctx{task, x, residuals, w, jacobi->lists, &c, s, slots};
+                JacobiLoopContext ctx{task, x, residuals, w, jacobi->lists, &c, s, slotTable};
                 Jacobi::computeJacobi_sparse_mt(n, &ctx);
             } else {
                 int32_t prev = 0;

@@ -95,7 +95,7 @@ private:
     HuberLoss loss;
     std::vector<double> serialResiduals;
     std::vector<double> weights;
-    Slot slots[kThreadSlotCount];
+    Slot slotTable[kThreadSlotCount];
     int64_t fullEvaluations = 0;
     int64_t jacobians = 0;
 

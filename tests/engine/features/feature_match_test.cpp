@@ -1,4 +1,4 @@
-// Keypoint records and the neighbour slots the matcher fills.
+// Keypoint records and the neighbour entries the matcher fills.
 #include "engine/features/feature.h"
 #include "engine/features/feature_match.h"
 
@@ -103,22 +103,22 @@ TEST(InsertFeature, SlotRules)
     for (const InsertCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Feature> owners(c.before.size());
-        std::vector<_NNInfo> slots(c.before.size());
-        for (size_t i = 0; i < slots.size(); ++i)
+        std::vector<_NNInfo> entries(c.before.size());
+        for (size_t i = 0; i < entries.size(); ++i)
             if (c.before[i].image >= 0)
-                slots[i] = {&owners[i], c.before[i].image, c.before[i].distance, c.before[i].ratio};
+                entries[i] = {&owners[i], c.before[i].image, c.before[i].distance, c.before[i].ratio};
         Feature candidate;
         candidate.imgIndex = c.candidateImage;
-        FeatureMatch::insertFeature(&candidate, c.distance, slots.data(), int(slots.size()));
-        for (size_t i = 0; i < slots.size(); ++i) {
+        FeatureMatch::insertFeature(&candidate, c.distance, entries.data(), int(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "slot " << i);
-            EXPECT_EQ(slots[i].imgIndex, c.after[i].image);
-            EXPECT_DOUBLE_EQ(slots[i].distance, c.after[i].distance);
-            EXPECT_NEAR(slots[i].ratio, c.after[i].ratio, 1e-12);
+            EXPECT_EQ(entries[i].imgIndex, c.after[i].image);
+            EXPECT_DOUBLE_EQ(entries[i].distance, c.after[i].distance);
+            EXPECT_NEAR(entries[i].ratio, c.after[i].ratio, 1e-12);
             if (int(i) == c.candidateSlot)
-                EXPECT_EQ(slots[i].feature, &candidate);
+                EXPECT_EQ(entries[i].feature, &candidate);
             else if (c.after[i].image >= 0)
-                EXPECT_NE(slots[i].feature, &candidate);
+                EXPECT_NE(entries[i].feature, &candidate);
         }
     }
 }
@@ -127,15 +127,15 @@ TEST(InsertFeature, HeldCandidateOrNoSlotsChangeNothing)
 {
     Feature held;
     held.imgIndex = 3;
-    _NNInfo slots[2];
-    slots[0] = {&held, 3, 0.5, 0.0};
-    FeatureMatch::insertFeature(&held, 0.1, slots, 2);
-    EXPECT_EQ(slots[0].distance, 0.5);
-    EXPECT_EQ(slots[1].feature, nullptr);
+    _NNInfo entries[2];
+    entries[0] = {&held, 3, 0.5, 0.0};
+    FeatureMatch::insertFeature(&held, 0.1, entries, 2);
+    EXPECT_EQ(entries[0].distance, 0.5);
+    EXPECT_EQ(entries[1].feature, nullptr);
 
     Feature other;
     other.imgIndex = 4;
-    FeatureMatch::insertFeature(&other, 0.1, slots + 1, 0);
-    FeatureMatch::insertFeature(&other, 0.1, slots + 1, -3);
-    EXPECT_EQ(slots[1].feature, nullptr);
+    FeatureMatch::insertFeature(&other, 0.1, entries + 1, 0);
+    FeatureMatch::insertFeature(&other, 0.1, entries + 1, -3);
+    EXPECT_EQ(entries[1].feature, nullptr);
 }
