@@ -1,11 +1,12 @@
 // The render path's line loop against the bound sampler alone over the same coordinates:
-// kinds 5 (plain) and 3 (corrected, image transparency), replace, 8-bit bilinear source in
-// memory into an 8-bit raster, on one thread and one per core (megapixels per second).
+// kinds 5 (plain), 3 (corrected, image transparency), 2 and 4, replace, 8-bit bilinear source
+// in memory into an 8-bit raster and (kinds 2 and 4) into a 15-bit stream image, on one thread and one per core (megapixels per second).
 // Then the lazy loading: 8 workers sampling 20 released 24 MP images read back from a BMP
 // backup: time spent waiting in samples, loads, and peak memory against the stream budget.
 #include "bench_support.h"
 #include "kernel_bench_sources.h"
 #include "engine/imaging/destinations/render_in_byte_array.h"
+#include "engine/imaging/destinations/render_in_stream_image.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/bmp_io.h"
 #include "engine/imaging/parallel/compute_parallel.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -103,6 +105,46 @@ void threads(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_SamplerAlone)->Apply(threads);
 BENCHMARK(BM_LineLoop)->ArgName("kind")->Arg(5)->Apply(threads);
 BENCHMARK(BM_LineLoop)->ArgName("kind")->Arg(3)->Apply(threads);
+BENCHMARK(BM_LineLoop)->ArgName("kind")->Arg(2)->Apply(threads);
+BENCHMARK(BM_LineLoop)->ArgName("kind")->Arg(4)->Apply(threads);
+
+// The blenders' draw: the same source and coordinates into a 15-bit stream image, one row
+// per thread, kinds 2 and 4 (the 15-bit step, dithered correction, transparency in 4).
+void BM_LineLoopTo15(benchmark::State& state)
+{
+    static std::once_flag once;
+    static StreamImage* target = nullptr;
+    std::call_once(once, [] {
+        char folder[] = "/tmp/vx_bench_render_path15_XXXXXX";
+        const std::string swap = ::mkdtemp(folder) ? folder : "/tmp";
+        DiskStreamImgManager::initialize(std::wstring(swap.begin(), swap.end()) + L"/");
+        target = new StreamImage(kRowPixels, 256, tPixelType::pixRGBA15, 0);
+        target->init();
+        target->codingUnit = target->bytesPerPixel;
+        DiskStreamImgManager::registerImage(target);
+    });
+    Scene& s = scene();
+    const int kind = int(state.range(0));
+    threadPoolSlot = state.thread_index() + 1;
+    RenderInStreamImage destination(target);
+    tmapLineInfo info;
+    info.images = &s.images;
+    info.destination = &destination;
+    info.blendMethod = blendReplace;
+    info.yOffset = state.thread_index() % 256;
+    const RenderPath path(s.images, &destination, tmapLineType(kind), stripeKeep, &info);
+    const tLineRenderer line = path.lineRenderers[0];
+    std::vector<_t2DR> coords(kRowPixels);
+    int row = state.thread_index() * 97;
+    for (auto _ : state) {
+        rowCoords(coords, row++);
+        line(0, 0, 0, kRowPixels, coords.data(), &info);
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(state.iterations()) * kRowPixels / 1e6, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_LineLoopTo15)->ArgName("kind")->Arg(2)->Apply(threads);
+BENCHMARK(BM_LineLoopTo15)->ArgName("kind")->Arg(4)->Apply(threads);
 
 // 20 released 6000 x 4000 images, all backed by one BMP; 8 workers render rows that cross
 // every image, so the first sample of each image loads it and the others wait.

@@ -34,6 +34,7 @@ template <typename C> inline C fromFloat(float v)
 inline double clampUnit(float v) { return v > 0.0f ? (v < 1.0f ? double(v) : 1.0) : 0.0; }
 inline uint8_t scaleTo8(float v) { return uint8_t(clampUnit(v) * 255.0 + 0.5); }
 inline uint16_t scaleTo16(float v) { return uint16_t(clampUnit(v) * 65535.0 + 0.5); }
+inline int16_t scaleTo15(float v) { return int16_t(clampUnit(v) * 32767.0 + 0.5); }
 
 // Opacity to transparency. Any opacity above 0 stays inside the image (at most 254 / 65279);
 // NaN counts as empty.
@@ -127,6 +128,22 @@ template <> inline void convert<pixRGBA16, pixRGBA15>(const pixRGBA16& s, pixRGB
     d.G = int16_t(s.G >> 1);
     d.R = int16_t(s.R >> 1);
     d.A = int16_t(s.A);
+}
+
+// Floating colours clamp to 0 .. 32767; the transparency by the float to 16-bit rule.
+template <> inline void convert<pixRGBAFloat, pixRGBA15>(const pixRGBAFloat& s, pixRGBA15& d)
+{
+    d.B = detail::scaleTo15(s.B);
+    d.G = detail::scaleTo15(s.G);
+    d.R = detail::scaleTo15(s.R);
+    d.A = int16_t(detail::opacityTo16(s.A));
+}
+template <> inline void convert<pixRGBAHalf, pixRGBA15>(const pixRGBAHalf& s, pixRGBA15& d)
+{
+    d.B = detail::scaleTo15(halfToFloat(s.B));
+    d.G = detail::scaleTo15(halfToFloat(s.G));
+    d.R = detail::scaleTo15(halfToFloat(s.R));
+    d.A = int16_t(detail::opacityTo16(halfToFloat(s.A)));
 }
 
 template <> inline void convert<pixRGBA8, pixRGB8>(const pixRGBA8& s, pixRGB8& d)

@@ -72,9 +72,12 @@ tLineRenderer RenderPath::lineRendererFor(tPixelType source, tPixelType target, 
     const int s = workingIndex(source), d = workingIndex(target);
     if (s < 0 || d < 0 || kind < 0 || kind >= kLineKindCount)
         return nullptr;
-    if (d != 0)
-        return nullptr; // 16-bit, half and float destinations are not built yet
-    return s < 2 ? renderpath::to8FromInteger[s][kind] : renderpath::to8FromFloating[s - 2][kind];
+    switch (d) {
+    case 0: return s < 2 ? renderpath::to8FromInteger[s][kind] : renderpath::to8FromFloating[s - 2][kind];
+    case 1: return renderpath::to16[s][kind];
+    case 2: return renderpath::toHalf[s][kind];
+    default: return renderpath::toFloat[s][kind];
+    }
 }
 
 void RenderPath::stripeFinishedDB_cb(int row, std::vector<RenderImage>& list)

@@ -10,6 +10,7 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "engine/render/render_path.h"
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <type_traits>
 
@@ -79,13 +80,34 @@ struct ByteTables {
     }
 };
 
+// The 15-bit step: into a 16-bit-layout destination the sample becomes 15-bit colours with
+// 16-bit transparency, then combines by the 16-bit rules. Other destinations keep it as it is.
+template <class Src, class Dst, bool To15> struct FifteenBit {
+    static constexpr bool active = To15 && std::is_same_v<Dst, pixRGBA16>;
+    using Sample = std::conditional_t<active, pixRGBA16, Src>;
+    static const Sample& apply(const Src& s, Sample& out)
+    {
+        if constexpr (active) {
+            pixRGBA15 t;
+            convert(s, t);
+            std::memcpy(&out, &t, sizeof out);
+            return out;
+        } else {
+            (void)out;
+            return s;
+        }
+    }
+};
+
+// The background pixel copied byte for byte, so a float or half background keeps its bits.
+template <class P> inline void fillWith(P& d, const P& background) { std::memcpy(&d, &background, sizeof d); }
+
 } // namespace renderpath
 
 template <class Src, class Dst, bool Correct, bool Dither, bool To15, bool Fill, bool Opaque, bool Transparent>
 void RenderPath::mapLine(int image, int row, int x0, int x1, _t2DR* coords, void* context)
 {
-    static_assert(std::is_same_v<Dst, pixRGBA8>, "deep destinations are not built yet");
-    (void)To15; // no effect on 8-bit destinations
+    using Step15 = renderpath::FifteenBit<Src, Dst, To15>;
     tmapLineInfo& info = *static_cast<tmapLineInfo*>(context);
     RenderImage& img = (*info.images)[size_t(image)];
 
@@ -176,18 +198,19 @@ void RenderPath::mapLine(int image, int row, int x0, int x1, _t2DR* coords, void
                 sample(c, s);
                 if (isValid(s)) {
                     prepare(c, s);
-                    convert(s, d);
+                    typename Step15::Sample t;
+                    convert(Step15::apply(s, t), d);
                 } else if constexpr (Fill) {
-                    d = background;
+                    renderpath::fillWith(d, background);
                 }
             } else if constexpr (Fill) {
-                d = background;
+                renderpath::fillWith(d, background);
             }
             continue;
         }
         if (!(c.x > -1.0)) {
             if constexpr (Fill)
-                d = background;
+                renderpath::fillWith(d, background);
             continue;
         }
         sampled = true;
@@ -195,15 +218,17 @@ void RenderPath::mapLine(int image, int row, int x0, int x1, _t2DR* coords, void
         sample(c, s);
         if (!isValid(s)) {
             if constexpr (Fill)
-                d = background;
+                renderpath::fillWith(d, background);
             continue;
         }
         prepare(c, s);
+        typename Step15::Sample t;
+        const auto& v = Step15::apply(s, t);
         switch (blend) {
-        case blendReplace: convert(s, d); break;
-        case blendAverage: averagePixel(s, d); break;
-        case blendAlphaOver: alphaBlend(s, d); break;
-        case blendSoftSeam: weightedAlphaBlend(s, d); break;
+        case blendReplace: convert(v, d); break;
+        case blendAverage: averagePixel(v, d); break;
+        case blendAlphaOver: alphaBlend(v, d); break;
+        case blendSoftSeam: weightedAlphaBlend(v, d); break;
         default: break;
         }
     }
@@ -235,6 +260,10 @@ namespace renderpath {
 // half and float sources in another.
 extern const tLineRenderer to8FromInteger[2][kLineKindCount];
 extern const tLineRenderer to8FromFloating[2][kLineKindCount];
+// The instances into 16-bit (and 15-bit), half and float destinations, [source][kind].
+extern const tLineRenderer to16[4][kLineKindCount];
+extern const tLineRenderer toHalf[4][kLineKindCount];
+extern const tLineRenderer toFloat[4][kLineKindCount];
 } // namespace renderpath
 
 } // namespace cbl

@@ -37,7 +37,7 @@ using cbl::pixRGBAFloat;
 using cbl::pixRGBAHalf;
 
 // The instances by name, to tell which one an image got.
-template <class S> constexpr cbl::tLineRenderer kind3() { return &RenderPath::mapLine<S, pixRGBA8, true, true, false, false, false, true>; }
+template <class S, class D = pixRGBA8> constexpr cbl::tLineRenderer kind3() { return &RenderPath::mapLine<S, D, true, true, false, false, false, true>; }
 constexpr cbl::tLineRenderer kKind7From8 = &RenderPath::mapLine<pixRGBA8, pixRGBA8, false, false, false, true, true, false>;
 constexpr cbl::tLineRenderer kKind0From16 = &RenderPath::mapLine<pixRGBA16, pixRGBA8, true, false, false, false, false, false>;
 
@@ -71,10 +71,13 @@ TEST(RenderPathChoice, EachImageGetsTheInstanceOfItsTypesAndKind)
          kind3<pixRGBAHalf>()},
         {"streamed, copy not built: the data's type", Source::streamedWithoutCopy, tPixelType::pixRGBA16,
          tPixelType::pixRGBA8, 0, kKind0From16},
-        // Deep destinations have no instances yet.
-        {"16-bit destination", Source::data, tPixelType::pixRGBA8, tPixelType::pixRGBA16, 3, nullptr},
-        {"15-bit destination", Source::data, tPixelType::pixRGBA8, tPixelType::pixRGBA15, 3, nullptr},
-        {"float destination", Source::data, tPixelType::pixRGBA8, tPixelType::pixRGBAFloat, 3, nullptr},
+        {"16-bit destination", Source::data, tPixelType::pixRGBA8, tPixelType::pixRGBA16, 3, kind3<pixRGBA8, pixRGBA16>()},
+        {"15-bit destination takes the 16-bit entry", Source::data, tPixelType::pixRGBA8, tPixelType::pixRGBA15, 3,
+         kind3<pixRGBA8, pixRGBA16>()},
+        {"half destination", Source::data, tPixelType::pixRGBAFloat, tPixelType::pixRGBAHalf, 3,
+         kind3<pixRGBAFloat, cbl::pixRGBAHalf>()},
+        {"float destination", Source::data, tPixelType::pixRGBA16, tPixelType::pixRGBAFloat, 3,
+         kind3<pixRGBA16, cbl::pixRGBAFloat>()},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.what);
