@@ -1,26 +1,10 @@
-// What the matcher and the camera hit test need of input images, which live above them.
+// What the matcher needs of input images, which live above it.
 #include "engine/document/input_image.h"
 #include "engine/features/feature_match.h"
 #include "engine/geometry/mapper.h"
 #include "engine/geometry/virtual_camera.h"
 
 namespace cbl {
-
-bool VirtualCamera::hitsImage(InputImage* image, tInputSize size, tP4D& direction, double& x,
-                              double& y)
-{
-    x = y = -1.0;
-    if (!image)
-        return false;
-    const tImageDimension& dim = image->dimension(size);
-    const VXRenderer::Mapper mapper(true, image->projection.getInverseMapping(dim, 0.0, true),
-                                    VXRenderer::mappingTransform());
-    _t2DR p{direction.x, direction.y, direction.z};
-    const bool mapped = mapper.inverseTransform(p);
-    x = p.x;
-    y = p.y;
-    return mapped && p.r >= 0.0 && x >= 0.0 && x < dim.width && y >= 0.0 && y < dim.height;
-}
 
 namespace VXMatching {
 

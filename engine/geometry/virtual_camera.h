@@ -2,13 +2,36 @@
 // Camera of the interactive view and the re-projection, with the camera mathematics that
 // images and registration share. Angles are degrees in the object, radians in transforms.
 #include "common/geometry_types.h"
+#include "engine/document/input_image.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/matrix4x4.h"
+#include <cstdint>
+#include <vector>
 
 namespace cbl {
 
-class InputImage;
-using tInputSize = int32_t; // as in engine/document/input_image.h
+namespace VXRenderer {
+class Mapper;
+}
+
+// Two overlapping images, the smaller index first.
+struct _OverlapInfo3D {
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
+namespace VXRegistration {
+// Corresponding colours of two images for the photometric fit. Radii are distances from the
+// half-size point over the half diagonal; pixels are 8-bit blue, green, red, transparency.
+struct _ExposureSample {
+    double radiusB = 0.0;
+    double radiusA = 0.0;
+    uint8_t pixelB[4] = {0, 0, 0, 0};
+    uint8_t pixelA[4] = {0, 0, 0, 0};
+    uint8_t reserved[8];
+};
+static_assert(sizeof(_ExposureSample) == 32, "exposure samples are 32 bytes");
+} // namespace VXRegistration
 
 class VirtualCamera {
 public:
@@ -46,10 +69,35 @@ public:
     // Unit world direction of a view pixel.
     tP4D pixelToDirection(_tpointd pixel) const;
 
-    // True when the direction maps, through the chosen version's inverse mapping with the
-    // lens model, in front of the image and inside it; x and y get the mapped point in any
-    // case ((-1, -1) when rejected). Defined with the input image record, a layer above.
-    static bool hitsImage(InputImage* image, tInputSize size, tP4D& direction, double& x, double& y);
+    // Index of the image under view pixel (x, y) of a viewWidth x viewHeight view, or -1.
+    // The first selected image containing it wins, otherwise the one whose point lies nearest
+    // its centre; image* get the lens-corrected position, ideal* the one without lens.
+    int getImageAt(std::vector<InputImage*>& images, tInputSize size, int x, int y,
+                   double* imageX, double* imageY, double* idealX, double* idealY, int viewWidth,
+                   int viewHeight, bool, bool) const;
+
+    // Whether the direction falls inside the image version; x, y get its image position
+    // in any case ((-1, -1) when it cannot be mapped).
+    static bool hitsImage(InputImage* image, tInputSize size, tP4D& direction, double& x,
+                          double& y);
+    // The direction or one of eight turned by the margin hits the image that mapper's
+    // inverse pair maps into; margin 0 tests the direction alone.
+    static bool hitsImageNearly(tImageDimension& size, VXRenderer::Mapper& mapper,
+                                tP4D& direction, double marginDegrees);
+    // Yaw and pitch (degrees) that carry point of the image onto the target direction;
+    // the image itself is left as it is.
+    static void imageAngles(InputImage* image, tInputSize size, tP4D point, tP4D target,
+                            double* yaw, double* pitch);
+    // Appends the overlapping pairs (always judged on the working versions).
+    static void findOverlaps(std::vector<InputImage*>& images, tInputSize size,
+                             std::vector<_OverlapInfo3D>& pairs);
+    static bool hasOverlaps(InputImage* image, std::vector<InputImage*>& others, tInputSize size,
+                            double marginDegrees);
+    // Colour samples of b's thumbnail pixels seen in a's thumbnail; *count of them are
+    // drawn (0 when fewer than 4 are usable). The same seed draws the same samples.
+    static void img2imgSampleCompare(InputImage* a, InputImage* b, tInputSize size,
+                                     VXRegistration::_ExposureSample* samples, int* count,
+                                     int maxSamples, double fraction, uint32_t seed);
 };
 
 } // namespace cbl

@@ -1,0 +1,122 @@
+#include "engine/render/panorama_transform.h"
+#include "engine/imaging/editing/pano_image.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+using namespace cbl;
+
+namespace {
+
+// A 720 x 360 full sphere whose pixels encode their own column (B, G low/high) and row (R).
+std::unique_ptr<PanoImage> codedSphere()
+{
+    auto image = std::make_unique<PanoImage>(720, 360, tPixelType::pixRGBA8);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 720; ++x) {
+            uint8_t* p = image->rows[y] + 4 * x;
+            p[0] = uint8_t(x & 255);
+            p[1] = uint8_t(x >> 8);
+            p[2] = uint8_t(y);
+            p[3] = 0;
+        }
+    return image;
+}
+
+_tFOVSection fullSphere()
+{
+    return {0, 2 * kPi, -kPi / 2, kPi / 2};
+}
+
+} // namespace
+
+TEST(PanoramaTransform, DefaultsAndKeystoneAngles)
+{
+    _tFOVSection s = fullSphere();
+    PanoramaTransform view(nullptr, 2, s, transSpherical, nullptr, nullptr, nullptr);
+    EXPECT_EQ(view.camera.yaw, 0.0);
+    EXPECT_EQ(view.camera.fov, 45.0);
+    EXPECT_EQ(view.camera.fovMin, 1.0);
+    EXPECT_EQ(view.camera.fovMax, 160.0);
+    EXPECT_EQ(view.width, 100);
+    EXPECT_TRUE(view.fullCircle);
+    EXPECT_TRUE(view.constrain);
+    EXPECT_EQ(view.viewKind, transRectilinear);
+
+    EXPECT_NEAR(PanoramaTransform::keystoneAngle(20) * kRadToDeg, -20.0, 1e-12);
+    EXPECT_NEAR(PanoramaTransform::keystoneAngle(55) * kRadToDeg, -27.5, 1e-12);
+    EXPECT_EQ(PanoramaTransform::keystoneAngle(61), 0.0);
+
+    // From 60 degrees on the keystone records are the rectilinear ones.
+    view.camera.pitch = 60;
+    VXRenderer::mappingTransform kf, ki, rf, ri;
+    view.viewKind = transRectilinearKeystone;
+    ASSERT_TRUE(view.viewRecords(300, 200, kf, ki));
+    view.viewKind = transRectilinear;
+    ASSERT_TRUE(view.viewRecords(300, 200, rf, ri));
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_NEAR(kf.matrix.m[k], rf.matrix.m[k], 1e-9) << k;
+        EXPECT_NEAR(ki.matrix.m[k], ri.matrix.m[k], 1e-9) << k;
+    }
+    EXPECT_EQ(kf.focal, rf.focal);
+    EXPECT_EQ(ki.panMax, ri.panMax);
+
+    // At pitch 20 the inverse matrix holds no pitch turn, only the shift.
+    view.camera.pitch = 20;
+    view.viewKind = transRectilinearKeystone;
+    ASSERT_TRUE(view.viewRecords(300, 200, kf, ki));
+    const double k = -20 * kDegToRad;
+    EXPECT_NEAR(ki.matrix.at(1, 1), 1.0, 1e-12);
+    EXPECT_NEAR(ki.matrix.at(1, 3), std::sin(k) * std::cos(k), 1e-12);
+    EXPECT_NEAR(ki.matrix.at(2, 3), -std::sin(k) * std::sin(k), 1e-12);
+}
+
+TEST(PanoramaTransform, RenderHeightWithoutConstraintAndStreamSourceGivesNothing)
+{
+    _tFOVSection s = fullSphere();
+    PanoramaTransform view(nullptr, 1, s, transSpherical, nullptr, nullptr, nullptr);
+    view.constrain = false;
+    view.height = 80;
+    int first, last, count;
+    view.getRenderHeight(first, last, count);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 79);
+    EXPECT_EQ(count, 80);
+    EXPECT_EQ(view.renderPanoImage(modeBilinear, false), nullptr);
+}
+
+TEST(PanoramaTransform, ClosedFormAgreesWithTheRenderedView)
+{
+    auto source = codedSphere();
+    _tFOVSection s = fullSphere();
+    PanoramaTransform view(source.get(), 0, s, transSpherical, nullptr, nullptr, nullptr);
+    view.width = 320;
+    view.height = 240;
+    view.camera.yaw = 100;
+    view.camera.pitch = 15;
+    view.camera.fov = 70;
+    view.constrain = false;
+    std::unique_ptr<PanoImage> out(view.renderPanoImage(modeNearest, false));
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->height, 240);
+    int checked = 0;
+    for (int y = 0; y < 240; y += 16)
+        for (int x = 0; x < 320; x += 16) {
+            _t2DR p{double(x), double(y), 0};
+            view.transform(p, view.camera.yaw * kDegToRad, -view.camera.pitch * kDegToRad,
+                           view.camera.fov * kDegToRad, 320, 240);
+            if (p.y < 20 || p.y > 340)
+                continue;
+            const uint8_t* q = out->rows[y] + 4 * x;
+            ASSERT_NE(q[3], 255) << x << "," << y;
+            const double sx = q[0] + 256.0 * q[1], sy = q[2];
+            // Nearest sampling rounds by up to half a pixel, and the closed form centres
+            // the view at W / 2 where the mapper uses (W - 1) / 2.
+            double dx = std::fabs(sx - p.x);
+            dx = std::min(dx, 720 - dx);
+            EXPECT_LT(dx, 1.0) << x << "," << y;
+            EXPECT_LT(std::fabs(sy - p.y), 1.0) << x << "," << y;
+            ++checked;
+        }
+    EXPECT_GT(checked, 200);
+}
