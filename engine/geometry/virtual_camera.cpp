@@ -366,6 +366,10 @@ int VirtualCamera::getImageAt(std::vector<InputImage*>& images, tInputSize size,
 bool VirtualCamera::hitsImage(InputImage* image, tInputSize size, tP4D& direction, double& x,
                               double& y)
 {
+    if (!image) {
+        x = y = -1.0;
+        return false;
+    }
     _t2DR p;
     const bool hit =
         mapsInside(intoImage(image, size, true), image->dimension(size), direction, p);

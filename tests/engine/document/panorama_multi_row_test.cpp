@@ -202,6 +202,7 @@ TEST_F(MultiRow, SizeUpdateByView)
 TEST_F(MultiRow, GridPlacementNeedsItsFirstImage)
 {
     addImages(3);
+    doc->grid.enabled = true;
     doc->grid.startImage = 5;
     doc->connectedImages.push_back(doc->images[0]);
     doc->updateConnectedImagesFromGrid();
