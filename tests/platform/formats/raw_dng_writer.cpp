@@ -38,6 +38,8 @@ bool writeCfaDng(const std::string& path, const DngSpec& s)
         if (s.focal35mm > 0)
             TIFFSetField(t, EXIFTAG_FOCALLENGTHIN35MMFILM, uint16_t(s.focal35mm));
         TIFFWriteCustomDirectory(t, &exifOffset);
+        // libtiff's TIFFCreateDirectory does not free the EXIF directory's values itself.
+        TIFFFreeDirectory(t);
         TIFFCreateDirectory(t);
         TIFFSetField(t, TIFFTAG_EXIFIFD, exifOffset);
     }
