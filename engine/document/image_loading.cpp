@@ -73,6 +73,24 @@ double rational(const uint32_t* raw, int index)
     return static_cast<double>(raw[2 * index]) / static_cast<double>(raw[2 * index + 1]);
 }
 
+// One EXIF GPS coordinate (degrees, minutes, seconds and its reference letter) into the
+// block's fields; false when either tag is missing.
+bool readCoordinate(ExifInfo* exif, int valueTag, int refTag, char negative, char ref[2], uint32_t dms[6],
+                    double& degrees)
+{
+    const _exif_tag_info* value = gpsTag(exif, valueTag);
+    const _exif_tag_info* letter = value ? gpsTag(exif, refTag) : nullptr;
+    if (!letter)
+        return false;
+    ref[0] = letter->value.empty() ? '\0' : letter->value[0];
+    ref[1] = '\0';
+    for (int k = 0; k < 6; ++k)
+        dms[k] = value->raw[k];
+    const double d = rational(value->raw, 0) + rational(value->raw, 1) / 60.0 + rational(value->raw, 2) / 3600.0;
+    degrees = ref[0] == negative ? -d : d;
+    return true;
+}
+
 // The text of a formatted status line with the file's name put in (no printf on user text).
 std::wstring withFileName(const char* source, const std::wstring& fileName)
 {
@@ -130,29 +148,10 @@ void PanoramaBase::takeGeotag(const InputImage* image)
     ExifInfo* exif = image->metadata.exif;
     if (!exif)
         return;
-    if (const _exif_tag_info* value = gpsTag(exif, 2)) {
-        if (const _exif_tag_info* ref = gpsTag(exif, 1)) {
-            b.latitudeRef[0] = ref->value.empty() ? '\0' : ref->value[0];
-            b.latitudeRef[1] = '\0';
-            for (int k = 0; k < 6; ++k)
-                b.latitudeDMS[k] = value->raw[k];
-            double lat = rational(value->raw, 0) + rational(value->raw, 1) / 60.0 + rational(value->raw, 2) / 3600.0;
-            b.latitude = b.latitudeRef[0] == 'S' ? -lat : lat;
-            b.latLonValid = 1;
-            b.latLonEdited = 0;
-        }
-    }
-    if (const _exif_tag_info* value = gpsTag(exif, 4)) {
-        if (const _exif_tag_info* ref = gpsTag(exif, 3)) {
-            b.longitudeRef[0] = ref->value.empty() ? '\0' : ref->value[0];
-            b.longitudeRef[1] = '\0';
-            for (int k = 0; k < 6; ++k)
-                b.longitudeDMS[k] = value->raw[k];
-            double lon = rational(value->raw, 0) + rational(value->raw, 1) / 60.0 + rational(value->raw, 2) / 3600.0;
-            b.longitude = b.longitudeRef[0] == 'W' ? -lon : lon;
-            b.latLonValid = 1;
-            b.latLonEdited = 0;
-        }
+    if (readCoordinate(exif, 2, 1, 'S', b.latitudeRef, b.latitudeDMS, b.latitude) |
+        readCoordinate(exif, 4, 3, 'W', b.longitudeRef, b.longitudeDMS, b.longitude)) {
+        b.latLonValid = 1;
+        b.latLonEdited = 0;
     }
     if (const _exif_tag_info* value = gpsTag(exif, 6)) {
         if (const _exif_tag_info* ref = gpsTag(exif, 5)) {
