@@ -85,21 +85,7 @@ void ImageDistortion::calculateInverseDistortionOld(tLens type, double width, do
     if (!std::isfinite(task.forwardNorm) || task.forwardNorm == 0.0)
         return;
 
-    SolverOptions options;
-    options.maxIterations = 50;
-    options.useRobustLoss = false;
-    options.gradientTolerance = 1e-16;
-    options.functionTolerance = 1e-16;
-    options.parameterTolerance = 1e-8;
-    options.minTrustRegionRadius = 1e-32;
-    options.minRelativeDecrease = 0.001;
-    options.robustLossScale = 1.0;
-    options.maxConsecutiveInvalidSteps = 5;
-    options.lineSearchSufficientDecrease = 1e-4;
-    options.lineSearchMinStepSize = 1e-8;
-    options.lineSearchMaxIterations = 16;
-    options.lineSearchUpperFactor = 0.9;
-    options.lineSearchLowerFactor = 0.001;
+    const SolverOptions options; // the callers' values are the defaults
     solverTerminationType termination = termNone;
     TrustRegionLM solver;
     solver.solve(task, options, termination, nullptr, 4 * MinimizeDistortionOldTask::kSamples,
