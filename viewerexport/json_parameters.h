@@ -1,0 +1,34 @@
+#pragma once
+// Builders of the viewer files: each fills a JSON object (or appends to an array) that the
+// viewer script reads. They read the viewer settings directly and never fail.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace cbl {
+
+class JsonParameters {
+public:
+    // Writes the members named in keys, one per line, in the viewers' fixed text form: "image"
+    // compact, the node's members indented by a tab (nested), other values indented.
+    static void jsonToTextStream(QTextStream& out, QStringList& keys, QJsonObject& object,
+                                 bool nested);
+    // Asks the program for the panorama's geographic data; sets node "location" (also when
+    // empty) and returns it.
+    static QJsonObject addLocation(QJsonObject& node, bool flat);
+
+    static void createMessageBox(QJsonObject& box, int design, QString text, QString id);
+    // The style every shown message box gets; empty for a design outside 0..7.
+    static QString messageBoxStyle(int design);
+
+    static void addEvents(QJsonObject& controls, QJsonArray& actions, int design, bool addGyro,
+                          bool gyroEnabled, bool littlePlanetIntro, bool addVrMode);
+
+    static void hideTBButton(QJsonObject& button, int design);
+    static void addTBButton(QJsonArray& buttons, int design);
+};
+
+} // namespace cbl
