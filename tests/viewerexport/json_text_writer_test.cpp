@@ -55,7 +55,7 @@ const char* const kExpectedParameterText =
     "\t        \"hfov\": 90,\n"
     "\t        \"pan\": 359.99\n"
     "\t    },\n"
-    "\t\"image\": {\"tiles\":[1,2],\"w\":5.5},\n"
+    "\t\"image\":{\"tiles\":[1,2],\"w\":5.5},\n"
     "\t\"view\": {\n"
     "\t        \"tilt\": 0.1\n"
     "\t    }\n"
