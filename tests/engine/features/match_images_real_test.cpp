@@ -70,14 +70,21 @@ struct Photos {
                 return false;
         return true;
     }
-    // Feature matching and the run, as the driver calls them.
+    // Feature matching, as the driver runs it before the pair matching run; once.
+    void link()
+    {
+        if (!linked)
+            cbl::VXDetection::FeatureMatch(&config).matchImageListFeatures(list, nullptr, nullptr, nullptr);
+        linked = true;
+    }
     std::unique_ptr<ImageMatch> match()
     {
-        cbl::VXDetection::FeatureMatch(&config).matchImageListFeatures(list, nullptr, nullptr, nullptr);
+        link();
         auto m = std::make_unique<ImageMatch>(&list);
         m->matchImages(nullptr, config.maxPointsPerPair, false, config, nullptr, nullptr);
         return m;
     }
+    bool linked = false;
 };
 
 std::vector<std::string> names(const char* pattern, int count, int first = 0)
@@ -153,7 +160,7 @@ TEST(MatchingRunReal, RowGivesTheRingOfNeighbours)
     EXPECT_EQ(setPairs(*m->sets[0]), ring);
     EXPECT_EQ(m->sets[0]->count, 9);
 
-    // A second run on the same keypoints gives the same pairs and points.
+    // A second run on the same links gives the same pairs and points.
     auto again = photos.match();
     EXPECT_EQ(fingerprint(*again), fingerprint(*m));
 }
