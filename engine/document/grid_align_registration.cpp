@@ -11,15 +11,6 @@ bool gridEnabled(const GridAlign* grid)
     return grid && grid->enabled;
 }
 
-bool isGridImage(const GridAlign* grid, int index)
-{
-    if (!gridEnabled(grid))
-        return false;
-    const int64_t first = std::max(grid->startImage, 0);
-    const int64_t cells = int64_t(std::max(grid->rows, 1)) * std::max(grid->columns, 1);
-    return index >= first && index < first + cells;
-}
-
 GridAngleBounds gridAngleBounds(const GridAlign* grid)
 {
     GridAngleBounds b;

@@ -12,8 +12,7 @@ namespace VXRegistration {
 
 // The grid exists and is switched on.
 bool gridEnabled(const GridAlign* grid);
-// startImage <= index < startImage + rows * columns of an enabled grid.
-bool isGridImage(const GridAlign* grid, int index);
+// Whether an image is a grid image: VXMatching::isGridImage (engine/features/image_match.h).
 
 // Yaw, pitch and roll bounds, 3 entries per image of the set last placed; all null and
 // images 0 before any placement.

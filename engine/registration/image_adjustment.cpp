@@ -1,6 +1,7 @@
 #include "engine/registration/image_adjustment.h"
 
 #include "engine/document/input_image.h"
+#include "engine/features/bad_cp_cleaner.h"
 #include "engine/features/image_match.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/registration/capture_grid.h"
@@ -10,9 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#if __has_include("engine/features/bad_cp_cleaner.h")
-#include "engine/features/bad_cp_cleaner.h"
-#endif
 
 namespace cbl::VXRegistration {
 
@@ -74,6 +72,11 @@ void restore(InputImages& images, const std::vector<int>& order, const std::vect
     }
 }
 
+bool isGridImage(const GridAlign* grid, int image)
+{
+    return grid && VXMatching::isGridImage(*grid, image);
+}
+
 bool joins(const MatchingImgPair* p, int image)
 {
     return p->img1 == image || p->img2 == image;
@@ -111,19 +114,6 @@ std::vector<int> imagesOfSet(PairSet* set, VXMatching::ImageMatch* match)
                 out.push_back(d);
     std::sort(out.begin(), out.end());
     return out;
-}
-
-// Control-point cleaning is built with the matching code; until it is in the tree the
-// re-adjustment runs on the points as they are.
-void cleanControlPoints(PairSet* set, VXMatching::ImageMatch* match, bool markHull)
-{
-#if __has_include("engine/features/bad_cp_cleaner.h")
-    BadCPCleaner::cleanCPs(set, match, markHull, false);
-#else
-    (void)set;
-    (void)match;
-    (void)markHull;
-#endif
 }
 
 std::vector<MatchingImgPair*> pairsOfSet(PairSet* set)
@@ -262,7 +252,7 @@ void ImageAdjustment::computeRmsErrors(PairSet* set)
 void ImageAdjustment::cleanAndReadjust(PairSet* set, VXMatching::ImageMatch* match, bool robust)
 {
     const bool markHull = lensGroups && !lensGroups->empty() && (*lensGroups)[0].lensType == lensCircularFisheye;
-    cleanControlPoints(set, match, markHull);
+    BadCPCleaner::cleanCPs(set, match, markHull);
     std::vector<MatchingImgPair*> used = pairsOfSet(set);
     const std::vector<int> positions = imagesOfSet(set, match);
     double mean = 0.0;
