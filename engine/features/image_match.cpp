@@ -97,6 +97,7 @@ MatchingImgPair::MatchingImgPair(InputImages& images, int img1, int img2, tpoint
     distortion2 = d2.release();
     candidates = cand.release();
     inliers = inl.release();
+    inlierCapacity = this->numCandidates;
     if (!candidates)
         return;
     int n = 0;
@@ -135,6 +136,7 @@ int MatchingImgPair::addInlier(double x1, double y1, double x2, double y2, bool 
     p.weight = 1.0;
     delete[] inliers;
     inliers = grown.release();
+    inlierCapacity = n;
     numInliers = n;
     maxInliers = std::max(maxInliers, n);
     return n - 1;
@@ -153,6 +155,7 @@ void MatchingImgPair::deleteInlier(int index)
     }
     delete[] inliers;
     inliers = kept;
+    inlierCapacity = n;
     numInliers = n;
 }
 
