@@ -2,8 +2,7 @@
 // Whole-panorama rotations over a document's connected images: levelling the horizon from the
 // images' horizontal axes, centring, turning, coverage of centre and poles, the automatic
 // crop, and baking a single-row horizon correction into the pixels. Only yaw, pitch and roll
-// of the images ever change. calcCrop leaves the section as it is until the automatic crop
-// lands.
+// of the images ever change.
 #include "common/geometry_types.h"
 #include "engine/document/input_image.h"
 #include "engine/geometry/matrix4x4.h"
@@ -20,7 +19,11 @@ public:
     std::vector<InputImage*>* images = nullptr;
 
     explicit PanoramaOrientation(std::vector<InputImage*>* connected) : images(connected) {}
-    void calcCrop(_tFOVSection& section, bool cylindrical, bool) { (void)section, (void)cylindrical; }
+    // The largest section (degrees) the images fill without holes as far as a coverage image
+    // of about 0.7 pixels per degree tells; tilt counted as the renderer counts it. A non-zero
+    // cropProjection (cylindrical) keeps the tilts within +-70. Without exact: the default
+    // section narrowed to the images' valid section.
+    void calcCrop(_tFOVSection& section, int cropProjection, bool exact);
 
     // Writes one X vector (first column of the orientation matrix, with its fourth value)
     // per image into out, with rollOffset (degrees) taken off each roll first, and returns
