@@ -180,13 +180,15 @@ bool CropDetection::detectFisheyeCropGroup(std::vector<InputImage*>& group, int 
         if (work && work->hasPixels() && work->width == W && work->height == H)
             addBrightness(*work, sum);
     }
-    const uint32_t T = 3u * static_cast<uint32_t>(group.size());
+    // (sum + T/2) / T > t in integers is sum + T/2 >= (t + 1) T: no division per pixel.
+    const uint64_t T = 3u * static_cast<uint64_t>(group.size());
+    const uint64_t bright = (static_cast<uint64_t>(std::max(threshold, -1)) + 1) * T;
     auto mask = std::make_unique<PanoImage>(W, H, tPixelType::pixRGBA8);
     for (int y = 0; y < H; ++y) {
         uint8_t* p = mask->rows[y];
         const uint32_t* s = sum.data() + static_cast<size_t>(y) * W;
         for (int x = 0; x < W; ++x, p += 4) {
-            const uint8_t v = (s[x] + T / 2) / T > static_cast<uint32_t>(threshold) ? 255 : 0;
+            const uint8_t v = s[x] + T / 2 >= bright ? 255 : 0;
             p[0] = p[1] = p[2] = v;
             p[3] = 0;
         }
@@ -313,9 +315,11 @@ bool CropDetection::detectFisheyeCropGroup(std::vector<InputImage*>& group, int 
             if (spread > 1.5)
                 continue;
             inliers.assign(drawn, drawn + 4);
-            for (int k = 0; k < v; ++k)
-                if (std::find(drawn, drawn + 4, k) == drawn + 4 && distance(valid[k]->centre, mean) < 1.5)
+            for (int k = 0; k < v; ++k) {
+                const double dx = valid[k]->centre.x - mean.x, dy = valid[k]->centre.y - mean.y;
+                if (dx * dx + dy * dy < 1.5 * 1.5 && std::find(drawn, drawn + 4, k) == drawn + 4)
                     inliers.push_back(k);
+            }
             if (inliers.size() >= best.size() && inliers.size() >= 4) {
                 best = inliers;
                 centre = {0.0, 0.0};
