@@ -93,6 +93,14 @@ void VirtualCamera::getWorldAngles(const tmatrix4x4* m, double* yaw, double* pit
     // Rounding can push the sine a hair beyond 1.
     double p = std::asin(std::clamp(-m->at(1, 2), -1.0, 1.0));
     double r = std::atan2(m->at(1, 0), m->at(1, 1));
+    // Looking at a pole, yaw and roll turn about one axis and the elements they were read
+    // from are rounding noise: keep the yaw and take the roll that completes the matrix.
+    const double horizontal = std::hypot(m->at(0, 2), m->at(2, 2));
+    if (horizontal < 1e-6) {
+        p = std::atan2(-m->at(1, 2), horizontal);
+        const tmatrix4x4 rest = tmatrix4x4::rotationX(-p) * tmatrix4x4::rotationY(-y) * *m;
+        r = std::atan2(rest.at(1, 0), rest.at(0, 0));
+    }
     normalizeAngles(y, p, r, kPi);
     *yaw = y;
     *pitch = p;
