@@ -4,7 +4,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
-#include "engine/render/blending/fmb_pixels.h"
+#include "engine/render/blending/fmb_kernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,15 +125,25 @@ void FmbBlend::emptyPixel(tPixelType type, uint8_t* pixel)
     }
 }
 
-namespace {
-
-void fillRow(uint8_t* row, int width, int bytes, const uint8_t* pixel)
+void fmb::fillRow(uint8_t* row, int width, int bytes, const uint8_t* pixel)
 {
     for (int x = 0; x < width; ++x)
         std::memcpy(row + size_t(x) * size_t(bytes), pixel, size_t(bytes));
 }
 
-} // namespace
+void fmb::pastImagePixel(tPixelType type, uint8_t* pixel)
+{
+    if (type == tPixelType::pixRGBAHalf) {
+        const half one(half::FromBits, 0x3c00), minusOne(half::FromBits, 0xbc00);
+        const half p[4] = {one, one, one, minusOne};
+        std::memcpy(pixel, p, sizeof p);
+    } else if (type == tPixelType::pixRGBAFloat) {
+        const float p[4] = {1.0f, 1.0f, 1.0f, -1.0f};
+        std::memcpy(pixel, p, sizeof p);
+    } else {
+        std::memset(pixel, 0xFF, 16);
+    }
+}
 
 void FmbBlend::createLevelData(FmbParams& params, PmdImage& working, PmdImage& result, _trect& rect, int levels,
                                laplaceType type, bool wrap, BlenderOptions& options)
@@ -187,7 +197,7 @@ void FmbBlend::createLevelData(FmbParams& params, PmdImage& working, PmdImage& r
         emptyPixel(R.stripe->pixelType, empty);
         for (int i = 0; i < 4; ++i) {
             R.carryRows[i] = carry + size_t(i) * size_t(R.rowBytes);
-            fillRow(R.carryRows[i], R.stripe->width, R.stripe->bytesPerPixel, empty);
+            fmb::fillRow(R.carryRows[i], R.stripe->width, R.stripe->bytesPerPixel, empty);
         }
 
         R.tiling = FmbTiling::forWidth(R.region.right - R.region.left);
@@ -204,252 +214,41 @@ void FmbBlend::createLevelData(FmbParams& params, PmdImage& working, PmdImage& r
     }
 }
 
+void FmbBlend::freeLevelRows(FmbLevelData& R)
+{
+    delete[] R.carryRows[0];
+    delete[] R.reduceRows;
+    delete[] R.expandRows;
+    for (uint8_t*& row : R.carryRows)
+        row = nullptr;
+    R.reduceRows = R.expandRows = nullptr;
+}
+
 void FmbBlend::freeLevelData(FmbParams& params)
 {
-    for (FmbLevelData& R : params.levelData) {
-        delete[] R.carryRows[0];
-        delete[] R.reduceRows;
-        delete[] R.expandRows;
-        for (uint8_t*& row : R.carryRows)
-            row = nullptr;
-        R.reduceRows = R.expandRows = nullptr;
-    }
+    for (FmbLevelData& R : params.levelData)
+        freeLevelRows(R);
     params.levelData.clear();
 }
 
-// ---- reduce -----------------------------------------------------------------------------------
+// ---- kernels ----------------------------------------------------------------------------------
 
-namespace {
-
-template <class P> inline void addSample(_GPixelF& h, const P& p, uint32_t weight)
-{
-    const float w = float(weight);
-    h.b += Px<P>::colour(p, 0) * w;
-    h.g += Px<P>::colour(p, 1) * w;
-    h.r += Px<P>::colour(p, 2) * w;
-    h.a += Px<P>::reduceOpacity(p) * w;
-    h.w += weight;
-}
-
-inline void addCell(_GPixelF& out, const _GPixelF& a, const _GPixelF& b)
-{
-    out.b = a.b + b.b;
-    out.g = a.g + b.g;
-    out.r = a.r + b.r;
-    out.a = a.a + b.a;
-    out.w = a.w + b.w;
-}
-
-template <class P> void storeReduced(const _GPixelF& e, P& out)
-{
-    const float o = std::clamp(e.a / 256.0f, 0.0f, 1.0f);
-    float c[3] = {e.b, e.g, e.r};
-    for (float& v : c)
-        v = e.w > 0 ? v / float(e.w) : (v + 127.0f) / 256.0f;
-    if constexpr (std::is_same_v<P, pixRGBA15>) {
-        for (int k = 0; k < 3; ++k)
-            out.data()[k] = int16_t(int(c[k] + 0.5f));
-        uint16_t t = 0xFFFF;
-        if (e.w > 0)
-            t = o >= 1.0f ? 0 : uint16_t(int((1.0f - o) * 65279.0f + 0.5f));
-        out.A = int16_t(t);
-    } else {
-        using C = typename P::component_type;
-        for (int k = 0; k < 3; ++k)
-            out.data()[k] = C(c[k]);
-        out.A = C(e.w > 0 ? o : 0.0f);
-    }
-}
-
-template <class P> void reduceRowsOfTile(int tile, int first, int end, FmbLevelData& R, int t)
-{
-    const int start = R.region.left + tile * t;
-    const int stop = std::min(R.region.right, start + t);
-    if (start >= stop || !R.nextStripe)
-        return;
-    const int firstCentre = start + (start & 1);
-    const int cells = (stop - firstCentre + 1) / 2;
-    if (cells <= 0)
-        return;
-    const int stride = R.reduceCells;
-    _GPixelF* acc = R.reduceRows + size_t(tile) * 4 * size_t(stride);
-    _GPixelF* A = acc;
-    _GPixelF* B = acc + stride;
-    _GPixelF* C = acc + 2 * stride;
-    _GPixelF* D = acc + 3 * stride;
-    const int width = R.width;
-    static constexpr uint32_t kTaps[5] = {1, 4, 6, 4, 1};
-
-    for (int y = first; y < end; ++y) {
-        if (y >= R.region.bottom + 2)
-            continue;
-        const bool hasSource = y >= R.region.top && y < R.region.bottom;
-        const P* src = hasSource ? reinterpret_cast<const P*>(R.row(y, true)) : nullptr;
-        const int j = (y - 2) / 2;
-        const bool output = ((y - 2) & 1) == 0 && y > 0 && y - 2 >= R.region.top && y - 2 < R.height &&
-                            j < R.nextHeight;
-        P* dst = output ? reinterpret_cast<P*>(R.nextRow(j, false)) : nullptr;
-
-        for (int n = 0; n < cells; ++n) {
-            const int c = firstCentre + 2 * n;
-            _GPixelF h;
-            if (src) {
-                for (int k = 0; k < 5; ++k) {
-                    int i = c - 2 + k;
-                    if (R.wrap) {
-                        if (i < 0)
-                            i += width;
-                        else if (i >= width)
-                            i -= width;
-                    }
-                    if (i < 0 || i >= width || !Px<P>::valid(src[i]))
-                        continue;
-                    addSample(h, src[i], kTaps[k]);
-                }
-            }
-            // Running pair sums over the last five rows: 1, 4, 6, 4, 1.
-            _GPixelF s1, s2, s3, s4;
-            addCell(s1, h, A[n]);
-            addCell(s2, s1, B[n]);
-            addCell(s3, s2, C[n]);
-            addCell(s4, s3, D[n]);
-            A[n] = h;
-            B[n] = s1;
-            C[n] = s2;
-            D[n] = s3;
-            if (dst && c < width && c / 2 < R.nextWidth)
-                storeReduced(s4, dst[c / 2]);
-        }
-        if (dst)
-            R.releaseNextRow(j);
-        if (src)
-            R.releaseRow(y);
-    }
-}
-
-} // namespace
-
-void FmbBlend::reduceTile(int tile, int first, int end, FmbLevelData& record, int tileWidth)
+void FmbBlend::reduceTile(int tile, int first, int end, FmbLevelData& record, int)
 {
     switch (record.stripe->pixelType) {
-    case tPixelType::pixRGBA15: reduceRowsOfTile<pixRGBA15>(tile, first, end, record, tileWidth); break;
-    case tPixelType::pixRGBAHalf: reduceRowsOfTile<pixRGBAHalf>(tile, first, end, record, tileWidth); break;
-    case tPixelType::pixRGBAFloat: reduceRowsOfTile<pixRGBAFloat>(tile, first, end, record, tileWidth); break;
+    case tPixelType::pixRGBA15: fmb::reduceTile<pixRGBA15, FmbBlend>(tile, first, end, record); break;
+    case tPixelType::pixRGBAHalf: fmb::reduceTile<pixRGBAHalf, FmbBlend>(tile, first, end, record); break;
+    case tPixelType::pixRGBAFloat: fmb::reduceTile<pixRGBAFloat, FmbBlend>(tile, first, end, record); break;
     default: break;
     }
 }
 
-// ---- expand -----------------------------------------------------------------------------------
-
-namespace {
-
-template <class P> inline void addExpand(_GPixelF& h, const P* row, int m, int nextWidth, bool wrap, uint32_t weight)
-{
-    if (wrap) {
-        if (m < 0)
-            m += nextWidth;
-        else if (m >= nextWidth)
-            m -= nextWidth;
-    }
-    if (m < 0 || m >= nextWidth || !Px<P>::valid(row[m]))
-        return;
-    addSample(h, row[m], weight);
-}
-
-inline _GPixelF combine(const _GPixelF& a, uint32_t wa, const _GPixelF& b, uint32_t wb, const _GPixelF* c,
-                        uint32_t wc)
-{
-    const float fa = float(wa), fb = float(wb), fc = float(wc);
-    _GPixelF e;
-    e.b = a.b * fa + b.b * fb;
-    e.g = a.g * fa + b.g * fb;
-    e.r = a.r * fa + b.r * fb;
-    e.a = a.a * fa + b.a * fb;
-    e.w = a.w * wa + b.w * wb;
-    if (c) {
-        e.b += c->b * fc;
-        e.g += c->g * fc;
-        e.r += c->r * fc;
-        e.a += c->a * fc;
-        e.w += c->w * wc;
-    }
-    return e;
-}
-
-template <class P> void expandRowsOfTile(int tile, int first, int end, const FmbLevelData& R, const _trect& region,
-                                         int t)
-{
-    const int start = region.left + tile * t;
-    const int stop = std::min(region.right, start + t);
-    if (start >= stop)
-        return;
-    const int cols = stop - start;
-    if (t > R.expandCells)
-        return;
-    _GPixelF* ring = R.expandRows + size_t(tile) * 3 * size_t(R.expandCells);
-    const bool add4 = R.laplace == laplaceFillAdd;
-
-    int y = first + (first & 1);
-    for (; y < end; y += 2) {
-        if (y <= region.top - 2 || y >= region.bottom + 4)
-            continue;
-        const int w = y / 2 - 1;
-        // Slots by coarser row: w, w - 1, w - 2.
-        _GPixelF* H0 = ring + size_t(((w % 3) + 3) % 3) * size_t(R.expandCells);
-        _GPixelF* H1 = ring + size_t((((w - 1) % 3) + 3) % 3) * size_t(R.expandCells);
-        _GPixelF* H2 = ring + size_t((((w - 2) % 3) + 3) % 3) * size_t(R.expandCells);
-        const P* crow = w >= 0 && w < R.nextHeight ? reinterpret_cast<const P*>(R.nextRow(w, true)) : nullptr;
-        for (int n = 0; n < cols; ++n) {
-            const int x = start + n;
-            _GPixelF h;
-            if (crow) {
-                if ((x & 1) == 0) {
-                    const int m = x / 2;
-                    addExpand(h, crow, m - 1, R.nextWidth, R.wrap, 1);
-                    addExpand(h, crow, m, R.nextWidth, R.wrap, 6);
-                    addExpand(h, crow, m + 1, R.nextWidth, R.wrap, 1);
-                } else {
-                    const int K = (x + 1) / 2;
-                    addExpand(h, crow, K - 1, R.nextWidth, R.wrap, 4);
-                    addExpand(h, crow, K, R.nextWidth, R.wrap, 4);
-                }
-            }
-            H0[n] = h;
-        }
-        if (crow)
-            R.releaseNextRow(w);
-
-        for (int odd = 0; odd < 2; ++odd) {
-            const int fy = y - 4 + odd;
-            if (fy < region.top || fy >= region.bottom)
-                continue;
-            P* p = reinterpret_cast<P*>(R.row(fy, false));
-            if (!p)
-                continue;
-            P* d = reinterpret_cast<P*>(R.outLevel->getLine(fy, false));
-            for (int n = 0; n < cols; ++n) {
-                const int x = start + n;
-                if (!add4 && !Px<P>::valid(p[x]))
-                    continue;
-                const _GPixelF e = odd ? combine(H1[n], 4, H0[n], 4, nullptr, 0)
-                                       : combine(H2[n], 1, H1[n], 6, &H0[n], 1);
-                FmbBlend::writeExpandedPixel(p[x], e, R, d ? d[x] : p[x]);
-            }
-            if (d)
-                R.outLevel->unlockLine(fy);
-            R.releaseRow(fy);
-        }
-    }
-}
-
-} // namespace
-
-void FmbBlend::expandTile(int tile, int first, int end, const FmbLevelData& record, _trect& region, int tileWidth)
+void FmbBlend::expandTile(int tile, int first, int end, const FmbLevelData& record, _trect& region, int)
 {
     switch (record.stripe->pixelType) {
-    case tPixelType::pixRGBA15: expandRowsOfTile<pixRGBA15>(tile, first, end, record, region, tileWidth); break;
-    case tPixelType::pixRGBAHalf: expandRowsOfTile<pixRGBAHalf>(tile, first, end, record, region, tileWidth); break;
-    case tPixelType::pixRGBAFloat: expandRowsOfTile<pixRGBAFloat>(tile, first, end, record, region, tileWidth); break;
+    case tPixelType::pixRGBA15: fmb::expandTile<pixRGBA15, FmbBlend>(tile, first, end, record, region); break;
+    case tPixelType::pixRGBAHalf: fmb::expandTile<pixRGBAHalf, FmbBlend>(tile, first, end, record, region); break;
+    case tPixelType::pixRGBAFloat: fmb::expandTile<pixRGBAFloat, FmbBlend>(tile, first, end, record, region); break;
     default: break;
     }
 }
@@ -560,149 +359,19 @@ void FmbBlend::mergePixel(const pixRGBAFloat& s, pixRGBAFloat& d, const FmbLevel
 
 // ---- row-range drivers ------------------------------------------------------------------------
 
-namespace {
-
-void runTiles(const FmbTiling& tiling, const std::function<void(int)>& kernel)
-{
-    const LoopBody body = [&kernel](int tile, void*) { kernel(tile); };
-    ComputeParallel::forInterleaved(0, tiling.tiles, 0, body, nullptr);
-}
-
-template <class P> void mergeCoarsestRows(FmbLevelData& Q, int lo, int hi)
-{
-    for (int y = lo; y <= hi; ++y) {
-        const P* s = reinterpret_cast<const P*>(Q.row(y, true));
-        P* d = reinterpret_cast<P*>(Q.outLevel->getLine(y, false));
-        if (s && d && reinterpret_cast<const void*>(s) != reinterpret_cast<const void*>(d))
-            for (int x = Q.region.left; x < Q.region.right; ++x)
-                FmbBlend::mergePixel(s[x], d[x], Q);
-        if (d)
-            Q.outLevel->unlockLine(y);
-        if (s)
-            Q.releaseRow(y);
-    }
-}
-
-} // namespace
-
-void FmbBlend::shift(int first, int end, FmbParams& params, int c)
-{
-    if (c < 0 || c >= int(params.levelData.size()) || end <= first)
-        return;
-    FmbLevelData& R = params.levelData[size_t(c)];
-    const int k = std::min(end - first, 4);
-    const size_t bytes = size_t(R.rowBytes);
-    for (int i = 0; i + k <= 3; ++i)
-        std::memmove(R.carryRows[i], R.carryRows[i + k], bytes);
-    uint8_t empty[16];
-    const tPixelType type = R.stripe->pixelType;
-    if (type == tPixelType::pixRGBAHalf || type == tPixelType::pixRGBAFloat) {
-        // Colour 1, opacity -1.
-        if (type == tPixelType::pixRGBAHalf) {
-            const half one(half::FromBits, 0x3c00), minusOne(half::FromBits, 0xbc00);
-            const half p[4] = {one, one, one, minusOne};
-            std::memcpy(empty, p, 8);
-        } else {
-            const float p[4] = {1.0f, 1.0f, 1.0f, -1.0f};
-            std::memcpy(empty, p, 16);
-        }
-    } else {
-        std::memset(empty, 0xFF, sizeof empty);
-    }
-    for (int i = 0; i < k; ++i) {
-        const int y = end - 1 - i;
-        const int line = R.striped ? y - R.stripeOffset : y;
-        uint8_t* carry = R.carryRows[3 - i];
-        const uint8_t* src = R.stripe->getLine(line, true);
-        if (src) {
-            std::memcpy(carry, src, bytes);
-            R.stripe->unlockLine(line);
-        } else {
-            fillRow(carry, R.stripe->width, R.stripe->bytesPerPixel, empty);
-        }
-    }
-    R.stripeOffset = end;
-    if (c > 0)
-        params.levelData[size_t(c - 1)].nextStripeOffset = end;
-}
+void FmbBlend::shift(int first, int end, FmbParams& params, int c) { fmb::shift(first, end, params, c); }
 
 void FmbBlend::reduceExpandStripe(int first, int end, FmbParams& params, int c)
 {
-    if (c < 0 || c >= int(params.levelData.size()))
-        return;
-    FmbLevelData& R = params.levelData[size_t(c)];
-    const int L = params.levels;
-    const int t = R.tiling.tileWidth;
-    runTiles(R.tiling, [&](int tile) { reduceTile(tile, first, end, R, t); });
-    _trect region = R.region;
-    runTiles(R.tiling, [&](int tile) { expandTile(tile, first, end, R, region, t); });
-    shift(first, end, params, c);
-    if (first >= end)
-        return;
-
-    const int firstEven = first + (first & 1);
-    if (c < L - 2) {
-        int lo = 0, hi = -1;
-        bool any = false;
-        for (int r = firstEven; r < end; r += 2) {
-            const int j = r / 2 - 1;
-            const int top = r >= R.region.bottom + 2 ? j + 3 : j;
-            lo = any ? std::min(lo, j) : j;
-            hi = any ? std::max(hi, top) : top;
-            any = true;
-        }
-        if (any)
-            reduceExpandStripe(lo, hi + 1, params, c + 1);
-        return;
-    }
-    if (L < 2 || c + 1 >= L)
-        return;
-    FmbLevelData& Q = params.levelData[size_t(c + 1)];
-    int lo = 0, hi = -1;
-    bool any = false;
-    for (int r = firstEven; r < end; r += 2) {
-        if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
-            continue;
-        const int y = r / 2 - 1;
-        lo = any ? std::min(lo, y) : y;
-        hi = any ? std::max(hi, y) : y;
-        any = true;
-    }
-    if (!any)
-        return;
-    switch (Q.stripe->pixelType) {
-    case tPixelType::pixRGBA15: mergeCoarsestRows<pixRGBA15>(Q, lo, hi); break;
-    case tPixelType::pixRGBAHalf: mergeCoarsestRows<pixRGBAHalf>(Q, lo, hi); break;
-    case tPixelType::pixRGBAFloat: mergeCoarsestRows<pixRGBAFloat>(Q, lo, hi); break;
-    default: break;
-    }
-    shift(lo, hi + 1, params, c + 1);
+    fmb::reduceExpandStripe<FmbBlend>(first, end, params, c);
 }
-
-namespace {
-
-// Whether level c, expanded up to (not including) row K, has finished every coarser row the
-// expansion of the finer rows [lo, hi) reads.
-bool coarserReady(const FmbLevelData& coarse, int K, int hi)
-{
-    if (K >= coarse.region.bottom + 4)
-        return true;
-    const int lastFine = (hi - 1) - ((hi - 1) & 1); // last even row below hi
-    const int needed = lastFine / 2 - 1;
-    const int lastCoarse = (K - 1) - ((K - 1) & 1);
-    return needed <= lastCoarse - 3;
-}
-
-} // namespace
 
 void FmbBlend::expandStripeRek(int first, int end, FmbParams& params, int c, bool& stop, BlenderOptions& options)
 {
     if (stop || c < 0 || c >= int(params.levelData.size()))
         return;
     FmbLevelData& R = params.levelData[size_t(c)];
-    _trect region = R.region;
-    const int t = R.tiling.tileWidth;
-    runTiles(R.tiling, [&](int tile) { expandTile(tile, first, end, R, region, t); });
+    fmb::expandPass<FmbBlend>(first, end, R);
     R.doneRow = end;
     if (c == 0)
         return;
@@ -716,7 +385,7 @@ void FmbBlend::expandStripeRek(int first, int end, FmbParams& params, int c, boo
         const int H = options.striped ? std::max(options.stripeHeight, 1) : bottom - G;
         const int lo = std::max(E, G);
         const int hi = std::min(lo + H, bottom);
-        if (lo >= hi || !coarserReady(R, R.doneRow, hi))
+        if (lo >= hi || !fmb::coarserReady(R, R.doneRow, hi))
             return;
         expandStripeRek(lo, hi, params, c - 1, stop, options);
     }

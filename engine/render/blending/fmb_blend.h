@@ -114,6 +114,13 @@ public:
     static void mergePixel(const pixRGBAFloat& s, pixRGBAFloat& d, const FmbLevelData& record);
 
     static void freeLevelData(FmbParams& params);
+    // Frees one record's carry rows and accumulators.
+    static void freeLevelRows(FmbLevelData& record);
+
+    // What the shared kernels need to know of this engine: an empty reduce window's colour
+    // and that it has no pole rows.
+    static constexpr float kEmptyWindowColour = 127.0f / 256.0f;
+    static bool poleRow(const FmbLevelData&, int) { return false; }
 
     // The empty pixel the carry rows start with.
     static void emptyPixel(tPixelType type, uint8_t* pixel);
