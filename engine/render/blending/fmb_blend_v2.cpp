@@ -12,6 +12,7 @@
 
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace cbl::VXRenderer {
@@ -523,6 +524,11 @@ bool FmbBlendV2::canceledNow()
 
 namespace {
 
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void clearLevels(PmdImage& pyramid, int levels)
 {
     for (int k = 0; k < levels && k < int(pyramid.size()); ++k)
@@ -568,6 +574,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
     bool damaged = false;
     levels = levelsFor(images, true);
     beginBatches(int(images.size()));
+    timings = Timings();
 
     freePyramids();
     FmbBlendHelpers::allocPyramid(&resultPyramid, levels, width, height, opt.pixelType, 0, wrap);
@@ -617,6 +624,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
         batches.push_back(std::move(batch));
     }
     pipeline.clear();
+    timings.batches = batches.size();
     std::stable_sort(boundingBoxes.begin(), boundingBoxes.end(), _boundingBoxes_cmpv2);
 
     preloadCursor = 0;
@@ -650,6 +658,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
 
             const _trect draw{std::max(R0.bounds.left, 0), std::max(R0.bounds.top, stripeStart),
                               std::min(R0.bounds.right, width), std::min(R0.bounds.bottom, stripeEnd)};
+            auto phase = std::chrono::steady_clock::now();
             if (draw.left < draw.right && draw.top < draw.bottom) {
                 RenderInStreamImage destination(stripePyramid[0]);
                 tmapLineInfo info;
@@ -669,6 +678,8 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                     damaged = true;
                 batch.projection->map(draw, &path, -1, false, nullptr, {}, nullptr);
             }
+            timings.draw += secondsSince(phase);
+            phase = std::chrono::steady_clock::now();
             const int from = std::max(batch.rowFirst, R0.region.top - 2);
             int to;
             if (batch.rowEnd < R0.height)
@@ -676,6 +687,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
             else
                 to = batch.rowEnd < R0.region.bottom ? batch.rowEnd : R0.region.bottom + 4;
             reduceExpandStripe(from, to, batch, 0);
+            timings.reduceMerge += secondsSince(phase);
         }
     }
     for (const FmbV2Params& batch : batches)
@@ -686,6 +698,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
     boundingBoxes.clear();
 
     if (!renderCanceled) {
+        const auto phase = std::chrono::steady_clock::now();
         FmbV2Params collapse;
         _trect whole{0, 0, resultPyramid[0]->width, resultPyramid[0]->height};
         const bool interpolate = opt.inpaintMethod == inpaintInterpolate;
@@ -708,6 +721,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
             convertOutputRows(collapse.levelData[0], 0, height, opt);
         }
         freeLevelData(collapse);
+        timings.collapse = secondsSince(phase);
     }
 
     StreamImage* result = nullptr;

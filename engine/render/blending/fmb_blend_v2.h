@@ -89,6 +89,15 @@ public:
                                  tTransformType type, bool wrap);
     static LayerDrawer drawLayers;
 
+    // Seconds spent in the phases of the last render, for benchmarks.
+    struct Timings {
+        double draw = 0.0;
+        double reduceMerge = 0.0;
+        double collapse = 0.0;
+        size_t batches = 0;
+    };
+    Timings timings;
+
     int32_t levels = 0;
     PmdImage resultPyramid;
     PmdImage stripePyramid;

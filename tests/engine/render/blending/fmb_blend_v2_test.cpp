@@ -3,7 +3,7 @@
 // and the nine views of the synthetic row blended into an equirectangular strip.
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/render/blending/fmb_blend_v2.h"
-#include "engine/render/blending/fmb_pixels.h"
+#include "engine/render/blending/fmb_kernels.h"
 #include "tests/engine/render/blending/inpaint_test_support.h"
 #include "tests/support/posed_images.h"
 
@@ -83,6 +83,21 @@ TEST(FmbBlendV2Pixels, MergeRuleScalesByTheLargerOpacity)
     }
 }
 
+TEST(FmbBlendV2Pixels, EmptyReduceWindowIsTransparentBlack)
+{
+    // The default blender gives an all-empty window colour 0 (the hole filling 127/256).
+    FmbV2LevelData R;
+    _GPixelF none;
+    cbl::pixRGBAHalf h;
+    cbl::VXRenderer::fmb::storeReduced(none, h, FmbBlendV2::kEmptyWindowColour);
+    EXPECT_EQ(float(h.B), 0.0f);
+    EXPECT_EQ(float(h.A), 0.0f);
+    pixRGBA15 p;
+    cbl::VXRenderer::fmb::storeReduced(none, p, FmbBlendV2::kEmptyWindowColour);
+    EXPECT_EQ(uint16_t(p.A), 0xFFFF);
+    EXPECT_EQ(p.B, 0);
+}
+
 TEST(FmbBlendV2Pixels, SubtractMergeLeavesTheLevelPixel)
 {
     FmbV2LevelData R = recordWithStretch(96.0f);
@@ -99,6 +114,24 @@ TEST(FmbBlendV2Pixels, SubtractMergeLeavesTheLevelPixel)
     EXPECT_EQ(p.B, 1000);
     EXPECT_EQ(d.B, 600) << "the Laplacian value lands in the empty result";
     EXPECT_EQ(d.A, 0);
+}
+
+class FmbBlendV2Planar : public StreamImageTest {};
+
+TEST_F(FmbBlendV2Planar, OutputTakesThePixelWidthInRender)
+{
+    // A 40 degree, 64 pixel wide first image on a 4000 pixel planar output over 360 units:
+    // the field of view allows 7 levels, the pixel width 64 / 360 x 4000 x 0.5 = 355 allows 8.
+    BlenderOptions options;
+    Sources s;
+    s.add(0, 0, 40, 64, 48);
+    FmbBlendV2 blender(&options);
+    blender.update({0, 360, -90, 90}, cbl::transPlanar, 4000, 2000, s.images);
+    EXPECT_EQ(blender.levels, 7);
+    StreamImage* out = nullptr;
+    blender.render(&out, s.images, nullptr, nullptr, [] { return 1; });
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(blender.levels, 8);
 }
 
 } // namespace
@@ -155,6 +188,37 @@ int worstDifference(const cbl::PanoImage& image, const uint8_t colour[3])
             for (int k = 0; k < 3; ++k)
                 worst = std::max(worst, std::abs(int(image.rows[y][4 * x + k]) - int(colour[k])));
     return worst;
+}
+
+TEST_F(FmbBlendV2Render, CollapseLeavesLevelZeroInTheOutputForm)
+{
+    cbl::VXRenderer::PmdImage pyramid;
+    cbl::VXRenderer::FmbBlendHelpers::allocPyramid(&pyramid, 2, 8, 8, tPixelType::pixRGBA15, 0, false);
+    {
+        cbl::VXRenderer::HeldRow row(pyramid[0], 3, false);
+        auto* p = row.as<uint16_t>();
+        p[4 * 2] = p[4 * 2 + 1] = p[4 * 2 + 2] = 1000;
+        p[4 * 2 + 3] = 300;
+    }
+    BlenderOptions options;
+    options.inpaintMethod = cbl::inpaintFillColour;
+    const uint16_t fill[4] = {11, 22, 33, 0};
+    std::copy(fill, fill + 4, options.fillColour);
+    cbl::VXRenderer::FmbV2Params collapse;
+    _trect whole{0, 0, 8, 8};
+    FmbBlendV2::createLevelData(collapse, pyramid, pyramid, whole, 2, cbl::VXRenderer::laplaceAdd, false, options, false,
+                                false, nullptr);
+    bool canceled = false;
+    FmbBlendV2::expandStripeRek(-2, 8, collapse, 0, nullptr, nullptr, canceled, options);
+    FmbBlendV2::freeLevelData(collapse);
+    {
+        cbl::VXRenderer::HeldRow row(pyramid[0], 3, true);
+        const auto* p = row.as<const uint16_t>();
+        EXPECT_EQ(p[4 * 2], 2000) << "colours doubled into 16 bits";
+        EXPECT_EQ(p[4 * 2 + 3], 0) << "opaque";
+        EXPECT_TRUE(std::equal(p, p + 4, fill)) << "an empty pixel takes the fill colour";
+    }
+    cbl::VXRenderer::FmbBlendHelpers::freePyramid(pyramid);
 }
 
 TEST_F(FmbBlendV2Render, UniformRowAndSphereKeepTheirColour)
