@@ -76,6 +76,9 @@ struct FmbParams {
     std::vector<FmbLevelData> levelData;
     int32_t rowFirst = 0;
     int32_t rowEnd = 0;
+    // The working levels hold every row of their level (the hole filling): row ranges may then
+    // arrive in several calls, and shift leaves carry rows and offsets alone.
+    bool fullLevels = false;
 };
 
 class FmbBlendHelpers {

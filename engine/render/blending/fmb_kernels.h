@@ -263,6 +263,9 @@ template <class Params> void shift(int first, int end, Params& params, int c)
 {
     if (c < 0 || c >= int(params.levelData.size()) || end <= first)
         return;
+    if constexpr (std::is_same_v<Params, FmbParams>)
+        if (params.fullLevels)
+            return;
     auto& R = params.levelData[size_t(c)];
     const int k = std::min(end - first, 4);
     const size_t bytes = size_t(R.rowBytes);

@@ -128,7 +128,13 @@ template <class P> void inpaintAs(StreamImage* image, VXRenderer::BlenderOptions
     _trect rect{0, 0, w, h};
     FmbParams params;
     FmbBlend::createLevelData(params, pyramid, pyramid, rect, L, VXRenderer::laplaceSubtract, wrap, options);
-    FmbBlend::reduceExpandStripe(std::max(0, params.levelData[0].region.top - 2), h + 4, params, 0);
+    // Striped, the rows go up in stripes, so that a stripe's blocks stay resident while every
+    // column tile passes over them; the result is the same as in one range.
+    params.fullLevels = true;
+    const int first = std::max(0, params.levelData[0].region.top - 2), last = h + 4;
+    const int step = options.striped ? std::max(options.stripeHeight, 1) : last - first;
+    for (int v = first; v < last; v += step)
+        FmbBlend::reduceExpandStripe(v, std::min(v + step, last), params, 0);
     FmbBlend::freeLevelData(params);
 
     fillWithMean<P>(pyramid.back());
