@@ -11,7 +11,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/render/render_image_reduction.h"
 #include "engine/render/render_path.h"
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 #include "tests/support/test_data.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // What the stream-image destination answers, and that it holds and releases rows by slot.
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/parallel/thread_slot.h"

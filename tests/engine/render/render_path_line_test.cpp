@@ -6,7 +6,7 @@
 #include "engine/geometry/image_projection.h"
 #include "engine/imaging/destinations/render_destination.h"
 #include "engine/render/render_path.h"
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 #include <vector>
 
 using namespace vxtest;

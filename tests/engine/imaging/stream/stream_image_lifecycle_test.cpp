@@ -1,4 +1,4 @@
-#include "stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 #include "engine/imaging/stream/line_providers.h"
 #include <cstring>
 #include <fcntl.h>

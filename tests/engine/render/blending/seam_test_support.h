@@ -1,7 +1,7 @@
 #pragma once
 // Small seam-level images made in the tests: coverage from predicates, masks as byte grids.
 #include "engine/render/blending/nft.h"
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 
 #include <QImage>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The tile JPEG writer: pixel reduction by type, the source rectangle, the provider's row order,
 // the colour transform, the file's markers and what a failure leaves behind.
 #include "tests/engine/render/tiles/tile_jpeg_support.h"
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 #include "common/pixel_convert.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/render/tiles/tiled_export.h"

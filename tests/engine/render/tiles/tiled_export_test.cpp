@@ -1,7 +1,7 @@
 // The tiled export: level table, names and description, the files a flat export writes, what it
 // deletes in an existing folder, names made of user text and its failures.
 #include "tests/engine/render/tiles/tile_jpeg_support.h"
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 #include "tests/support/test_data.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/pano_interface.h"
