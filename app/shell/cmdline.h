@@ -57,6 +57,11 @@ public:
     // helpText on stdout.
     static void printHelp(const QString& programPath);
 
+    // Runs what the command line asks for and gives the exit status (cbl::exitStatus); quit
+    // tells whether the program ends afterwards. Help and problems quit. Until the runs exist,
+    // a command line that asks for work is refused.
+    static int process(QStringList& args, bool& quit);
+
     // vswprintf-style into 10,000 wide characters, on stderr in UTF-8, ending in a line break.
     static void consoleLog(const wchar_t* format, ...);
 };

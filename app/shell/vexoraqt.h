@@ -1,10 +1,19 @@
 #pragma once
-// The main window's class-wide services: the settings store and the temporary folder. They
-// need no window, so any code of the program may call them.
+// The main window. Its class-wide services (the settings store, the temporary folder) need no
+// window, so any code of the program may call them. Until the main window is built in full it
+// is a plain window that knows whether its start-up is still pending.
+#include <QMainWindow>
 #include <string>
 
-class VexoraQT {
+class VexoraQT : public QMainWindow {
+    Q_OBJECT
 public:
+    explicit VexoraQT(QWidget* parent = nullptr);
+
+    // Set by the constructor; cleared once start-up has been completed or taken over (a file
+    // the desktop asked to open, the command line).
+    bool startupPending = true;
+
     // One value of one section of an INI file; "file" is the full path without the "q" that
     // is appended on disk. A missing key gives the default; a writer returns false when the
     // file could not be saved, the old file then being left as it was.
@@ -31,3 +40,6 @@ public:
     // system's and stores 1 through fellBack (never 0). False when nothing usable was found.
     static bool UpdateTempDir(int* fellBack);
 };
+
+// The one main window, from its construction until main returns; null before and after.
+extern VexoraQT* PanoMain;
