@@ -1,6 +1,7 @@
 // The program's entry: start-up, the event loop or the command line, shut-down.
 #include "app/shell/cmdline.h"
 #include "app/shell/exit_status.h"
+#include "app/shell/host_callbacks.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/shell/translator.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     tTranslator::buildLanguageList();
     cbl::startup::setProcessFolders();
     cbl::globalConfig.rectSaveDir = OwnFilesDir;
+    cbl::host::fillHostCallbacks();
     const std::wstring settingsFile = AppDataDir + L"Vexora.INI";
     cbl::display::openDisplayProfile(QString::fromStdWString(VexoraQT::iniReadString(
         L"ColorManagement", L"displayProfileFile", L"", settingsFile.c_str())));
@@ -37,10 +39,13 @@ int main(int argc, char** argv)
         VexoraQT window;
         PanoMain = &window;
         QStringList arguments = QCoreApplication::arguments();
+        // A command-line run asks nobody: boxes print to stderr and answer by themselves.
+        cbl::host::setUnattended(arguments.size() >= 2);
         window.show();
         bool quit = false;
         if (arguments.size() >= 2)
             status = CmdLineProcessor::process(arguments, quit);
+        cbl::host::setUnattended(false);
         window.startupPending = false;
         if (quit)
             window.close();
