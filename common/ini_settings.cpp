@@ -26,14 +26,17 @@ QVariant readValue(const wchar_t* section, const wchar_t* key, const wchar_t* fi
     return value;
 }
 
-// QSettings writes the file (through a temporary renamed over it) when it is destroyed.
-void writeValue(const wchar_t* section, const wchar_t* key, const QVariant& value,
+// QSettings saves through a temporary file renamed over the old one; sync() tells whether
+// that worked, which its destructor would not.
+bool writeValue(const wchar_t* section, const wchar_t* key, const QVariant& value,
                 const wchar_t* file)
 {
     QSettings settings(diskName(file), QSettings::IniFormat);
     settings.beginGroup(fromWide(section));
     settings.setValue(fromWide(key), value);
     settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace
@@ -44,9 +47,9 @@ bool iniReadBool(const wchar_t* section, const wchar_t* key, bool defaultValue, 
     return value.isValid() ? value.toBool() : defaultValue;
 }
 
-void iniWriteBool(const wchar_t* section, const wchar_t* key, bool value, const wchar_t* file)
+bool iniWriteBool(const wchar_t* section, const wchar_t* key, bool value, const wchar_t* file)
 {
-    writeValue(section, key, QVariant(value), file);
+    return writeValue(section, key, QVariant(value), file);
 }
 
 int iniReadInteger(const wchar_t* section, const wchar_t* key, int defaultValue, const wchar_t* file)
@@ -55,10 +58,10 @@ int iniReadInteger(const wchar_t* section, const wchar_t* key, int defaultValue,
     return value.isValid() ? value.toInt() : defaultValue;
 }
 
-void iniWriteInteger(const wchar_t* section, const wchar_t* key, int value, const wchar_t* file)
+bool iniWriteInteger(const wchar_t* section, const wchar_t* key, int value, const wchar_t* file)
 {
     // Stored as its decimal text, as the program's own settings always were.
-    writeValue(section, key, QVariant(QString::number(value)), file);
+    return writeValue(section, key, QVariant(QString::number(value)), file);
 }
 
 double iniReadFloat(const wchar_t* section, const wchar_t* key, double defaultValue,
@@ -69,10 +72,10 @@ double iniReadFloat(const wchar_t* section, const wchar_t* key, double defaultVa
     return value.isValid() ? value.toDouble() : defaultValue;
 }
 
-void iniWriteFloat(const wchar_t* section, const wchar_t* key, double value, const wchar_t* file)
+bool iniWriteFloat(const wchar_t* section, const wchar_t* key, double value, const wchar_t* file)
 {
     // QSettings writes a double as the shortest "C" text that reads back to the same value.
-    writeValue(section, key, QVariant(value), file);
+    return writeValue(section, key, QVariant(value), file);
 }
 
 std::wstring iniReadString(const wchar_t* section, const wchar_t* key, std::wstring defaultValue,
@@ -82,8 +85,8 @@ std::wstring iniReadString(const wchar_t* section, const wchar_t* key, std::wstr
     return value.isValid() ? value.toString().toStdWString() : defaultValue;
 }
 
-void iniWriteString(const wchar_t* section, const wchar_t* key, std::wstring value,
+bool iniWriteString(const wchar_t* section, const wchar_t* key, std::wstring value,
                     const wchar_t* file)
 {
-    writeValue(section, key, QVariant(QString::fromStdWString(value)), file);
+    return writeValue(section, key, QVariant(QString::fromStdWString(value)), file);
 }

@@ -56,6 +56,21 @@ std::wstring ExtractFilePath(std::wstring path)
     return folder.toStdWString();
 }
 
+std::wstring extractFilePath(const std::wstring& path)
+{
+    return ExtractFilePath(path);
+}
+
+std::wstring getFileExtension(const std::wstring& path)
+{
+    return QFileInfo(QString::fromStdWString(path)).suffix().toStdWString();
+}
+
+std::string getFileExtensionLA(const std::wstring& path)
+{
+    return QFileInfo(QString::fromStdWString(path)).suffix().toLower().toStdString();
+}
+
 bool noextension(const wchar_t* name, const wchar_t* extension)
 {
     const size_t nameLength = std::wcslen(name);

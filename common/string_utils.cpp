@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cctype>
+#include <cstdint>
 #include <clocale>
 #include <cstdarg>
 #include <cstdio>
@@ -70,6 +71,41 @@ int locale_swprintf(wchar_t* buffer, unsigned long size, const wchar_t* format, 
 }
 
 } // namespace cbl
+
+std::string WStringToUtf8(const std::wstring& text)
+{
+    // Encoded here: Qt's UCS-4 decoder turns code points above U+10FFFF into stray surrogates.
+    std::string out;
+    out.reserve(text.size());
+    for (const wchar_t wide : text) {
+        auto c = static_cast<uint32_t>(wide);
+        if (c == 0)
+            break;
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::wstring Utf8ToWString(const std::string& text)
+{
+    return QString::fromUtf8(text.c_str()).toStdWString();
+}
 
 std::wstring StringToWStringAscii(const std::string& text)
 {

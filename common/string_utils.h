@@ -15,6 +15,10 @@ int locale_swprintf(wchar_t* buffer, unsigned long size, const wchar_t* format, 
 
 } // namespace cbl
 
+// UTF-8 and wide text; both stop at the first zero, and what is not valid Unicode becomes U+FFFD.
+std::string WStringToUtf8(const std::wstring& text);
+std::wstring Utf8ToWString(const std::string& text);
+
 std::wstring StringToWStringAscii(const std::string& text);
 // Characters outside Latin-1 become "?".
 std::string WStringToStringAscii(const std::wstring& text);

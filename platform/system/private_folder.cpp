@@ -31,11 +31,16 @@ FolderCheck makePrivateFolder(const std::string& path)
     return checkPrivateFolder(path);
 }
 
+std::string privateFolderName()
+{
+    return "pano_temp-" + std::to_string(::geteuid());
+}
+
 std::string defaultPrivateFolderPath()
 {
     const char* tmp = std::getenv("TMPDIR");
     const std::string base = tmp && *tmp ? tmp : "/tmp";
-    return base + "/vexora-" + std::to_string(::geteuid());
+    return base + "/" + privateFolderName();
 }
 
 } // namespace cbl::platform

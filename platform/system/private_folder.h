@@ -19,7 +19,10 @@ FolderCheck checkPrivateFolder(const std::string& path);
 // fails the check is left as it is and refused.
 FolderCheck makePrivateFolder(const std::string& path);
 
-// $TMPDIR (else /tmp) + "/vexora-<uid>".
+// "pano_temp-<uid>": the name of the program's temporary folder inside its base folder.
+std::string privateFolderName();
+
+// $TMPDIR (else /tmp) + "/" + privateFolderName().
 std::string defaultPrivateFolderPath();
 
 } // namespace cbl::platform

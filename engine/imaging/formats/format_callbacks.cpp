@@ -1,6 +1,7 @@
 #include "engine/imaging/formats/image_formats.h"
 
 #include "common/palloc.h"
+#include "common/version.h"
 #include "engine/imaging/metadata/exif_info.h"
 
 #include <lcms2.h>
@@ -11,7 +12,6 @@ using namespace cbl;
 namespace {
 
 constexpr int kTagSoftware = 305;
-const char kProductName[] = "Vexora 3.6.7 Zel";
 
 } // namespace
 
@@ -59,9 +59,9 @@ int ImageFormats::GetExifTagProc(void* exif, int tag, char* buf, int bufLen, uin
     if (!exif || !buf || bufLen <= 0)
         return 0;
     if (tag == kTagSoftware) {
-        if (static_cast<int>(sizeof kProductName) > bufLen)
+        if (static_cast<int>(sizeof version::software) > bufLen)
             return 0;
-        std::memcpy(buf, kProductName, sizeof kProductName);
+        std::memcpy(buf, version::software, sizeof version::software);
         return 1;
     }
     for (const _exif_tag_info& t : static_cast<ExifInfo*>(exif)->tags) {

@@ -1,6 +1,5 @@
 #include "engine/imaging/formats/format_host_services.h"
 
-#include <QFileInfo>
 #include <atomic>
 
 namespace cbl {
@@ -51,11 +50,6 @@ QStringList StandInFileTypeList::labels() const
     if (text_.isEmpty())
         out.clear();
     return out;
-}
-
-std::string getFileExtensionLA(const std::wstring& path)
-{
-    return QFileInfo(QString::fromStdWString(path)).suffix().toLower().toStdString();
 }
 
 } // namespace cbl

@@ -53,7 +53,4 @@ private:
     QString text_;
 };
 
-// The suffix of a path's file name (after its last dot), lower-cased, as UTF-8; "" without one.
-std::string getFileExtensionLA(const std::wstring& path);
-
 } // namespace cbl

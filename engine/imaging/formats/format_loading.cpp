@@ -1,5 +1,6 @@
 #include "engine/imaging/formats/image_formats.h"
 
+#include "common/path_utils.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/color/color_profile.h"
 #include "engine/imaging/metadata/exif_info.h"

@@ -1,6 +1,7 @@
 #include "engine/imaging/metadata/exif_info.h"
 #include "common/palloc.h"
 #include "common/c_number.h"
+#include "common/version.h"
 #include "engine/imaging/metadata/exif_block.h"
 #include <cstring>
 
@@ -17,7 +18,7 @@ constexpr int32_t kTagFocalLength = 37386;
 constexpr int32_t kTagFocalLength35 = 41989;
 constexpr uint16_t kTypeAscii = 2;
 
-const char* const kSoftwareNames[] = {"Vexora 3.6.7 Zel", "Vexo 3 Zel"};
+const char* const kSoftwareNames[] = {version::software, "Vexo 3 Zel"};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The XMP packet written into rendered panoramas.
 #include "common/c_number.h"
+#include "common/version.h"
 #include "engine/imaging/metadata/panorama_metadata.h"
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ std::string longForm(const std::string& properties, int width, int height, const
     x += in4 + attribute("VexoXMP:properties", properties) + "\n";
     x += in4 + attribute("GPano:ProjectionType", "equirectangular") + "\n";
     x += in4 + attribute("GPano:UsePanoramaViewer", "True") + "\n";
-    x += in4 + attribute("GPano:StitchingSoftware", "Vexora 3 Zel") + "\n";
+    x += in4 + attribute("GPano:StitchingSoftware", version::programName) + "\n";
     x += in4 + attribute("GPano:CroppedAreaImageWidthPixels", std::to_string(width)) + "\n";
     x += in4 + attribute("GPano:CroppedAreaImageHeightPixels", std::to_string(height)) + "\n";
     x += in4 + attribute("GPano:FullPanoWidthPixels", std::to_string(f.width)) + "\n";

@@ -82,5 +82,8 @@ TEST_F(PrivateFolder, RefusesAnotherOwner)
 TEST(PrivateFolderPath, IsPerUserUnderTheTempFolder)
 {
     const std::string path = cbl::platform::defaultPrivateFolderPath();
-    EXPECT_NE(path.find("/vexora-" + std::to_string(::geteuid())), std::string::npos);
+    const std::string name = "pano_temp-" + std::to_string(::geteuid());
+    EXPECT_EQ(cbl::platform::privateFolderName(), name);
+    ASSERT_GE(path.size(), name.size() + 1);
+    EXPECT_EQ(path.substr(path.size() - name.size() - 1), "/" + name);
 }

@@ -1,0 +1,59 @@
+// The program's entry: start-up, the event loop or the command line, shut-down.
+#include "app/shell/cmdline.h"
+#include "app/shell/exit_status.h"
+#include "app/shell/host_callbacks.h"
+#include "app/shell/pano_application.h"
+#include "app/shell/startup.h"
+#include "app/shell/translator.h"
+#include "app/shell/vexoraqt.h"
+#include "engine/document/global_config.h"
+#include "platform/display/display_profile.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setOrganizationName(QStringLiteral("Corbelle"));
+    QCoreApplication::setLibraryPaths(cbl::startup::libraryPaths(
+        QCoreApplication::libraryPaths(), cbl::startup::programFolder()));
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (cbl::startup::wantsOffscreen(rawArguments))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    PanoApplication app(argc, argv);
+    tTranslator::buildLanguageList();
+    cbl::startup::setProcessFolders();
+    cbl::globalConfig.rectSaveDir = OwnFilesDir;
+    cbl::host::fillHostCallbacks();
+    const std::wstring settingsFile = AppDataDir + L"Vexora.INI";
+    cbl::display::openDisplayProfile(QString::fromStdWString(VexoraQT::iniReadString(
+        L"ColorManagement", L"displayProfileFile", L"", settingsFile.c_str())));
+    cbl::startup::startEngine();
+    tTranslator::chooseLanguage(settingsFile);
+
+    int status = cbl::exitStatus::success;
+    {
+        VexoraQT window;
+        PanoMain = &window;
+        QStringList arguments = QCoreApplication::arguments();
+        // A command-line run asks nobody: boxes print to stderr and answer by themselves.
+        cbl::host::setUnattended(arguments.size() >= 2);
+        window.show();
+        bool quit = false;
+        if (arguments.size() >= 2)
+            status = CmdLineProcessor::process(arguments, quit);
+        cbl::host::setUnattended(false);
+        window.startupPending = false;
+        if (quit)
+            window.close();
+        else
+            status = app.exec();
+        PanoMain = nullptr;
+    }
+    cbl::startup::stopEngine();
+    cbl::display::closeDisplayProfile();
+    return status;
+}

@@ -1,0 +1,30 @@
+#include "app/shell/pano_application.h"
+
+#include "app/shell/vexoraqt.h"
+
+#include <QFileOpenEvent>
+#include <QWidget>
+
+QWidget* labDialog = nullptr;
+
+bool handleFileOpen(QEvent* event)
+{
+    if (!event || event->type() != QEvent::FileOpen)
+        return false;
+    if (labDialog && labDialog->isVisible())
+        labDialog->close();
+    if (PanoMain) {
+        PanoMain->startupPending = false;
+        const QString file = static_cast<QFileOpenEvent*>(event)->file();
+        QCoreApplication::postEvent(PanoMain, new OpenProjectEvent(file.toStdWString()));
+    }
+    event->accept();
+    return true;
+}
+
+bool PanoApplication::event(QEvent* event)
+{
+    if (handleFileOpen(event))
+        return true;
+    return QApplication::event(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The application object: a file the desktop asks the program to open becomes an open-project
+// request to the main window.
+#include <QApplication>
+#include <QEvent>
+#include <string>
+
+class QWidget;
+
+// Posted to the main window, which owns it after delivery.
+class OpenProjectEvent : public QEvent {
+public:
+    static constexpr QEvent::Type kType = static_cast<QEvent::Type>(1752);
+    explicit OpenProjectEvent(std::wstring projectPath) : QEvent(kType), path(std::move(projectPath)) {}
+    std::wstring path;
+};
+
+// The splash window while it exists (a child of the main window).
+extern QWidget* labDialog;
+
+// The file-open request: closes a visible splash, takes start-up over from the main window
+// and posts it the path. Accepted (true) also when no main window exists yet; false for
+// every other event.
+bool handleFileOpen(QEvent* event);
+
+class PanoApplication : public QApplication {
+    Q_OBJECT
+public:
+    PanoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool event(QEvent* event) override;
+};

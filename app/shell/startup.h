@@ -1,0 +1,36 @@
+#pragma once
+// What main sets up before the main window exists, and takes down after the event loop.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+// Process-wide folders, each ending in "/"; empty until main sets them.
+extern std::wstring ExeDir;      // the program's folder
+extern std::wstring AppDataDir;  // the user's settings folder of the product ("Vexora3Zel/")
+extern std::wstring OwnFilesDir; // the home folder
+
+namespace cbl::startup {
+
+// The running program's folder, absolute whatever argv[0] and the working folder are.
+QString programFolder();
+
+// Qt's plug-in search list: the given one, then the program folder and its sibling "lib" when
+// that exists. Only absolute folders: a bare program name must not make Qt search the working
+// folder.
+QStringList libraryPaths(const QStringList& current, const QString& programFolder);
+
+// A command-line run ("-x" anywhere, or a first argument "-h...") on a machine without a
+// reachable display (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM) runs on Qt's offscreen
+// platform instead of failing.
+bool wantsOffscreen(const QStringList& arguments);
+
+// ExeDir, AppDataDir (its product folder made when missing) and OwnFilesDir. Needs the
+// application object and the organisation name.
+void setProcessFolders();
+
+// The engine's process-wide services for the program, headless runs and tests alike: the
+// worker pool (ideal thread count, 1..32). stopEngine joins the workers.
+void startEngine();
+void stopEngine();
+
+} // namespace cbl::startup

@@ -1,0 +1,93 @@
+#include "app/shell/translator.h"
+
+#include "app/shell/vexoraqt.h"
+#include "common/version.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+
+QList<tLanguage> tTranslator::languageList;
+int tTranslator::currentIndex = 0;
+QString tTranslator::systemLocale;
+QTranslator tTranslator::translator;
+QTranslator tTranslator::translator2;
+
+namespace {
+
+const char kContext[] = "QTranslator";
+const QString kSystem = QStringLiteral("system");
+
+QString folderOrDefault(const QString& folder)
+{
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+QString localeOf(const QTranslator& t)
+{
+    return t.translate(kContext, "languageLocale").replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
+// The choice the settings file names: a locale of the list after its automatic entry, else
+// "system".
+QString storedChoice(const std::wstring& settingsFile)
+{
+    QString choice = kSystem;
+    const std::wstring value =
+        VexoraQT::iniReadString(L"Form", L"LanguageLocale", L"0", settingsFile.c_str());
+    if (value != L"0") {
+        choice = QString::fromStdWString(value);
+    } else {
+        static const char* const older[] = {"system", "en-US", "de-DE", "fr-FR"};
+        const int index = VexoraQT::iniReadInteger(L"Form", L"Language", 0, settingsFile.c_str());
+        choice = index >= 0 && index < 4 ? QString::fromLatin1(older[index]) : QStringLiteral("0");
+    }
+    for (int i = 1; i < tTranslator::languageList.size(); ++i) {
+        if (tTranslator::languageList[i].locale == choice)
+            return choice;
+    }
+    return kSystem;
+}
+
+} // namespace
+
+void tTranslator::buildLanguageList(const QString& folder)
+{
+    currentIndex = 0;
+    languageList.clear();
+    languageList.append({QString(), QStringLiteral("automatisch"), kSystem});
+    const QDir dir(folderOrDefault(folder));
+    const QStringList files =
+        dir.entryList({QStringLiteral("vexora*.qm")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& file : files) {
+        QTranslator t;
+        if (!t.load(dir.filePath(file)))
+            continue;
+        if (t.translate(kContext, "languageVersion") != QLatin1String(cbl::version::translationVersion))
+            continue;
+        languageList.append({file, t.translate(kContext, "languageName"), localeOf(t)});
+    }
+    const QStringList ui = QLocale::system().uiLanguages();
+    systemLocale = ui.isEmpty() ? QLocale::system().name() : ui.first();
+}
+
+void tTranslator::chooseLanguage(const std::wstring& settingsFile, const QString& folder)
+{
+    const QString choice = storedChoice(settingsFile);
+    const QLocale locale(choice == kSystem ? systemLocale : choice);
+    const QString dir = folderOrDefault(folder);
+    currentIndex = 0;
+    translator.load(locale, QStringLiteral("vexora"), QStringLiteral("_"), dir, QStringLiteral(".qm"));
+    if (choice != kSystem) {
+        const QString loaded = localeOf(translator);
+        for (int i = 0; i < languageList.size(); ++i) {
+            if (languageList[i].locale == loaded) {
+                currentIndex = i;
+                break;
+            }
+        }
+    }
+    QCoreApplication::installTranslator(&translator);
+    translator2.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir, QStringLiteral(".qm"));
+    QCoreApplication::installTranslator(&translator2);
+}

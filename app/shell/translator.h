@@ -1,0 +1,32 @@
+#pragma once
+// The interface languages offered (from the translation files beside the program) and the two
+// translators installed at start-up: the program's own texts and Qt's.
+#include <QList>
+#include <QString>
+#include <QTranslator>
+#include <string>
+
+struct tLanguage {
+    QString fileName; // empty for the automatic entry
+    QString name;     // shown to the user
+    QString locale;   // "de-DE", or "system" for the automatic entry
+};
+
+class tTranslator {
+public:
+    static QList<tLanguage> languageList;
+    static int currentIndex;
+    static QString systemLocale;
+    static QTranslator translator;  // "vexora"
+    static QTranslator translator2; // "qtbase"
+
+    // Lists the automatic entry and every "vexora*.qm" of folder (default: the application
+    // folder) made for this version, and finds the system's interface language. Files are
+    // opened by their full path: the working folder never changes.
+    static void buildLanguageList(const QString& folder = QString());
+
+    // Chooses the language from "Form"/"LanguageLocale" (else the older "Form"/"Language") of
+    // the settings file (the name without its "q"), loads both translators for it from folder
+    // and installs them.
+    static void chooseLanguage(const std::wstring& settingsFile, const QString& folder = QString());
+};

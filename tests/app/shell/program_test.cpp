@@ -1,0 +1,86 @@
+// The vexora program as a command: help on stdout, errors on stderr, exit statuses, and the
+// settings folder it makes, with and without a display.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo(program()).isExecutable())
+            GTEST_SKIP() << "build/bin/vexora is not built";
+    }
+    static QString program() { return QStringLiteral(VX_BIN_DIR "/vexora"); }
+
+    Result run(const QStringList& args, bool withDisplayVariables)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("TMPDIR", temp.path());
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        if (withDisplayVariables)
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        else
+            env.remove("QT_QPA_PLATFORM");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(temp.path());
+        p.start(program(), args);
+        Result r;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir temp;
+};
+
+TEST_F(Program, CommandLineAnswers)
+{
+    for (const bool display : {true, false}) {
+        SCOPED_TRACE(display ? "QT_QPA_PLATFORM=offscreen" : "no display variables");
+        const Result help = run({"-h"}, display);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith("\nVexora command-line options:\n")) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains("Usage: " + QFile::encodeName(program()) + " [option]"));
+        EXPECT_FALSE(help.err.contains("Vexora command-line options")) << help.err.toStdString();
+
+        const Result quit = run({"-x"}, display);
+        EXPECT_EQ(quit.status, 0) << quit.err.toStdString();
+        EXPECT_TRUE(QFileInfo(QDir(config.path()).filePath("Corbelle/Vexora3Zel")).isDir());
+        if (!display)
+            continue; // other runs need a display, or QT_QPA_PLATFORM, as any window does
+
+        const Result unknown = run({"-q"}, display);
+        EXPECT_EQ(unknown.status, 1);
+        EXPECT_TRUE(unknown.err.contains("-q")) << unknown.err.toStdString();
+        EXPECT_TRUE(unknown.out.isEmpty());
+
+        const Result work = run({"a.jpg", "-x"}, display);
+        EXPECT_EQ(work.status, 1);
+        EXPECT_TRUE(work.err.contains("not available yet")) << work.err.toStdString();
+    }
+}
+
+} // namespace
