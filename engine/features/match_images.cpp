@@ -141,10 +141,12 @@ std::vector<MatchingImgPair*> ImageMatch::buildPairs(std::vector<PartnerSlots>& 
         for (int i = 0; i < n; ++i) {
             for (PartnerSlot& slot : table[size_t(i)]) {
                 const int j = slot.image;
-                if (j < 0 || j >= n || j == i)
+                const InputImage* first = j >= 0 && j < n ? (*images)[size_t(std::min(i, j))] : nullptr;
+                const InputImage* second = j >= 0 && j < n ? (*images)[size_t(std::max(i, j))] : nullptr;
+                if (!first || !second || j == i)
                     continue;
-                const InputImage& a = *(*images)[size_t(std::min(i, j))];
-                const InputImage& b = *(*images)[size_t(std::max(i, j))];
+                const InputImage& a = *first;
+                const InputImage& b = *second;
                 LensSetup la, lb;
                 if (hasCircle(a) && hasCircle(b)) {
                     la = circleLens(a);
