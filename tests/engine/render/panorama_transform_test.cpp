@@ -2,6 +2,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 using namespace cbl;
@@ -119,4 +120,102 @@ TEST(PanoramaTransform, ClosedFormAgreesWithTheRenderedView)
             ++checked;
         }
     EXPECT_GT(checked, 200);
+}
+
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
+#include "tests/engine/imaging/stream/stream_test_env.h"
+
+namespace {
+
+class PanoramaStreamRender : public vxtest::StreamImageTest {
+protected:
+    // The view of the coded sphere used by both renders.
+    static void aim(PanoramaTransform& view)
+    {
+        view.width = 160;
+        view.height = 120;
+        view.camera.yaw = 250;
+        view.camera.pitch = -20;
+        view.camera.fov = 80;
+    }
+    // Largest channel difference between a stream image and an in-memory one.
+    static int largestDifference(VXRenderer::StreamImage& a, const PanoImage& b)
+    {
+        int most = 0;
+        for (int y = 0; y < b.height; ++y) {
+            const uint8_t* p = a.getLine(y, true);
+            const uint8_t* q = b.rows[y];
+            for (int k = 0; k < 4 * b.width; ++k)
+                most = std::max(most, std::abs(int(p[k]) - int(q[k])));
+            a.unlockLine(y);
+        }
+        return most;
+    }
+};
+
+} // namespace
+
+TEST_F(PanoramaStreamRender, FaceFromAnInMemoryOrAStreamSourceMatchesTheInMemoryRender)
+{
+    auto source = codedSphere();
+    _tFOVSection s = fullSphere();
+    PanoramaTransform memory(source.get(), 0, s, transSpherical, nullptr, nullptr, nullptr);
+    aim(memory);
+    std::unique_ptr<PanoImage> reference(memory.renderPanoImage(modeBilinear, false));
+    ASSERT_NE(reference, nullptr);
+    ASSERT_EQ(reference->height, 120);
+
+    // In-memory source: drawn through a temporary input image.
+    std::unique_ptr<VXRenderer::StreamImage> face(memory.renderDSImage(modeBilinear, false));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->width, 160);
+    EXPECT_EQ(face->height, 120);
+    EXPECT_EQ(face->pixelType, tPixelType::pixRGBA8);
+    EXPECT_EQ(largestDifference(*face, *reference), 0);
+
+    // Stream source: the same pixels held as a disk-swapped image.
+    auto stream = makeImage(720, 360, tPixelType::pixRGBA8);
+    for (int y = 0; y < 360; ++y) {
+        std::memcpy(stream->getLine(y, false), source->rows[y], 720 * 4);
+        stream->unlockLine(y);
+    }
+    PanoramaTransform streamed(stream.get(), 1, s, transSpherical, nullptr, nullptr, nullptr);
+    EXPECT_EQ(streamed.sourceWidth, 720);
+    EXPECT_EQ(streamed.sourceHeight, 360);
+    aim(streamed);
+    std::unique_ptr<VXRenderer::StreamImage> fromStream(streamed.renderDSImage(modeBilinear, false));
+    EXPECT_LE(largestDifference(*fromStream, *reference), 1);
+
+    // Geometry only: the face comes back as created.
+    PanoramaTransform none(nullptr, 2, s, transSpherical, nullptr, nullptr, nullptr);
+    aim(none);
+    std::unique_ptr<VXRenderer::StreamImage> blank(none.renderDSImage(modeBilinear, false));
+    auto fresh = makeImage(160, 120, tPixelType::pixRGBA8);
+    for (int y = 0; y < 120; y += 17) {
+        EXPECT_EQ(std::memcmp(blank->getLine(y, true), fresh->getLine(y, true), 160 * 4), 0) << y;
+        blank->unlockLine(y);
+        fresh->unlockLine(y);
+    }
+}
+
+TEST_F(PanoramaStreamRender, FaceOutsideAPartialPanoramaIsOpaqueWhite)
+{
+    // A 90-degree strip seen from behind: nothing of it is in view.
+    auto source = codedSphere();
+    _tFOVSection s{0, kPi / 2, -kPi / 4, kPi / 4};
+    PanoramaTransform view(source.get(), 0, s, transSpherical, nullptr, nullptr, nullptr);
+    view.width = 64;
+    view.height = 48;
+    view.camera.yaw = 225;
+    view.constrain = false;
+    std::unique_ptr<VXRenderer::StreamImage> face(view.renderDSImage(modeBilinear, false));
+    for (int y = 0; y < 48; y += 7) {
+        const uint8_t* p = face->getLine(y, true);
+        for (int x = 0; x < 64; ++x) {
+            EXPECT_EQ(p[4 * x], 255);
+            EXPECT_EQ(p[4 * x + 3], 0) << "opaque";
+        }
+        face->unlockLine(y);
+    }
 }
