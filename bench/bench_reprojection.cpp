@@ -57,6 +57,7 @@ void setView(PanoramaTransform& view, int w, int h, double fov)
 void BM_RenderPanoImage(benchmark::State& state)
 {
     const int workers = int(state.range(0));
+    source(); // made before the clock starts
     if (workers > 1)
         ThreadPool::pool.start(workers);
     _tFOVSection whole{0, 2 * kPi, -kPi / 2, kPi / 2};
@@ -84,6 +85,7 @@ void BM_RenderDSImageFace(benchmark::State& state)
         return;
     }
     const std::string swap = folder;
+    source();
     VXRenderer::DiskStreamImgManager::initialize(std::wstring(swap.begin(), swap.end()) + L"/");
     if (workers > 1)
         ThreadPool::pool.start(workers);
