@@ -72,6 +72,54 @@ TEST(PanoramaTransform, DefaultsAndKeystoneAngles)
     EXPECT_NEAR(ki.matrix.at(2, 3), -std::sin(k) * std::sin(k), 1e-12);
 }
 
+TEST(PanoramaTransform, ClosedFormAgreesWithABilinearRenderWithinHalfAPixel)
+{
+    // 16-bit coordinates in 1/64 pixel, read back bilinearly: the render's own sub-pixel
+    // source position, so only the geometry differs. The closed form counts source columns
+    // and rows from a pixel's edge, the render from its centre: half a pixel apart.
+    PanoImage source(720, 360, tPixelType::pixRGBA16);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 720; ++x) {
+            pixRGBA16& p = source.row<pixRGBA16>(y)[x];
+            p.B = uint16_t(x * 64);
+            p.G = uint16_t(y * 64);
+            p.R = 0;
+            p.A = 0;
+        }
+    _tFOVSection s = fullSphere();
+    PanoramaTransform view(&source, 0, s, transSpherical, nullptr, nullptr, nullptr);
+    view.width = 320;
+    view.height = 240;
+    view.constrain = false;
+    struct Aim {
+        double yaw, pitch, fov;
+    } aims[] = {{100, 15, 70}, {250, -20, 50}, {30, 25, 90}};
+    for (const Aim& a : aims) {
+        view.camera.yaw = a.yaw;
+        view.camera.pitch = a.pitch;
+        view.camera.fov = a.fov;
+        std::unique_ptr<PanoImage> out(view.renderPanoImage(modeBilinear, false));
+        ASSERT_NE(out, nullptr);
+        int checked = 0;
+        for (int y = 0; y < 240; y += 16)
+            for (int x = 0; x < 320; x += 16) {
+                _t2DR p{double(x), double(y), 0};
+                view.transform(p, a.yaw * kDegToRad, -a.pitch * kDegToRad, a.fov * kDegToRad, 320,
+                               240);
+                // Within 45 degrees of the horizon (nearer the poles a column spans little
+                // angle) and away from the seam, where neighbours' codes jump.
+                if (p.y < 90 || p.y > 270 || p.x < 2 || p.x > 717)
+                    continue;
+                const pixRGBA16& q = out->row<pixRGBA16>(y)[x];
+                ASSERT_LT(q.A, 65280) << x << "," << y;
+                EXPECT_NEAR(q.B / 64.0 + 0.5, p.x, 0.5) << a.yaw << ": " << x << "," << y;
+                EXPECT_NEAR(q.G / 64.0 + 0.5, p.y, 0.5) << a.yaw << ": " << x << "," << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 60) << a.yaw;
+    }
+}
+
 TEST(PanoramaTransform, RenderHeightWithoutConstraintAndStreamSourceGivesNothing)
 {
     _tFOVSection s = fullSphere();
