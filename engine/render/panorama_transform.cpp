@@ -161,8 +161,8 @@ void PanoramaTransform::updateProjection(int w, int h, bool approximate, bool pa
     // Rebuilt in place: the tile mapper's flag, tile size and step are its constructor's.
     projection.~ProjectionWrap360();
     new (&projection) VXRenderer::ProjectionWrap360(approximate, 129, 65, 8);
-    width = w;
-    height = h;
+    // The output size members stay the owner's: a render of fewer rows must not shrink the
+    // view for the next render or constraint test.
 
     const double X = viewKind == transRectilinear || viewKind == transRectilinearKeystone
                          ? panRange / 2.0

@@ -63,6 +63,14 @@ public:
     // The output rows that show the panorama.
     void getRenderHeight(int& first, int& last, int& count);
 
+    // Pan and tilt (radians, tilt upward) of the ray through an output pixel of the
+    // rectilinear view at the view's camera.
+    static void vectorAngles(_tpointd& point, double& pan, double& tilt, PanoramaTransform* view);
+    // Clamps a requested rectilinear view (radians; vertical grows downward; yaw from the
+    // panorama's left edge) so that it shows no more than the panorama holds.
+    static void testConstraints(double* yaw, double* vertical, double* fov,
+                                PanoramaTransform* view);
+
     // The keystone angle (radians) for a camera pitch in degrees.
     static double keystoneAngle(double pitchDegrees);
     // The forward and inverse view records for the view kind at this output size; false for

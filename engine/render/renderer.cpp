@@ -16,17 +16,9 @@ using VXRenderer::mappingTransform;
 // Pan in [0, 360) (90 on a pole) and tilt growing upward, degrees.
 void panTilt(const tP4D& d, double& pan, double& tilt)
 {
-    if (d.x == 0.0 && d.z == 0.0) {
-        pan = 90.0;
-        tilt = d.y > 0.0 ? -90.0 : 90.0;
-        return;
-    }
-    pan = std::atan2(d.x, d.z) * kRadToDeg;
-    if (pan < 0.0)
-        pan += 360.0;
-    if (pan >= 360.0)
-        pan -= 360.0;
-    tilt = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kRadToDeg;
+    VXRenderer::directionAngles(d.x, d.y, d.z, pan, tilt);
+    pan *= kRadToDeg;
+    tilt *= -kRadToDeg;
 }
 
 // The range taken as an arc shorter than 180 degrees, for images across the seam.

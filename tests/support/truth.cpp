@@ -2,11 +2,14 @@
 #include "support/test_data.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/editing/pano_image.h"
+#include "engine/geometry/matrix4x4.h"
 #include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <cmath>
 
 namespace vxtest {
 
@@ -41,6 +44,34 @@ Pose poseOf(const TruthView& view)
 {
     // The image matrix uses the same axes and rotation order: the angles carry over.
     return {view.yaw, view.pitch, view.roll, view.hfov};
+}
+
+CameraAngles cameraOf(const TruthView& view, double yawShift)
+{
+    using cbl::tmatrix4x4;
+    const double d = cbl::kDegToRad;
+    const tmatrix4x4 m = tmatrix4x4::rotationY((view.yaw + yawShift) * d) *
+                         tmatrix4x4::rotationX(view.pitch * d) *
+                         tmatrix4x4::rotationZ(view.roll * d);
+    // m = Rz(roll) Ry(yaw) Rx(pitch): the first column is Rz Ry x, the last row Ry Rx's.
+    CameraAngles a;
+    a.yaw = -std::asin(std::clamp(m.at(2, 0), -1.0, 1.0)) / d;
+    a.roll = std::atan2(m.at(1, 0), m.at(0, 0)) / d;
+    a.pitch = std::atan2(m.at(2, 1), m.at(2, 2)) / d;
+    // Of the two factorings take the upright one (pitch within +-90).
+    if (std::fabs(a.pitch) > 90.0) {
+        a.pitch += a.pitch > 0.0 ? -180.0 : 180.0;
+        a.yaw = 180.0 - a.yaw;
+        a.roll += 180.0;
+    }
+    a.roll = std::remainder(a.roll, 360.0);
+    a.yaw = std::fmod(a.yaw, 360.0);
+    if (a.yaw < 0.0)
+        a.yaw += 360.0;
+    a.fov = view.width > 0 ? 2.0 * std::atan(std::tan(view.hfov * d / 2.0) * (view.width - 1.0) /
+                                             view.width) / d
+                           : view.hfov;
+    return a;
 }
 
 namespace {

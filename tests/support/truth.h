@@ -32,6 +32,15 @@ Pose poseOf(const TruthView& view);
 // A panorama of it with pan 0 at its left edge sees a view at yaw + kEquirectYawShift.
 constexpr double kEquirectYawShift = 180.0;
 
+// Re-projection camera angles (degrees) that show a view: the camera turns yaw, then pitch,
+// then roll about the world's forward axis, so the truth rotation, yaw shifted by yawShift,
+// is factored again in that order. The truth field of view spans the outer pixel edges, the
+// camera's spans the outer pixel centres: fov = 2 atan(tan(hfov / 2) (width - 1) / width).
+struct CameraAngles {
+    double yaw = 0.0, pitch = 0.0, roll = 0.0, fov = 0.0;
+};
+CameraAngles cameraOf(const TruthView& view, double yawShift);
+
 } // namespace vxtest
 
 namespace cbl {

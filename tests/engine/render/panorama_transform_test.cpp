@@ -2,6 +2,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 using namespace cbl;
@@ -71,6 +72,54 @@ TEST(PanoramaTransform, DefaultsAndKeystoneAngles)
     EXPECT_NEAR(ki.matrix.at(2, 3), -std::sin(k) * std::sin(k), 1e-12);
 }
 
+TEST(PanoramaTransform, ClosedFormAgreesWithABilinearRenderWithinHalfAPixel)
+{
+    // 16-bit coordinates in 1/64 pixel, read back bilinearly: the render's own sub-pixel
+    // source position, so only the geometry differs. The closed form counts source columns
+    // and rows from a pixel's edge, the render from its centre: half a pixel apart.
+    PanoImage source(720, 360, tPixelType::pixRGBA16);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 720; ++x) {
+            pixRGBA16& p = source.row<pixRGBA16>(y)[x];
+            p.B = uint16_t(x * 64);
+            p.G = uint16_t(y * 64);
+            p.R = 0;
+            p.A = 0;
+        }
+    _tFOVSection s = fullSphere();
+    PanoramaTransform view(&source, 0, s, transSpherical, nullptr, nullptr, nullptr);
+    view.width = 320;
+    view.height = 240;
+    view.constrain = false;
+    struct Aim {
+        double yaw, pitch, fov;
+    } aims[] = {{100, 15, 70}, {250, -20, 50}, {30, 25, 90}};
+    for (const Aim& a : aims) {
+        view.camera.yaw = a.yaw;
+        view.camera.pitch = a.pitch;
+        view.camera.fov = a.fov;
+        std::unique_ptr<PanoImage> out(view.renderPanoImage(modeBilinear, false));
+        ASSERT_NE(out, nullptr);
+        int checked = 0;
+        for (int y = 0; y < 240; y += 16)
+            for (int x = 0; x < 320; x += 16) {
+                _t2DR p{double(x), double(y), 0};
+                view.transform(p, a.yaw * kDegToRad, -a.pitch * kDegToRad, a.fov * kDegToRad, 320,
+                               240);
+                // Within 45 degrees of the horizon (nearer the poles a column spans little
+                // angle) and away from the seam, where neighbours' codes jump.
+                if (p.y < 90 || p.y > 270 || p.x < 2 || p.x > 717)
+                    continue;
+                const pixRGBA16& q = out->row<pixRGBA16>(y)[x];
+                ASSERT_LT(q.A, 65280) << x << "," << y;
+                EXPECT_NEAR(q.B / 64.0 + 0.5, p.x, 0.5) << a.yaw << ": " << x << "," << y;
+                EXPECT_NEAR(q.G / 64.0 + 0.5, p.y, 0.5) << a.yaw << ": " << x << "," << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 60) << a.yaw;
+    }
+}
+
 TEST(PanoramaTransform, RenderHeightWithoutConstraintAndStreamSourceGivesNothing)
 {
     _tFOVSection s = fullSphere();
@@ -119,4 +168,102 @@ TEST(PanoramaTransform, ClosedFormAgreesWithTheRenderedView)
             ++checked;
         }
     EXPECT_GT(checked, 200);
+}
+
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
+#include "tests/engine/imaging/stream/stream_test_env.h"
+
+namespace {
+
+class PanoramaStreamRender : public vxtest::StreamImageTest {
+protected:
+    // The view of the coded sphere used by both renders.
+    static void aim(PanoramaTransform& view)
+    {
+        view.width = 160;
+        view.height = 120;
+        view.camera.yaw = 250;
+        view.camera.pitch = -20;
+        view.camera.fov = 80;
+    }
+    // Largest channel difference between a stream image and an in-memory one.
+    static int largestDifference(VXRenderer::StreamImage& a, const PanoImage& b)
+    {
+        int most = 0;
+        for (int y = 0; y < b.height; ++y) {
+            const uint8_t* p = a.getLine(y, true);
+            const uint8_t* q = b.rows[y];
+            for (int k = 0; k < 4 * b.width; ++k)
+                most = std::max(most, std::abs(int(p[k]) - int(q[k])));
+            a.unlockLine(y);
+        }
+        return most;
+    }
+};
+
+} // namespace
+
+TEST_F(PanoramaStreamRender, FaceFromAnInMemoryOrAStreamSourceMatchesTheInMemoryRender)
+{
+    auto source = codedSphere();
+    _tFOVSection s = fullSphere();
+    PanoramaTransform memory(source.get(), 0, s, transSpherical, nullptr, nullptr, nullptr);
+    aim(memory);
+    std::unique_ptr<PanoImage> reference(memory.renderPanoImage(modeBilinear, false));
+    ASSERT_NE(reference, nullptr);
+    ASSERT_EQ(reference->height, 120);
+
+    // In-memory source: drawn through a temporary input image.
+    std::unique_ptr<VXRenderer::StreamImage> face(memory.renderDSImage(modeBilinear, false));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->width, 160);
+    EXPECT_EQ(face->height, 120);
+    EXPECT_EQ(face->pixelType, tPixelType::pixRGBA8);
+    EXPECT_EQ(largestDifference(*face, *reference), 0);
+
+    // Stream source: the same pixels held as a disk-swapped image.
+    auto stream = makeImage(720, 360, tPixelType::pixRGBA8);
+    for (int y = 0; y < 360; ++y) {
+        std::memcpy(stream->getLine(y, false), source->rows[y], 720 * 4);
+        stream->unlockLine(y);
+    }
+    PanoramaTransform streamed(stream.get(), 1, s, transSpherical, nullptr, nullptr, nullptr);
+    EXPECT_EQ(streamed.sourceWidth, 720);
+    EXPECT_EQ(streamed.sourceHeight, 360);
+    aim(streamed);
+    std::unique_ptr<VXRenderer::StreamImage> fromStream(streamed.renderDSImage(modeBilinear, false));
+    EXPECT_LE(largestDifference(*fromStream, *reference), 1);
+
+    // Geometry only: the face comes back as created.
+    PanoramaTransform none(nullptr, 2, s, transSpherical, nullptr, nullptr, nullptr);
+    aim(none);
+    std::unique_ptr<VXRenderer::StreamImage> blank(none.renderDSImage(modeBilinear, false));
+    auto fresh = makeImage(160, 120, tPixelType::pixRGBA8);
+    for (int y = 0; y < 120; y += 17) {
+        EXPECT_EQ(std::memcmp(blank->getLine(y, true), fresh->getLine(y, true), 160 * 4), 0) << y;
+        blank->unlockLine(y);
+        fresh->unlockLine(y);
+    }
+}
+
+TEST_F(PanoramaStreamRender, FaceOutsideAPartialPanoramaIsOpaqueWhite)
+{
+    // A 90-degree strip seen from behind: nothing of it is in view.
+    auto source = codedSphere();
+    _tFOVSection s{0, kPi / 2, -kPi / 4, kPi / 4};
+    PanoramaTransform view(source.get(), 0, s, transSpherical, nullptr, nullptr, nullptr);
+    view.width = 64;
+    view.height = 48;
+    view.camera.yaw = 225;
+    view.constrain = false;
+    std::unique_ptr<VXRenderer::StreamImage> face(view.renderDSImage(modeBilinear, false));
+    for (int y = 0; y < 48; y += 7) {
+        const uint8_t* p = face->getLine(y, true);
+        for (int x = 0; x < 64; ++x) {
+            EXPECT_EQ(p[4 * x], 255);
+            EXPECT_EQ(p[4 * x + 3], 0) << "opaque";
+        }
+        face->unlockLine(y);
+    }
 }

@@ -58,6 +58,24 @@ TEST(RendererSections, ImageAcrossTheSeamAndThePoles)
     EXPECT_EQ(b.tiltMax, 90.0);
 }
 
+TEST(RendererSections, DirectionAnglesCountAPoleAsPan90)
+{
+    // The angles the section search takes of each corner (pan, tilt downward, radians).
+    struct Case {
+        double x, y, z, pan, tilt; // degrees
+    } cases[] = {{0, -1, 0, 90, -90}, {0, 1, 0, 90, 90},  {0, 0, 1, 0, 0},
+                 {1, 0, 0, 90, 0},    {0, 0, -1, 180, 0}, {-1, 0, 0, 270, 0},
+                 {-1e-9, 0, 1, 360, 0}, {1, -1, 0, 90, -45}};
+    for (const Case& c : cases) {
+        double pan, tilt;
+        VXRenderer::directionAngles(c.x, c.y, c.z, pan, tilt);
+        EXPECT_NEAR(pan * kRadToDeg, c.pan, 1e-6) << c.x << " " << c.y << " " << c.z;
+        EXPECT_NEAR(tilt * kRadToDeg, c.tilt, 1e-6) << c.x << " " << c.y << " " << c.z;
+        EXPECT_GE(pan, 0.0);
+        EXPECT_LT(pan, 2 * kPi);
+    }
+}
+
 TEST(RendererSections, SeamOutsideTheTiltRangeIsMissed)
 {
     // Crosses pan 0 only between tilts 50 and 70.

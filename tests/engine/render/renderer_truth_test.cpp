@@ -73,29 +73,9 @@ TEST(RendererTruth, RowTiltLimitsMatchItsEdgePixels)
 
 #include "engine/imaging/destinations/render_in_byte_array.h"
 #include "engine/imaging/editing/pano_image.h"
-#include <QImage>
+#include "support/test_output.h"
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-// VX_RENDER_DUMP=<folder> writes the picture as a PNG, 1024 pixels wide.
-void dumpImage(const tbaseImageData& image, const char* name)
-{
-    const char* folder = std::getenv("VX_RENDER_DUMP");
-    if (!folder || !*folder)
-        return;
-    QImage out(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* p = image.rows[y];
-        QRgb* q = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x, p += 4)
-            q[x] = qRgba(p[2], p[1], p[0], 255 - p[3]);
-    }
-    out.scaledToWidth(1024, Qt::SmoothTransformation).save(QString(folder) + "/" + name);
-}
-
-} // namespace
 
 TEST(RendererTruth, SphereViewPastedBackMatchesThePanorama)
 {
@@ -149,8 +129,8 @@ TEST(RendererTruth, SphereViewPastedBackMatchesThePanorama)
         std::printf("%s pasted back: %ld pixels, mean difference %.2f\n", t.file.c_str(), n,
                     diff / (3.0 * n));
         if (v == 0) {
-            dumpImage(out, "sphere_view00_pasted.png");
-            dumpImage(*pano, "sphere_source.png");
+            vxtest::writeTestPng(out, "sphere_view00_pasted.png", 1024);
+            vxtest::writeTestPng(*pano, "sphere_source.png", 1024);
         }
     }
 }
