@@ -270,7 +270,9 @@ void ExposureCorrection::apply8bit_dithered(pixRGBA8& p, double radius) const
         const int i = static_cast<int>(y);
         const double fraction = y - i;
         const double rnd = ditherDraw(seed);
-        return fraction > 0.0 && rnd <= fraction ? out8LUT[i + 1] : out8LUT[i];
+        // Without a branch: the choice is random, so a branch would be mispredicted half the time.
+        const int up = int(fraction > 0.0) & int(rnd <= fraction);
+        return out8LUT[i + up];
     };
     const double lr = invLUT[4 * p.R], lg = invLUT[4 * p.G], lb = invLUT[4 * p.B];
     p.R = dither(lr * c / redFactor);
