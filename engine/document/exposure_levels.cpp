@@ -1,4 +1,5 @@
 #include "engine/document/exposure_levels.h"
+#include "engine/geometry/response_table.h"
 #include "engine/geometry/exposure_correction.h"
 
 #include <algorithm>
@@ -59,19 +60,10 @@ void toneTable(const double emor[5], double gain, uint8_t table[256])
     double inv[n], fwd[n];
     VXRegistration::InvEMoR::createInvEMoRLut(inv, emor);
     VXRegistration::InvEMoR::createInvEMoRLut(inv, fwd, emor);
-    const auto read = [](const double* t, double x) {
-        if (!(x > 0.0))
-            return t[0];
-        if (x >= 1.0)
-            return t[n - 1];
-        const double p = x * (n - 1);
-        const int i = static_cast<int>(p);
-        return t[i] + (p - i) * (t[i + 1] - t[i]);
-    };
     for (int v = 0; v < 256; ++v) {
-        const double e = read(inv, v / 255.0);
+        const double e = VXRegistration::readTable(inv, v / 255.0);
         const double y = std::clamp(e / gain, 0.0, 1.0);
-        table[v] = static_cast<uint8_t>(std::clamp(static_cast<int>(read(fwd, y) * 255.0), 0, 255));
+        table[v] = static_cast<uint8_t>(std::clamp(static_cast<int>(VXRegistration::readTable(fwd, y) * 255.0), 0, 255));
     }
 }
 

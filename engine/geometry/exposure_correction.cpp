@@ -1,4 +1,5 @@
 #include "engine/geometry/exposure_correction.h"
+#include "engine/geometry/response_table.h"
 #include <algorithm>
 #include <cstring>
 
@@ -42,18 +43,6 @@ void monotonePasses(double* t)
         if (t[i] < next - kMaxStep)
             t[i] = next - kMaxStep;
     }
-}
-
-// A table read at x * 1023 with linear interpolation; its end values outside [0, 1].
-inline double interpolate(const double* t, double x)
-{
-    if (!(x > 0.0))
-        return t[0];
-    if (x >= 1.0)
-        return t[kLast];
-    const double p = x * kLast;
-    const int i = static_cast<int>(p);
-    return t[i] + (p - i) * (t[i + 1] - t[i]);
 }
 
 inline uint8_t clampByte(double v)
@@ -183,7 +172,7 @@ void ExposureCorrection::updateLUTs()
     }
     // The response and levels from irradiance to an output byte.
     const auto toByte = [&](double irradiance) {
-        return clampByte((interpolate(fwdLUT, irradiance) * 255.0 - black) * levelScale + 0.5);
+        return clampByte((readTable(fwdLUT, irradiance) * 255.0 - black) * levelScale + 0.5);
     };
 
     if (vignettingOn) {
@@ -227,7 +216,7 @@ void ExposureCorrection::updateLUTs()
             if (!*t)
                 *t = new uint8_t[256];
         for (int v = 0; v < 256; ++v) {
-            const double lin = interpolate(invLUT, v / 255.0) * invGain;
+            const double lin = readTable(invLUT, v / 255.0) * invGain;
             lutG[v] = toByte(lin);
             lutR[v] = toByte(lin / redFactor);
             lutB[v] = toByte(lin / blueFactor);
@@ -243,9 +232,9 @@ void ExposureCorrection::apply16bit_i(pixRGBA16& p, double radius) const
     }
     double m = invGain;
     if (vignettingOn)
-        m /= interpolate(vigLUT, radius);
-    const auto lin = [&](uint16_t value) { return interpolate(invLUT, value / 65535.0); };
-    const auto out = [&](double x) { return static_cast<uint16_t>(interpolate(out16LUT, x)); };
+        m /= readTable(vigLUT, radius);
+    const auto lin = [&](uint16_t value) { return readTable(invLUT, value / 65535.0); };
+    const auto out = [&](double x) { return static_cast<uint16_t>(readTable(out16LUT, x)); };
     const double xr = lin(p.R) * m / redFactor, xg = lin(p.G) * m, xb = lin(p.B) * m / blueFactor;
     p.R = out(xr);
     p.G = out(xg);
@@ -260,7 +249,7 @@ void ExposureCorrection::apply8bit_dithered(pixRGBA8& p, double radius) const
     }
     double c = invGain;
     if (vignettingOn)
-        c /= interpolate(vigLUT, radius);
+        c /= readTable(vigLUT, radius);
     uint32_t seed = g_seed;
     // Upper neighbour with a probability equal to the fraction.
     const auto dither = [&](double x) {

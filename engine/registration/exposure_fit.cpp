@@ -1,4 +1,5 @@
 #include "engine/registration/exposure_fit.h"
+#include "engine/geometry/response_table.h"
 
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/thread_slot.h"
@@ -12,25 +13,12 @@ namespace cbl::VXRegistration {
 
 namespace {
 
-constexpr int kLast = InvEMoR::kSize - 1;
 constexpr double kStartResponse[5] = {3.55, -0.6, 0.17, 0.1, -0.03};
 constexpr int kChunk = 256; // samples per item of the full evaluation's loop
 
 int currentSlot()
 {
     return threadPoolSlot >= 0 && threadPoolSlot < kThreadSlotCount ? threadPoolSlot : 0;
-}
-
-// Table read at x * 1023 with linear interpolation; its end values outside [0, 1].
-inline double interpolate(const double* t, double x)
-{
-    if (!(x > 0.0))
-        return t[0];
-    if (x >= 1.0)
-        return t[kLast];
-    const double p = x * kLast;
-    const int i = static_cast<int>(p);
-    return t[i] + (p - i) * (t[i + 1] - t[i]);
 }
 
 // Blue, green, red bytes as they lie in memory; the fourth is ignored.
@@ -263,8 +251,8 @@ double MinimizeExposureTask::brightnessResidual(int i, const double* x, const do
     const Rgb ca = channels(s.colourA), cb = channels(s.colourB);
     const double ya = 0.3 * ca.r + 0.59 * ca.g + 0.11 * ca.b;
     const double yb = 0.3 * cb.r + 0.59 * cb.g + 0.11 * cb.b;
-    const double toB = yb - 255.0 * interpolate(fwd, interpolate(inv, ya / 255.0) * b / a);
-    const double toA = ya - 255.0 * interpolate(fwd, interpolate(inv, yb / 255.0) * a / b);
+    const double toB = yb - 255.0 * readTable(fwd, readTable(inv, ya / 255.0) * b / a);
+    const double toA = ya - 255.0 * readTable(fwd, readTable(inv, yb / 255.0) * a / b);
     return 2.0 * (std::fabs(toB) + std::fabs(toA));
 }
 
@@ -291,7 +279,7 @@ double MinimizeExposureTask::colourResidual(int i, const double* x, const double
         const double channelRatio[3] = {ratio * blue, ratio, ratio * red};
         double sum = 0.0;
         for (int k = 0; k < 3; ++k) {
-            const double predicted = 255.0 * interpolate(fwd, inv[4 * byteAt(from, k)] * channelRatio[k]);
+            const double predicted = 255.0 * readTable(fwd, inv[4 * byteAt(from, k)] * channelRatio[k]);
             sum += weight[k] * std::fabs(byteAt(to, k) - predicted);
         }
         return sum;
