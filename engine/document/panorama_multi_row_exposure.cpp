@@ -164,7 +164,9 @@ void PanoramaMultiRow::ExposureCorrection(bool matchExposure, bool matchWhiteBal
             std::copy(VXRegistration::ExposureCorrection::default_emor,
                       VXRegistration::ExposureCorrection::default_emor + 5, r.emor);
             const VXRegistration::ExposureCorrection* e = sampleSlots[k].image ? sampleSlots[k].image->projection.exposure : nullptr;
-            if (e) {
+            // Only a vignetting in force is worth keeping: the coefficients of a correction
+            // that is off are defaults nobody chose.
+            if (e && e->vignettingOn) {
                 r.vignetting[0] = e->vig1;
                 r.vignetting[1] = e->vig2;
                 r.vignetting[2] = e->vig3;
