@@ -27,6 +27,9 @@ struct _tprogress_info {
     double scale;
 };
 
+// Progress of the exposure fit, handed on to the host.
+void expprocfunc(int done, int total);
+
 class PanoramaMultiRow : public PanoramaBase {
 public:
     VXDetection::FeatureMatch* featureMatch = nullptr; // owned
@@ -84,6 +87,9 @@ public:
 
     // The first connected image (in document order) keeps its orientation; all others are optimised.
     void resetAlignAutomatic();
+    // Exposure, response, vignetting and optionally white balance of the connected images
+    // from their overlaps, then the panorama's normalisation gain and levels; stitch state 10.
+    void ExposureCorrection(bool matchExposure, bool matchWhiteBalance);
 
 private:
     bool restoreTo(int minimum, int target);

@@ -110,14 +110,14 @@ void tImageProjection::setExposureParams(VXRegistration::_ImgExposureParams& par
     if (!exposure)
         exposure = new ExposureCorrection;
     ExposureCorrection& e = *exposure;
-    e.vignettingOn = params.hasVignetting;
+    e.vignettingOn = params.vignettingValid;
     e.gain = params.gain;
-    if (params.hasVignetting) {
+    if (params.vignettingValid) {
         e.vig1 = params.vignetting[0];
         e.vig2 = params.vignetting[1];
         e.vig3 = params.vignetting[2];
     }
-    if (params.hasWhiteBalance)
+    if (params.whiteBalanceValid)
         std::copy(params.whiteBalance, params.whiteBalance + 3, e.fitWB);
     std::copy(params.emor, params.emor + 5, e.emor);
     e.updateLUTs();

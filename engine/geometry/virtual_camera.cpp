@@ -4,6 +4,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace cbl {
 
@@ -571,10 +572,10 @@ void VirtualCamera::img2imgSampleCompare(InputImage* a, InputImage* b, tInputSiz
             if (!usable(pb) || !usable(pa.data()))
                 continue;
             VXRegistration::_ExposureSample s;
-            s.radiusB = radiusOf(k, j, wb, hb);
-            s.radiusA = radiusOf(p.x, p.y, wa, ha);
-            std::copy(pb, pb + 4, s.pixelB);
-            std::copy(pa.data(), pa.data() + 4, s.pixelA);
+            s.radiusA = radiusOf(k, j, wb, hb);
+            s.radiusB = radiusOf(p.x, p.y, wa, ha);
+            std::memcpy(&s.colourA, pb, 4);
+            std::memcpy(&s.colourB, pa.data(), 4);
             found.push_back(s);
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/document/input_image.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/matrix4x4.h"
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,16 +22,24 @@ struct _OverlapInfo3D {
 };
 
 namespace VXRegistration {
-// Corresponding colours of two images for the photometric fit. Radii are distances from the
-// half-size point over the half diagonal; pixels are 8-bit blue, green, red, transparency.
+// Corresponding colours of two images for the photometric fit. img2imgSampleCompare(a, b)
+// walks b's pixels: image A of a sample is b, image B is a. Radii are distances from the
+// half-size point over the half diagonal; colours are the 8-bit blue, green, red,
+// transparency bytes as they lie in memory (read them by byte). imageA and imageB are
+// filled by the caller.
 struct _ExposureSample {
-    double radiusB = 0.0;
     double radiusA = 0.0;
-    uint8_t pixelB[4] = {0, 0, 0, 0};
-    uint8_t pixelA[4] = {0, 0, 0, 0};
-    uint8_t reserved[8];
+    double radiusB = 0.0;
+    uint32_t colourA = 0;
+    uint32_t colourB = 0;
+    int32_t imageA = 0;
+    int32_t imageB = 0;
 };
 static_assert(sizeof(_ExposureSample) == 32, "exposure samples are 32 bytes");
+static_assert(offsetof(_ExposureSample, radiusB) == 8 && offsetof(_ExposureSample, colourA) == 16 &&
+                  offsetof(_ExposureSample, colourB) == 20 && offsetof(_ExposureSample, imageA) == 24 &&
+                  offsetof(_ExposureSample, imageB) == 28,
+              "exposure sample layout");
 } // namespace VXRegistration
 
 class VirtualCamera {

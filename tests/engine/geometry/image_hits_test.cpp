@@ -225,11 +225,13 @@ TEST(ImageHits, SampleCompareCountsAndDraws)
     EXPECT_GT(n, 900);
     std::set<std::pair<double, double>> seen;
     for (int k = 0; k < n; ++k) {
-        seen.insert({s[k].radiusB, s[k].radiusA});
-        EXPECT_LT(s[k].pixelA[3], 255);
-        EXPECT_GE(std::max({s[k].pixelB[0], s[k].pixelB[1], s[k].pixelB[2]}), 4);
-        EXPECT_GE(s[k].radiusB, 0.0);
-        EXPECT_LE(s[k].radiusB, 1.0);
+        seen.insert({s[k].radiusA, s[k].radiusB});
+        const auto* inA = reinterpret_cast<const uint8_t*>(&s[k].colourB); // a's pixel
+        const auto* inB = reinterpret_cast<const uint8_t*>(&s[k].colourA); // b's pixel
+        EXPECT_LT(inA[3], 255);
+        EXPECT_GE(std::max({inB[0], inB[1], inB[2]}), 4);
+        EXPECT_GE(s[k].radiusA, 0.0);
+        EXPECT_LE(s[k].radiusA, 1.0);
     }
     EXPECT_EQ(int(seen.size()), n);
 }

@@ -333,7 +333,7 @@ TEST(ImageProjection, SetExposureParamsTakesTheFitResult)
     params.emor[4] = 0.05;
     params.vignetting[0] = -0.2;
     params.whiteBalance[0] = 1.3;
-    params.hasWhiteBalance = false;
+    params.whiteBalanceValid = false;
     p.setExposureParams(params);
     EXPECT_EQ(p.exposure->gain, 1.7);
     EXPECT_FALSE(p.exposure->vignettingOn);
@@ -342,8 +342,8 @@ TEST(ImageProjection, SetExposureParamsTakesTheFitResult)
     EXPECT_EQ(p.exposure->emor[4], 0.05);
     EXPECT_DOUBLE_EQ(p.exposure->totalGain, 1.7);
 
-    params.hasVignetting = true;
-    params.hasWhiteBalance = true;
+    params.vignettingValid = true;
+    params.whiteBalanceValid = true;
     p.setExposureParams(params);
     EXPECT_TRUE(p.exposure->vignettingOn);
     EXPECT_EQ(p.exposure->vig1, -0.2);

@@ -6,6 +6,7 @@
 #include "common/pixel_blend.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_projection.h"
+#include "support/identity_exposure.h"
 #include "engine/imaging/destinations/render_in_stream_image.h"
 #include "engine/render/render_path.h"
 #include "tests/support/stream_test_env.h"
@@ -72,6 +73,7 @@ public:
     {
         StreamImageTest::SetUp();
         info.images = &images;
+        vxtest::makeIdentity(*projection.exposure);
     }
     void TearDown() override
     {

@@ -4,6 +4,7 @@
 #include "render_image_test_support.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_projection.h"
+#include "support/identity_exposure.h"
 #include "engine/imaging/destinations/render_destination.h"
 #include "engine/render/render_path.h"
 #include "tests/support/stream_test_env.h"
@@ -64,6 +65,7 @@ protected:
         info.images = &images;
         info.destination = &destination;
         info.background8 = p8(1, 2, 3, 0);
+        vxtest::makeIdentity(*projection.exposure);
     }
     void TearDown() override
     {
