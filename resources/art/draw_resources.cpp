@@ -223,6 +223,7 @@ void star(QPainter& p, double w, double h, const QColor& stroke)
     QRadialGradient glow(0, 0, w / 7);
     glow.setColorAt(0, QColor(255, 255, 220, 255));
     glow.setColorAt(1, QColor(255, 240, 160, 0));
+    p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(QPointF(0, 0), w / 7, w / 7);
 }
