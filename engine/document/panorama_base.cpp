@@ -37,6 +37,7 @@ PanoramaBase::PanoramaBase(const std::wstring& documentName, int documentNumber,
     colorManagement = new ColorManagement();
     layerImages = new LayerImages();
     hotspots = new Hotspots();
+    Hotspots::initTables();
 }
 
 PanoramaBase::~PanoramaBase()

@@ -44,6 +44,19 @@ TEST(StringHelpers, Latin1Conversions)
     EXPECT_EQ(WStringToStringAscii(L"1\u20ac"), "1?");
 }
 
+TEST(StringHelpers, Utf8Conversions)
+{
+    // Outside the Basic Multilingual Plane: surrogate pairs inside Qt, one code point here.
+    const std::wstring wide = L"Gr\u00fc\u00dfe \U0001F600 \U0001D11E";
+    const std::string utf8 = WStringToUtf8(wide);
+    EXPECT_EQ(utf8, "Gr\xc3\xbc\xc3\x9f" "e \xf0\x9f\x98\x80 \xf0\x9d\x84\x9e");
+    EXPECT_EQ(Utf8ToWString(utf8), wide);
+    // Both stop at the first zero.
+    EXPECT_EQ(WStringToUtf8(std::wstring(L"ab\0cd", 5)), "ab");
+    EXPECT_EQ(Utf8ToWString(std::string("ab\0cd", 5)), L"ab");
+    EXPECT_EQ(Utf8ToWString(""), L"");
+}
+
 // Makes the environment name a comma-decimal locale for the duration of a test.
 class CommaLocaleEnvironment {
 public:
