@@ -117,20 +117,6 @@ std::string WStringToStringAscii(const std::wstring& text)
     return QString::fromStdWString(text).toLatin1().toStdString();
 }
 
-std::string WStringToUtf8(const std::wstring& text)
-{
-    const size_t end = text.find(L'\0');
-    const std::wstring head = end == std::wstring::npos ? text : text.substr(0, end);
-    return QString::fromStdWString(head).toUtf8().toStdString();
-}
-
-std::wstring Utf8ToWString(const std::string& text)
-{
-    const size_t end = text.find('\0');
-    const size_t n = end == std::string::npos ? text.size() : end;
-    return QString::fromUtf8(text.data(), static_cast<int>(n)).toStdWString();
-}
-
 int stricmp(const char* a, const char* b)
 {
     const auto* pa = reinterpret_cast<const unsigned char*>(a);

@@ -22,9 +22,5 @@ std::wstring Utf8ToWString(const std::string& text);
 std::wstring StringToWStringAscii(const std::string& text);
 // Characters outside Latin-1 become "?".
 std::string WStringToStringAscii(const std::wstring& text);
-// UTF-8 through a Qt string; both stop at the first zero character, and code points that are
-// not valid Unicode become replacement characters.
-std::string WStringToUtf8(const std::wstring& text);
-std::wstring Utf8ToWString(const std::string& text);
 // 0 when equal ignoring case, else the sign of the first upper-cased difference.
 int stricmp(const char* a, const char* b);

@@ -172,7 +172,7 @@ TEST(PanoramaTransform, ClosedFormAgreesWithTheRenderedView)
 
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
-#include "tests/engine/imaging/stream/stream_test_env.h"
+#include "tests/support/stream_test_env.h"
 
 namespace {
 
