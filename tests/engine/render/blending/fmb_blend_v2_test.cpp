@@ -5,6 +5,7 @@
 #include "engine/render/blending/fmb_blend_v2.h"
 #include "engine/render/blending/fmb_kernels.h"
 #include "tests/engine/render/blending/inpaint_test_support.h"
+#include "tests/support/identity_exposure.h"
 #include "tests/support/posed_images.h"
 
 #include <cmath>
@@ -41,6 +42,8 @@ struct Sources {
     {
         inputs.push_back(posedImage(w, h, Pose{yaw, pitch, 0.0, fov}, fill));
         cbl::InputImage* in = inputs.back().get();
+        // The blender's own rounding is under test, not the default response's.
+        vxtest::makeIdentity(*in->projection.exposure);
         images.emplace_back(in, cbl::inputWorking, in->workImage, false, cbl::modeBilinear, nullptr, false);
     }
 };
