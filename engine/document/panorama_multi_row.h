@@ -3,6 +3,7 @@
 // recorded as a stitch state (1 loaded, 2 started, 3 matched, 5 aligned, 10 exposure
 // corrected, 12 rendered) that the restore operations fall back from.
 #include "common/geometry_types.h"
+#include "common/progress_info.h"
 #include "common/trect.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_orientation.h"
@@ -19,13 +20,6 @@ class FeatureMatch;
 namespace VXMatching {
 class ImageMatch;
 }
-
-// Progress window of one stitching step: start and end fraction and the scale of its share.
-struct _tprogress_info {
-    double start;
-    double end;
-    double scale;
-};
 
 // Progress of the exposure fit, handed on to the host.
 void expprocfunc(int done, int total);

@@ -87,7 +87,7 @@ void PanoramaMultiRow::ExposureCorrection(bool matchExposure, bool matchWhiteBal
 
     const _REGISTRATION_CONFIG& config = options->registration;
     const int n = static_cast<int>(connectedImages.size());
-    const double start = progress.start, end = progress.end, scale = progress.scale;
+    const double start = progress.start, end = progress.end, scale = progress.total;
     const auto report = [&](double fraction) {
         if (panoInterface.setProgress)
             panoInterface.setProgress(static_cast<int>((start + (end - start) * fraction) * 100.0),

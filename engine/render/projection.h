@@ -3,6 +3,7 @@
 // the output rectangles it can reach; the requested area is cut into stripes of tiles, and
 // every tile maps its image pieces row by row into a render path's line functions.
 #include "common/geometry_types.h"
+#include "common/progress_info.h"
 #include "engine/geometry/mapping_transform.h"
 #include "engine/geometry/matrix4x4.h"
 #include "engine/imaging/buffers/trect.h"
@@ -16,13 +17,6 @@
 namespace cbl {
 
 class RenderPath;
-
-// This call covers start / total to end / total of the progress bar.
-struct _tprogress_info {
-    double start = 0.0;
-    double end = 0.0;
-    double total = 0.0;
-};
 
 namespace VXRenderer {
 
