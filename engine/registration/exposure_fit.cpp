@@ -39,21 +39,9 @@ inline int byteAt(const uint32_t& colour, int k)
 
 SolverOptions exposureSolverOptions()
 {
+    // The solver's defaults, with the Huber loss on.
     SolverOptions o;
-    o.maxIterations = 50;
     o.useRobustLoss = true;
-    o.gradientTolerance = 1e-16;
-    o.functionTolerance = 1e-16;
-    o.parameterTolerance = 1e-8;
-    o.minTrustRegionRadius = 1e-32;
-    o.minRelativeDecrease = 0.001;
-    o.robustLossScale = 1.0;
-    o.maxConsecutiveInvalidSteps = 5;
-    o.lineSearchSufficientDecrease = 1e-4;
-    o.lineSearchMinStepSize = 1e-8;
-    o.lineSearchMaxIterations = 16;
-    o.lineSearchUpperFactor = 0.9;
-    o.lineSearchLowerFactor = 0.001;
     return o;
 }
 

@@ -323,19 +323,11 @@ void FmbBlend::writeExpandedPixel(pixRGBAHalf& p, const _GPixelF& e, const FmbLe
 
 namespace {
 
-template <class P> inline float mergeOpacity(const P& p)
-{
-    if constexpr (std::is_same_v<P, pixRGBA15>)
-        return 1.0f - float(uint16_t(p.A)) / 65279.0f;
-    else
-        return fmb::Px<P>::opacity(p);
-}
-
 template <class P> void mergeRule(const P& s, P& d, const FmbLevelData& R)
 {
     const bool sv = fmb::Px<P>::valid(s), dv = fmb::Px<P>::valid(d);
     if (sv && dv) {
-        const float as = mergeOpacity(s), ad = mergeOpacity(d);
+        const float as = fmb::mergeOpacity(s), ad = fmb::mergeOpacity(d);
         const float f = std::clamp((ad - as) * 2.0f * R.stretch + 0.5f, 0.0f, 1.0f);
         for (int k = 0; k < 3; ++k) {
             const float v = fmb::Px<P>::colour(s, k) * (1.0f - f) + fmb::Px<P>::colour(d, k) * f;

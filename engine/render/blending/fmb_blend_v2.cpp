@@ -181,19 +181,11 @@ void FmbBlendV2::expandTile(int tile, int first, int end, const FmbV2LevelData& 
 
 namespace {
 
-template <class P> inline float opacityOf(const P& p)
-{
-    if constexpr (std::is_same_v<P, pixRGBA15>)
-        return 1.0f - float(uint16_t(p.A)) / 65279.0f;
-    else
-        return fmb::Px<P>::opacity(p);
-}
-
 template <class P> void mergeScaled(const P& s, P& d, const FmbV2LevelData& R)
 {
     const bool sv = fmb::Px<P>::valid(s), dv = fmb::Px<P>::valid(d);
     if (sv && dv) {
-        const float as = opacityOf(s), ad = opacityOf(d);
+        const float as = fmb::mergeOpacity(s), ad = fmb::mergeOpacity(d);
         const float f = std::clamp((ad - as) / std::max({as, ad, 0.25f}) * R.stretch + 0.5f, 0.0f, 1.0f);
         for (int k = 0; k < 3; ++k) {
             const float v = fmb::Px<P>::colour(s, k) * (1.0f - f) + fmb::Px<P>::colour(d, k) * f;

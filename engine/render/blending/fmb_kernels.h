@@ -33,6 +33,16 @@ inline void addCell(_GPixelF& out, const _GPixelF& a, const _GPixelF& b)
     out.w = a.w + b.w;
 }
 
+// Opacity as the merge of two pyramids weighs it: the 15-bit layout reads its stored
+// transparency directly.
+template <class P> inline float mergeOpacity(const P& p)
+{
+    if constexpr (std::is_same_v<P, pixRGBA15>)
+        return 1.0f - float(uint16_t(p.A)) / 65279.0f;
+    else
+        return Px<P>::opacity(p);
+}
+
 // emptyColour: the colour of a window without a valid sample.
 template <class P> void storeReduced(const _GPixelF& e, P& out, float emptyColour)
 {
