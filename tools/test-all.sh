@@ -3,6 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-bash tools/build.sh
+if [ "${CI:-}" = true ]; then
+  # A throw-away build: no debug information, no benchmarks.
+  bash tools/build.sh -DVX_DEBUG_INFO=OFF -DVX_BUILD_BENCH=OFF
+else
+  bash tools/build.sh
+fi
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 600
