@@ -1,0 +1,343 @@
+// The multi-row stitching driver from the JPEG files to an aligned, exposure-corrected
+// document: accuracy against the known views, and what a stitch repeats from each state.
+#include "engine/document/global_config.h"
+#include "engine/document/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/features/image_match.h"
+#include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_data.h"
+#include "tests/support/truth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace cbl;
+using VXMatching::MatchingImgPair;
+
+namespace {
+
+ImageFormats* realFormats()
+{
+    // Kept loaded until the process ends, as the program keeps its plug-ins.
+    static ImageFormats* host = [] {
+        auto* formats = new ImageFormats;
+        const std::string bin = VX_BIN_DIR;
+        formats->formatCount = formats->AddFormat(0, std::wstring(bin.begin(), bin.end()) + L"/io/stdformats.fmx");
+        formats->lookupRememberedIds();
+        return formats;
+    }();
+    return host;
+}
+
+std::vector<std::wstring> dataFiles(const std::string& folder, const char* pattern, int first, int count)
+{
+    std::vector<std::wstring> files;
+    for (int i = first; i < first + count; ++i) {
+        char name[128];
+        std::snprintf(name, sizeof name, pattern, i);
+        const std::string path = vxtest::dataDir() + "/" + folder + "/" + name;
+        files.emplace_back(path.begin(), path.end());
+    }
+    return files;
+}
+
+// The angle (degrees) of (Ea^T Eb)(Ta^T Tb)^T on the rotation parts.
+double relativeError(const tmatrix4x4& ea, const tmatrix4x4& eb, const tmatrix4x4& ta, const tmatrix4x4& tb)
+{
+    double e[3][3], t[3][3], d[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            e[r][c] = t[r][c] = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                e[r][c] += ea.at(k, r) * eb.at(k, c);
+                t[r][c] += ta.at(k, r) * tb.at(k, c);
+            }
+        }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            d[r][c] = 0.0;
+            for (int k = 0; k < 3; ++k)
+                d[r][c] += e[r][k] * t[c][k];
+        }
+    const double s = std::sqrt((d[2][1] - d[1][2]) * (d[2][1] - d[1][2]) + (d[0][2] - d[2][0]) * (d[0][2] - d[2][0]) +
+                               (d[1][0] - d[0][1]) * (d[1][0] - d[0][1])) / 2.0;
+    const double c = (d[0][0] + d[1][1] + d[2][2] - 1.0) / 2.0;
+    return std::atan2(s, c) * kRadToDeg;
+}
+
+tmatrix4x4 rotationOf(const InputImage* image)
+{
+    return image->projection.getImageMatrix(image->dimension(inputWorking), 0.0, false);
+}
+
+tmatrix4x4 truthRotation(const vxtest::TruthView& view)
+{
+    InputImage image;
+    const vxtest::Pose pose = vxtest::poseOf(view);
+    image.projection.yaw = pose.yaw;
+    image.projection.pitch = pose.pitch;
+    image.projection.roll = pose.roll;
+    return image.projection.getImageMatrix(image.dimension(inputWorking), 0.0, false);
+}
+
+struct Accuracy {
+    std::vector<double> errors; // every pair of connected views
+    double median = 0.0, worst = 0.0;
+};
+
+class StitchReal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedConfig_ = globalConfig;
+        savedReg_ = GlobalRegConfig;
+        InitRegistrationConfig(&GlobalRegConfig, 0);
+        globalConfig.setDefaults();
+        savedFormats_ = ::Formats;
+        ::Formats = realFormats();
+        ThreadPool::pool.start(4);
+    }
+    void TearDown() override
+    {
+        project.reset();
+        ThreadPool::pool.stop();
+        ::Formats = savedFormats_;
+        globalConfig = savedConfig_;
+        GlobalRegConfig = savedReg_;
+    }
+
+    // Loads the files and sets the options the command line's align command sets.
+    bool load(const std::vector<std::wstring>& files)
+    {
+        project = std::make_unique<PanoramaProject>(L"stitch", 1, 2);
+        doc = static_cast<PanoramaMultiRow*>(project->document);
+        if (!doc->loadImages(const_cast<std::vector<std::wstring>&>(files), true, nullptr, -1, true) ||
+            doc->images.size() != files.size())
+            return false;
+        PanoramaOptions& o = *doc->options;
+        o.panoConfig.detection = 1;
+        SetRegistrationQuality(&o.registration, 1);
+        o.lensKind = 1;
+        double focal = 0.0;
+        ExifInfo* exif = doc->images[0]->metadata.exif;
+        if (exif && !(exif->get35mmFilmFocalLength(&focal) && focal > 0.0) && !exif->getFocalLength(&focal))
+            focal = 0.0;
+        o.panoConfig.focalMode = focal > 0.0 ? 1 : 0;
+        o.panoConfig.manualFocalLength = focal;
+        o.panoConfig.focalTolerance = 15;
+        return true;
+    }
+
+    std::set<int> connectedIndices() const
+    {
+        std::set<int> out;
+        for (size_t i = 0; i < doc->images.size(); ++i)
+            if (std::find(doc->connectedImages.begin(), doc->connectedImages.end(), doc->images[i]) !=
+                doc->connectedImages.end())
+                out.insert(int(i));
+        return out;
+    }
+
+    Accuracy accuracy(const vxtest::Truth& truth) const
+    {
+        Accuracy a;
+        const std::set<int> connected = connectedIndices();
+        for (int i : connected)
+            for (int j : connected)
+                if (i < j)
+                    a.errors.push_back(relativeError(rotationOf(doc->images[size_t(i)]), rotationOf(doc->images[size_t(j)]),
+                                                     truthRotation(truth.views[size_t(i)]),
+                                                     truthRotation(truth.views[size_t(j)])));
+        std::vector<double> sorted = a.errors;
+        std::sort(sorted.begin(), sorted.end());
+        if (!sorted.empty()) {
+            a.median = sorted[sorted.size() / 2];
+            a.worst = sorted.back();
+        }
+        return a;
+    }
+
+    double setRms() const
+    {
+        const VXMatching::PairSet* set = doc->imageMatch->getLargestImgSet();
+        return set ? set->rms : -1.0;
+    }
+
+    vxtest::RecordingHost host;
+    std::unique_ptr<PanoramaProject> project;
+    PanoramaMultiRow* doc = nullptr;
+
+private:
+    _CONFIG savedConfig_;
+    _REGISTRATION_CONFIG savedReg_;
+    ImageFormats* savedFormats_ = nullptr;
+};
+
+// Everything a stitch can leave: keypoints by address, pairs with their points, orientations.
+struct Snapshot {
+    std::vector<std::vector<const void*>> features;
+    std::vector<const MatchingImgPair*> pairs;
+    std::vector<double> points;
+    std::vector<double> angles;
+
+    explicit Snapshot(const PanoramaMultiRow& doc)
+    {
+        for (const InputImage* image : doc.images) {
+            features.emplace_back(image->features.begin(), image->features.end());
+            angles.insert(angles.end(), {image->projection.yaw, image->projection.pitch, image->projection.roll,
+                                         image->projection.hFov});
+        }
+        for (const MatchingImgPair* p : doc.imageMatch->pairs) {
+            pairs.push_back(p);
+            for (int k = 0; k < p->numInliers; ++k)
+                points.insert(points.end(), {p->inliers[k].x1, p->inliers[k].y1, p->inliers[k].x2, p->inliers[k].y2});
+        }
+    }
+};
+
+int statusCount(const vxtest::RecordingHost& host, const std::wstring& text)
+{
+    int n = 0;
+    for (const vxtest::HostCall& c : host.callsOf(36))
+        n += c.text == text;
+    return n;
+}
+
+} // namespace
+
+TEST_F(StitchReal, SphereFromTheJpegFiles)
+{
+    VX_REQUIRE_DATA("synthetic/sphere/view21.jpg");
+    vxtest::Truth truth;
+    ASSERT_TRUE(vxtest::readTruth("synthetic/sphere", truth));
+    ASSERT_TRUE(load(dataFiles("synthetic/sphere", "view%02d.jpg", 0, 22)));
+    EXPECT_EQ(doc->options->panoConfig.focalMode, 1);
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    const std::set<int> connected = connectedIndices();
+    for (int textured : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 15, 17, 19, 21})
+        EXPECT_TRUE(connected.count(textured)) << "view " << textured;
+    const Accuracy a = accuracy(truth);
+    std::cout << "sphere: " << connected.size() << " views, median " << a.median << " deg, max " << a.worst
+              << " deg, hfov " << doc->connectedImages[0]->projection.hFov << ", set rms " << setRms() << "\n";
+    EXPECT_LT(a.median, 0.02);
+    EXPECT_LT(a.worst, 0.2);
+    for (const InputImage* image : doc->connectedImages)
+        EXPECT_NEAR(image->projection.hFov, 70.0, 0.2);
+}
+
+TEST_F(StitchReal, RowFromTheJpegFiles)
+{
+    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
+    vxtest::Truth truth;
+    ASSERT_TRUE(vxtest::readTruth("synthetic/row", truth));
+    ASSERT_TRUE(load(dataFiles("synthetic/row", "view%02d.jpg", 0, 9)));
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    EXPECT_EQ(connectedIndices().size(), 9u);
+    const Accuracy a = accuracy(truth);
+    std::cout << "row: median " << a.median << " deg, max " << a.worst << " deg, hfov "
+              << doc->connectedImages[0]->projection.hFov << ", set rms " << setRms() << "\n";
+    EXPECT_LT(a.median, 0.05);
+    EXPECT_LT(a.worst, 0.2);
+    for (const InputImage* image : doc->connectedImages)
+        EXPECT_NEAR(image->projection.hFov, 60.0, 0.1);
+}
+
+// One document through every resume case, in the order a user would meet them.
+TEST_F(StitchReal, WeirResumesFromEachState)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
+    EXPECT_EQ(doc->options->panoConfig.focalMode, 0);
+    const std::wstring analysing = L"Bilder analysieren...";
+
+    // From the loaded state: every step.
+    EXPECT_EQ(project->status.stitchState, 1);
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    EXPECT_EQ(connectedIndices().size(), 3u);
+    EXPECT_LT(setRms(), 0.25);
+    std::cout << "weir: set rms " << setRms() << ", hfov " << doc->images[0]->projection.hFov << "\n";
+    EXPECT_EQ(statusCount(host, analysing), 1);
+    EXPECT_FALSE(host.callsOf(6).empty());
+    for (const InputImage* image : doc->images)
+        EXPECT_FALSE(image->features.empty());
+    ASSERT_FALSE(doc->imageMatch->pairs.empty());
+
+    // Aligned, all flags clear: only exposure and size.
+    const Snapshot aligned(*doc);
+    ASSERT_TRUE(doc->restoreGAligned());
+    EXPECT_EQ(project->status.stitchState, 5);
+    host.clear();
+    doc->StitchMultirow(false, false, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    EXPECT_EQ(statusCount(host, analysing), 0);
+    EXPECT_EQ(statusCount(host, L"Bilder ausrichten..."), 0);
+    const Snapshot exposed(*doc);
+    EXPECT_EQ(exposed.features, aligned.features);
+    EXPECT_EQ(exposed.pairs, aligned.pairs);
+    EXPECT_EQ(exposed.points, aligned.points);
+    EXPECT_EQ(exposed.angles, aligned.angles);
+
+    // Matched: alignment again, no detection or matching.
+    project->status.stitchState = 3;
+    host.clear();
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    EXPECT_EQ(statusCount(host, analysing), 0);
+    EXPECT_EQ(statusCount(host, L"Bilder ausrichten..."), 1);
+    const Snapshot realigned(*doc);
+    EXPECT_EQ(realigned.features, aligned.features);
+    EXPECT_EQ(realigned.pairs, aligned.pairs);
+    EXPECT_LT(setRms(), 0.25);
+
+    // Matched with redetect: new keypoints, the same pairs; the new ones were never linked.
+    project->status.stitchState = 3;
+    doc->redetect = true;
+    host.clear();
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_FALSE(doc->redetect);
+    EXPECT_EQ(statusCount(host, analysing), 1);
+    EXPECT_EQ(Snapshot(*doc).pairs, aligned.pairs);
+    for (const InputImage* image : doc->images) {
+        ASSERT_FALSE(image->features.empty());
+        for (const VXDetection::Feature* f : image->features)
+            ASSERT_EQ(f->nn[0].feature, nullptr);
+    }
+    EXPECT_EQ(project->status.stitchState, 10);
+}
+
+TEST_F(StitchReal, RefinementRunsUpToASetErrorOfOneAndAHalf)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
+    doc->StitchMultirow(true, true, false, false);
+    VXMatching::PairSet* set = doc->imageMatch->getLargestImgSet();
+    ASSERT_NE(set, nullptr);
+
+    set->rms = 1.51;
+    const Snapshot before(*doc);
+    doc->refineAlignment(true, false);
+    const Snapshot untouched(*doc);
+    EXPECT_EQ(untouched.points, before.points);
+    EXPECT_EQ(untouched.angles, before.angles);
+
+    set = doc->imageMatch->getLargestImgSet();
+    set->rms = 1.5;
+    doc->refineAlignment(true, false);
+    const Snapshot rearranged(*doc);
+    EXPECT_NE(rearranged.points, before.points);
+    EXPECT_EQ(connectedIndices().size(), 3u);
+    EXPECT_LT(setRms(), 0.5);
+}
