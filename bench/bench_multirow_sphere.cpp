@@ -9,10 +9,10 @@
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/features/image_match.h"
-#include "engine/geometry/matrix4x4.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "support/rotation_error.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -59,39 +59,6 @@ std::vector<View> truthViews()
     for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).object().value("views").toArray())
         out.push_back({v["yaw"].toDouble(), v["pitch"].toDouble(), v["roll"].toDouble()});
     return out;
-}
-
-cbl::tmatrix4x4 rotation(double yaw, double pitch, double roll)
-{
-    cbl::tImageProjection p;
-    p.yaw = yaw;
-    p.pitch = pitch;
-    p.roll = roll;
-    return p.getImageMatrix(cbl::tImageDimension(), 0.0, false);
-}
-
-// Angle of (Ea^T Eb)(Ta^T Tb)^T in degrees.
-double relativeError(const cbl::tmatrix4x4& ea, const cbl::tmatrix4x4& eb, const cbl::tmatrix4x4& ta,
-                     const cbl::tmatrix4x4& tb)
-{
-    double e[3][3], t[3][3], d[3][3];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            e[r][c] = t[r][c] = 0.0;
-            for (int k = 0; k < 3; ++k) {
-                e[r][c] += ea.at(k, r) * eb.at(k, c);
-                t[r][c] += ta.at(k, r) * tb.at(k, c);
-            }
-        }
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            d[r][c] = 0.0;
-            for (int k = 0; k < 3; ++k)
-                d[r][c] += e[r][k] * t[c][k];
-        }
-    const double s = std::sqrt((d[2][1] - d[1][2]) * (d[2][1] - d[1][2]) + (d[0][2] - d[2][0]) * (d[0][2] - d[2][0]) +
-                               (d[1][0] - d[0][1]) * (d[1][0] - d[0][1])) / 2.0;
-    return std::atan2(s, (d[0][0] + d[1][1] + d[2][2] - 1.0) / 2.0) * 180.0 / 3.14159265358979323846;
 }
 
 double msBetween(Clock::time_point a, Clock::time_point b)
@@ -186,8 +153,9 @@ int main()
             const cbl::tImageProjection& pb = doc->images[size_t(placed[b])]->projection;
             const View& ta = truth[size_t(placed[a])];
             const View& tb = truth[size_t(placed[b])];
-            errors.push_back(relativeError(rotation(pa.yaw, pa.pitch, pa.roll), rotation(pb.yaw, pb.pitch, pb.roll),
-                                           rotation(ta.yaw, ta.pitch, ta.roll), rotation(tb.yaw, tb.pitch, tb.roll)));
+            errors.push_back(vxtest::relativeRotationError(
+                vxtest::imageRotation(pa.yaw, pa.pitch, pa.roll), vxtest::imageRotation(pb.yaw, pb.pitch, pb.roll),
+                vxtest::imageRotation(ta.yaw, ta.pitch, ta.roll), vxtest::imageRotation(tb.yaw, tb.pitch, tb.roll)));
         }
     std::sort(errors.begin(), errors.end());
     const cbl::VXMatching::PairSet* set = doc->imageMatch->getLargestImgSet();

@@ -7,6 +7,7 @@
 #include "engine/imaging/host/debug_message.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/parallel/compute_parallel.h"
+#include "engine/imaging/parallel/thread_slot.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,14 @@ struct DetectionRecord {
 DetectionRecord detectionRecord;
 
 int scaledSide(int side, double scale) { return static_cast<int>(side * scale + 0.5); }
+
+// The detector's keep-alive reaches the host only from a thread that is no pool worker: the
+// user interface must not be touched from the workers.
+void detectorKeepAlive(int done, int total)
+{
+    if (threadPoolSlot == 0)
+        regprocfunc(done, total);
+}
 
 } // namespace
 
@@ -116,7 +125,7 @@ void detection_loop(int index, void* data)
                 PanoramaMultiRow::filterByImageCircle(list, circle, w, h);
         };
         VXDetection::detectHessianFeatures(image->features, grey.get(), image->mask.bitmap,
-                                           !doc.options->maskControlPoints, config, regprocfunc, prune);
+                                           !doc.options->maskControlPoints, config, detectorKeepAlive, prune);
         if (scale < 1.0)
             for (VXDetection::Feature* f : image->features) {
                 f->x = static_cast<float>(f->x / scale);

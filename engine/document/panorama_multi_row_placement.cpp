@@ -18,26 +18,6 @@ bool contains(const std::vector<InputImage*>& list, const InputImage* image)
     return std::find(list.begin(), list.end(), image) != list.end();
 }
 
-VXRegistration::SolverOptions metadataSolverOptions()
-{
-    VXRegistration::SolverOptions o;
-    o.maxIterations = 50;
-    o.useRobustLoss = false;
-    o.gradientTolerance = 1e-16;
-    o.functionTolerance = 1e-16;
-    o.parameterTolerance = 1e-8;
-    o.minTrustRegionRadius = 1e-32;
-    o.minRelativeDecrease = 0.001;
-    o.robustLossScale = 1.0;
-    o.maxConsecutiveInvalidSteps = 5;
-    o.lineSearchSufficientDecrease = 1e-4;
-    o.lineSearchMinStepSize = 1e-8;
-    o.lineSearchMaxIterations = 16;
-    o.lineSearchUpperFactor = 0.9;
-    o.lineSearchLowerFactor = 0.001;
-    return o;
-}
-
 } // namespace
 
 void PanoramaMultiRow::rotateOntoMetadata()
@@ -65,7 +45,8 @@ void PanoramaMultiRow::rotateOntoMetadata()
     std::fill(task.parameters, task.parameters + 3, 0.1);
     VXRegistration::TrustRegionLM solver;
     VXRegistration::solverTerminationType termination = VXRegistration::termNone;
-    solver.solve(task, metadataSolverOptions(), termination, nullptr, 0, nullptr, {});
+    // The record's defaults are the options of the metadata rotation.
+    solver.solve(task, VXRegistration::SolverOptions(), termination, nullptr, 0, nullptr, {});
     const tmatrix4x4 r = VirtualCamera::getWorldTransform(nullptr, task.parameters[0] * kDegToRad,
                                                           task.parameters[1] * kDegToRad,
                                                           task.parameters[2] * kDegToRad);

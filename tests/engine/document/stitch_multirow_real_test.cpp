@@ -7,6 +7,7 @@
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/rotation_error.h"
 #include "tests/support/test_data.h"
 #include "tests/support/truth.h"
 
@@ -51,43 +52,16 @@ std::vector<std::wstring> dataFiles(const std::string& folder, const char* patte
     return files;
 }
 
-// The angle (degrees) of (Ea^T Eb)(Ta^T Tb)^T on the rotation parts.
-double relativeError(const tmatrix4x4& ea, const tmatrix4x4& eb, const tmatrix4x4& ta, const tmatrix4x4& tb)
-{
-    double e[3][3], t[3][3], d[3][3];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            e[r][c] = t[r][c] = 0.0;
-            for (int k = 0; k < 3; ++k) {
-                e[r][c] += ea.at(k, r) * eb.at(k, c);
-                t[r][c] += ta.at(k, r) * tb.at(k, c);
-            }
-        }
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            d[r][c] = 0.0;
-            for (int k = 0; k < 3; ++k)
-                d[r][c] += e[r][k] * t[c][k];
-        }
-    const double s = std::sqrt((d[2][1] - d[1][2]) * (d[2][1] - d[1][2]) + (d[0][2] - d[2][0]) * (d[0][2] - d[2][0]) +
-                               (d[1][0] - d[0][1]) * (d[1][0] - d[0][1])) / 2.0;
-    const double c = (d[0][0] + d[1][1] + d[2][2] - 1.0) / 2.0;
-    return std::atan2(s, c) * kRadToDeg;
-}
-
 tmatrix4x4 rotationOf(const InputImage* image)
 {
-    return image->projection.getImageMatrix(image->dimension(inputWorking), 0.0, false);
+    const tImageProjection& p = image->projection;
+    return vxtest::imageRotation(p.yaw, p.pitch, p.roll);
 }
 
 tmatrix4x4 truthRotation(const vxtest::TruthView& view)
 {
-    InputImage image;
     const vxtest::Pose pose = vxtest::poseOf(view);
-    image.projection.yaw = pose.yaw;
-    image.projection.pitch = pose.pitch;
-    image.projection.roll = pose.roll;
-    return image.projection.getImageMatrix(image.dimension(inputWorking), 0.0, false);
+    return vxtest::imageRotation(pose.yaw, pose.pitch, pose.roll);
 }
 
 struct Accuracy {
@@ -155,7 +129,7 @@ protected:
         for (int i : connected)
             for (int j : connected)
                 if (i < j)
-                    a.errors.push_back(relativeError(rotationOf(doc->images[size_t(i)]), rotationOf(doc->images[size_t(j)]),
+                    a.errors.push_back(vxtest::relativeRotationError(rotationOf(doc->images[size_t(i)]), rotationOf(doc->images[size_t(j)]),
                                                      truthRotation(truth.views[size_t(i)]),
                                                      truthRotation(truth.views[size_t(j)])));
         std::vector<double> sorted = a.errors;
@@ -315,6 +289,7 @@ TEST_F(StitchReal, WeirResumesFromEachState)
     ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
     EXPECT_EQ(doc->options->panoConfig.focalMode, 0);
     const std::wstring analysing = L"Bilder analysieren...";
+    const std::wstring exposing = L"Belichtung angleichen...";
 
     // From the loaded state: every step.
     EXPECT_EQ(project->status.stitchState, 1);
@@ -324,6 +299,8 @@ TEST_F(StitchReal, WeirResumesFromEachState)
     EXPECT_LT(setRms(), kWeirRms);
     std::cout << "weir: set rms " << setRms() << ", hfov " << doc->images[0]->projection.hFov << "\n";
     EXPECT_EQ(statusCount(host, analysing), 1);
+    EXPECT_EQ(statusCount(host, L"Bilder ausrichten..."), 2);
+    EXPECT_EQ(statusCount(host, exposing), 1);
     EXPECT_FALSE(host.callsOf(6).empty());
     for (const InputImage* image : doc->images)
         EXPECT_FALSE(image->features.empty());
@@ -338,6 +315,8 @@ TEST_F(StitchReal, WeirResumesFromEachState)
     EXPECT_EQ(project->status.stitchState, 10);
     EXPECT_EQ(statusCount(host, analysing), 0);
     EXPECT_EQ(statusCount(host, L"Bilder ausrichten..."), 0);
+    EXPECT_EQ(statusCount(host, exposing), 1);
+    EXPECT_FALSE(host.callsOf(6).empty());
     const Snapshot exposed(*doc);
     EXPECT_EQ(exposed.features, aligned.features);
     EXPECT_EQ(exposed.pairs, aligned.pairs);
@@ -394,4 +373,15 @@ TEST_F(StitchReal, RefinementRunsUpToASetErrorOfOneAndAHalf)
     EXPECT_NE(rearranged.points, before.points);
     EXPECT_EQ(connectedIndices().size(), 3u);
     EXPECT_LT(setRms(), 0.5);
+
+    // Renewal of one pair from scratch: three progress steps, new points, references back.
+    static std::vector<std::pair<int, int>> steps;
+    steps.clear();
+    MatchingImgPair* pair = doc->imageMatch->pairs[0];
+    const int references = doc->images[size_t(pair->img1)]->refCount;
+    doc->RearrangeControlPoints(pair, [](int done, int total) { steps.push_back({done, total}); });
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(pair->rms, -1.0);
+    EXPECT_GE(pair->numInliers, 4);
+    EXPECT_EQ(doc->images[size_t(pair->img1)]->refCount, references);
 }

@@ -154,6 +154,12 @@ TEST_F(Stitch, DetectionScaleIsTheSmallestOverAllImages)
     }
     EXPECT_EQ(host.callsOf(36).size(), 1u);
     EXPECT_EQ(host.callsOf(36)[0].text, L"Bilder analysieren...");
+    // Progress, keep-alives included, reaches the host from the calling thread only.
+    ASSERT_FALSE(host.callsOf(37).empty());
+    for (const vxtest::HostCall& c : host.callsOf(37))
+        EXPECT_EQ(c.thread, std::this_thread::get_id());
+    ASSERT_EQ(host.callsOf(31).size(), 1u);
+    EXPECT_EQ(host.callsOf(31)[0].text.rfind(L"total descriptor time: ", 0), 0u);
 }
 
 TEST_F(Stitch, DetectionSizeFollowsTheDetectorKind)
@@ -328,6 +334,15 @@ TEST_F(Stitch, ConnectedImagesAndTheirOrder)
     EXPECT_EQ(doc->getNextConnected(1), doc->images[3]); // image 1 comes first in the list
     EXPECT_EQ(doc->getNextConnected(0), nullptr);        // image 3 is the last one
     EXPECT_EQ(doc->getNextConnected(2), nullptr);
+}
+
+TEST_F(Stitch, AnEmptyDocumentStitchesToTheEnd)
+{
+    project->status.stitchState = 1;
+    doc->StitchMultirow(true, true, true, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    EXPECT_TRUE(doc->connectedImages.empty());
+    EXPECT_TRUE(doc->imageMatch->pairs.empty());
 }
 
 TEST_F(Stitch, AlignmentWithoutImagesKeepsTheFocalLength)
