@@ -40,6 +40,21 @@ int32_t MetadataOrGridAlign::pathKey(const InputImages& images)
     return static_cast<int32_t>(h);
 }
 
+std::string MetadataOrGridAlign::xmpText(const InputImage* image)
+{
+    if (!image)
+        return {};
+    if (!image->metadata.text.empty())
+        return image->metadata.text;
+    return Formats ? Formats->readXMPData(pathOf(image)) : std::string();
+}
+
+bool MetadataOrGridAlign::droneOrientation(const InputImage* image, double& yaw, double& pitch, double& roll)
+{
+    const std::string xmp = xmpText(image);
+    return !xmp.empty() && XmpParse::getDJIDroneOrientation(xmp, yaw, pitch, roll);
+}
+
 bool MetadataOrGridAlign::metaDataAvailable(InputImages& images)
 {
     const int32_t key = pathKey(images);
@@ -48,13 +63,8 @@ bool MetadataOrGridAlign::metaDataAvailable(InputImages& images)
     metaDataKey = key;
     metaDataFound = true;
     for (const InputImage* image : images) {
-        std::string xmp;
-        if (image && !image->metadata.text.empty())
-            xmp = image->metadata.text;
-        else if (image && Formats)
-            xmp = Formats->readXMPData(pathOf(image));
         double yaw, pitch, roll;
-        if (xmp.empty() || !XmpParse::getDJIDroneOrientation(xmp, yaw, pitch, roll)) {
+        if (!image || !droneOrientation(image, yaw, pitch, roll)) {
             metaDataFound = false;
             break;
         }

@@ -4,6 +4,7 @@
 #include "engine/document/grid_align.h"
 
 #include <cstdint>
+#include <string>
 
 namespace cbl {
 
@@ -18,6 +19,10 @@ public:
     // True when every image's XMP (the cached text, else the file's packet) has the gimbal
     // angles; checked again only when the list of paths changes.
     bool metaDataAvailable(InputImages& images);
+    // The image's XMP packet: its stored text, else the packet of its working image's file.
+    static std::string xmpText(const InputImage* image);
+    // The gimbal yaw, pitch and roll of the image's XMP packet; false without them.
+    static bool droneOrientation(const InputImage* image, double& yaw, double& pitch, double& roll);
     // The key of a list of images: a 32-bit hash of their paths in order.
     static int32_t pathKey(const InputImages& images);
     // Back to the settings of a new document, still attached to its lists; orientation

@@ -19,10 +19,23 @@ class FeatureMatch;
 }
 namespace VXMatching {
 class ImageMatch;
+class MatchingImgPair;
 }
+struct lensImageGroup;
 
 // Progress of the exposure fit, handed on to the host.
 void expprocfunc(int done, int total);
+// Progress of detection, matching and alignment, and of the missing-link search.
+void regprocfunc(int done, int total);
+void addmissinglink_procfunc(int done, int total);
+// Only keeps the user interface responsive (-1, -1).
+void progress_update(int done, int total);
+// Work item and progress of the parallel detection; record is the run's shared record.
+void detection_loop(int index, void* record);
+void detection_progress(int done, int total);
+// Work item and progress of the parallel guided rearrangement of a pair list.
+void rearrange_loop(int index, void* record);
+void rearrange_progress(int done, int total);
 
 class PanoramaMultiRow : public PanoramaBase {
 public:
@@ -85,8 +98,68 @@ public:
     // from their overlaps, then the panorama's normalisation gain and levels; stitch state 10.
     void ExposureCorrection(bool matchExposure, bool matchWhiteBalance);
 
+    // The stitching driver: resumes from the stitch state through start, detection,
+    // matching, alignment, optional refinement, levelling and exposure correction.
+    void StitchMultirow(bool stepCheck, bool cleanControlPoints, bool refine, bool fromCurrent);
+    // Circles of the fisheye kinds: detected for circular fisheyes (images without one),
+    // through the corners of the full image for full-frame fisheyes.
+    void findFisheyeCircles();
+    // New links for fisheye lenses, then guided rearrangement when the largest set's RMS
+    // error is at most 1.5, each followed by a new alignment.
+    void refineAlignment(bool cleanControlPoints, bool fromCurrent);
+    // connectedImages from the largest set (the first image alone without one); resetImages
+    // first resets orientations and, unless the lens is fixed, field of view and lens.
+    void updateConnectedImages(bool resetImages);
+    // Aligns the largest set, places unconnected images, sets focalLength; stitch state 5.
+    void BundleAdjustment(bool stepCheck, bool cleanControlPoints, bool fromCurrent);
+    // Appends the document's lens group; returns its pixels per millimetre.
+    double initImageGroups(std::vector<lensImageGroup>& groups, bool fromCurrent);
+    // Joint re-alignment of an aligned document from its current orientations; state 5.
+    void optimizeBundleAdjust(bool cleanControlPoints);
+    // The next connected image after connected image index, in document order; null at the end.
+    InputImage* getNextConnected(int index);
+    // Focal length in pixels of the full image: equidistant for fisheye lenses and spherical
+    // images, rectilinear otherwise.
+    static double focalPixels(const InputImage* image);
+
+    // Keypoints of every image without them (all with redetect) at one detection scale.
+    void featureExtractionAndDescription(bool unused);
+    // The longer side the configured detector analyses at most.
+    int detectionSize() const;
+    // Deletes keypoints outside the fisheye circle (shrunk by 0.97) of a w x h image and
+    // near its lowest point; survivors keep their order and get mark 0.
+    static void filterByImageCircle(std::vector<VXDetection::Feature*>& list, const _CircularCrop& circle, int w,
+                                    int h);
+    // Whether a mean colour (0..1) counts as sky for the weighting.
+    static bool isSkyColour(float r, float g, float b);
+    // Keypoints on sky-coloured 5 x 5 blocks of the working image weigh the sky weight.
+    void applySkyWeighting();
+
+    // Places unconnected images by their orientation metadata or the capture grid.
+    void insertMetaDataOrGridImages();
+
+    // New pairs between overlapping connected images that are no pair yet; their number.
+    int AddMissingLinks(std::vector<VXMatching::MatchingImgPair*>& pairs, void (*progress)(int, int),
+                        bool viewpointOnly);
+    // Guided renewal of every pair on the pool; results (optional): whether a pair got links.
+    void GeometricRearrangeControlPoints(bool showProgress, std::vector<VXMatching::MatchingImgPair*>& pairs,
+                                         bool* results);
+    // Guided renewal of one pair within the regions (null: whole images); true when links
+    // were found, also when too few survived to replace the old points.
+    bool GeometricRearrangeControlPoints(VXMatching::MatchingImgPair* pair, _trect* region1, _trect* region2, bool,
+                                         bool, void (*)(int, int), double tolerance);
+    // Renews one pair by matching its two images from scratch.
+    void RearrangeControlPoints(VXMatching::MatchingImgPair* pair, void (*progress)(int, int));
+    // The guided renewal; mayDetect false (inside work items): no keypoints means no links.
+    bool guidedRearrange(VXMatching::MatchingImgPair* pair, _trect* region1, _trect* region2, double tolerance,
+                         bool mayDetect);
+
 private:
     bool restoreTo(int minimum, int target);
+    void setStatusText(const char* text);
+    bool exifOrientation() const;
+    void finishAlignment(double pxPerMm, const InputImage* reference);
+    void rotateOntoMetadata();
     void updateImageLUT(InputImage* image);
     // Circumference in pixels of the first connected image's sphere; 10 without one.
     double circumference() const;

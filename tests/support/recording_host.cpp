@@ -43,6 +43,11 @@ void setProgress(int done, int total)
     record(37, std::to_wstring(done).c_str(), std::to_wstring(total).c_str());
 }
 void updateThumbnail() { record(6, nullptr, nullptr); }
+void debugOut(char* text, int)
+{
+    const std::string narrow = text ? text : "";
+    record(31, std::wstring(narrow.begin(), narrow.end()).c_str(), nullptr);
+}
 
 std::atomic<bool> g_canceled{false};
 std::atomic<int> g_rawId{-2};
@@ -82,6 +87,7 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     panoInterface.setStatus = setStatus;
     panoInterface.setProgress = setProgress;
     panoInterface.updateThumbnail = updateThumbnail;
+    panoInterface.debugOut = debugOut;
     panoInterface.getRAWFilterID = getRAWFilterID;
     panoInterface.getJPGFilterID = getJPGFilterID;
     panoInterface.panoTempPath = panoTempPath;

@@ -17,9 +17,9 @@ struct HostCall {
     std::thread::id thread;
 };
 
-// Also the headless host a document runs on: thumbnail updates (6), the RAW and JPEG ids of
-// the registered formats (19, 20), a private 0700 temporary folder (21), a settable cancel
-// answer (38), error boxes (40) and the stitch settings of globalConfig (41).
+// Also the headless host a document runs on: thumbnail updates (6), debug output (31), the
+// RAW and JPEG ids of the registered formats (19, 20), a private 0700 temporary folder (21),
+// a settable cancel answer (38), error boxes (40) and the stitch settings of globalConfig (41).
 class RecordingHost {
 public:
     RecordingHost();
