@@ -163,7 +163,9 @@ int main()
     std::printf("pairwise error     median %.4f deg, max %.4f deg (%zu pairs)\n",
                 errors.empty() ? 0.0 : errors[errors.size() / 2], errors.empty() ? 0.0 : errors.back(), errors.size());
     std::printf("hfov               %.3f deg\n", placed.empty() ? 0.0 : doc->images[size_t(placed[0])]->projection.hFov);
-    std::printf("set rms            %.3f px\n", set ? set->rms : -1.0);
+    // Control-point errors are kept as 100 / 1.5 of a residual over the image width.
+    const double rms = set ? set->rms : -1.0;
+    std::printf("set rms            %.4f (%.2f px at 1200 px)\n", rms, rms * 1200.0 * 1.5 / 100.0);
     std::printf("load               %.0f ms\n", msBetween(start, loaded));
     std::printf("detection          %.0f ms\n", msBetween(at[0], at[1]));
     std::printf("matching           %.0f ms\n", msBetween(at[1], at[2]));

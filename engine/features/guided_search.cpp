@@ -7,6 +7,17 @@
 
 namespace cbl::VXDetection {
 
+namespace {
+
+// Parallel rearrangement of pairs that share an image marks the same keypoints at once;
+// the marks only feed the control-point display, so relaxed atomic stores suffice.
+void setMark(Feature* g, uint8_t value)
+{
+    __atomic_store_n(&g->mark, value, __ATOMIC_RELAXED);
+}
+
+} // namespace
+
 void FeatureMatch::findMostSimilarNear(const FeaturesList& candidates, const Feature* f, double x,
                                        double y, double radius, const _REGISTRATION_CONFIG& config,
                                        int* outIndex, double* outDistance)
@@ -21,16 +32,16 @@ void FeatureMatch::findMostSimilarNear(const FeaturesList& candidates, const Fea
         if (!g)
             continue;
         if (g->masked || !g->descriptor || !f || !f->descriptor) {
-            g->mark = 0;
+            setMark(g, 0);
             continue;
         }
         const double dy = double(g->y) - py, dx = double(g->x) - px;
         const double r = std::sqrt(dy * dy + dx * dx);
         if (r < radius) {
-            g->mark = 1;
+            setMark(g, 1);
             const double d = VXMatching::KDTree::descriptorDistance(f->descriptor, g->descriptor);
             if (d < t) {
-                g->mark = 2;
+                setMark(g, 2);
                 if (d < best) {
                     if (best < second) {
                         second = best;
@@ -43,14 +54,14 @@ void FeatureMatch::findMostSimilarNear(const FeaturesList& candidates, const Fea
         } else if (r < 10 * radius) {
             const double d = VXMatching::KDTree::descriptorDistance(f->descriptor, g->descriptor);
             if (d < second && d < 2 * t) {
-                g->mark = 2;
+                setMark(g, 2);
                 second = d;
                 secondIndex = int(i);
             } else {
-                g->mark = 0;
+                setMark(g, 0);
             }
         } else {
-            g->mark = 0;
+            setMark(g, 0);
         }
     }
     if (bestIndex >= 0 && secondIndex >= 0) {

@@ -63,12 +63,24 @@ InputImage* texturedImage(int w, int h, uint32_t seed)
     return image;
 }
 
-InputImage* plainImage(int w, int h, uint8_t r, uint8_t g, uint8_t b)
+// One colour; sixteen: 16-bit components whose high bytes are the colour and whose low
+// bytes would shift it.
+InputImage* plainImage(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool sixteen = false)
 {
     auto* image = new InputImage();
     image->fullImage = new PanoImage(w, h, tPixelType::pixRGBA8);
-    image->workImage = new PanoImage(w, h, tPixelType::pixRGBA8);
+    image->workImage = new PanoImage(w, h, sixteen ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8);
     for (int y = 0; y < h; ++y) {
+        if (sixteen) {
+            uint16_t* row = image->workImage->row<uint16_t>(y);
+            for (int x = 0; x < w; ++x) {
+                row[4 * x] = uint16_t(b << 8 | 0xff);
+                row[4 * x + 1] = uint16_t(g << 8 | 0xff);
+                row[4 * x + 2] = uint16_t(r << 8 | 0xff);
+                row[4 * x + 3] = 0;
+            }
+            continue;
+        }
         uint8_t* row = image->workImage->row<uint8_t>(y);
         for (int x = 0; x < w; ++x) {
             row[4 * x] = b;
@@ -266,14 +278,16 @@ TEST_F(Stitch, FixedNumbersOfTheDriver)
 {
     struct Sky {
         uint8_t r, g, b;
+        bool sixteen;
         float weight;
     };
     // (0.4, 0.6, 0.8): hue 210, saturation 0.5, value 0.8; grey has no saturation; hue 220.
-    const Sky skies[] = {{102, 153, 204, 0.06f}, {128, 128, 128, 0.5f}, {102, 136, 204, 0.5f}};
+    const Sky skies[] = {{102, 153, 204, false, 0.06f}, {102, 153, 204, true, 0.06f},
+                         {128, 128, 128, false, 0.5f}, {102, 136, 204, false, 0.5f}};
     for (const Sky& s : skies) {
         SCOPED_TRACE(int(s.g));
         SetUp();
-        add(plainImage(20, 20, s.r, s.g, s.b));
+        add(plainImage(20, 20, s.r, s.g, s.b, s.sixteen));
         doc->images[0]->features.push_back(featureAt(10.0f, 1.0f));
         doc->applySkyWeighting();
         EXPECT_FLOAT_EQ(doc->images[0]->features[0]->weight, s.weight);
