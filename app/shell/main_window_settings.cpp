@@ -6,6 +6,7 @@
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
 #include "common/ini_settings.h"
+#include "common/path_utils.h"
 #include "engine/document/global_config.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/singlerow/overlap.h"
@@ -84,19 +85,13 @@ Key projectionKey(const wchar_t* k, ProjectionSettings& v)
             }};
 }
 
-std::wstring withSeparator(std::wstring folder)
-{
-    if (folder.empty() || folder.back() != L'/')
-        folder += L'/';
-    return folder;
-}
-
 // Every key in reading order, with the steps between them.
 std::vector<Key> keys(const Steps& steps)
 {
     _CONFIG& c = globalConfig;
     StitchSettings& st = c.stitch;
-    const std::wstring home = withSeparator(QDir::homePath().toStdWString());
+    std::wstring home = QDir::homePath().toStdWString();
+    addSeparator(home);
     const std::wstring ownFiles = OwnFilesDir.empty() ? home : OwnFilesDir;
     const wchar_t* F = L"Form";
     const wchar_t* S = L"Stitch";

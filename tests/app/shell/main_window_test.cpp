@@ -426,34 +426,35 @@ TEST_F(MainWindow, AnUnwritableSettingsFolderIsReportedOnce)
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
 }
 
-// A document window that may refuse to close.
+// A document window that may refuse to close; it notes its number when asked.
 class Document : public QWidget {
 public:
-    explicit Document(bool refuse, int& asked) : refuse(refuse), asked(asked) {}
+    Document(int number, bool refuse, QVector<int>& asked) : number(number), refuse(refuse), asked(asked) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        ++asked;
+        asked << number;
         if (refuse)
             event->ignore();
     }
 
 private:
+    int number;
     bool refuse;
-    int& asked;
+    QVector<int>& asked;
 };
 
 TEST_F(MainWindow, ADocumentThatRefusesKeepsTheWindowOpenAndTheFileUnchanged)
 {
     store("Form/ThumbnailSize", "250");
     VexoraQT& w = build();
-    int asked = 0;
-    w.mdiArea->addSubWindow(new Document(true, asked));
-    w.mdiArea->addSubWindow(new Document(false, asked));
+    QVector<int> asked;
+    w.mdiArea->addSubWindow(new Document(1, true, asked));
+    w.mdiArea->addSubWindow(new Document(2, false, asked));
     const QByteArray before = iniBytes();
     EXPECT_FALSE(w.close());
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, QVector<int>({2, 1})); // the last created first, and both
     EXPECT_FALSE(w.closing);
     EXPECT_EQ(iniBytes(), before);
 }
@@ -600,8 +601,8 @@ TEST_F(MainWindow, ViewToolbarHasAZoomAndAThumbnailFace)
 TEST_F(MainWindow, ToolboxLocksTheToolbarsOfTheActiveDocument)
 {
     VexoraQT& w = build();
-    int asked = 0;
-    QMdiSubWindow* doc = w.mdiArea->addSubWindow(new Document(false, asked));
+    QVector<int> asked;
+    QMdiSubWindow* doc = w.mdiArea->addSubWindow(new Document(1, false, asked));
     w.show();
     doc->show();
     w.mdiArea->setActiveSubWindow(doc);
