@@ -1,7 +1,6 @@
 #include "app/shell/vexoraqt.h"
 
 #include "app/dialogs/clayout.h"
-#include "app/dialogs/pano_import_dialog.h"
 #include "app/shell/main_window_settings.h"
 #include "app/shell/my_mdi_area.h"
 #include "app/shell/overview_thumb.h"
@@ -12,7 +11,6 @@
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
 #include "common/version.h"
-#include "engine/document/editing/effects_host.h"
 #include "engine/document/global_config.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
