@@ -10,6 +10,25 @@
 #include "platform/display/display_profile.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The program cannot run without its temporary folder: say which one, on stderr in a
+// command-line run, else in a box.
+void reportNoTemporaryFolder(bool commandLine)
+{
+    const std::wstring folder = cbl::globalConfig.tempPath;
+    if (commandLine) {
+        CmdLineProcessor::consoleLog(L"No usable temporary folder: %ls", folder.c_str());
+        return;
+    }
+    QMessageBox::critical(nullptr, QCoreApplication::translate("QObject", "Fehler"),
+                          QCoreApplication::translate("QObject", "Der temporäre Ordner %1 kann nicht angelegt werden.")
+                              .arg(QString::fromStdWString(folder)));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,18 +58,23 @@ int main(int argc, char** argv)
         VexoraQT window;
         PanoMain = &window;
         QStringList arguments = QCoreApplication::arguments();
-        // A command-line run asks nobody: boxes print to stderr and answer by themselves.
-        cbl::host::setUnattended(arguments.size() >= 2);
-        window.show();
-        bool quit = false;
-        if (arguments.size() >= 2)
-            status = CmdLineProcessor::process(arguments, quit);
-        cbl::host::setUnattended(false);
-        window.startupPending = false;
-        if (quit)
-            window.close();
-        else
-            status = app.exec();
+        if (window.tempFolderFailed) {
+            reportNoTemporaryFolder(arguments.size() >= 2);
+            status = cbl::exitStatus::noTemporaryFolder;
+        } else {
+            // A command-line run asks nobody: boxes print to stderr and answer by themselves.
+            cbl::host::setUnattended(arguments.size() >= 2);
+            window.show();
+            bool quit = false;
+            if (arguments.size() >= 2)
+                status = CmdLineProcessor::process(arguments, quit);
+            cbl::host::setUnattended(false);
+            window.startupPending = false;
+            if (quit)
+                window.close();
+            else
+                status = app.exec();
+        }
         PanoMain = nullptr;
     }
     cbl::startup::stopEngine();

@@ -1,18 +1,108 @@
 #pragma once
-// The main window. Its class-wide services (the settings store, the temporary folder) need no
-// window, so any code of the program may call them. Until the main window is built in full it
-// is a plain window that knows whether its start-up is still pending.
+// The main window. It reads the program's settings when it is built and writes them back when
+// it closes; the first running instance clears old temporary files. Its class-wide services
+// (the settings store, the temporary folder) need no window, so any code may call them.
+#include "app/shell/ui_vexoraqt.h"
+
+#include <QCursor>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <functional>
 #include <string>
+
+class MDIChildWin;
+class MyMDIArea;
+class PanoImportDialog;
+class PanoPreviewThumb;
+class QComboBox;
+class QLabel;
+class QLockFile;
+class QSignalMapper;
+class QSlider;
+class QToolButton;
+
+// Where the main window goes: a saved rectangle checked against the screens.
+struct MainWindowPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 1024;
+    int height = 720;
+    int screenIndex = 0;
+};
 
 class VexoraQT : public QMainWindow {
     Q_OBJECT
 public:
-    explicit VexoraQT(QWidget* parent = nullptr);
+    // Both arguments are ignored: the main window has no parent and no window flags.
+    explicit VexoraQT(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~VexoraQT() override;
 
+    MyMDIArea* mdiArea = nullptr;
+    QSignalMapper* windowMapper = nullptr;
+    QComboBox* taskComboBox = nullptr;
+    QLabel* taskLabel = nullptr;
+    QComboBox* viewComboBox = nullptr;
+    QSlider* viewSlider = nullptr;
+    QLabel* viewLabel = nullptr;
+    QAction* viewComboAction = nullptr;
+    QAction* viewSliderAction = nullptr;
+    QAction* viewLabelAction = nullptr;
+    MDIChildWin* lastActiveWindow = nullptr;
+    PanoImportDialog* panoImportDialog = nullptr;
     // Set by the constructor; cleared once start-up has been completed or taken over (a file
     // the desktop asked to open, the command line).
     bool startupPending = true;
+    int documentCount = 0;
+    bool closing = false;
+    QCursor rotateCursor, leftCursor, rightCursor, upCursor, downCursor, leftUpCursor, rightUpCursor,
+        leftDownCursor, rightDownCursor;
+    Ui_VexoraQTClass ui;
+    QAction* inputImagesTBAction = nullptr;
+    QAction* stitchTBAction = nullptr;
+    QAction* saveTBAction = nullptr;
+    QMenu* savePopup = nullptr;
+    QMenu* stitchPopup = nullptr;
+    QToolButton* editMenuButton = nullptr;
+    PanoPreviewThumb* overviewThumb = nullptr;
+    // "instance.lock" in the temporary folder, held while this instance runs; null when the
+    // temporary folder could not be prepared.
+    QLockFile* instanceMarker = nullptr;
+
+    // No usable temporary folder was found while the window was built: the program must not
+    // run (main reports it and ends).
+    bool tempFolderFailed = false;
+    // This process held no other instance's lock when it started and cleared old files.
+    bool firstInstance = false;
+
+    // True only while updateViewToolbar moves the thumbnail-size slider.
+    static bool lockViewSlider;
+
+    // Replaced by tests to make the settings block stop where the stream images start.
+    static std::function<void(const std::wstring& tempFolder)> initStreamImages;
+
+    // "Section/Key" of every setting the constructor read; close writes only these, so a read
+    // that stopped early never overwrites the user's later values with defaults.
+    const QSet<QString>& settingsRead() const { return keysRead; }
+
+    void updateStyle();
+    void updateViewToolbar(bool thumbnailMode);
+    static void setTBTextVisible(QAction* action, bool visible);
+
+    // The control state of the actions built so far.
+    void UpdateControls();
+    void DisableAll();
+    void EnableAll();
+
+    // The saved window rectangle, kept only when its corner and centre lie on a screen.
+    static void mainWindowPositionFromInI(int& left, int& top, int& width, int& height, bool& initMax,
+                                          int& screenIndex);
+    // The same rules over given screen rectangles (first = primary), for any screen set.
+    static QRect defaultWindowRect(const QVector<QRect>& screens);
+    static MainWindowPlacement placeWindow(const QVector<QRect>& screens, const QRect& saved);
 
     // One value of one section of an INI file; "file" is the full path without the "q" that
     // is appended on disk. A missing key gives the default; a writer returns false when the
@@ -39,7 +129,29 @@ public:
     // that cannot be made, or whose temporary folder is not private, falls back to the
     // system's and stores 1 through fellBack (never 0). False when nothing usable was found.
     static bool UpdateTempDir(int* fellBack);
+
+public Q_SLOTS:
+    void childWinActivated(QMdiSubWindow* window);
+    void setActiveSubWindow(QWidget* window);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbars();
+    void buildToolWindows();
+    void loadCursors();
+    void readSettings();
+    void claimInstance();
+    QList<QAction*> lockableActions() const;
+
+    QSet<QString> keysRead;
+    bool noUpdate = false;
 };
 
 // The one main window, from its construction until main returns; null before and after.
 extern VexoraQT* PanoMain;
+
+// The layer-export texts, translated once by the main window.
+extern std::wstring strpmain18, strpmain19, strpmain20, strpmain21, strpmain22, strpmain23;

@@ -228,6 +228,66 @@ void star(QPainter& p, double w, double h, const QColor& stroke)
     p.drawEllipse(QPointF(0, 0), w / 7, w / 7);
 }
 
+// A 32 x 32 cursor with its hot spot at the centre: a white arrow with a dark rim pointing
+// away from (16, 16) at the given angle (0 = right, 90 = down), or a turning arrow.
+bool cursor(const QString& path, double angle, bool rotate)
+{
+    QImage image = blank(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(16, 16);
+    p.setPen(QPen(QColor(20, 20, 20), 1.5));
+    p.setBrush(QColor(250, 250, 250));
+    if (rotate) {
+        QPainterPath ring;
+        ring.arcMoveTo(-11, -11, 22, 22, 30);
+        ring.arcTo(-11, -11, 22, 22, 30, 280);
+        p.strokePath(ring, QPen(QColor(20, 20, 20), 5));
+        p.strokePath(ring, QPen(QColor(250, 250, 250), 2.5));
+        QPolygonF head;
+        head << QPointF(9.5, -12) << QPointF(15, -2) << QPointF(4, -3);
+        p.drawPolygon(head);
+    } else {
+        p.rotate(angle);
+        QPolygonF arrow;
+        arrow << QPointF(15, 0) << QPointF(6, -7) << QPointF(6, -3) << QPointF(-4, -3) << QPointF(-4, 3)
+              << QPointF(6, 3) << QPointF(6, 7);
+        p.drawPolygon(arrow);
+    }
+    p.end();
+    return save(image, path);
+}
+
+// The image-manager button: three stacked picture frames.
+void managerIcon(QPainter& p, double w, double h)
+{
+    p.setPen(QPen(QColor(40, 40, 40), w / 16));
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.12 + 0.28 * i);
+        p.setBrush(QColor(90 + 50 * i, 140 + 30 * i, 220));
+        p.drawRect(QRectF(w * 0.12, y, w * 0.76, h * 0.22));
+    }
+}
+
+// The icon theme the main window's actions look their icons up in.
+bool iconTheme()
+{
+    const QString theme = "icons/icons/VexoIcons/index.theme";
+    QFile f(g_root + "/" + theme);
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&f);
+    out << "[Icon Theme]\nName=VexoIcons\nComment=Vexora Icon Theme\nInherits=default\nDirectories=png,png2x\n\n"
+        << "[png]\nSize=16\n\n[png2x]\nSize=32\n";
+    out.flush();
+    if (out.status() != QTextStream::Ok)
+        return false;
+    g_files << theme;
+    return icon("icons/icons/VexoIcons/png/manager_3.png", 16, 16, managerIcon)
+           && icon("icons/icons/VexoIcons/png2x/manager_3.png", 32, 32, managerIcon);
+}
+
 bool writeList()
 {
     QFile f(g_root + "/vexora.qrc");
@@ -318,6 +378,18 @@ int main(int argc, char** argv)
         ok &= icon(QString("hotspots/BMPS/png/flare_typ%1.png").arg(k), 64, 64,
                    [c](QPainter& p, double w, double h) { star(p, w, h, c); });
     }
+
+    // The main window's cursors, names as the window asks for them.
+    ok &= cursor("cursors/BMPS/cursor_CRROTATE.png", 0, true);
+    ok &= cursor("cursors/BMPS/cursor_CRLEFT.png", 180, false);
+    ok &= cursor("cursors/BMPS/cursor_CRRIGHT.png", 0, false);
+    ok &= cursor("cursors/BMPS/cursors_CRUP.png", -90, false);
+    ok &= cursor("cursors/BMPS/cursor_CRDOWN.png", 90, false);
+    ok &= cursor("cursors/BMPS/cursor_CRLEFTUP.png", -135, false);
+    ok &= cursor("cursors/BMPS/cursor_CRRIGHTUP.png", -45, false);
+    ok &= cursor("cursors/BMPS/cursor_CRLEFTDOWN.png", 135, false);
+    ok &= cursor("cursors/BMPS/cursors_CRRIGHTDOWN.png", 45, false);
+    ok &= iconTheme();
 
     ok &= writeList();
     return ok ? 0 : 1;

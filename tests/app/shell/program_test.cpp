@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 struct Result {
@@ -25,11 +27,11 @@ protected:
     }
     static QString program() { return QStringLiteral(VX_BIN_DIR "/vexora"); }
 
-    Result run(const QStringList& args, bool withDisplayVariables)
+    Result run(const QStringList& args, bool withDisplayVariables, const QString& tmpdir = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", config.path());
-        env.insert("TMPDIR", temp.path());
+        env.insert("TMPDIR", tmpdir.isEmpty() ? temp.path() : tmpdir);
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         if (withDisplayVariables)
@@ -80,6 +82,26 @@ TEST_F(Program, CommandLineAnswers)
         const Result work = run({"a.jpg", "-x"}, display);
         EXPECT_EQ(work.status, 1);
         EXPECT_TRUE(work.err.contains("not available yet")) << work.err.toStdString();
+    }
+}
+
+TEST_F(Program, NoUsableTemporaryFolderEndsWithItsStatus)
+{
+    const QString file = QDir(temp.path()).filePath("plain-file");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString open = QDir(temp.path()).filePath("open");
+    const QString privateName = QStringLiteral("pano_temp-%1").arg(::geteuid());
+    ASSERT_TRUE(QDir().mkpath(open + "/" + privateName));
+    ASSERT_TRUE(QFile::setPermissions(open + "/" + privateName, QFileDevice::Permissions(0x7777)));
+    for (const QString& tmpdir : {file, open}) {
+        SCOPED_TRACE(tmpdir.toStdString());
+        const Result r = run({"-x"}, true, tmpdir);
+        EXPECT_EQ(r.status, 6) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QFile::encodeName(tmpdir + "/" + privateName))) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(config.path()).filePath("Corbelle/Vexora3Zel/Vexora.INIq")));
     }
 }
 

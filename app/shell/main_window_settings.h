@@ -1,0 +1,37 @@
+#pragma once
+// The program settings that the main window reads when it is built and writes when it
+// closes: where each key lands, its default, its range, and the two orders.
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace cbl::mainWindowSettings {
+
+// The work the constructor does between groups of keys, in reading order.
+struct Steps {
+    std::function<void()> afterTable1;             // temporary folder, instance lock, clean-up
+    std::function<void()> afterTable3;             // fixed values without a key
+    std::function<void()> afterCheckConstraints;
+    std::function<void()> afterOrientationMetadata; // the stream images
+    std::function<void()> afterLastKey;
+};
+
+// Reads every key of the settings file (the name without its "q") in order and adds
+// "Section/Key" to read once its value is stored. An exception stops the reading where it is
+// raised and passes on.
+void read(const std::wstring& file, const Steps& steps, QSet<QString>& read);
+
+// Writes, in the closing order, every key of read that is ever written (all but
+// "Stitch/BicubicCrop"). Gives the number of writes that failed; each failed write leaves
+// the file as it was.
+int write(const std::wstring& file, const QSet<QString>& read);
+
+// Number of keys write() stores when every key was read.
+int writtenKeyCount();
+
+// Working-area profile 0 white, 1 dark grey, 2 black (other values: white) into the editor
+// colours and the document background.
+void applyWorkingAreaProfile(int profile);
+
+} // namespace cbl::mainWindowSettings
