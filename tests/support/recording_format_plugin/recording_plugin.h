@@ -38,6 +38,15 @@ struct FormatSetup {
     int xmpAnswer = 1;        // selector 21 answer when xmp is set
     int delayMs = 0;          // time spent inside selector 11
     int allocBytes = 0;       // requested through allocProc in a load; a null answer fails it
+    int saveAnswer = 1;       // selector 4: 0 means not written
+};
+
+// What a save (selector 4) pulled through the record's line getter.
+struct Saved {
+    std::vector<int> rowsPulled;           // in the order asked for
+    std::vector<std::vector<uint8_t>> rows; // width x bytes of the data pixel type each
+    std::string xmp;                       // the packet text at the time of the call
+    int unlocks = 0;
 };
 
 struct Call {
@@ -53,6 +62,7 @@ struct State {
     std::mutex mutex;              // guards everything below while calls run
     FormatSetup entries[4];        // by entry number - 1
     std::vector<Call> calls;
+    std::vector<Saved> saves;
     int loadsNow = 0, peakLoads = 0; // selector-11 calls at once
     std::atomic<int>* sequence = nullptr; // shared by the test between plug-in files
 
@@ -62,6 +72,7 @@ struct State {
         for (FormatSetup& e : entries)
             e = FormatSetup();
         calls.clear();
+        saves.clear();
         loadsNow = peakLoads = 0;
         sequence = nullptr;
     }
