@@ -24,7 +24,7 @@ namespace {
 
 // The multi-row render to disk is built on its own branch; until it is merged every run that
 // must write a panorama is skipped.
-constexpr bool kMultiRowRenders = false;
+constexpr bool kMultiRowRenders = true;
 #define VX_REQUIRE_RENDER()                                                                            \
     do {                                                                                               \
         if (!kMultiRowRenders)                                                                         \
@@ -226,13 +226,19 @@ TEST_F(CmdLineProgram, UnwritableOutputFolder)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     VX_REQUIRE_RENDER();
-    ASSERT_TRUE(QDir(folder("start")).mkdir("locked"));
-    QFile::setPermissions(start("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const Result r = run(QStringList{"-pA", "-pR", "-o", "locked/out.jpg", "-x"} + weir());
-    EXPECT_EQ(r.status, 5);
-    EXPECT_TRUE(r.err.contains("Error saving panorama!")) << r.err.toStdString();
-    EXPECT_TRUE(QDir(start("locked")).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QFile::setPermissions(start("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A plain file where the folder should be stops root as well as anyone else.
+    {
+        QFile plain(start("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    for (const char* target : {"plain/out.jpg", "no-such-folder/out.jpg"}) {
+        SCOPED_TRACE(target);
+        const Result r = run(QStringList{"-pA", "-pR", "-o", target, "-x"} + weir());
+        EXPECT_EQ(r.status, 5);
+        EXPECT_TRUE(r.err.contains("Error saving panorama!")) << r.err.toStdString();
+        EXPECT_EQ(QDir(folder("start")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"plain"});
+    }
 }
 
 TEST_F(CmdLineProgram, RelativeInputsFromTheInputFolderOutputInTheStartFolder)
