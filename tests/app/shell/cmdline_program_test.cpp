@@ -182,6 +182,13 @@ TEST_F(CmdLineProgram, FailuresEndWithTheirStatus)
     EXPECT_TRUE(noInput.err.contains("No input images")) << noInput.err.toStdString();
     EXPECT_TRUE(noInput.out.isEmpty());
 
+    // An output without a render, or a render without an output, can do nothing.
+    for (const QStringList& request : {QStringList{"-pA", "-o", "out.jpg"}, QStringList{"-pA", "-pR"}}) {
+        const Result r = run(request + QStringList{"-x"} + weir());
+        EXPECT_EQ(r.status, 1) << request.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+
     const Result quitAlone = run({"-x"});
     EXPECT_EQ(quitAlone.status, 0) << quitAlone.err.toStdString();
 

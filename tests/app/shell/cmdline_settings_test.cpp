@@ -209,6 +209,21 @@ TEST(WriteJpegSize, LargerSideAtMost65500)
     }
 }
 
+TEST(FormatPlugins, AFolderWithoutThemIsNotAUsableHost)
+{
+    ImageFormats* saved = ::Formats;
+    ::Formats = nullptr;
+    QTemporaryDir empty;
+    const std::wstring savedExe = ExeDir;
+    ExeDir = (empty.path() + "/").toStdWString();
+    std::string missing;
+    EXPECT_FALSE(cbl::startup::loadFormatPlugins(missing));
+    EXPECT_NE(missing.find("stdformats.fmx"), std::string::npos) << missing;
+    EXPECT_EQ(::Formats, nullptr);
+    ExeDir = savedExe;
+    ::Formats = saved;
+}
+
 TEST(WriteJpeg, WritesTheImageAtTheAskedSizeThroughTheFormatHost)
 {
     EXPECT_FALSE(WriteJPEG(nullptr, L"/nonexistent/x.jpg", 10, 10, nullptr));
