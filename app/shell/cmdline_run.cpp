@@ -231,17 +231,16 @@ int imageListRun(const CmdLineRun& run)
             PanoMain->UpdateControls();
     }
 
+    // Only multi-row documents get here with work to do (checkRequest).
     const bool asksForWork = params.align || params.render || asksForOutput(run);
-    if (loaded && !document->images.empty() && asksForWork) {
-        if (multiRow) {
-            cmdParameters alignParams = params;
-            if (params.align)
-                CmdLineProcessor::cmdAlign(alignParams, nullptr, multiRow);
-            if (multiRow->status->stitchState <= 9)
-                out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
-            else if (params.render)
-                writeOutputs(run, *multiRow, out);
-        }
+    if (loaded && multiRow && !multiRow->images.empty() && asksForWork) {
+        cmdParameters alignParams = params;
+        if (params.align)
+            CmdLineProcessor::cmdAlign(alignParams, nullptr, multiRow);
+        if (multiRow->status->stitchState <= 9)
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        else if (params.render)
+            writeOutputs(run, *multiRow, out);
     }
     keepOrClose(std::move(project), run.quit);
     return out.status;
