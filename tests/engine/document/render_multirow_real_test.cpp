@@ -242,10 +242,9 @@ protected:
     static QImage savedJpeg(PanoramaMultiRow* doc, const std::string& name)
     {
         ImageSaving saving;
-        saving.useHost(*realFormats());
         const std::string path = vxtest::testOutputDir() + "/" + name;
         std::remove(path.c_str());
-        EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(doc, nullptr, std::wstring(path.begin(), path.end()),
+        EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(*realFormats(), doc, nullptr, std::wstring(path.begin(), path.end()),
                                                      realFormats()->jpegId, nullptr, true));
         QImage back(QString::fromStdString(path));
         // A copy for a person to look at.
