@@ -4,6 +4,7 @@
 // plug-in.
 #include "common/file_utils.h"
 #include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
 #include "engine/document/layer_images.h"
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -553,6 +554,16 @@ TEST_F(MultiRowRender, DiskRenderHandsTheRowsToThePlugin)
     EXPECT_EQ(static_cast<uint32_t>(answer), 0u);
     EXPECT_EQ(plugin->callsWith(format::kWrite).size(), 1u);
     EXPECT_EQ(g_done.size(), 1u);
+    // The saver reads that answer as a failed save.
+    ImageFormats formats;
+    plugin->entries[0].canSave = true;
+    ASSERT_EQ(formats.AddFormat(0, vxtest::recordingPluginPath("124")), 2);
+    formats.formatCount = 2;
+    ImageSaving saving;
+    g_done.clear();
+    EXPECT_FALSE(saving.saveDiskRenderImgAndFlash(formats, doc, nullptr, path, 0, afterRender, true));
+    EXPECT_EQ(g_done.size(), 1u);
+    EXPECT_EQ(plugin->saves.size(), 2u);
 
     // A failed render hands nothing on and writes nothing.
     plugin->reset();
