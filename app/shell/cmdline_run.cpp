@@ -149,9 +149,9 @@ void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcom
         out.fail(cbl::exitStatus::outputFailed, L"Interactive viewer export not available");
     if (!jpeg.empty()) {
         ImageSaving saving;
-        saving.useHost(*::Formats);
         const int jpegId = panoInterface.getJPGFilterID ? panoInterface.getJPGFilterID() : ::Formats->jpegId;
-        if (!saving.saveDiskRenderImgAndFlash(&document, metadata, jpeg, jpegId, SaveInteractiveProc, true) ||
+        if (!saving.saveDiskRenderImgAndFlash(*::Formats, &document, metadata, jpeg, jpegId, SaveInteractiveProc,
+                                              true) ||
             !nonEmptyFile(jpeg))
             out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
     }

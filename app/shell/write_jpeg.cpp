@@ -41,14 +41,13 @@ bool WriteJPEG(void* image, const wchar_t* path, int width, int height, void* co
     void* transform = cm && cbl::ColorManagement::cmsEnabled ? cm->workingToSrgb : nullptr;
     const auto [w, h] = cbl::jpegWriteSize(width, height);
     ImageSaving saving;
-    saving.useHost(*::Formats);
     try {
         if (w == source->width && h == source->height)
-            return saving.saveAsJPEG(source, path, transform);
+            return saving.saveAsJPEG(*::Formats, source, path, transform);
         std::unique_ptr<cbl::PanoImage> copy(source->scale(w, h, false, nullptr, source->pixelType));
         if (!copy)
             throw std::bad_alloc();
-        return saving.saveAsJPEG(copy.get(), path, transform);
+        return saving.saveAsJPEG(*::Formats, copy.get(), path, transform);
     } catch (const std::exception&) {
         cbl::showErrorBox(QCoreApplication::translate("QObject", "Nicht ausreichend Speicher im System verfügbar!\n"
                                                                  "Versuchen Sie das Panorama mit verkleinerten "
