@@ -216,8 +216,10 @@ int main(int argc, char** argv)
 
     const ChildRun idle = runChild(root.path() + "/idle", {"-x"});
     std::printf("start-up and shut-down alone (vexora -x): %.2f s, peak %.0f MB\n", idle.seconds, idle.peakMegabytes);
-    std::printf("%-7s %6s %7s %7s %7s %7s %7s %7s %8s %8s %9s\n", "set", "status", "wall s", "load", "align",
-                "render", "encode", "shell", "shell %", "peak MB", "temp MB");
+    // shell: the child's wall time less the phases in process; -x %: start-up and shut-down
+    // alone against the run's wall time (the two estimates of the shell's share).
+    std::printf("%-7s %6s %7s %7s %7s %7s %7s %7s %8s %6s %8s %9s\n", "set", "status", "wall s", "load", "align",
+                "render", "encode", "shell", "shell %", "-x %", "peak MB", "temp MB");
     for (Set& s : sets) {
         const QString folder = root.path() + "/" + s.name;
         const ChildRun child = runChild(folder, QStringList{"-pA", "-pR"} + s.options +
@@ -227,10 +229,10 @@ int main(int argc, char** argv)
             files.push_back(f.toStdWString());
         const Phases p = runInProcess(files, s.params, folder + "/in-process.jpg");
         const double shell = std::max(0.0, child.seconds - p.total());
-        std::printf("%-7s %6d %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.1f%% %8.0f %9.1f   (%d x %d)\n", s.name,
-                    child.status, child.seconds, p.load, p.align, p.render, p.encode, shell,
-                    child.seconds > 0 ? 100.0 * shell / child.seconds : 0.0, child.peakMegabytes,
-                    child.peakTempMegabytes, p.width, p.height);
+        const double share = child.seconds > 0 ? 100.0 / child.seconds : 0.0;
+        std::printf("%-7s %6d %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.1f%% %5.1f%% %8.0f %9.1f   (%d x %d)\n",
+                    s.name, child.status, child.seconds, p.load, p.align, p.render, p.encode, shell, shell * share,
+                    idle.seconds * share, child.peakMegabytes, child.peakTempMegabytes, p.width, p.height);
     }
     cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
     cbl::startup::stopEngine();
