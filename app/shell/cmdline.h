@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+class MDIChildWin;
+namespace cbl {
+class PanoramaBase;
+class PanoramaMultiRow;
+class PanoramaProject;
+} // namespace cbl
+
 // The "-p" options of one run.
 struct cmdParameters {
     bool align = false;            // -pA
@@ -21,6 +28,16 @@ struct cmdParameters {
     bool fixedOrientation = false; // -ph
     bool full360 = false;          // -pE
 };
+
+// The render size the settings gave, before and after the limit of the outputs' largest side.
+struct CmdRenderSize {
+    int width = 0, height = 0;
+    int limitedWidth = 0, limitedHeight = 0;
+};
+
+// The largest side a JPEG holds, and the one the viewer export alone takes.
+constexpr int kJpegSideLimit = 65500;
+constexpr int kViewerSideLimit = 65535;
 
 // What one command line asks for.
 struct CmdLineRun {
@@ -58,10 +75,28 @@ public:
     static void printHelp(const QString& programPath);
 
     // Runs what the command line asks for and gives the exit status (cbl::exitStatus); quit
-    // tells whether the program ends afterwards. Help and problems quit. Until the runs exist,
-    // a command line that asks for work is refused.
+    // tells whether the program ends afterwards. Help and problems quit. The overrides of
+    // cbl::globalConfig (importDir, interpolation, fillGaps) are put back before it returns.
     static int process(QStringList& args, bool& quit);
+
+    // Aligns a loaded multi-row document with the run's options; window may be null.
+    static void cmdAlign(cmdParameters& params, MDIChildWin* window, cbl::PanoramaMultiRow* document);
+    // The options the alignment starts from: quality, focal length and its search, lens kind,
+    // orientation of the horizon adjustment.
+    static void alignOptions(const cmdParameters& params, cbl::PanoramaMultiRow& document);
+    // The render settings of both runs; sideLimit is the largest side the asked outputs hold.
+    static CmdRenderSize renderSettings(const cmdParameters& params, cbl::PanoramaMultiRow& document,
+                                        int sideLimit);
+
+    // Documents a run left open for the event loop (until the document window holds them);
+    // main closes them before the engine stops.
+    static void closeDocuments();
 
     // vswprintf-style into 10,000 wide characters, on stderr in UTF-8, ending in a line break.
     static void consoleLog(const wchar_t* format, ...);
 };
+
+// The document the command line renders to disk, for SaveInteractiveProc.
+extern cbl::PanoramaBase* cmdPanorama;
+// Hands the rendered image to the viewer export (which writes only when it was prepared).
+void SaveInteractiveProc(void* image, int part);

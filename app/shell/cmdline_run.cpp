@@ -1,10 +1,40 @@
+// The command line's two runs: a list of images loaded, aligned, rendered and written, or a
+// project finished; each ends with the exit status of its first failure.
 #include "app/shell/cmdline.h"
 
 #include "app/shell/exit_status.h"
+#include "app/shell/format_plugins.h"
+#include "app/shell/progress.h"
+#include "app/shell/vexoraqt.h"
+#include "app/shell/write_jpeg.h"
+#include "common/path_utils.h"
+#include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
+#include "engine/document/panorama_editor_helper.h"
+#include "engine/document/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/host/pano_interface.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+cbl::PanoramaBase* cmdPanorama = nullptr;
+
+void SaveInteractiveProc(void*, int)
+{
+    // The viewer export writes only what its dialog step prepared, and that step is not
+    // available yet: nothing to hand the image to.
+}
 
 namespace {
+
+// Documents left open for the event loop (no -x).
+std::vector<std::unique_ptr<cbl::PanoramaProject>> g_openDocuments;
 
 // Until the project file can be read: a project begins with "VXPF" and a version byte below 47.
 bool looksLikeProject(const std::wstring& path)
@@ -16,6 +46,260 @@ bool looksLikeProject(const std::wstring& path)
     return head.size() >= 5 && head.startsWith("VXPF") && static_cast<unsigned char>(head[4]) < 47;
 }
 
+// The settings a run overrides are the run's alone: they go back before the settings are saved.
+class ConfigOverrides {
+public:
+    ConfigOverrides()
+        : importDir_(cbl::globalConfig.importDir), interpolation_(cbl::globalConfig.stitch.interpolation),
+          fillGaps_(cbl::globalConfig.stitch.fillGaps)
+    {
+    }
+    ~ConfigOverrides()
+    {
+        cbl::globalConfig.importDir = importDir_;
+        cbl::globalConfig.stitch.interpolation = interpolation_;
+        cbl::globalConfig.stitch.fillGaps = fillGaps_;
+    }
+    ConfigOverrides(const ConfigOverrides&) = delete;
+    ConfigOverrides& operator=(const ConfigOverrides&) = delete;
+
+private:
+    std::wstring importDir_;
+    int32_t interpolation_;
+    int32_t fillGaps_;
+};
+
+// The first failure decides the exit status; every failure is told on stderr.
+struct Outcome {
+    int status = cbl::exitStatus::success;
+    void fail(int failure, const wchar_t* message)
+    {
+        CmdLineProcessor::consoleLog(L"%ls", message);
+        if (status == cbl::exitStatus::success)
+            status = failure;
+    }
+};
+
+// Output paths resolve in the folder the program started in.
+std::wstring absolutePath(const std::wstring& path)
+{
+    if (path.empty())
+        return path;
+    return QFileInfo(QString::fromStdWString(path)).absoluteFilePath().toStdWString();
+}
+
+// Relative input names are found in the input folder (itself relative to the start folder).
+std::vector<std::wstring> inputFiles(const CmdLineRun& run)
+{
+    const QDir folder(run.inputDir.isEmpty() ? QDir::currentPath() : QDir(run.inputDir).absolutePath());
+    std::vector<std::wstring> files;
+    for (const std::wstring& name : run.inputs)
+        files.push_back(QDir::cleanPath(folder.absoluteFilePath(QString::fromStdWString(name))).toStdWString());
+    return files;
+}
+
+bool nonEmptyFile(const std::wstring& path)
+{
+    const QFileInfo info(QString::fromStdWString(path));
+    return info.isFile() && info.size() > 0;
+}
+
+std::unique_ptr<cbl::PanoramaProject> newProject(int startMode)
+{
+    const int number = PanoMain ? ++PanoMain->documentCount : 1;
+    return std::make_unique<cbl::PanoramaProject>(L"Neues Panorama " + std::to_wstring(number), number, startMode);
+}
+
+// The project readers are not built yet: a project cannot be opened.
+std::unique_ptr<cbl::PanoramaProject> openProject(const std::wstring& path, Outcome& out)
+{
+    CmdLineProcessor::consoleLog(L"Error loading project %ls: project files cannot be read yet", path.c_str());
+    if (out.status == cbl::exitStatus::success)
+        out.status = cbl::exitStatus::notLoaded;
+    return nullptr;
+}
+
+// Keeps the document for the event loop, or lets it go when the program quits.
+void keepOrClose(std::unique_ptr<cbl::PanoramaProject> project, bool quit)
+{
+    if (project && !quit)
+        g_openDocuments.push_back(std::move(project));
+}
+
+class WaitCursorOverride {
+public:
+    WaitCursorOverride() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursorOverride() { QApplication::restoreOverrideCursor(); }
+    WaitCursorOverride(const WaitCursorOverride&) = delete;
+    WaitCursorOverride& operator=(const WaitCursorOverride&) = delete;
+};
+
+// Renders to disk and writes the JPEG; the viewer export is not available.
+void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcome& out)
+{
+    const std::wstring jpeg = absolutePath(run.jpegPath);
+    const CmdRenderSize size = CmdLineProcessor::renderSettings(
+        run.params, document, jpeg.empty() ? kViewerSideLimit : kJpegSideLimit);
+    (void)size; // the viewer export is prepared with the limited size once it exists
+    cbl::ImgMetadata* metadata =
+        cbl::globalConfig.keepExif && !document.images.empty() ? &document.images[0]->metadata : nullptr;
+    Progress::Show(1);
+    cmdPanorama = &document;
+    if (!run.viewerPath.empty())
+        out.fail(cbl::exitStatus::outputFailed, L"Interactive viewer export not available");
+    if (!jpeg.empty()) {
+        ImageSaving saving;
+        const int jpegId = panoInterface.getJPGFilterID ? panoInterface.getJPGFilterID() : ::Formats->jpegId;
+        if (!saving.saveDiskRenderImgAndFlash(*::Formats, &document, metadata, jpeg, jpegId, SaveInteractiveProc,
+                                              true) ||
+            !nonEmptyFile(jpeg))
+            out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+    }
+    cmdPanorama = nullptr;
+    Progress::Close();
+}
+
+bool asksForOutput(const CmdLineRun& run)
+{
+    return !run.jpegPath.empty() || !run.viewerPath.empty();
+}
+
+// Combinations that can do nothing: told before anything is loaded.
+bool checkRequest(const CmdLineRun& run, bool haveInput, Outcome& out)
+{
+    const cmdParameters& p = run.params;
+    if (!haveInput && (p.align || p.render || asksForOutput(run))) {
+        out.fail(cbl::exitStatus::commandLineError, L"No input images");
+        return false;
+    }
+    if (p.render && !asksForOutput(run) && run.kind == CmdLineRun::Kind::imageList) {
+        out.fail(cbl::exitStatus::commandLineError, L"-pR needs an output file (-o or -oi)");
+        return false;
+    }
+    if (asksForOutput(run) && !p.render) {
+        out.fail(cbl::exitStatus::commandLineError, L"-o and -oi need -pR");
+        return false;
+    }
+    if (run.kind == CmdLineRun::Kind::imageList && run.startMode != 2 && (p.align || p.render)) {
+        out.fail(cbl::exitStatus::notAligned, L"Aligning and rendering are available in the multi-row mode only");
+        return false;
+    }
+    return true;
+}
+
+bool formatsReady(Outcome& out)
+{
+    std::string missing;
+    if (cbl::startup::loadFormatPlugins(missing))
+        return true;
+    const std::wstring name = QString::fromStdString(missing).toStdWString();
+    CmdLineProcessor::consoleLog(L"Required image format not available: %ls", name.c_str());
+    if (out.status == cbl::exitStatus::success)
+        out.status = cbl::exitStatus::formatMissing;
+    return false;
+}
+
+int imageListRun(const CmdLineRun& run)
+{
+    Outcome out;
+    if (!checkRequest(run, !run.inputs.empty(), out) || run.inputs.empty() || !formatsReady(out))
+        return out.status;
+    const cmdParameters& params = run.params;
+    std::unique_ptr<cbl::PanoramaProject> project = newProject(run.startMode);
+    cbl::PanoramaBase* document = project->document;
+    auto* multiRow = run.startMode == 2 ? dynamic_cast<cbl::PanoramaMultiRow*>(document) : nullptr;
+    if (multiRow) {
+        multiRow->options->panoConfig.detection = params.quality;
+        multiRow->redetect = SetRegistrationQuality(&multiRow->options->registration, params.quality);
+    }
+
+    std::vector<std::wstring> files = inputFiles(run);
+    cbl::globalConfig.importDir = extractFilePath(files.front());
+    bool loaded = false;
+    {
+        WaitCursorOverride cursor;
+        Progress::Show(0);
+        loaded = document->loadImages(files, cbl::globalConfig.exifAutoRotate, nullptr, cbl::globalConfig.mpsr, true);
+        Progress::Close();
+        if (!loaded)
+            out.fail(cbl::exitStatus::notLoaded, L"Error loading images");
+        if (document->status->stitchState == 1 && project->editor) {
+            project->editor->editMode = 1;
+            project->editor->selectedIndex = -1;
+        }
+        if (PanoMain)
+            PanoMain->UpdateControls();
+    }
+
+    // Only multi-row documents get here with work to do (checkRequest).
+    const bool asksForWork = params.align || params.render || asksForOutput(run);
+    if (loaded && multiRow && !multiRow->images.empty() && asksForWork) {
+        cmdParameters alignParams = params;
+        if (params.align)
+            CmdLineProcessor::cmdAlign(alignParams, nullptr, multiRow);
+        if (multiRow->status->stitchState <= 9)
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        else if (params.render)
+            writeOutputs(run, *multiRow, out);
+    }
+    keepOrClose(std::move(project), run.quit);
+    return out.status;
+}
+
+// The rendered panorama of a finished project into the asked outputs.
+void writeProjectOutputs(const CmdLineRun& run, cbl::PanoramaBase& document, Outcome& out)
+{
+    const cbl::PanoImage* image = document.panoImage;
+    if (!image) {
+        if (asksForOutput(run) && out.status == cbl::exitStatus::success)
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        return;
+    }
+    if (!run.viewerPath.empty())
+        out.fail(cbl::exitStatus::outputFailed, L"Interactive viewer export not available");
+    const std::wstring jpeg = absolutePath(run.jpegPath);
+    if (jpeg.empty())
+        return;
+    Progress::Show(1);
+    // The document keeps its name: a later save must not write the project over the JPEG.
+    const bool written = WriteJPEG(document.panoImage, jpeg.c_str(), image->width, image->height,
+                                   document.colorManagement);
+    Progress::Close();
+    if (!written || !nonEmptyFile(jpeg))
+        out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+}
+
+int projectRun(const CmdLineRun& run)
+{
+    Outcome out;
+    if (!formatsReady(out))
+        return out.status;
+    std::unique_ptr<cbl::PanoramaProject> project = openProject(run.projectPath, out);
+    if (!project || !project->document)
+        return out.status;
+    cbl::PanoramaBase* document = project->document;
+    auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document);
+    if (multiRow && !multiRow->images.empty()) {
+        cmdParameters params = run.params;
+        if (params.align)
+            CmdLineProcessor::cmdAlign(params, nullptr, multiRow);
+        if (multiRow->status->stitchState <= 9 && (params.align || params.render)) {
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        } else if (params.render) {
+            CmdLineProcessor::renderSettings(params, *multiRow,
+                                             run.jpegPath.empty() ? kViewerSideLimit : kJpegSideLimit);
+            Progress::Show(1);
+            const bool rendered = multiRow->render();
+            Progress::Close();
+            if (!rendered)
+                out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+        }
+    }
+    writeProjectOutputs(run, *document, out);
+    keepOrClose(std::move(project), run.quit);
+    return out.status;
+}
+
 } // namespace
 
 int CmdLineProcessor::process(QStringList& args, bool& quit)
@@ -24,6 +308,8 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
     if (!args.isEmpty())
         args.removeFirst();
     if (run.kind == CmdLineRun::Kind::help) {
+        if (PanoMain)
+            PanoMain->hide();
         printHelp(run.programPath);
         quit = true;
         return cbl::exitStatus::success;
@@ -35,12 +321,13 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
         quit = true;
         return cbl::exitStatus::commandLineError;
     }
-    const bool asksForWork = run.kind == CmdLineRun::Kind::project || !run.inputs.empty()
-                             || !run.jpegPath.empty() || !run.viewerPath.empty();
-    if (asksForWork) {
-        consoleLog(L"command-line runs are not available yet");
-        quit = true;
-        return cbl::exitStatus::commandLineError;
-    }
-    return cbl::exitStatus::success;
+    if (PanoMain)
+        PanoMain->startupPending = false;
+    const ConfigOverrides overrides;
+    return run.kind == CmdLineRun::Kind::project ? projectRun(run) : imageListRun(run);
+}
+
+void CmdLineProcessor::closeDocuments()
+{
+    g_openDocuments.clear();
 }

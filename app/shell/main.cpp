@@ -42,6 +42,11 @@ int main(int argc, char** argv)
     if (cbl::startup::wantsOffscreen(rawArguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // A command-line run asks nobody, from start-up until the run is done: boxes print to
+    // stderr and answer by themselves.
+    const bool commandLine = rawArguments.size() >= 2;
+    cbl::host::setUnattended(commandLine);
+
     PanoApplication app(argc, argv);
     tTranslator::buildLanguageList();
     cbl::startup::setProcessFolders();
@@ -59,11 +64,9 @@ int main(int argc, char** argv)
         PanoMain = &window;
         QStringList arguments = QCoreApplication::arguments();
         if (window.tempFolderFailed) {
-            reportNoTemporaryFolder(arguments.size() >= 2);
+            reportNoTemporaryFolder(commandLine);
             status = cbl::exitStatus::noTemporaryFolder;
         } else {
-            // A command-line run asks nobody: boxes print to stderr and answer by themselves.
-            cbl::host::setUnattended(arguments.size() >= 2);
             window.show();
             bool quit = false;
             if (arguments.size() >= 2)
@@ -74,6 +77,7 @@ int main(int argc, char** argv)
                 window.close();
             else
                 status = app.exec();
+            CmdLineProcessor::closeDocuments();
         }
         PanoMain = nullptr;
     }

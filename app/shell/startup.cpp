@@ -2,6 +2,7 @@
 
 #include "common/version.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "engine/registration/registration_config.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,8 @@ void setProcessFolders()
 void startEngine()
 {
     cbl::ThreadPool::pool.start(); // clamps the ideal thread count to 1..32
+    // Every new document copies its alignment configuration from these defaults.
+    InitRegistrationConfig(&GlobalRegConfig, 0);
 }
 
 void stopEngine()

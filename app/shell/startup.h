@@ -29,7 +29,8 @@ bool wantsOffscreen(const QStringList& arguments);
 void setProcessFolders();
 
 // The engine's process-wide services for the program, headless runs and tests alike: the
-// worker pool (ideal thread count, 1..32). stopEngine joins the workers.
+// worker pool (ideal thread count, 1..32) and the default alignment configuration.
+// stopEngine joins the workers.
 void startEngine();
 void stopEngine();
 

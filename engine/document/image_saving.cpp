@@ -1,6 +1,5 @@
 #include "engine/document/image_saving.h"
 
-#include "common/palloc.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/metadata/exif_info.h"
@@ -33,104 +32,74 @@ ImageSaving::Classes ImageSaving::classesOf(int width, int height, int bytesPerP
     return {bytes > kOver2GB, bytes > kOver4GB, width > 30000 || height > 30000, width > 65500 || height > 65500};
 }
 
-bool ImageSaving::offered(int id, const Classes& c) const
+bool ImageSaving::offered(const ImageFormats& host, int id, const Classes& c)
 {
-    const auto it = formats.find(id);
-    if (it == formats.end() || !it->second.canSave)
+    const auto it = host.formats.find(id);
+    if (it == host.formats.end() || !it->second || it->second->saveIndex < 0)
         return false;
-    const bool large = id == largeImageIds[0] || id == largeImageIds[1];
-    const bool bigTiffOrPsb = large || id == bigTiffId || id == psbId;
-    if (c.over4GB && !(bigTiffOrPsb || id == jpegId))
+    const bool large = id == host.largeImageIds[0] || id == host.largeImageIds[1];
+    const bool bigTiffOrPsb = large || id == host.bigTiffId || id == host.psbId;
+    if (c.over4GB && !(bigTiffOrPsb || id == host.jpegId))
         return false;
-    if (c.over2GB && !(bigTiffOrPsb || id == tiffId || id == jpegId))
+    if (c.over2GB && !(bigTiffOrPsb || id == host.tiffId || id == host.jpegId))
         return false;
-    if (c.side65500 && !(bigTiffOrPsb || id == tiffId))
+    if (c.side65500 && !(bigTiffOrPsb || id == host.tiffId))
         return false;
-    if (c.side30000 && !(bigTiffOrPsb || id == tiffId || id == jpegId))
+    if (c.side30000 && !(bigTiffOrPsb || id == host.tiffId || id == host.jpegId))
         return false;
     return true;
 }
 
-void ImageSaving::SetupSaveFilter(bool over2GB, bool over4GB, bool sideOver30000, bool sideOver65500)
+cbl::FormatEntry ImageSaving::entryOf(const ImageFormats& host, int id)
+{
+    const auto it = host.formats.find(id);
+    return it != host.formats.end() && it->second ? it->second->entry : nullptr;
+}
+
+void ImageSaving::SetupSaveFilter(const ImageFormats& host, bool over2GB, bool over4GB, bool sideOver30000,
+                                  bool sideOver65500)
 {
     const Classes c{over2GB, over4GB, sideOver30000, sideOver65500};
     saveFilter.clear();
-    for (int id = 0; id < formatCount; ++id) {
-        if (!offered(id, c))
+    for (int id = 0; id < host.formatCount; ++id) {
+        if (!offered(host, id, c))
             continue;
-        const QString text = QString::fromUtf8(formats.at(id).filter.c_str());
+        const QString text = QString::fromUtf8(host.formats.at(id)->filter.c_str());
         saveFilter = saveFilter.isEmpty() ? text : saveFilter + "|" + text;
     }
-    if (host && host->saveDialog)
-        host->saveDialog->SetFilter(saveFilter);
+    if (host.saveDialog)
+        host.saveDialog->SetFilter(saveFilter);
 }
 
-int ImageSaving::saveIndex(int width, int height, int bytesPerPixel, int id) const
+int ImageSaving::saveIndex(const ImageFormats& host, int width, int height, int bytesPerPixel, int id) const
 {
     if (id < 0)
         return 0;
     const Classes c = classesOf(width, height, bytesPerPixel);
     int position = 0;
-    for (int i = 0; i <= id && i < formatCount; ++i)
-        position += offered(i, c) ? 1 : 0;
+    for (int i = 0; i <= id && i < host.formatCount; ++i)
+        position += offered(host, i, c) ? 1 : 0;
     return position;
 }
 
-int ImageSaving::saveIndexToID(int width, int height, int bytesPerPixel, int position) const
+int ImageSaving::saveIndexToID(const ImageFormats& host, int width, int height, int bytesPerPixel, int position) const
 {
     const Classes c = classesOf(width, height, bytesPerPixel);
     int number = 0;
-    for (int id = 0; id < formatCount; ++id)
-        if (offered(id, c) && ++number == position)
+    for (int id = 0; id < host.formatCount; ++id)
+        if (offered(host, id, c) && ++number == position)
             return id;
     return 1;
 }
 
-void ImageSaving::baseRecord(cbl::_FormatRecord& record) const
+void ImageSaving::writeRecord(const ImageFormats& host, cbl::_FormatRecord& record)
 {
-    std::memset(&record, 0, sizeof record);
-    if (host) {
-        host->defaultRecord(record);
-        return;
-    }
-    record.fixed80 = cbl::format::kFixed80;
-    record.propertiesOnly = 1;
-    record.allocProc = cbl::palloc;
-    record.reallocProc = cbl::prealloc;
-    record.freeProc = cbl::pfree;
-    record.fixed248 = cbl::format::kFixed248;
-    record.programName = ImageFormats::programName.c_str();
-    record.addExifTagProc = ImageFormats::AddExifTagProc;
-    record.dataPixelType = 4;
-}
-
-void ImageSaving::writeRecord(cbl::_FormatRecord& record) const
-{
-    baseRecord(record);
+    host.defaultRecord(record);
     record.progressProc = cbl::displayProgress;
     record.newImageProc = ImageFormats::NewImageProc;
     record.newLayerProc = ImageFormats::NewLayerProc;
     record.nextLayerProc = ImageFormats::NextLayerProc;
     record.cmsLineProc = ImageFormats::CmsBGRALineProc;
-}
-
-void ImageSaving::useHost(const ImageFormats& formatsOfHost)
-{
-    host = &formatsOfHost;
-    formats.clear();
-    for (const auto& f : formatsOfHost.formats)
-        if (f.second)
-            formats[f.first] = SaveFormat{f.second->entry, f.second->saveIndex >= 0, f.second->filter};
-    formatCount = formatsOfHost.formatCount;
-    tiffId = formatsOfHost.tiffId;
-    jpegId = formatsOfHost.jpegId;
-    psdId = formatsOfHost.psdId;
-    psbId = formatsOfHost.psbId;
-    bigTiffId = formatsOfHost.bigTiffId;
-    pngId = formatsOfHost.pngId;
-    rawId = formatsOfHost.rawId;
-    largeImageIds[0] = formatsOfHost.largeImageIds[0];
-    largeImageIds[1] = formatsOfHost.largeImageIds[1];
 }
 
 void ImageSaving::reportFailure()
@@ -139,12 +108,12 @@ void ImageSaving::reportFailure()
                       QCoreApplication::translate("ImageFormats", "Fehler"));
 }
 
-bool ImageSaving::save(cbl::PanoImage* image, cbl::ImgMetadata* metadata, const std::wstring& path, int id,
-                       const char* xmp, unsigned char* iccData, int iccLength)
+bool ImageSaving::save(const ImageFormats& host, cbl::PanoImage* image, cbl::ImgMetadata* metadata,
+                       const std::wstring& path, int id, const char* xmp, unsigned char* iccData, int iccLength)
 {
     cbl::WaitCursor cursor;
-    const auto it = formats.find(id);
-    if (!image || it == formats.end() || !it->second.entry) {
+    const cbl::FormatEntry entry = entryOf(host, id);
+    if (!image || !entry) {
         reportFailure();
         return false;
     }
@@ -157,7 +126,7 @@ bool ImageSaving::save(cbl::PanoImage* image, cbl::ImgMetadata* metadata, const 
     const char* packet = !xmp || std::strcmp(xmp, "empty") == 0 ? "" : xmp;
 
     cbl::_FormatRecord record;
-    writeRecord(record);
+    writeRecord(host, record);
     record.path = path.c_str();
     record.filePixelType = record.pixelType = record.dataPixelType = int32_t(image->pixelType);
     record.width = image->width;
@@ -182,7 +151,7 @@ bool ImageSaving::save(cbl::PanoImage* image, cbl::ImgMetadata* metadata, const 
 
     image->profile.clear();
     uint64_t answer = 0;
-    it->second.entry(cbl::format::kWrite, &record, &answer);
+    entry(cbl::format::kWrite, &record, &answer);
     if (answer == 0) {
         reportFailure();
         return false;
@@ -190,17 +159,18 @@ bool ImageSaving::save(cbl::PanoImage* image, cbl::ImgMetadata* metadata, const 
     return true;
 }
 
-bool ImageSaving::saveAsJPEG(cbl::PanoImage* image, const std::wstring& path, void* transform)
+bool ImageSaving::saveAsJPEG(const ImageFormats& host, cbl::PanoImage* image, const std::wstring& path,
+                             void* transform)
 {
     cbl::WaitCursor cursor;
-    const auto it = formats.find(jpegId);
-    if (!image || it == formats.end() || !it->second.entry) {
+    const cbl::FormatEntry entry = entryOf(host, host.jpegId);
+    if (!image || !entry) {
         reportFailure();
         return false;
     }
     image->profile.clear();
     cbl::_FormatRecord record;
-    writeRecord(record);
+    writeRecord(host, record);
     record.path = path.c_str();
     record.filePixelType = record.pixelType = int32_t(image->pixelType);
     record.dataPixelType = int32_t(cbl::tPixelType::pixRGBA8);
@@ -215,7 +185,7 @@ bool ImageSaving::saveAsJPEG(cbl::PanoImage* image, const std::wstring& path, vo
     record.iccData = &image->profile.data;
     record.cmsTransform = transform;
     uint64_t answer = 0;
-    it->second.entry(cbl::format::kWrite, &record, &answer);
+    entry(cbl::format::kWrite, &record, &answer);
     if (answer == 0) {
         reportFailure();
         return false;
@@ -223,13 +193,13 @@ bool ImageSaving::saveAsJPEG(cbl::PanoImage* image, const std::wstring& path, vo
     return true;
 }
 
-bool ImageSaving::saveDiskRenderImgAndFlash(cbl::PanoramaBase* document, cbl::ImgMetadata* metadata,
-                                            const std::wstring& path, int id, void (*afterRender)(void*, int),
-                                            bool quiet)
+bool ImageSaving::saveDiskRenderImgAndFlash(const ImageFormats& host, cbl::PanoramaBase* document,
+                                            cbl::ImgMetadata* metadata, const std::wstring& path, int id,
+                                            void (*afterRender)(void*, int), bool quiet)
 {
     cbl::WaitCursor cursor;
-    const auto it = formats.find(id);
-    if (!document || it == formats.end() || !it->second.entry) {
+    const cbl::FormatEntry entry = entryOf(host, id);
+    if (!document || !entry) {
         if (!quiet)
             reportFailure();
         return false;
@@ -242,7 +212,7 @@ bool ImageSaving::saveDiskRenderImgAndFlash(cbl::PanoramaBase* document, cbl::Im
     DiskImageOutputFilenameShort = path;
 
     cbl::_FormatRecord record;
-    writeRecord(record);
+    writeRecord(host, record);
     record.path = DiskImageOutputFilenameShort.c_str();
     record.xResolution = record.yResolution = cbl::format::k72Dpi;
     record.exifInfo = exif;
@@ -259,7 +229,7 @@ bool ImageSaving::saveDiskRenderImgAndFlash(cbl::PanoramaBase* document, cbl::Im
     record.iccData = bytes ? &bytes : nullptr;
 
     int64_t result = 0;
-    document->renderToDisk(it->second.entry, &record, &result, afterRender, quiet);
+    document->renderToDisk(entry, &record, &result, afterRender, quiet);
     if (static_cast<uint32_t>(result) == 0) {
         if (!quiet)
             reportFailure();

@@ -36,6 +36,20 @@ void detection_progress(int done, int total);
 // Work item and progress of the parallel guided rearrangement of a pair list.
 void rearrange_loop(int index, void* record);
 void rearrange_progress(int done, int total);
+// Progress of a render, handed on to the host.
+void blendprocfunc(int done, int total);
+
+// The render renderToDisk hands to a format plug-in, valid during one call.
+struct DiskRenderRecord {
+    StreamImage* stream = nullptr;
+    int32_t width = 0;
+    tPixelType pixelType = tPixelType::pixRGBA8; // 16-bit rows for pixRGBA16, 8-bit otherwise
+    unsigned char* line = nullptr;               // one row of pixelType, owned by the caller
+};
+extern DiskRenderRecord diskRender;
+// Row of diskRender's stream converted into its line; a row outside the image gives a
+// zeroed line and leaves the stream alone. The first argument is not used.
+unsigned char* _disk_render_get_line(void* unused, int row);
 
 class PanoramaMultiRow : public PanoramaBase {
 public:
@@ -48,6 +62,7 @@ public:
     int32_t cloudHeight = 100;
     std::vector<InputImage*> connectedImages; // not counted; the images belong to `images`
     _tFOVSection section;
+    _tFOVSection renderedSection; // the section of the last panorama render() kept
     PanoramaOrientation orientation;
     double detectionScale = 1.0;
     bool useExifOrientation = false;
@@ -69,13 +84,13 @@ public:
     // on the full image; region and crop are not consulted (the whole image is searched).
     void extractImageFeaturesWORB(std::vector<VXDetection::Feature*>& features, PanoImage& image,
                                   double detectionScale, _trect& region, _CircularCrop* crop);
-    // Rendering belongs to the multi-row render issue; until then nothing is rendered.
-    bool render() override { return false; }
-    void renderToDisk(FormatEntry, _FormatRecord*, int64_t* result, AfterRender, bool) override
-    {
-        if (result)
-            *result = 0;
-    }
+    // Renders into panoImage (stitch state 12); false after a memory or temporary-disk
+    // failure, which it reports; true otherwise, also when the user cancelled.
+    bool render() override;
+    // Renders and hands the rows to entry (selector 4) through record; *result is the
+    // plug-in's answer (low 32 bits 0: nothing was written), 1 for an empty file name.
+    void renderToDisk(FormatEntry entry, _FormatRecord* record, int64_t* result, AfterRender done,
+                      bool quiet) override;
     void updateConnectedImagesFromGrid() override;
     void UpdateImgLUTs() override;
     void UpdateImgLUTs(int index) override;
@@ -89,8 +104,19 @@ public:
     bool RenderToFile(int, _SimpleImage*) override { return false; }
     void ExitRenderToFiles() override {}
     void reset() override;
-    int RenderDiskImage(StreamImage**, bool) override { return 3; }
+    // Renders the connected images into a new disk-swapped image in *out (null on failure;
+    // the caller owns it): 0 done, 1 memory (or input that cannot be rendered), 2 temporary
+    // disk, 3 cancelled. fillFromOptions false fills gaps with the background colour.
+    int RenderDiskImage(StreamImage** out, bool fillFromOptions) override;
     bool CalcFOV(tPanoEditMode) override { return true; }
+
+    // The output size of RenderDiskImage and the section it hands the blender (cylindrical
+    // tilts clamped); false when the section or the render scale renders nothing.
+    bool renderDiskSize(int& width, int& height, _tFOVSection& blendSection) const;
+    // Bytes free on the volume of a folder, 0 when it cannot be queried; replaceable so that
+    // the temporary-disk check can be driven.
+    using FreeSpaceQuery = int64_t (*)(const wchar_t* folder);
+    static FreeSpaceQuery freeSpaceQuery;
 
     // The first connected image (in document order) keeps its orientation; all others are optimised.
     void resetAlignAutomatic();
@@ -163,6 +189,10 @@ private:
     void updateImageLUT(InputImage* image);
     // Circumference in pixels of the first connected image's sphere; 10 without one.
     double circumference() const;
+    // Working images that were freed are read back from their backups.
+    void reloadWorkingImages();
+    // The render failure texts (results 1 and 2) through the host.
+    static void showRenderError(int result);
 };
 
 } // namespace cbl

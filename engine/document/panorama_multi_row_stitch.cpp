@@ -5,6 +5,7 @@
 
 #include "common/timer.h"
 #include "engine/document/global_config.h"
+#include "engine/document/render_info.h"
 #include "engine/features/feature_match.h"
 #include "engine/features/hessian_detector.h"
 #include "engine/features/image_match.h"
@@ -38,16 +39,6 @@ void progress_update(int, int)
 }
 
 namespace {
-
-// Where the render values of the last render sit in the status record, their valid byte last.
-struct RenderInfoLayout {
-    int32_t zero;
-    double section[4];
-    double scale;
-    int32_t cylindrical;
-    uint8_t valid;
-};
-static_assert(sizeof(RenderInfoLayout) <= sizeof(PanoramaStatus::renderInfo));
 
 bool isFisheyeLens(int kind) { return kind == 3 || kind == 4; }
 

@@ -71,6 +71,8 @@ void PanoramaOptions::initConfig()
     exposureMatchAmount = 1.0;
     horizonSwitch = false;
     maskControlPoints = s.maskControlPoints;
+    presetsConfirmed = false;
+    focalCheckAnswered = false;
 }
 
 void PanoramaOptions::releaseViewerState()

@@ -102,6 +102,14 @@ public:
     bool maskControlPoints = false;
     double workScale = 1.0;          // multi-row working images
     double singleRowScale = 1.0;     // single-row working images
+    // The focal-length presets; kept beside the stored parameter block, not in it.
+    bool useExif = false;            // take the focal length from the EXIF data
+    double exifFocalLength = 0.0;    // mm, as the presets took it
+    bool cropFactorSet = false;
+    int32_t cropFactor = 0;          // thousandths; applies to a focal length not given for 35 mm
+    bool presetsConfirmed = false;   // presets set or declined, or a stitch ran
+    bool focalCheckAnswered = false; // unequal EXIF focal lengths accepted
+    int32_t focalSearchChosen = 0;   // 0..2, the search mode chosen for the next stitch
 
     // Copies the stitch defaults of globalConfig in; leaves the viewer blobs, outputView,
     // full360, megapixelLimit, sourceVersion and both scales as they are.

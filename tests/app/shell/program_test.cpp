@@ -80,8 +80,8 @@ TEST_F(Program, CommandLineAnswers)
         EXPECT_TRUE(unknown.out.isEmpty());
 
         const Result work = run({"a.jpg", "-x"}, display);
-        EXPECT_EQ(work.status, 1);
-        EXPECT_TRUE(work.err.contains("not available yet")) << work.err.toStdString();
+        EXPECT_EQ(work.status, 3);
+        EXPECT_TRUE(work.err.contains("Error loading images")) << work.err.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/imaging/metadata/img_metadata.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "common/palloc.h"
+#include "tests/engine/imaging/formats/format_host_fixture.h"
 #include "tests/support/recording_host.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using cbl::tPixelType;
 
 namespace {
 
-// One call of the recording format: the record and what its pointers showed at that moment.
+// One save as the recording plug-in saw it: the record and what its pointers showed then.
 struct Seen {
     int selector = -1;
     _FormatRecord record{};
@@ -26,59 +27,81 @@ struct Seen {
     bool xmpNull = false;
     std::vector<unsigned char> block;
     int32_t iccLength = -1;
-    unsigned char* iccBytes = nullptr;
-    void* firstLine = nullptr;
+    const unsigned char* iccBytes = nullptr;
+    const void* firstLine = nullptr;
 };
-
-std::vector<Seen> g_seen;
-uint64_t g_answer = 1;
-
-void recordingEntry(int selector, _FormatRecord* r, void* io)
-{
-    Seen s;
-    s.selector = selector;
-    s.record = *r;
-    s.path = r->path ? r->path : L"";
-    s.xmpNull = r->xmpPacket == nullptr;
-    s.xmp = r->xmpPacket ? r->xmpPacket : "";
-    if (r->exifBlockRef && *r->exifBlockRef) {
-        const unsigned char* b = *r->exifBlockRef;
-        s.block.assign(b, b + ((b[0] << 8) | b[1]));
-    }
-    if (r->iccLength)
-        s.iccLength = *r->iccLength;
-    if (r->iccData)
-        s.iccBytes = *r->iccData;
-    if (r->readLineProc)
-        s.firstLine = r->readLineProc(r->readLineContext, 0);
-    g_seen.push_back(s);
-    *static_cast<uint64_t*>(io) = g_answer;
-}
 
 enum Id { kTiff = 0, kBigTiff = 1, kPng = 2, kJpeg = 3, kPsd = 4, kPsb = 5 };
 
-ImageSaving sixFormats()
-{
-    ImageSaving s;
-    const char* filters[] = {"TIFF (*.tif)|*.tif", "BigTIFF (*.tif)|*.tif", "PNG (*.png)|*.png",
-                             "JPEG (*.jpg)|*.jpg", "PSD (*.psd)|*.psd", "PSB (*.psb)|*.psb"};
-    for (int id = 0; id < 6; ++id)
-        s.formats[id] = SaveFormat{recordingEntry, true, filters[id]};
-    s.formatCount = 6;
-    s.tiffId = kTiff;
-    s.bigTiffId = kBigTiff;
-    s.pngId = kPng;
-    s.jpegId = kJpeg;
-    s.psdId = kPsd;
-    s.psbId = kPsb;
-    return s;
-}
+// A format host with six save formats, all served by the recording plug-in (its file
+// registered three times), filtered and remembered like the program's own.
+class RecordingFormats {
+public:
+    RecordingFormats()
+    {
+        plugin = vxtest::recordingState("124");
+        EXPECT_NE(plugin, nullptr);
+        if (!plugin)
+            return;
+        plugin->reset();
+        plugin->entries[0].canSave = plugin->entries[1].canSave = true;
+        for (int first = 0; first < 6; first += 2)
+            EXPECT_EQ(host.AddFormat(first, vxtest::recordingPluginPath("124")), 2);
+        host.formatCount = 6;
+        const char* filters[] = {"TIFF (*.tif)|*.tif", "BigTIFF (*.tif)|*.tif", "PNG (*.png)|*.png",
+                                 "JPEG (*.jpg)|*.jpg", "PSD (*.psd)|*.psd", "PSB (*.psb)|*.psb"};
+        for (int id = 0; id < 6; ++id)
+            host.formats.at(id)->filter = filters[id];
+        host.tiffId = kTiff;
+        host.bigTiffId = kBigTiff;
+        host.pngId = kPng;
+        host.jpegId = kJpeg;
+        host.psdId = kPsd;
+        host.psbId = kPsb;
+    }
+    // What every format answers to a save.
+    void answer(int64_t value)
+    {
+        plugin->entries[0].saveAnswer = plugin->entries[1].saveAnswer = value;
+    }
+    std::vector<Seen> seen() const
+    {
+        std::vector<Seen> out;
+        const std::vector<vxtest::recording::Call> calls = plugin->callsWith(cbl::format::kWrite);
+        std::lock_guard<std::mutex> lock(plugin->mutex);
+        for (size_t i = 0; i < calls.size() && i < plugin->saves.size(); ++i) {
+            const vxtest::recording::Saved& s = plugin->saves[i];
+            Seen v;
+            v.selector = calls[i].selector;
+            v.record = calls[i].record;
+            v.path = s.path;
+            v.xmp = s.xmp;
+            v.xmpNull = s.xmpNull;
+            v.block = s.exifBlock;
+            v.iccLength = s.iccLength;
+            v.iccBytes = s.iccBytes;
+            v.firstLine = s.firstLine;
+            out.push_back(v);
+        }
+        return out;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(plugin->mutex);
+        plugin->calls.clear();
+        plugin->saves.clear();
+    }
 
-std::vector<int> offeredIds(const ImageSaving& s, int w, int h, int b)
+    ImageFormats host;
+    vxtest::recording::State* plugin = nullptr;
+};
+
+std::vector<int> offeredIds(const ImageFormats& f, int w, int h, int b)
 {
+    const ImageSaving s;
     std::vector<int> ids;
-    for (int id = 0; id < s.formatCount; ++id)
-        if (s.saveIndex(w, h, b, id) > (id == 0 ? 0 : s.saveIndex(w, h, b, id - 1)))
+    for (int id = 0; id < f.formatCount; ++id)
+        if (s.saveIndex(f, w, h, b, id) > (id == 0 ? 0 : s.saveIndex(f, w, h, b, id - 1)))
             ids.push_back(id);
     return ids;
 }
@@ -98,44 +121,44 @@ TEST(SaveList, SizeClassesLimitTheFormats)
         {30000, 20000, 4, {kTiff, kBigTiff, kPng, kJpeg, kPsd, kPsb}}, // 1.8 GB, sides of 30000
         {30000, 30000, 4, {kTiff, kBigTiff, kJpeg, kPsb}},             // 2.7 GB
     };
-    const ImageSaving s = sixFormats();
+    const RecordingFormats f;
     for (const Case& c : cases)
-        EXPECT_EQ(offeredIds(s, c.w, c.h, c.b), c.ids) << c.w << " x " << c.h << " x " << c.b;
+        EXPECT_EQ(offeredIds(f.host, c.w, c.h, c.b), c.ids) << c.w << " x " << c.h << " x " << c.b;
 }
 
 TEST(SaveList, FilterTextJoinsTheOfferedFormats)
 {
-    ImageSaving s = sixFormats();
-    s.SetupSaveFilter(true, true, true, true);
+    RecordingFormats f;
+    ImageSaving s;
+    s.SetupSaveFilter(f.host, true, true, true, true);
     EXPECT_EQ(s.saveFilter, "BigTIFF (*.tif)|*.tif|PSB (*.psb)|*.psb");
-    s.SetupSaveFilter(false, false, false, false);
+    s.SetupSaveFilter(f.host, false, false, false, false);
     EXPECT_EQ(s.saveFilter.count('|'), 11);
-    s.formats[kPng].canSave = false;
-    s.SetupSaveFilter(false, false, true, false);
+    f.host.formats.at(kPng)->saveIndex = -1; // read only: seen at the next call
+    s.SetupSaveFilter(f.host, false, false, true, false);
     EXPECT_EQ(s.saveFilter, "TIFF (*.tif)|*.tif|BigTIFF (*.tif)|*.tif|JPEG (*.jpg)|*.jpg|PSB (*.psb)|*.psb");
 }
 
 TEST(SaveList, PositionsAndIdsTurnIntoEachOther)
 {
-    ImageSaving s;
-    s.formatCount = 6;
-    s.formats[0] = SaveFormat{recordingEntry, true, "TIFF|*.tif"};
-    s.formats[3] = SaveFormat{recordingEntry, true, "JPEG|*.jpg"};
-    s.formats[5] = SaveFormat{recordingEntry, true, "PNG|*.png"};
-    s.formats[1] = SaveFormat{recordingEntry, false, "RAW|*.raw"}; // reads only
-    s.tiffId = 0;
-    s.jpegId = 3;
-    s.pngId = 5;
-    EXPECT_EQ(s.saveIndex(100, 100, 4, 3), 2);
-    EXPECT_EQ(s.saveIndex(100, 100, 4, 4), 2) << "not offered: the position of the last one below";
-    EXPECT_EQ(s.saveIndex(100, 100, 4, 5), 3);
-    EXPECT_EQ(s.saveIndex(100, 100, 4, 9), 3);
-    EXPECT_EQ(s.saveIndex(100, 100, 4, -1), 0);
-    EXPECT_EQ(s.saveIndexToID(100, 100, 4, 1), 0);
-    EXPECT_EQ(s.saveIndexToID(100, 100, 4, 2), 3);
-    EXPECT_EQ(s.saveIndexToID(100, 100, 4, 3), 5);
-    EXPECT_EQ(s.saveIndexToID(100, 100, 4, 7), 1);
-    EXPECT_EQ(s.saveIndexToID(100, 100, 4, 0), 1);
+    RecordingFormats f;
+    ImageFormats& h = f.host;
+    h.formats.erase(2);
+    h.formats.erase(4);
+    h.formats.at(1)->saveIndex = -1; // reads only
+    h.bigTiffId = h.psdId = h.psbId = -1;
+    h.pngId = 5;
+    const ImageSaving s;
+    EXPECT_EQ(s.saveIndex(h, 100, 100, 4, 3), 2);
+    EXPECT_EQ(s.saveIndex(h, 100, 100, 4, 4), 2) << "not offered: the position of the last one below";
+    EXPECT_EQ(s.saveIndex(h, 100, 100, 4, 5), 3);
+    EXPECT_EQ(s.saveIndex(h, 100, 100, 4, 9), 3);
+    EXPECT_EQ(s.saveIndex(h, 100, 100, 4, -1), 0);
+    EXPECT_EQ(s.saveIndexToID(h, 100, 100, 4, 1), 0);
+    EXPECT_EQ(s.saveIndexToID(h, 100, 100, 4, 2), 3);
+    EXPECT_EQ(s.saveIndexToID(h, 100, 100, 4, 3), 5);
+    EXPECT_EQ(s.saveIndexToID(h, 100, 100, 4, 7), 1);
+    EXPECT_EQ(s.saveIndexToID(h, 100, 100, 4, 0), 1);
 }
 
 // A raw block with XResolution and YResolution rationals at TIFF offsets 100 and 120.
@@ -176,10 +199,12 @@ class SaveRecord : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_seen.clear();
-        g_answer = 1;
+        ASSERT_NE(formats.plugin, nullptr);
+        formats.clear();
+        formats.answer(1);
     }
-    ImageSaving saving = sixFormats();
+    RecordingFormats formats;
+    ImageSaving saving;
     cbl::PanoImage image{4, 3, tPixelType::pixRGBA16};
     vxtest::RecordingHost host;
 };
@@ -195,14 +220,15 @@ TEST_F(SaveRecord, ResolutionGoesIntoRecordAndBlockInItsByteOrder)
     const Case cases[] = {{false, 300, 19660800, 3000, 10}, {true, 300, 19660800, 3000, 10},
                           {false, 72, 4718592, 72, 1}, {true, 72, 4718592, 72, 1}};
     for (const Case& c : cases) {
-        g_seen.clear();
+        formats.clear();
         cbl::ImgMetadata metadata;
         metadata.exif = new cbl::ExifInfo;
         metadata.exif->block = resolutionBlock(c.bigEndian);
         metadata.resolution = c.dpi;
-        ASSERT_TRUE(saving.save(&image, &metadata, L"/out/pano.tif", kTiff, nullptr, nullptr, 0));
-        ASSERT_EQ(g_seen.size(), 1u);
-        const Seen& s = g_seen[0];
+        ASSERT_TRUE(saving.save(formats.host, &image, &metadata, L"/out/pano.tif", kTiff, nullptr, nullptr, 0));
+        const std::vector<Seen> seen = formats.seen();
+        ASSERT_EQ(seen.size(), 1u);
+        const Seen& s = seen[0];
         EXPECT_EQ(s.selector, cbl::format::kWrite);
         EXPECT_EQ(s.record.xResolution, c.recordResolution);
         EXPECT_EQ(s.record.yResolution, c.recordResolution);
@@ -218,8 +244,9 @@ TEST_F(SaveRecord, ResolutionGoesIntoRecordAndBlockInItsByteOrder)
 
 TEST_F(SaveRecord, CarriesTheImageAndItsLines)
 {
-    ASSERT_TRUE(saving.save(&image, nullptr, L"/out/pano.tif", kTiff, "<x/>", nullptr, 0));
-    const Seen& s = g_seen.at(0);
+    ASSERT_TRUE(saving.save(formats.host, &image, nullptr, L"/out/pano.tif", kTiff, "<x/>", nullptr, 0));
+    const std::vector<Seen> seen = formats.seen();
+    const Seen& s = seen.at(0);
     EXPECT_EQ(s.path, L"/out/pano.tif");
     EXPECT_EQ(s.record.width, 4);
     EXPECT_EQ(s.record.height, 3);
@@ -241,10 +268,10 @@ TEST_F(SaveRecord, CarriesTheImageAndItsLines)
 TEST_F(SaveRecord, EmptyOrMissingXmpIsWrittenAsEmptyText)
 {
     for (const char* xmp : {static_cast<const char*>(nullptr), "empty"}) {
-        g_seen.clear();
-        ASSERT_TRUE(saving.save(&image, nullptr, L"/out/a.tif", kTiff, xmp, nullptr, 0));
-        EXPECT_FALSE(g_seen.at(0).xmpNull);
-        EXPECT_EQ(g_seen.at(0).xmp, "");
+        formats.clear();
+        ASSERT_TRUE(saving.save(formats.host, &image, nullptr, L"/out/a.tif", kTiff, xmp, nullptr, 0));
+        EXPECT_FALSE(formats.seen().at(0).xmpNull);
+        EXPECT_EQ(formats.seen().at(0).xmp, "");
     }
 }
 
@@ -253,16 +280,16 @@ TEST_F(SaveRecord, ProfileToEmbedIsPointedAtAndTheImagesOwnIsReleased)
     unsigned char icc[40] = {1, 2, 3};
     image.profile.data = new unsigned char[10];
     image.profile.length = 10;
-    ASSERT_TRUE(saving.save(&image, nullptr, L"/out/a.tif", kTiff, nullptr, icc, 40));
-    EXPECT_EQ(g_seen.at(0).iccLength, 40);
-    EXPECT_EQ(g_seen.at(0).iccBytes, icc);
+    ASSERT_TRUE(saving.save(formats.host, &image, nullptr, L"/out/a.tif", kTiff, nullptr, icc, 40));
+    EXPECT_EQ(formats.seen().at(0).iccLength, 40);
+    EXPECT_EQ(formats.seen().at(0).iccBytes, icc);
     EXPECT_EQ(image.profile.data, nullptr);
     EXPECT_EQ(image.profile.length, 0);
 
-    g_seen.clear();
-    ASSERT_TRUE(saving.save(&image, nullptr, L"/out/a.tif", kTiff, nullptr, nullptr, 0));
-    EXPECT_EQ(g_seen.at(0).record.iccData, nullptr);
-    EXPECT_EQ(g_seen.at(0).iccLength, 0);
+    formats.clear();
+    ASSERT_TRUE(saving.save(formats.host, &image, nullptr, L"/out/a.tif", kTiff, nullptr, nullptr, 0));
+    EXPECT_EQ(formats.seen().at(0).record.iccData, nullptr);
+    EXPECT_EQ(formats.seen().at(0).iccLength, 0);
 }
 
 TEST_F(SaveRecord, JpegIsWrittenAt72DpiWithoutMetadataAndWithTheTransform)
@@ -270,9 +297,10 @@ TEST_F(SaveRecord, JpegIsWrittenAt72DpiWithoutMetadataAndWithTheTransform)
     int transform = 0;
     image.profile.data = new unsigned char[10];
     image.profile.length = 10;
-    ASSERT_TRUE(saving.saveAsJPEG(&image, L"/out/tile.jpg", &transform));
-    ASSERT_EQ(g_seen.size(), 1u);
-    const Seen& s = g_seen[0];
+    ASSERT_TRUE(saving.saveAsJPEG(formats.host, &image, L"/out/tile.jpg", &transform));
+    const std::vector<Seen> seen = formats.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    const Seen& s = seen[0];
     EXPECT_EQ(s.path, L"/out/tile.jpg");
     EXPECT_EQ(s.record.xResolution, 72 << 16);
     EXPECT_EQ(s.record.dataPixelType, int32_t(tPixelType::pixRGBA8));
@@ -289,22 +317,22 @@ TEST_F(SaveRecord, JpegIsWrittenAt72DpiWithoutMetadataAndWithTheTransform)
 
 TEST_F(SaveRecord, RefusalGivesFalseAndOneMessage)
 {
-    g_answer = 0;
-    EXPECT_FALSE(saving.save(&image, nullptr, L"/out/a.tif", kTiff, nullptr, nullptr, 0));
+    formats.answer(0);
+    EXPECT_FALSE(saving.save(formats.host, &image, nullptr, L"/out/a.tif", kTiff, nullptr, nullptr, 0));
     auto boxes = host.callsOf(9);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, L"Fehler");
     EXPECT_EQ(boxes[0].text, L"Fehler beim Speichern! Bild wurde nicht gespeichert.");
 
     host.clear();
-    EXPECT_FALSE(saving.saveAsJPEG(&image, L"/out/a.jpg", nullptr));
+    EXPECT_FALSE(saving.saveAsJPEG(formats.host, &image, L"/out/a.jpg", nullptr));
     EXPECT_EQ(host.callsOf(9).size(), 1u);
 
     host.clear();
-    g_seen.clear();
-    g_answer = 1;
-    EXPECT_FALSE(saving.save(&image, nullptr, L"/out/a.tif", 17, nullptr, nullptr, 0)) << "not registered";
-    EXPECT_TRUE(g_seen.empty());
+    formats.clear();
+    formats.answer(1);
+    EXPECT_FALSE(saving.save(formats.host, &image, nullptr, L"/out/a.tif", 17, nullptr, nullptr, 0)) << "not registered";
+    EXPECT_TRUE(formats.seen().empty());
     EXPECT_EQ(host.callsOf(9).size(), 1u);
 }
 
@@ -348,9 +376,9 @@ public:
 TEST_F(SaveRecord, RenderToDiskWithEmptyPathWritesNothing)
 {
     FakeDocument doc;
-    EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(&doc, nullptr, L"", kTiff, nullptr, false));
+    EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(formats.host, &doc, nullptr, L"", kTiff, nullptr, false));
     EXPECT_EQ(doc.renderCalls, 1);
-    EXPECT_TRUE(g_seen.empty());
+    EXPECT_TRUE(formats.seen().empty());
     ASSERT_NE(doc.seen.path, nullptr);
     EXPECT_EQ(std::wstring(doc.seen.path), L"");
 }
@@ -372,10 +400,10 @@ TEST_F(SaveRecord, RenderToDiskFillsTheRecordAndAddsGps)
     metadata.exif->block = resolutionBlock(false);
     metadata.resolution = 300;
 
-    EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(&doc, &metadata, L"/out/pano.tif", kTiff, nullptr, false));
+    EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(formats.host, &doc, &metadata, L"/out/pano.tif", kTiff, nullptr, false));
     cm.profileBytes = nullptr; // not the manager's to free
     cm.profileLength = 0;
-    ASSERT_EQ(g_seen.size(), 1u);
+    ASSERT_EQ(formats.seen().size(), 1u);
     EXPECT_EQ(doc.seen.path, saving.DiskImageOutputFilenameShort.c_str());
     EXPECT_EQ(saving.DiskImageOutputFilenameShort, L"/out/pano.tif");
     EXPECT_EQ(doc.seen.xResolution, 72 << 16);
@@ -396,7 +424,7 @@ TEST_F(SaveRecord, RenderToDiskFillsTheRecordAndAddsGps)
 TEST_F(SaveRecord, RenderToDiskWithoutColourManagerOffersNoProfile)
 {
     FakeDocument doc;
-    EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(&doc, nullptr, L"/out/p.tif", kTiff, nullptr, false));
+    EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(formats.host, &doc, nullptr, L"/out/p.tif", kTiff, nullptr, false));
     EXPECT_EQ(doc.seenIccLength, 0);
     EXPECT_EQ(doc.seen.iccData, nullptr);
 }
@@ -414,10 +442,10 @@ TEST_F(SaveRecord, RenderToDiskFailureSpeaksUnlessQuiet)
                           {true, 0x100000000ull, false, 1}, {true, 0, true, 0}};
     for (const Case& c : cases) {
         host.clear();
-        g_answer = c.answer;
+        formats.answer(c.answer);
         FakeDocument doc;
         doc.renders = c.renders;
-        EXPECT_FALSE(saving.saveDiskRenderImgAndFlash(&doc, nullptr, L"/out/p.tif", kTiff, nullptr, c.quiet));
+        EXPECT_FALSE(saving.saveDiskRenderImgAndFlash(formats.host, &doc, nullptr, L"/out/p.tif", kTiff, nullptr, c.quiet));
         EXPECT_EQ(host.callsOf(9).size(), c.boxes);
     }
 }
@@ -440,33 +468,27 @@ namespace {
 
 TEST(SaveThroughHost, UsesTheHostsFormatsDialogAndDefaultRecord)
 {
-    ImageFormats formats;
+    RecordingFormats f;
+    ASSERT_NE(f.plugin, nullptr);
+    ImageFormats& formats = f.host;
     cbl::StandInFileTypeList dialog;
     formats.saveDialog = &dialog;
     formats.appDataDir = L"/home/u/.vexora/";
-    auto tiff = std::make_unique<viewerIOStruct>();
-    tiff->entry = recordingEntry;
-    tiff->saveIndex = 1;
-    tiff->filter = "TIFF (*.tif)|*.tif";
-    auto reader = std::make_unique<viewerIOStruct>();
-    reader->entry = recordingEntry;
-    reader->saveIndex = -1;
-    reader->filter = "RAW (*.raw)|*.raw";
-    formats.formats[0] = std::move(tiff);
-    formats.formats[1] = std::move(reader);
+    for (int id = 2; id < 6; ++id)
+        formats.formats.erase(id);
+    formats.formats.at(1)->saveIndex = -1;
+    formats.formats.at(1)->filter = "RAW (*.raw)|*.raw";
     formats.formatCount = 2;
-    formats.tiffId = 0;
 
     ImageSaving saving;
-    saving.useHost(formats);
-    saving.SetupSaveFilter(false, false, false, false);
+    saving.SetupSaveFilter(formats, false, false, false, false);
     EXPECT_EQ(dialog.GetFilter(), "TIFF (*.tif)|*.tif");
 
-    g_seen.clear();
-    g_answer = 1;
     cbl::PanoImage image(2, 2, tPixelType::pixRGBA8);
-    ASSERT_TRUE(saving.save(&image, nullptr, L"/out/a.tif", 0, nullptr, nullptr, 0));
-    const _FormatRecord& r = g_seen.at(0).record;
+    ASSERT_TRUE(saving.save(formats, &image, nullptr, L"/out/a.tif", 0, nullptr, nullptr, 0));
+    const std::vector<Seen> seen = f.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    const _FormatRecord& r = seen[0].record;
     EXPECT_EQ(r.appDataDir, formats.appDataDir.c_str());
     EXPECT_NE(r.themeProc, nullptr);
     EXPECT_EQ(r.addExifTagProc, ImageFormats::AddExifTagProc);
@@ -474,6 +496,12 @@ TEST(SaveThroughHost, UsesTheHostsFormatsDialogAndDefaultRecord)
     EXPECT_EQ(r.newImageProc, ImageFormats::NewImageProc);
     EXPECT_EQ(r.progressProc, cbl::displayProgress);
     EXPECT_EQ(r.programName, ImageFormats::programName.c_str());
+    EXPECT_EQ(seen[0].firstLine, image.rows[0]);
+
+    // A format registered after the saver was made is offered at once.
+    formats.formats.at(1)->saveIndex = 2;
+    saving.SetupSaveFilter(formats, false, false, false, false);
+    EXPECT_EQ(dialog.GetFilter(), "TIFF (*.tif)|*.tif|RAW (*.raw)|*.raw");
 }
 
 } // namespace

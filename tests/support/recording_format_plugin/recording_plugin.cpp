@@ -90,6 +90,41 @@ void load(const FormatSetup& s, cbl::_FormatRecord* r, void* io)
     answer32(io, result);
 }
 
+// Pulls every row in order, as a writer would, and keeps them.
+void save(const FormatSetup& s, cbl::_FormatRecord* r, void* io)
+{
+    Saved saved;
+    saved.xmp = r->xmpPacket ? r->xmpPacket : "";
+    saved.xmpNull = r->xmpPacket == nullptr;
+    saved.path = r->path ? r->path : L"";
+    if (r->iccLength)
+        saved.iccLength = *r->iccLength;
+    if (r->iccData)
+        saved.iccBytes = *r->iccData;
+    if (r->exifBlockRef && *r->exifBlockRef) {
+        const unsigned char* b = *r->exifBlockRef;
+        saved.exifBlock.assign(b, b + ((b[0] << 8) | b[1]));
+    }
+    const size_t bytes = size_t(std::max(r->width, 0)) * size_t(bytesPerPixel(r->dataPixelType));
+    for (int y = 0; r->readLineProc && y < r->height; ++y) {
+        const auto* line = static_cast<const uint8_t*>(r->readLineProc(r->readLineContext, y));
+        if (y == 0)
+            saved.firstLine = line;
+        saved.rowsPulled.push_back(y);
+        saved.rows.emplace_back(line ? line : nullptr, line ? line + bytes : nullptr);
+        if (r->readUnlockProc) {
+            r->readUnlockProc(r->readLineContext, y);
+            ++saved.unlocks;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.saves.push_back(std::move(saved));
+    }
+    if (io)
+        *static_cast<int64_t*>(io) = s.saveAnswer;
+}
+
 void readXmp(const FormatSetup& s, cbl::_FormatRecord* r, void* io)
 {
     if (s.xmp.empty() || !r->xmpBuffer || r->xmpBufferSize <= 0) {
@@ -139,6 +174,10 @@ void entry(int number, int selector, cbl::_FormatRecord* r, void* io)
     case cbl::format::kReadXmp:
         if (r)
             readXmp(s, r, io);
+        break;
+    case cbl::format::kWrite:
+        if (r)
+            save(s, r, io);
         break;
     default: break;
     }

@@ -38,6 +38,21 @@ struct FormatSetup {
     int xmpAnswer = 1;        // selector 21 answer when xmp is set
     int delayMs = 0;          // time spent inside selector 11
     int allocBytes = 0;       // requested through allocProc in a load; a null answer fails it
+    int64_t saveAnswer = 1;   // selector 4: low 32 bits 0 mean not written
+};
+
+// What a save (selector 4) pulled through the record's line getter.
+struct Saved {
+    std::vector<int> rowsPulled;           // in the order asked for
+    std::vector<std::vector<uint8_t>> rows; // width x bytes of the data pixel type each
+    std::string xmp;                       // the packet text at the time of the call
+    bool xmpNull = true;
+    std::wstring path;
+    int32_t iccLength = -1;                // what the record's pointers held during the call
+    const unsigned char* iccBytes = nullptr;
+    std::vector<uint8_t> exifBlock;        // the raw block, its length from its first two bytes
+    const void* firstLine = nullptr;       // the line getter's answer for row 0
+    int unlocks = 0;
 };
 
 struct Call {
@@ -53,6 +68,7 @@ struct State {
     std::mutex mutex;              // guards everything below while calls run
     FormatSetup entries[4];        // by entry number - 1
     std::vector<Call> calls;
+    std::vector<Saved> saves;
     int loadsNow = 0, peakLoads = 0; // selector-11 calls at once
     std::atomic<int>* sequence = nullptr; // shared by the test between plug-in files
 
@@ -62,6 +78,7 @@ struct State {
         for (FormatSetup& e : entries)
             e = FormatSetup();
         calls.clear();
+        saves.clear();
         loadsNow = peakLoads = 0;
         sequence = nullptr;
     }

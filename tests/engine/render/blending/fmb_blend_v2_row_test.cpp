@@ -90,8 +90,7 @@ TEST_F(RowBlend, NineViewsMatchThePanoramaWithoutSeams)
     const char* dump = std::getenv("VX_BLEND_DUMP");
     const std::string path = (dump && *dump ? std::string(dump) : folder) + "/row_blend.jpg";
     ImageSaving saving;
-    saving.useHost(*host());
-    ASSERT_TRUE(saving.saveAsJPEG(picture.get(), std::wstring(path.begin(), path.end()), nullptr));
+    ASSERT_TRUE(saving.saveAsJPEG(*host(), picture.get(), std::wstring(path.begin(), path.end()), nullptr));
     auto back = std::make_unique<PanoImage>(W, H, tPixelType::pixRGBA8);
     back->fileInfo.fileName = std::wstring(path.begin(), path.end());
     back->fileInfo.options.width = W;

@@ -1,0 +1,33 @@
+#include "app/shell/format_plugins.h"
+
+#include "app/shell/startup.h"
+#include "common/version.h"
+#include "engine/imaging/formats/image_formats.h"
+
+#include <QString>
+#include <memory>
+
+namespace cbl::startup {
+
+bool loadFormatPlugins(std::string& missing)
+{
+    if (::Formats)
+        return true;
+    auto host = std::make_unique<ImageFormats>();
+    ImageFormats::programName = cbl::version::programName;
+    host->appDataDir = AppDataDir;
+    const std::wstring folder = ExeDir + L"io/";
+    const int standard = host->AddFormat(0, folder + L"stdformats.fmx");
+    const int raw = host->AddFormat(standard, folder + L"rawformats.fmx");
+    host->formatCount = standard + raw;
+    if (host->formatCount == 0) {
+        missing = QString::fromStdWString(folder + L"stdformats.fmx").toStdString();
+        return false;
+    }
+    if (!host->lookupRememberedIds(&missing))
+        return false;
+    ::Formats = host.release(); // the main window deletes it
+    return true;
+}
+
+} // namespace cbl::startup

@@ -1,0 +1,240 @@
+// The three command-line runs the tests make (weir at full scale, the synthetic row at half
+// scale, the sphere at half scale as a full equirectangular image): build/bin/vexora as a
+// child process for the wall time, its peak resident size and the peak bytes of its temporary
+// folder; the same work in this process, phase by phase (load, align, render and blend,
+// encode), so that what is left of the child's wall time is the shell's share (start-up, first
+// show, progress, shut-down). Data from VX_TEST_DATA (default: the shared data folder).
+#include "app/shell/cmdline.h"
+#include "app/shell/format_plugins.h"
+#include "app/shell/host_callbacks.h"
+#include "app/shell/startup.h"
+#include "app/shell/write_jpeg.h"
+#include "engine/document/global_config.h"
+#include "engine/document/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::wstring g_streamFolder; // the render's temporary folder in this process
+
+QString dataDir()
+{
+    const QByteArray env = qgetenv("VX_TEST_DATA");
+    return env.isEmpty() ? QStringLiteral(VX_BENCH_DATA) : QString::fromLocal8Bit(env);
+}
+
+qint64 folderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+struct ChildRun {
+    int status = -1;
+    double seconds = 0;
+    double peakMegabytes = 0;
+    double peakTempMegabytes = 0;
+};
+
+// Runs the program with its own HOME, settings and temporary folders under root.
+ChildRun runChild(const QString& root, const QStringList& args)
+{
+    const QString temp = root + "/tmp";
+    for (const char* name : {"home", "config", "tmp", "runtime"})
+        QDir().mkpath(root + "/" + name);
+    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    std::vector<std::string> env = {"HOME=" + (root + "/home").toStdString(),
+                                    "XDG_CONFIG_HOME=" + (root + "/config").toStdString(),
+                                    "TMPDIR=" + temp.toStdString(),
+                                    "XDG_RUNTIME_DIR=" + (root + "/runtime").toStdString(),
+                                    "QT_QPA_PLATFORM=offscreen"};
+    if (const char* path = std::getenv("PATH"))
+        env.push_back(std::string("PATH=") + path);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string program = VX_BENCH_BIN_DIR "/vexora";
+    std::vector<std::string> argv = {program};
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    std::vector<char*> argp;
+    for (std::string& a : argv)
+        argp.push_back(a.data());
+    argp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, root.toLocal8Bit().constData());
+    ChildRun r;
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argp.data(), envp.data()) != 0)
+        return r;
+    std::atomic<bool> done{false};
+    std::atomic<qint64> peakTemp{0};
+    std::thread watcher([&] {
+        while (!done) {
+            const qint64 bytes = folderBytes(temp);
+            if (bytes > peakTemp)
+                peakTemp = bytes;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    r.seconds = clock.nsecsElapsed() / 1e9;
+    done = true;
+    watcher.join();
+    posix_spawn_file_actions_destroy(&actions);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    r.peakMegabytes = usage.ru_maxrss / 1024.0;
+    r.peakTempMegabytes = peakTemp / 1048576.0;
+    return r;
+}
+
+struct Phases {
+    double load = 0, align = 0, render = 0, encode = 0;
+    int width = 0, height = 0;
+    double total() const { return load + align + render + encode; }
+};
+
+double secondsOf(QElapsedTimer& clock)
+{
+    const double s = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    return s;
+}
+
+Phases runInProcess(std::vector<std::wstring> files, const cmdParameters& params, const QString& output)
+{
+    Phases p;
+    cbl::globalConfig.setDefaults();
+    cbl::globalConfig.tempPath = g_streamFolder;
+    QElapsedTimer clock;
+    clock.start();
+    cbl::PanoramaProject project(L"bench", 1, 2);
+    auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
+    doc->loadImages(files, true, nullptr, -1, true);
+    p.load = secondsOf(clock);
+    cmdParameters alignParams = params;
+    CmdLineProcessor::cmdAlign(alignParams, nullptr, doc);
+    p.align = secondsOf(clock);
+    CmdLineProcessor::renderSettings(params, *doc, kJpegSideLimit);
+    doc->render();
+    p.render = secondsOf(clock);
+    if (doc->panoImage) {
+        p.width = doc->panoImage->width;
+        p.height = doc->panoImage->height;
+        WriteJPEG(doc->panoImage, output.toStdWString().c_str(), p.width, p.height, doc->colorManagement);
+    }
+    p.encode = secondsOf(clock);
+    return p;
+}
+
+struct Set {
+    const char* name;
+    QStringList files;
+    QStringList options;
+    cmdParameters params;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root;
+    qputenv("HOME", QFile::encodeName(root.path()));
+    qputenv("TMPDIR", QFile::encodeName(root.path()));
+    QApplication app(argc, argv);
+    const QString data = dataDir();
+    if (!QFileInfo::exists(data + "/real/weir/weir_1.jpg")) {
+        std::printf("no test data in %s\n", qPrintable(data));
+        return 0;
+    }
+    ExeDir = QStringLiteral(VX_BENCH_BIN_DIR "/").toStdWString();
+    AppDataDir = (root.path() + "/").toStdWString();
+    cbl::startup::startEngine();
+    cbl::host::fillHostCallbacks();
+    cbl::host::setUnattended(true);
+    std::string missing;
+    if (!cbl::startup::loadFormatPlugins(missing)) {
+        std::printf("format plug-ins not usable: %s\n", missing.c_str());
+        return 1;
+    }
+    QDir().mkpath(root.path() + "/stream");
+    g_streamFolder = (root.path() + "/stream/").toStdWString();
+    cbl::VXRenderer::DiskStreamImgManager::initialize(g_streamFolder);
+
+    const auto list = [&](const QString& folder, const QString& pattern, int first, int count) {
+        QStringList files;
+        for (int i = first; i < first + count; ++i)
+            files << QDir(data + "/" + folder).filePath(pattern.arg(i, 2, 10, QLatin1Char('0')));
+        return files;
+    };
+    std::vector<Set> sets = {
+        {"weir", QStringList{data + "/real/weir/weir_1.jpg", data + "/real/weir/weir_2.jpg",
+                             data + "/real/weir/weir_3.jpg"}, {}, {}},
+        {"row", list("synthetic/row", "view%1.jpg", 0, 9), {"-ps", "0.5"}, {}},
+        {"sphere", list("synthetic/sphere", "view%1.jpg", 0, 22), {"-ps", "0.5", "-pE"}, {}},
+    };
+    sets[1].params.scale = 0.5;
+    sets[2].params.scale = 0.5;
+    sets[2].params.full360 = true;
+
+    const ChildRun idle = runChild(root.path() + "/idle", {"-x"});
+    std::printf("start-up and shut-down alone (vexora -x): %.2f s, peak %.0f MB\n", idle.seconds, idle.peakMegabytes);
+    // shell: the child's wall time less the phases in process; -x %: start-up and shut-down
+    // alone against the run's wall time (the two estimates of the shell's share).
+    std::printf("%-7s %6s %7s %7s %7s %7s %7s %7s %8s %6s %8s %9s\n", "set", "status", "wall s", "load", "align",
+                "render", "encode", "shell", "shell %", "-x %", "peak MB", "temp MB");
+    for (Set& s : sets) {
+        const QString folder = root.path() + "/" + s.name;
+        const ChildRun child = runChild(folder, QStringList{"-pA", "-pR"} + s.options +
+                                                     QStringList{"-o", folder + "/out.jpg", "-x"} + s.files);
+        std::vector<std::wstring> files;
+        for (const QString& f : s.files)
+            files.push_back(f.toStdWString());
+        const Phases p = runInProcess(files, s.params, folder + "/in-process.jpg");
+        const double shell = std::max(0.0, child.seconds - p.total());
+        const double share = child.seconds > 0 ? 100.0 / child.seconds : 0.0;
+        std::printf("%-7s %6d %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.1f%% %5.1f%% %8.0f %9.1f   (%d x %d)\n",
+                    s.name, child.status, child.seconds, p.load, p.align, p.render, p.encode, shell, shell * share,
+                    idle.seconds * share, child.peakMegabytes, child.peakTempMegabytes, p.width, p.height);
+    }
+    cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+    cbl::startup::stopEngine();
+    return 0;
+}
