@@ -102,6 +102,9 @@ public:
     bool maskControlPoints = false;
     double workScale = 1.0;          // multi-row working images
     double singleRowScale = 1.0;     // single-row working images
+    // Alignment values the single-row engine keeps for its document; project files store them.
+    double singleRowAlign1[4] = {};
+    double singleRowAlign2[9] = {};
 
     // Copies the stitch defaults of globalConfig in; leaves the viewer blobs, outputView,
     // full360, megapixelLimit, sourceVersion and both scales as they are.
