@@ -39,6 +39,7 @@ bool drawProjected(PanoramaMultiRow* doc, unsigned char* pixels, int tw, int th)
                                  doc->colorManagement);
     _tFOVSection section = doc->section;
     if (!(section.panMax > section.panMin) || !(section.tiltMax > section.tiltMin)) {
+        section = {0.0, 360.0, -90.0, 90.0}; // the bounds the images' extent is clipped to
         Renderer::getValidSection(list, &section);
         section = {section.panMin, section.panMax, -section.tiltMax, -section.tiltMin};
     }
@@ -55,9 +56,8 @@ bool drawProjected(PanoramaMultiRow* doc, unsigned char* pixels, int tw, int th)
 // Stands in for the preview renderer: the rendered panorama, else the projected images.
 void renderThumb(PanoramaBase* doc, unsigned char* pixels, int tw, int th)
 {
+    // Empty white: the renderer draws only into pixels whose fourth byte marks them empty.
     std::memset(pixels, 0xFF, static_cast<size_t>(tw) * th * 4);
-    for (size_t i = 3; i < static_cast<size_t>(tw) * th * 4; i += 4)
-        pixels[i] = 0;
     if (!drawRendered(doc->panoImage, pixels, tw, th))
         drawProjected(dynamic_cast<PanoramaMultiRow*>(doc), pixels, tw, th);
 }

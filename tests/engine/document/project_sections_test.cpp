@@ -10,6 +10,7 @@
 #include "engine/features/image_match.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/singlerow/panorama_single_row.h"
+#include "tests/support/posed_images.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_output.h"
 
@@ -546,4 +547,43 @@ TEST_F(ProjectSections, ThumbnailIsAJpegOfTheRenderedPanoramaOrNothing)
     ProjectWriter ew(e);
     ProjectFile::embedThumbnail(ew, doc);
     EXPECT_EQ(e.str(), std::string(4, '\0'));
+}
+
+TEST_F(ProjectSections, ThumbnailOfAnUnrenderedMultiRowProjectShowsItsImagesInPlace)
+{
+    PanoramaProject p(L"p", 1, 2);
+    auto* doc = static_cast<PanoramaMultiRow*>(p.document);
+    // Red, green and blue views side by side, 50 degrees apart, in a section that holds them.
+    const vxtest::PixelFill fills[3] = {
+        [](int, int, uint8_t* c) { c[0] = 0, c[1] = 0, c[2] = 220, c[3] = 0; },
+        [](int, int, uint8_t* c) { c[0] = 0, c[1] = 220, c[2] = 0, c[3] = 0; },
+        [](int, int, uint8_t* c) { c[0] = 220, c[1] = 0, c[2] = 0, c[3] = 0; },
+    };
+    for (int i = 0; i < 3; ++i) {
+        InputImage* im = vxtest::posedImage(120, 90, {40.0 + 50.0 * i, 0.0, 0.0, 60.0}, fills[i]).release();
+        InputImage::take(im);
+        doc->images.push_back(im);
+        doc->connectedImages.push_back(im);
+    }
+    doc->section = {10.0, 170.0, -23.4, 23.4};
+    doc->docWidth = 1600;
+    doc->docHeight = 468;
+    std::stringstream s;
+    ProjectWriter w(s);
+    ProjectFile::embedThumbnail(w, doc);
+    const std::string f = s.str();
+    const int32_t length = at<int32_t>(f, 0);
+    ASSERT_GT(length, 0);
+    const QImage thumb = QImage::fromData(reinterpret_cast<const uchar*>(f.data()) + 4, length, "JPG");
+    ASSERT_EQ(thumb.size(), QSize(191, 56));
+    thumb.save(QString::fromStdString(vxtest::testOutputDir() + "/project_thumbnail_projected.png"));
+    const int y = thumb.height() / 2;
+    const QRgb left = thumb.pixel(thumb.width() / 8, y), middle = thumb.pixel(thumb.width() / 2, y),
+               right = thumb.pixel(thumb.width() * 7 / 8, y);
+    EXPECT_GT(qRed(left), 150);
+    EXPECT_LT(qGreen(left), 80);
+    EXPECT_GT(qGreen(middle), 150);
+    EXPECT_LT(qRed(middle), 80);
+    EXPECT_GT(qBlue(right), 150);
+    EXPECT_LT(qGreen(right), 80);
 }
