@@ -243,7 +243,7 @@ TEST_F(HotspotBlock, OlderFormsWithTheirDefaults)
 {
     // Versions 13 to 35: one 4488-byte record.
     std::string r(4488, '\0');
-    std::memcpy(&r[0], "Gr\xfc\xdf", 4);            // Latin-1 up to version 14
+    std::memcpy(&r[0], "Gr\xe4\xdf", 4);            // Latin-1 up to version 14
     std::memcpy(&r[1024], "http://x/", 9);
     std::memcpy(&r[2048], "old", 3);
     put<int32_t>(r, 3072, hsCircle);
@@ -264,10 +264,10 @@ TEST_F(HotspotBlock, OlderFormsWithTheirDefaults)
         int bitmapMode;
         float width, rotation;
     };
-    const Case cases[] = {{14, "Gr\xc3\xbc\xc3\x9f", 0, 0.1f, 0.0f},
-                          {23, "Gr\xfc\xdf", 0, 0.1f, 0.0f},
-                          {24, "Gr\xfc\xdf", 1, 0.5f, 45.0f},
-                          {35, "Gr\xfc\xdf", 1, 0.5f, 45.0f}};
+    const Case cases[] = {{14, "Gr\xc3\xa4\xc3\x9f", 0, 0.1f, 0.0f},
+                          {23, "Gr\xe4\xdf", 0, 0.1f, 0.0f},
+                          {24, "Gr\xe4\xdf", 1, 0.5f, 45.0f},
+                          {35, "Gr\xe4\xdf", 1, 0.5f, 45.0f}};
     for (const Case& c : cases) {
         PanoramaProject back(L"b", 2, 2);
         ASSERT_TRUE(load(le32(1) + r, c.version, back)) << c.version;
