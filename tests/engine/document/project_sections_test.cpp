@@ -587,3 +587,44 @@ TEST_F(ProjectSections, ThumbnailOfAnUnrenderedMultiRowProjectShowsItsImagesInPl
     EXPECT_GT(qBlue(right), 150);
     EXPECT_LT(qGreen(right), 80);
 }
+
+TEST_F(ProjectSections, ImportedSingleRowAtLevelThree)
+{
+    PanoramaProject p(L"p", 1, 0);
+    auto* doc = static_cast<singlerow::PanoramaSingleRow*>(p.document);
+    p.status.stitchState = 12;
+    p.options.panoConfig.parametersValid = true;
+    doc->imported = true;
+    doc->importedFov = 200.0;
+    doc->importedHorizon = 0.4;
+    InputImage* im = addImage(doc, folder + L"pano.jpg", 40, 10);
+    im->workImage->setSize(20, 5); // the entry's size comes from the working image here
+    im->projection.hFov = 200.0;
+    im->projection.yaw = 100.0;
+    doc->overlaps = {new singlerow::Overlap()}; // not written for an imported panorama
+    doc->panoImage = new PanoImage(4, 4, tPixelType::pixRGBA8);
+    doc->renderedCrop = {1.5, -0.7, 10.0, 0.0, 10.0, 5.0, 0.0, 5.0};
+    doc->renderedWrapShift = 12;
+    p.options.panoConfig.backgroundColor = 0x010203;
+
+    const std::string f = save(p);
+    EXPECT_EQ(f[5], 3);
+    EXPECT_EQ(f[8] & 0x04, 0x04);
+    size_t c = 16 + 256 + 135 + 8 + 36 + 112 + 12 + 4;
+    EXPECT_EQ(f.substr(c, 9), std::string("pano.jpg\0", 9));
+    EXPECT_EQ(at<int32_t>(f, c + 9), 20);
+    EXPECT_EQ(at<int32_t>(f, c + 13), 5);
+    c += 9 + 9 + 32 + 4 + 4 + 24 + 8 + 128; // entry, RAW, history, mask, circle, blobs, parameters
+    const double angles[6] = {200.0, 0.4, 200.0, 100.0, 0.0, 0.0};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(at<double>(f, c + 8 * k), angles[k]) << k;
+    c += 48 + 8 + 4 + 64 + 16 + 10 + 181 + 26 + 4; // no overlap results
+    EXPECT_EQ(at<int32_t>(f, c), 1);
+    const int32_t corners[8] = {384, -179, 2560, 0, 2560, 1280, 0, 1280};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(at<int32_t>(f, c + 4 + 4 * k), corners[k]) << k;
+    EXPECT_EQ(at<int32_t>(f, c + 36), 12);
+    EXPECT_EQ(at<int32_t>(f, c + 40), 0x010203);
+    c += 44 + 4 + 4; // history, hotspots
+    EXPECT_EQ(c, f.size());
+}
