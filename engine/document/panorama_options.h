@@ -111,6 +111,10 @@ public:
     bool focalCheckAnswered = false; // unequal EXIF focal lengths accepted
     int32_t focalSearchChosen = 0;   // 0..2, the search mode chosen for the next stitch
 
+    // Alignment values the single-row engine keeps for its document; project files store them.
+    double singleRowAlign1[4] = {};
+    double singleRowAlign2[9] = {};
+
     // Copies the stitch defaults of globalConfig in; leaves the viewer blobs, outputView,
     // full360, megapixelLimit, sourceVersion and both scales as they are.
     void initConfig();

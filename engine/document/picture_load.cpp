@@ -12,7 +12,7 @@
 
 namespace cbl {
 
-bool probePicture(const std::wstring& path, ImageReader& reader)
+bool probePicture(const std::wstring& path, ImageReader& reader, bool silent)
 {
     reader.fileName = path;
     if (Formats && Formats->loadImage(path, nullptr, nullptr, nullptr, &reader.options, nullptr, nullptr, true, 0,
@@ -20,6 +20,8 @@ bool probePicture(const std::wstring& path, ImageReader& reader)
         reader.pixelType = static_cast<tPixelType>(reader.options.pixelType);
         return true;
     }
+    if (silent)
+        return false;
     // The path is an argument, never part of the format.
     const std::wstring format =
         QCoreApplication::translate("PanoramaBase", "Fehler beim Laden als Bild von %ls !").toStdWString();

@@ -7,8 +7,9 @@
 
 namespace cbl {
 
-// Fills reader from the file's description; false after the load message when no format reads it.
-bool probePicture(const std::wstring& path, ImageReader& reader);
+// Fills reader from the file's description; false after the load message (none when silent)
+// when no format reads it.
+bool probePicture(const std::wstring& path, ImageReader& reader, bool silent = false);
 // The pixels of a probed picture, or null.
 PanoImage* readPicturePixels(ImageReader& reader);
 

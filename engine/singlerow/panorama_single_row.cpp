@@ -10,4 +10,12 @@ PanoramaSingleRow::PanoramaSingleRow(const std::wstring& documentName, int docum
     panoramaType = type == 1 ? 1 : 0;
 }
 
+PanoramaSingleRow::~PanoramaSingleRow()
+{
+    for (Overlap* o : overlaps)
+        delete o;
+    for (InputImage* image : spareImages)
+        InputImage::release(image);
+}
+
 } // namespace cbl::singlerow

@@ -1,8 +1,12 @@
 #pragma once
-// The single-row document. Stand-in: the document kind with its type and crop; the
-// single-row engine fills in its stitching steps (they fail or do nothing until then).
+// The single-row document. Stand-in: the document kind with its type, crop and the state a
+// project file keeps; the single-row engine fills in its stitching steps (they fail or do
+// nothing until then).
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/editing/single_row_image.h"
+#include "engine/singlerow/overlap.h"
+
+#include <vector>
 
 namespace cbl::singlerow {
 
@@ -11,6 +15,22 @@ public:
     // type 1 is kept (a document), any other becomes 0.
     PanoramaSingleRow(const std::wstring& name, int documentNumber, PanoramaStatus& status, PanoramaOptions& options,
                       PanoramaMetadata& metadata, tPanoramaType type);
+    ~PanoramaSingleRow() override;
+
+    bool imported = false;           // an imported finished panorama
+    double importedFov = 180.0;      // its horizontal field of view
+    double importedHorizon = 0.5;    // its horizon as a fraction of the height
+    double orientation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // panorama orientation
+    _tRotatedRect crop;              // the current rotated crop
+    _tRotatedRect renderedCrop;      // the crop of the rendered panorama
+    int32_t wrapShift = 0;           // horizontal wrap shift of a 360-degree panorama
+    int32_t renderedWrapShift = 0;
+    bool sixteenBit = false;         // works in 16-bit colour
+    int32_t cropOffset = 0;
+    std::vector<Overlap*> overlaps;  // owned; overlap k joins images k and k + 1
+    std::vector<InputImage*> spareImages; // counted in refCount
+
+    bool importedPano() override { return imported; }
 
     bool startStitch() override { return false; }
     bool restoreStarted() override { return true; }

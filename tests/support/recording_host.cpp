@@ -7,9 +7,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <memory>
 #include <sys/stat.h>
+
+#include <jpeglib.h>
 
 namespace vxtest {
 
@@ -76,6 +82,73 @@ int progMsgBoxError(wchar_t* text, wchar_t* caption)
     return 1024;
 }
 
+std::atomic<bool> g_jpegFails{false};
+std::mutex g_folderMutex;
+std::deque<std::wstring> g_folders;
+
+// BGRA rows of width x height into a quality-80 JPEG (malloc'd, freed by freeJPGMem).
+unsigned char* writeJPG2Mem(unsigned char* pixels, int width, int height, int* length)
+{
+    record(17, (std::to_wstring(width) + L" x " + std::to_wstring(height)).c_str(), nullptr);
+    if (length)
+        *length = 0;
+    if (g_jpegFails || !pixels || width < 1 || height < 1 || !length)
+        return nullptr;
+    jpeg_compress_struct c;
+    jpeg_error_mgr e;
+    c.err = jpeg_std_error(&e);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(width);
+    c.image_height = JDIMENSION(height);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 80, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(size_t(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* s = pixels + size_t(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = s[4 * x + 2];
+            row[3 * x + 1] = s[4 * x + 1];
+            row[3 * x + 2] = s[4 * x];
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    *length = static_cast<int>(size);
+    return out;
+}
+
+void freeJPGMem(unsigned char* buffer)
+{
+    record(18, nullptr, nullptr);
+    std::free(buffer);
+}
+
+void panAlternativePath(wchar_t* path, wchar_t* out)
+{
+    record(30, path, nullptr);
+    if (!out)
+        return;
+    std::wstring answer;
+    {
+        std::lock_guard<std::mutex> lock(g_folderMutex);
+        if (!g_folders.empty()) {
+            answer = g_folders.front();
+            g_folders.pop_front();
+        }
+    }
+    const size_t n = std::min<size_t>(answer.size(), 1023);
+    std::copy(answer.begin(), answer.begin() + n, out);
+    out[n] = L'\0';
+}
+
 } // namespace
 
 RecordingHost::RecordingHost() : saved_(panoInterface)
@@ -94,6 +167,11 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     panoInterface.canceled = canceled;
     panoInterface.progMsgBoxError = progMsgBoxError;
     panoInterface.minOverlap = &cbl::globalConfig.stitch;
+    panoInterface.writeJPG2Mem = writeJPG2Mem;
+    panoInterface.freeJPGMem = freeJPGMem;
+    panoInterface.panAlternativePath = panAlternativePath;
+    g_jpegFails = false;
+    setAlternativeFolders({});
     g_canceled = false;
     g_rawId = -2;
     g_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vx_host_XXXXXX"));
@@ -120,6 +198,14 @@ void RecordingHost::setTempPath(const std::wstring& path)
 void RecordingHost::setCanceled(bool value) { g_canceled = value; }
 
 void RecordingHost::setRawId(int id) { g_rawId = id; }
+
+void RecordingHost::setJpegFails(bool fails) { g_jpegFails = fails; }
+
+void RecordingHost::setAlternativeFolders(const std::vector<std::wstring>& answers)
+{
+    std::lock_guard<std::mutex> lock(g_folderMutex);
+    g_folders.assign(answers.begin(), answers.end());
+}
 
 std::vector<HostCall> RecordingHost::calls() const
 {

@@ -20,6 +20,8 @@ struct HostCall {
 // Also the headless host a document runs on: thumbnail updates (6), debug output (31), the
 // RAW and JPEG ids of the registered formats (19, 20), a private 0700 temporary folder (21),
 // a settable cancel answer (38), error boxes (40) and the stitch settings of globalConfig (41).
+// It codes JPEGs in memory (17, 18; recorded as "width x height") and answers the folder
+// question for missing files (30) from a script.
 class RecordingHost {
 public:
     RecordingHost();
@@ -39,6 +41,10 @@ public:
     static void setCanceled(bool canceled);
     // What slot 19 answers in place of the registry's RAW id (-2: back to the registry).
     static void setRawId(int id);
+    // Makes slot 17 give no data.
+    static void setJpegFails(bool fails);
+    // The folders slot 30 answers, one per question in order; an empty answer after them.
+    static void setAlternativeFolders(const std::vector<std::wstring>& answers);
 
 private:
     PanoInterface saved_;
