@@ -80,9 +80,10 @@ int DiskBlending::seamLevelFor(int w, int h)
     return n <= 104857600 ? 1 : n <= 419430400 ? 2 : 3;
 }
 
-int DiskBlending::levelCount(int w, int h, int maxCount, int minSize, double firstWidth, double panSpan)
+int DiskBlending::levelCount(int outputWidth, int outputHeight, int maxCount, int minSize, double firstWidth,
+                             double panSpan)
 {
-    int L = 1;
+    int L = 1, w = outputWidth, h = outputHeight;
     if (w >= minSize && h >= minSize) {
         while (L <= maxCount) {
             w /= 2;
@@ -97,7 +98,7 @@ int DiskBlending::levelCount(int w, int h, int maxCount, int minSize, double fir
     if (panSpan >= 0.0 && firstWidth > 0.0 && L >= 3) {
         const double r = firstWidth / panSpan;
         if (r < 0.5)
-            while (L >= 3 && std::ldexp(1.0, L) > r * double(w) * 0.5)
+            while (L >= 3 && std::ldexp(1.0, L) > r * double(outputWidth) * 0.5)
                 --L;
     }
     return L;
