@@ -337,6 +337,8 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
         } else {
             seams.nearestFeatureTransform(seamMask, &seamRect, wrap, nullptr, nullptr, nullptr, nullptr, 0, 0, false);
         }
+        if (seamObserver)
+            seamObserver(seamMask, resultPyramid[size_t(seam)], imagePyramid[size_t(seam)], seamRect);
         if ((stopped = canceled()))
             break;
         report(B + 0.76 * D);

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace cbl::VXRenderer {
@@ -63,6 +64,12 @@ public:
         int batches = 0;
     };
     Timings timings;
+
+    // Sees every placed seam: the seam level's mask, the blend so far and the batch at that
+    // level, and the rectangle the seam was placed in. For diagnostics and tests.
+    using SeamObserver = std::function<void(StreamImage* mask, StreamImage* blend, StreamImage* batch,
+                                            const _trect& rect)>;
+    SeamObserver seamObserver;
 
     bool pairMode = false;
     int32_t maxLevels = 0;
