@@ -327,4 +327,36 @@ TEST_F(DiskLevels, AlphaPyramidKeepsFinerLevelsBinaryAndSmoothsCoarserOnes)
     }
 }
 
+// ---- poles ----
+
+TEST_F(DiskLevels, PoleAdjustNarrowsItsBandAndMixesTowardsTheRowMean)
+{
+    blender.update({0, 360, -90, 90}, cbl::transSpherical, 40, 40, none);
+    double degrees = 7.0;
+    auto thin = level(4, 1, [](int, int) { return Px{100, 100, 100, 0}; });
+    blender.poleAdjust(thin.get(), &degrees); // 1 / 180 x 7 rows: under 0.1
+    EXPECT_EQ(degrees, 7.0);
+    EXPECT_EQ(at(thin.get(), 0, 0)[0], 100);
+
+    auto rows = level(2, 60, [](int x, int) { return Px{x == 0 ? 1000 : 3000, 0, 0, 0}; });
+    blender.poleAdjust(rows.get(), &degrees); // 60 / 180 x 7 = 2.33 rows
+    EXPECT_DOUBLE_EQ(degrees, 7.0 / 1.5);
+    // The pole row itself moves half way to the mean 2000; the band fades out; rows past it stay.
+    EXPECT_EQ(at(rows.get(), 0, 0)[0], 1500);
+    EXPECT_EQ(at(rows.get(), 0, 59)[0], 1500);
+    EXPECT_GT(at(rows.get(), 0, 1)[0], 1000);
+    EXPECT_LT(at(rows.get(), 0, 1)[0], 1500);
+    EXPECT_EQ(at(rows.get(), 0, 2)[0], 1167); // weight sqrt(2 / 4.5)
+    EXPECT_EQ(at(rows.get(), 0, 3)[0], 1000);
+    EXPECT_EQ(at(rows.get(), 1, 3)[0], 3000);
+
+    // Only closed spheres are adjusted.
+    blender.update({0, 180, -90, 90}, cbl::transSpherical, 40, 40, none);
+    auto open = level(2, 60, [](int x, int) { return Px{x == 0 ? 1000 : 3000, 0, 0, 0}; });
+    degrees = 7.0;
+    blender.poleAdjust(open.get(), &degrees);
+    EXPECT_EQ(degrees, 7.0);
+    EXPECT_EQ(at(open.get(), 0, 0)[0], 1000);
+}
+
 } // namespace
