@@ -84,6 +84,18 @@ template <class F> void forStrips(const _trect& r, F&& work)
     }
 }
 
+// Every pixel empty before a level is rebuilt. An image whose fill is already empty forgets its
+// blocks instead: the same pixels for every reader, without writing a whole level to disk.
+void makeEmpty(StreamImage* image)
+{
+    const tPixelType t = image->pixelType;
+    const bool rgba = t == tPixelType::pixRGBA15 || t == tPixelType::pixRGBA16 || t == tPixelType::pixRGBA8;
+    if ((rgba && (image->fillMode == 2 || image->fillMode == 3)) || (t == tPixelType::pixGray8 && image->fillMode == 1))
+        image->clear();
+    else
+        DiskBlending::setAlphaInvalid(image);
+}
+
 void convertToSixteenBit(StreamImage* image)
 {
     for (int y = 0; y < image->height; ++y) {
@@ -317,7 +329,7 @@ void DiskBlending::buildGauss(PmdImage* pyramid, int levelCount, _trect* rect)
     for (int k = 1; k < n; ++k) {
         StreamImage* fine = (*pyramid)[size_t(k - 1)];
         StreamImage* coarse = (*pyramid)[size_t(k)];
-        setAlphaInvalid(coarse);
+        makeEmpty(coarse);
         forStrips(r, [&](_trect* current, _trect*) {
             if (current)
                 reduceLevel_mp(fine, coarse, current, wrap, progress, false);
@@ -334,7 +346,7 @@ void DiskBlending::buildGaussLaplace(PmdImage* pyramid, _trect* rect)
     for (size_t k = 0; k + 1 < pyramid->size(); ++k) {
         StreamImage* fine = (*pyramid)[k];
         StreamImage* coarse = (*pyramid)[k + 1];
-        setAlphaInvalid(coarse);
+        makeEmpty(coarse);
         // The Laplacian lags one strip so that the reduce still reads Gaussian fine rows.
         forStrips(r, [&](_trect* current, _trect* previous) {
             if (current)
@@ -513,7 +525,7 @@ void DiskBlending::buildAlphaPyramid(PmdImage* masks, _trect* rect, int fromLeve
         StreamImage* fine = (*masks)[size_t(L)];
         StreamImage* coarse = (*masks)[size_t(L + 1)];
         const int fw = fine->width, fh = fine->height, cw = coarse->width, ch = coarse->height;
-        setAlphaInvalid(coarse);
+        makeEmpty(coarse);
         const int X0 = std::max(0, (r.left + 1) / 2), X1 = std::min({cw, (r.right + 1) / 2, (fw + 1) / 2});
         const int Y0 = std::max(0, (r.top + 1) / 2), Y1 = std::min({ch, (r.bottom + 1) / 2, (fh + 1) / 2});
         std::vector<int> sum(size_t(std::max(X1 - X0, 0))), weight(sum.size());
