@@ -245,7 +245,7 @@ void Renderer::projectImages(std::vector<RenderImage>& images, RenderDestination
                              std::vector<ImageBoundingBox>* boxes, _tFOVSection* section,
                              tTransformType kind, void (*progress)(int, int),
                              _tprogress_info* progressInfo, ColorManagement* colorManagement,
-                             tBlendMethod blend, tPreloadFunction preload)
+                             tBlendMethod blend, tPreloadFunction preload, bool* skipped)
 {
     for (RenderImage& image : images) {
         image.lastRowUsed = -100;
@@ -282,6 +282,8 @@ void Renderer::projectImages(std::vector<RenderImage>& images, RenderDestination
             std::sort(boxes->begin(), boxes->end(), _boundingBoxes_cmp2);
         }
         RenderPath path(images, destination, lineKindFor(destination), stripeReleaseDisk, &info);
+        if (skipped)
+            *skipped = path.hasSkippedImages();
         if (preload)
             preload(boxes, images, false, colorManagement);
         VXRenderer::ProjectionProgress report;

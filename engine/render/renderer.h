@@ -53,13 +53,14 @@ public:
                                                           tTransformType kind);
 
     // Disk-streamed sources; appends each image's box to boxes (sorted by top) and deletes
-    // the owned sources at the end.
+    // the owned sources at the end. skipped, when given, tells whether an image had no line
+    // renderer and so was left out.
     static void projectImages(std::vector<RenderImage>& images, RenderDestination* destination,
                               const tImageDimension& size, _trect* covered,
                               std::vector<ImageBoundingBox>* boxes, _tFOVSection* section,
                               tTransformType kind, void (*progress)(int, int),
                               _tprogress_info* progressInfo, ColorManagement* colorManagement,
-                              tBlendMethod blend, tPreloadFunction preload);
+                              tBlendMethod blend, tPreloadFunction preload, bool* skipped = nullptr);
     // In-memory sources; panorama pixel (0, 0) lands on destination pixel (x, y).
     static void projectImages(std::vector<RenderImage>& images, RenderDestination* destination,
                               const tImageDimension& size, _trect* covered,
