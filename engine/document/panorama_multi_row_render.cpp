@@ -300,6 +300,7 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
             probe = std::make_unique<timageMem>(unsigned(first->width), unsigned(uint64_t(first->height) * n),
                                                 unsigned(first->bytesPerPixel));
         }
+        VXRenderer::FmbBlendV2::drawLayers = LayerImages::drawOverBlend;
         blender = std::make_unique<VXRenderer::FmbBlendV2>(&blend);
         blender->update(blendSection, cylindrical ? transCylindrical : transSpherical, width, height, list);
         DiskStreamImgManager::updateAllowedMemoryBlocks();

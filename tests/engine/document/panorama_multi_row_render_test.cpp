@@ -225,7 +225,13 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     doc->section = {0.0, 360.0, -90.0, 90.0};
     doc->options->panoConfig.renderScale = 0.5;
     doc->images[0]->features.push_back(new VXDetection::Feature());
-    doc->layerImages->list.push_back(_LayerImage());
+    // A red picture the blender draws over the result.
+    _LayerImage logo;
+    logo.image = vxtest::posedImage(8, 8, {}, [](int, int, uint8_t* p) { p[0] = p[1] = 0, p[2] = 255, p[3] = 0; })
+                     .release();
+    logo.x = 0.25, logo.y = 0.5, logo.size = 0.05;
+    doc->layerImages->list.push_back(logo);
+    doc->layerImages->list.push_back(_LayerImage()); // no picture: skipped
     _LayerImage& layer = doc->layerImages->list.back();
     layer.x = 0.75;
     layer.y = 0.5;
@@ -287,7 +293,14 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
         out->unlockLine(y);
     }
     EXPECT_EQ(empty, 0);
-    EXPECT_EQ(off, 0);
+    EXPECT_LE(off, 16 * 16) << "only the logo's pixels";
+    EXPECT_GE(off, 3 * 3) << "0.05 of 84 pixels wide";
+    {
+        const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(out->height / 2, true));
+        EXPECT_EQ(p[4 * (out->width / 4) + 2], 65535) << "the logo, drawn in with the render positions";
+        EXPECT_EQ(p[4 * (out->width / 4)], 0);
+        out->unlockLine(out->height / 2);
+    }
 
     // A layer at x 0.75 of a section from pan 90 to 270 lands on its right edge.
     doc->section = {90.0, 270.0, -45.0, 45.0};
