@@ -11,6 +11,7 @@
 #include "engine/document/render_info.h"
 #include "engine/imaging/formats/bmp_io.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/layer_lines.h"
 #include "engine/render/blending/fmb_blend_v2.h"
 #include "tests/engine/imaging/formats/format_host_fixture.h"
 #include "tests/support/identity_exposure.h"
@@ -585,6 +586,87 @@ TEST_F(MultiRowRender, DiskRenderHandsTheRowsToThePlugin)
     doc->renderToDisk(entry, &record, &answer, afterRender, true);
     EXPECT_TRUE(plugin->callsWith(format::kWrite).empty());
     EXPECT_TRUE(g_done.empty());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::vector<uint8_t>> layerRows(const _SimpleImage& image)
+{
+    std::vector<std::vector<uint8_t>> rows;
+    const size_t bytes = size_t(image.width) * (image.pixelType == tPixelType::pixRGBA16 ? 8u : 4u);
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* line = image.getLine(image.source, y);
+        rows.emplace_back(line, line + bytes);
+        image.unlockLine(image.source, y);
+    }
+    return rows;
+}
+
+TEST_F(MultiRowRender, LayersToFilesRepeatAndGiveThePanoramaBack)
+{
+    addSphere();
+    doc->section = {0.0, 360.0, -90.0, 90.0};
+    doc->options->panoConfig.renderScale = 0.5;
+    _SimpleImage target;
+    EXPECT_FALSE(doc->InitRenderToFiles(&target, nullptr, nullptr, false, false)) << "no panorama yet";
+    ASSERT_TRUE(doc->render());
+    const int W = doc->panoImage->width, H = doc->panoImage->height;
+    std::vector<std::vector<uint8_t>> before;
+    for (int y = 0; y < H; ++y)
+        before.emplace_back(doc->panoImage->rows[y], doc->panoImage->rows[y] + 4 * W);
+
+    int w = 0, h = 0;
+    ASSERT_TRUE(doc->InitRenderToFiles(&target, &w, &h, false, false));
+    EXPECT_EQ(w, W);
+    EXPECT_EQ(h, H);
+    EXPECT_EQ(target.width, W);
+    EXPECT_EQ(target.pixelType, tPixelType::pixRGBA8);
+    EXPECT_FALSE(doc->panoImage->hasPixels()) << "kept as a stream meanwhile";
+    for (const auto& row : layerRows(target))
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(row[size_t(4 * x + 3)], 255) << "an empty layer to begin with";
+
+    ASSERT_TRUE(doc->RenderToFile(0, &target));
+    const auto first = layerRows(target);
+    ASSERT_TRUE(doc->RenderToFile(1, &target));
+    const auto second = layerRows(target);
+    ASSERT_TRUE(doc->RenderToFile(0, &target));
+    EXPECT_TRUE(layerRows(target) == first) << "the layer target is reset each time";
+    EXPECT_FALSE(second == first);
+    int opaque = 0, empty = 0;
+    for (const auto& row : first)
+        for (int x = 0; x < W; ++x) {
+            opaque += row[size_t(4 * x + 3)] == 0;
+            empty += row[size_t(4 * x + 3)] == 255;
+        }
+    EXPECT_GT(opaque, W * H / 20) << "a 100 degree view of the sphere";
+    EXPECT_GT(empty, W * H / 2);
+    EXPECT_FALSE(doc->RenderToFile(8, &target));
+    doc->ExitRenderToFiles();
+    ASSERT_NE(doc->panoImage, nullptr);
+    ASSERT_TRUE(doc->panoImage->hasPixels());
+    for (int y = 0; y < H; ++y)
+        ASSERT_TRUE(std::memcmp(doc->panoImage->rows[y], before[size_t(y)].data(), size_t(4 * W)) == 0) << y;
+    for (const InputImage* image : doc->images)
+        EXPECT_FALSE(image->fullImage->hasPixels());
+
+    // Sixteen-bit layers with the alpha as opacity.
+    ASSERT_TRUE(doc->InitRenderToFiles(&target, nullptr, nullptr, true, true));
+    EXPECT_EQ(target.pixelType, tPixelType::pixRGBA16);
+    ASSERT_TRUE(doc->RenderToFile(0, &target));
+    int shown = 0, clear = 0;
+    for (const auto& row : layerRows(target))
+        for (int x = 0; x < W; ++x) {
+            const uint16_t a = reinterpret_cast<const uint16_t*>(row.data())[4 * x + 3];
+            shown += a == 65535;
+            clear += a == 0;
+        }
+    EXPECT_EQ(shown, opaque);
+    EXPECT_EQ(clear, empty);
+    doc->ExitRenderToFiles();
+    EXPECT_TRUE(doc->panoImage->hasPixels());
 }
 
 } // namespace
