@@ -48,7 +48,9 @@ unsigned char* Render2FileProcs::layerGetLine(void* source, int row)
 
 void Render2FileProcs::layerUnlockLine(void* source, int row)
 {
-    if (auto* image = static_cast<VXRenderer::StreamImage*>(source))
+    // Only rows layerGetLine locked: it takes none of an image of another layout.
+    auto* image = static_cast<VXRenderer::StreamImage*>(source);
+    if (image && image->bytesPerPixel == 8)
         image->unlockLine(row);
 }
 
