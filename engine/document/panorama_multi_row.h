@@ -192,8 +192,9 @@ private:
     void updateImageLUT(InputImage* image);
     // Circumference in pixels of the first connected image's sphere; 10 without one.
     double circumference() const;
-    // Working images that were freed are read back from their backups.
-    void reloadWorkingImages();
+    // Working images that were freed are read back from their backups; one that cannot be
+    // read is left transparent and the result is false.
+    bool reloadWorkingImages();
     // The render failure texts (results 1 and 2) through the host.
     static void showRenderError(int result);
 };

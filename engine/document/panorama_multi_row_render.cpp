@@ -138,15 +138,6 @@ unsigned char* _disk_render_get_line(void*, int row)
     return out;
 }
 
-void PanoramaMultiRow::reloadWorkingImages()
-{
-    for (InputImage* image : images) {
-        PanoImage* work = image ? image->workImage : nullptr;
-        if (work && !work->hasPixels())
-            work->reload(work->fileInfo.backup, colorManagement);
-    }
-}
-
 void PanoramaMultiRow::showRenderError(int result)
 {
     const char* text = result == 2

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <limits>
@@ -315,6 +316,22 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     EXPECT_EQ(doc->cropRect[0], 0.0);
     EXPECT_EQ(doc->cropRect[1], 180.0);
     EXPECT_EQ(doc->cropRect[2], -45.0);
+}
+
+TEST_F(MultiRowRender, AWorkingImageThatCannotBeReadBackIsClearedNotLeftUninitialised)
+{
+    addSphere();
+    doc->options->panoConfig.renderScale = 0.5;
+    PanoImage* work = doc->images[2]->workImage;
+    std::remove(std::string(work->fileInfo.backup.name.begin(), work->fileInfo.backup.name.end()).c_str());
+    StreamImage* out = nullptr;
+    EXPECT_EQ(doc->RenderDiskImage(&out, true), 0);
+    delete out;
+    ASSERT_TRUE(work->hasPixels());
+    for (int y = 0; y < work->height; ++y)
+        for (int x = 0; x < 4 * work->width; ++x)
+            ASSERT_EQ(work->rows[y][x], 0) << x << ", " << y;
+    EXPECT_EQ(doc->images[1]->workImage->rows[5][0], 128) << "the others read back";
 }
 
 TEST_F(MultiRowRender, TemporaryDiskMustExceedTheNeed)
