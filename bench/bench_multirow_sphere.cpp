@@ -1,11 +1,17 @@
 // Stitching the 22 sphere views as the command line does: load, detection, matching,
-// alignment and exposure correction, timed by the driver's status texts. Prints the views
-// placed, the median and largest pairwise rotation error against truth.json, the field of
-// view, the set's RMS error, wall time per phase, the core count and the peak memory.
+// alignment and exposure correction, timed by the driver's status texts, then the render with
+// the command line's settings at scale 1.0 (crop by calcCrop) into memory and to a JPEG file.
+// Prints the views placed, the median and largest pairwise rotation error against truth.json,
+// the field of view, the set's RMS error, wall time per phase, the render's size and speed,
+// the core count and the peak memory; then 2-D layer drawing per destination type.
 // The views are taken from VX_TEST_DATA (default: the shared data folder beside the tree).
 #include "bench_support.h"
 
 #include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
+#include "engine/document/layer_images.h"
+#include "engine/imaging/destinations/render_in_img_data.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/features/image_match.h"
@@ -24,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -64,6 +71,41 @@ std::vector<View> truthViews()
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// A 2-D layer of 1000 x 500 pixels drawn over a 4000 x 2000 destination of each pixel type.
+void benchLayerDrawing()
+{
+    cbl::InputImage picture;
+    picture.fullImage = new cbl::PanoImage(1000, 500, cbl::tPixelType::pixRGBA8);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 1000; ++x) {
+            uint8_t* p = picture.fullImage->rows[y] + 4 * x;
+            p[0] = uint8_t(x), p[1] = uint8_t(y), p[2] = uint8_t(x + y), p[3] = uint8_t((x * 7) & 0x7F);
+        }
+    std::vector<cbl::_LayerImage> layers(1);
+    layers[0].image = &picture;
+    layers[0].renderX = 0.5, layers[0].renderY = 0.5, layers[0].renderSize = 0.5, layers[0].renderAngle = 0.3;
+    const cbl::tPixelType types[] = {cbl::tPixelType::pixRGBA8, cbl::tPixelType::pixRGBA16,
+                                     cbl::tPixelType::pixRGBAHalf, cbl::tPixelType::pixRGBAFloat};
+    const char* names[] = {"8-bit", "16-bit", "half", "float"};
+    for (int t = 0; t < 4; ++t) {
+        cbl::tbaseImageData canvas(4000, 2000, types[t]);
+        std::memset(canvas.rows[0], 0, size_t(canvas.stride)); // touched once, then drawn over
+        cbl::RenderInImgData dest(&canvas);
+        cbl::_trect clip{0, 0, 4000, 2000};
+        cbl::_tFOVSection section{0, 360, -90, 90};
+        constexpr int kRuns = 5;
+        const Clock::time_point t0 = Clock::now();
+        for (int run = 0; run < kRuns; ++run)
+            cbl::LayerImages::renderLayers(layers, &dest, cbl::modeBilinear, 4000, 2000, true, &section,
+                                           cbl::transSpherical, 0.0, &clip, false, false, false);
+        const double s = msBetween(t0, Clock::now()) / 1000.0;
+        // The box of the turned 2000 x 1000 rectangle is what is visited.
+        const double box = (2000 * std::cos(0.3) + 1000 * std::sin(0.3)) * (2000 * std::sin(0.3) + 1000 * std::cos(0.3));
+        std::printf("layer drawing      %-6s %.1f MP/s (bilinear, box %.1f MP)\n", names[t],
+                    box * kRuns / s / 1e6, box / 1e6);
+    }
 }
 
 } // namespace
@@ -173,8 +215,43 @@ int main()
     std::printf("exposure           %.0f ms\n", msBetween(at[3], at[4]));
     std::printf("stitch total       %.0f ms (alignment phases %.0f ms)\n", msBetween(loaded, done),
                 msBetween(loaded, at[3]));
+    std::printf("peak memory        %.0f MB (aligned)\n", vxbench::peakMegabytes());
+
+    // The render with the command line's settings: interpolation 1, no gap filling, 8-bit,
+    // spherical, scale 1.0, the crop of calcCrop. Only the multi-band blender exists yet.
+    cbl::VXRenderer::DiskStreamImgManager::initialize(g_temp);
+    cbl::globalConfig.stitch.interpolation = 1;
+    cbl::globalConfig.stitch.fillGaps = 0;
+    o.panoConfig.interpolation = 1;
+    o.panoConfig.adaptive = false;
+    o.panoConfig.fillGaps = 0;
+    o.pixelType = cbl::tPixelType::pixRGBA8;
+    o.cylindricalOutput = 0;
+    o.panoConfig.renderScale = 1.0;
+    doc->calcCrop(false);
+    int rw = 0, rh = 0;
+    cbl::_tFOVSection blendSection;
+    doc->renderDiskSize(rw, rh, blendSection);
+    const Clock::time_point r0 = Clock::now();
+    const bool rendered = doc->render();
+    const Clock::time_point r1 = Clock::now();
+    const double mp = double(rw) * rh / 1e6;
+    std::printf("render section     pan %.2f..%.2f, tilt %.2f..%.2f\n", doc->section.panMin, doc->section.panMax,
+                doc->section.tiltMin, doc->section.tiltMax);
+    std::printf("render size        %d x %d (%.1f MP), multi-band blender%s\n", rw, rh, mp,
+                rendered && doc->panoImage ? "" : ", FAILED");
+    std::printf("render to memory   %.0f ms, %.2f MP/s\n", msBetween(r0, r1), mp / (msBetween(r0, r1) / 1000.0));
+    ImageSaving saving;
+    const std::wstring jpeg = g_temp + L"sphere.jpg";
+    const Clock::time_point j0 = Clock::now();
+    const bool saved = saving.saveDiskRenderImgAndFlash(*formats, doc, nullptr, jpeg, formats->jpegId, nullptr, true);
+    const Clock::time_point j1 = Clock::now();
+    std::printf("render to JPEG     %.0f ms, %.2f MP/s%s\n", msBetween(j0, j1), mp / (msBetween(j0, j1) / 1000.0),
+                saved ? "" : ", FAILED");
+    std::printf("aligned + rendered %.0f ms (load excluded; render to JPEG)\n", msBetween(loaded, done) + msBetween(j0, j1));
     std::printf("cores              %d\n", cores);
     std::printf("peak memory        %.0f MB\n", vxbench::peakMegabytes());
     cbl::ThreadPool::pool.stop();
+    benchLayerDrawing();
     return 0;
 }

@@ -4,6 +4,8 @@
 // layout conversions and the hit tests and drags of the 3-D view.
 #include "common/geometry_types.h"
 #include "engine/document/input_image.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
+#include "engine/imaging/buffers/trect.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +13,11 @@
 
 namespace cbl {
 
+class RenderDestination;
 class VirtualCamera;
+namespace VXRenderer {
+class StreamImage;
+}
 
 struct _LayerImage {
     InputImage* image = nullptr; // owned by the list; full image only; a 3-D layer's placement
@@ -52,6 +58,22 @@ public:
     void getImageListCopy(std::vector<_LayerImage>* out) const;
     // Converts the 2-D layers' y to the other layout; nothing when already there.
     void setSpherical2D(bool spherical);
+
+    // Draws every layer with a picture in list order into a destination of width x height
+    // showing section in projection. 2-D layers use the render set (useRenderPosition) or the
+    // layout set, are cut to clip and, with wrapCopy, drawn again one panorama width away;
+    // 3-D layers are projected like source images, wrapping with wrapProjection.
+    static void renderLayers(std::vector<_LayerImage>& layers, RenderDestination* dest, tInterpolationMode mode,
+                             int width, int height, bool useRenderPosition, _tFOVSection* section,
+                             tTransformType projection, double, _trect* clip, bool wrapCopy, bool wrapProjection,
+                             bool);
+    // One layer; nothing for a null layer or one without picture pixels.
+    static void renderLayer(RenderDestination* dest, tInterpolationMode mode, int width, int height,
+                            _LayerImage* layer, bool useRenderPosition, _tFOVSection* section,
+                            tTransformType projection, double, _trect* clip, bool wrapProjection);
+    // The blenders' drawing over a finished result: mode 2, the render set, the whole image.
+    static void drawOverBlend(LayerImages* layers, VXRenderer::StreamImage* result, const _tFOVSection& section,
+                              tTransformType projection, bool wrap);
 
     // Layout coordinates: u of a longitude, v of a latitude (radians).
     static double layoutU(double lon);

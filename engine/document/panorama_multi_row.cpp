@@ -91,16 +91,23 @@ bool PanoramaMultiRow::restoreTo(int minimum, int target)
     status->stitchState = target;
     bool result = true;
     if (!images.empty() && images[0] && images[0]->workImage && !images[0]->workImage->hasPixels()) {
-        for (InputImage* image : images) {
-            PanoImage* work = image ? image->workImage : nullptr;
-            if (!work)
-                continue;
-            if (!work->reload(work->fileInfo.backup, colorManagement)) {
-                clearPixels(work);
-                result = false;
-            }
-        }
+        result = reloadWorkingImages();
         SizeUpdate();
+    }
+    return result;
+}
+
+bool PanoramaMultiRow::reloadWorkingImages()
+{
+    bool result = true;
+    for (InputImage* image : images) {
+        PanoImage* work = image ? image->workImage : nullptr;
+        if (!work || work->hasPixels())
+            continue;
+        if (!work->reload(work->fileInfo.backup, colorManagement)) {
+            clearPixels(work);
+            result = false;
+        }
     }
     return result;
 }

@@ -100,9 +100,12 @@ public:
     bool loadImages(std::vector<std::wstring>& files, bool rotateByExif,
                     const std::vector<_RawLoadOptions>* rawOptions, int megapixelLimit, bool silent) override;
     int replaceImage(InputImage* replacement, int index, bool applyProfile, std::vector<int>& changed) override;
-    bool InitRenderToFiles(_SimpleImage*, int*, int*, bool, bool) override { return false; }
-    bool RenderToFile(int, _SimpleImage*) override { return false; }
-    void ExitRenderToFiles() override {}
+    // Renders image by image into layers of the rendered panorama's size: Init keeps the
+    // panorama as a stream and makes the empty layer target (false without a panorama),
+    // RenderToFile draws connected image index alone into it, Exit brings the panorama back.
+    bool InitRenderToFiles(_SimpleImage* target, int* width, int* height, bool layer16bit, bool layerinv) override;
+    bool RenderToFile(int index, _SimpleImage* target) override;
+    void ExitRenderToFiles() override;
     void reset() override;
     // Renders the connected images into a new disk-swapped image in *out (null on failure;
     // the caller owns it): 0 done, 1 memory (or input that cannot be rendered), 2 temporary
@@ -189,8 +192,9 @@ private:
     void updateImageLUT(InputImage* image);
     // Circumference in pixels of the first connected image's sphere; 10 without one.
     double circumference() const;
-    // Working images that were freed are read back from their backups.
-    void reloadWorkingImages();
+    // Working images that were freed are read back from their backups; one that cannot be
+    // read is left transparent and the result is false.
+    bool reloadWorkingImages();
     // The render failure texts (results 1 and 2) through the host.
     static void showRenderError(int result);
 };

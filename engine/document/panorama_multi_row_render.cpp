@@ -138,15 +138,6 @@ unsigned char* _disk_render_get_line(void*, int row)
     return out;
 }
 
-void PanoramaMultiRow::reloadWorkingImages()
-{
-    for (InputImage* image : images) {
-        PanoImage* work = image ? image->workImage : nullptr;
-        if (work && !work->hasPixels())
-            work->reload(work->fileInfo.backup, colorManagement);
-    }
-}
-
 void PanoramaMultiRow::showRenderError(int result)
 {
     const char* text = result == 2
@@ -300,6 +291,7 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
             probe = std::make_unique<timageMem>(unsigned(first->width), unsigned(uint64_t(first->height) * n),
                                                 unsigned(first->bytesPerPixel));
         }
+        VXRenderer::FmbBlendV2::drawLayers = LayerImages::drawOverBlend;
         blender = std::make_unique<VXRenderer::FmbBlendV2>(&blend);
         blender->update(blendSection, cylindrical ? transCylindrical : transSpherical, width, height, list);
         DiskStreamImgManager::updateAllowedMemoryBlocks();

@@ -40,5 +40,7 @@ void tImageTransform<S>::remapPixel(double x, double y, P& out)
 
 template void tImageTransform<tbaseImageData>::remapPixel<pixRGBA8>(double, double, pixRGBA8&);
 template void tImageTransform<tbaseImageData>::remapPixel<pixRGBA16>(double, double, pixRGBA16&);
+template void tImageTransform<tbaseImageData>::remapPixel<pixRGBAHalf>(double, double, pixRGBAHalf&);
+template void tImageTransform<tbaseImageData>::remapPixel<pixRGBAFloat>(double, double, pixRGBAFloat&);
 
 } // namespace cbl

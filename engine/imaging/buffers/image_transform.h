@@ -31,7 +31,7 @@ public:
     template <class P, bool wrap> void sinc256Interpolator(double x, double y, P& out);
 
     // Whole-image sampling of in-memory images; compiled for tbaseImageData only.
-    // remapPixel samples with this image's own mode, no wrap (P = pixRGBA8 or pixRGBA16);
+    // remapPixel samples with this image's own mode, no wrap (P = the image's RGBA type);
     // a mode outside 0..12 leaves out unchanged.
     template <class P> void remapPixel(double x, double y, P& out);
     // Box average of the size x size block at (x, y) into one 8-bit pixel (B, G, R, alpha 0),

@@ -11,6 +11,7 @@
 #include "engine/document/render_info.h"
 #include "engine/imaging/formats/bmp_io.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/layer_lines.h"
 #include "engine/render/blending/fmb_blend_v2.h"
 #include "tests/engine/imaging/formats/format_host_fixture.h"
 #include "tests/support/identity_exposure.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <limits>
@@ -225,7 +227,13 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     doc->section = {0.0, 360.0, -90.0, 90.0};
     doc->options->panoConfig.renderScale = 0.5;
     doc->images[0]->features.push_back(new VXDetection::Feature());
-    doc->layerImages->list.push_back(_LayerImage());
+    // A red picture the blender draws over the result.
+    _LayerImage logo;
+    logo.image = vxtest::posedImage(8, 8, {}, [](int, int, uint8_t* p) { p[0] = p[1] = 0, p[2] = 255, p[3] = 0; })
+                     .release();
+    logo.x = 0.25, logo.y = 0.5, logo.size = 0.05;
+    doc->layerImages->list.push_back(logo);
+    doc->layerImages->list.push_back(_LayerImage()); // no picture: skipped
     _LayerImage& layer = doc->layerImages->list.back();
     layer.x = 0.75;
     layer.y = 0.5;
@@ -287,7 +295,14 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
         out->unlockLine(y);
     }
     EXPECT_EQ(empty, 0);
-    EXPECT_EQ(off, 0);
+    EXPECT_LE(off, 16 * 16) << "only the logo's pixels";
+    EXPECT_GE(off, 3 * 3) << "0.05 of 84 pixels wide";
+    {
+        const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(out->height / 2, true));
+        EXPECT_EQ(p[4 * (out->width / 4) + 2], 65535) << "the logo, drawn in with the render positions";
+        EXPECT_EQ(p[4 * (out->width / 4)], 0);
+        out->unlockLine(out->height / 2);
+    }
 
     // A layer at x 0.75 of a section from pan 90 to 270 lands on its right edge.
     doc->section = {90.0, 270.0, -45.0, 45.0};
@@ -301,6 +316,22 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     EXPECT_EQ(doc->cropRect[0], 0.0);
     EXPECT_EQ(doc->cropRect[1], 180.0);
     EXPECT_EQ(doc->cropRect[2], -45.0);
+}
+
+TEST_F(MultiRowRender, AWorkingImageThatCannotBeReadBackIsClearedNotLeftUninitialised)
+{
+    addSphere();
+    doc->options->panoConfig.renderScale = 0.5;
+    PanoImage* work = doc->images[2]->workImage;
+    std::remove(std::string(work->fileInfo.backup.name.begin(), work->fileInfo.backup.name.end()).c_str());
+    StreamImage* out = nullptr;
+    EXPECT_EQ(doc->RenderDiskImage(&out, true), 0);
+    delete out;
+    ASSERT_TRUE(work->hasPixels());
+    for (int y = 0; y < work->height; ++y)
+        for (int x = 0; x < 4 * work->width; ++x)
+            ASSERT_EQ(work->rows[y][x], 0) << x << ", " << y;
+    EXPECT_EQ(doc->images[1]->workImage->rows[5][0], 128) << "the others read back";
 }
 
 TEST_F(MultiRowRender, TemporaryDiskMustExceedTheNeed)
@@ -572,6 +603,87 @@ TEST_F(MultiRowRender, DiskRenderHandsTheRowsToThePlugin)
     doc->renderToDisk(entry, &record, &answer, afterRender, true);
     EXPECT_TRUE(plugin->callsWith(format::kWrite).empty());
     EXPECT_TRUE(g_done.empty());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::vector<uint8_t>> layerRows(const _SimpleImage& image)
+{
+    std::vector<std::vector<uint8_t>> rows;
+    const size_t bytes = size_t(image.width) * (image.pixelType == tPixelType::pixRGBA16 ? 8u : 4u);
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* line = image.getLine(image.source, y);
+        rows.emplace_back(line, line + bytes);
+        image.unlockLine(image.source, y);
+    }
+    return rows;
+}
+
+TEST_F(MultiRowRender, LayersToFilesRepeatAndGiveThePanoramaBack)
+{
+    addSphere();
+    doc->section = {0.0, 360.0, -90.0, 90.0};
+    doc->options->panoConfig.renderScale = 0.5;
+    _SimpleImage target;
+    EXPECT_FALSE(doc->InitRenderToFiles(&target, nullptr, nullptr, false, false)) << "no panorama yet";
+    ASSERT_TRUE(doc->render());
+    const int W = doc->panoImage->width, H = doc->panoImage->height;
+    std::vector<std::vector<uint8_t>> before;
+    for (int y = 0; y < H; ++y)
+        before.emplace_back(doc->panoImage->rows[y], doc->panoImage->rows[y] + 4 * W);
+
+    int w = 0, h = 0;
+    ASSERT_TRUE(doc->InitRenderToFiles(&target, &w, &h, false, false));
+    EXPECT_EQ(w, W);
+    EXPECT_EQ(h, H);
+    EXPECT_EQ(target.width, W);
+    EXPECT_EQ(target.pixelType, tPixelType::pixRGBA8);
+    EXPECT_FALSE(doc->panoImage->hasPixels()) << "kept as a stream meanwhile";
+    for (const auto& row : layerRows(target))
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(row[size_t(4 * x + 3)], 255) << "an empty layer to begin with";
+
+    ASSERT_TRUE(doc->RenderToFile(0, &target));
+    const auto first = layerRows(target);
+    ASSERT_TRUE(doc->RenderToFile(1, &target));
+    const auto second = layerRows(target);
+    ASSERT_TRUE(doc->RenderToFile(0, &target));
+    EXPECT_TRUE(layerRows(target) == first) << "the layer target is reset each time";
+    EXPECT_FALSE(second == first);
+    int opaque = 0, empty = 0;
+    for (const auto& row : first)
+        for (int x = 0; x < W; ++x) {
+            opaque += row[size_t(4 * x + 3)] == 0;
+            empty += row[size_t(4 * x + 3)] == 255;
+        }
+    EXPECT_GT(opaque, W * H / 20) << "a 100 degree view of the sphere";
+    EXPECT_GT(empty, W * H / 2);
+    EXPECT_FALSE(doc->RenderToFile(8, &target));
+    doc->ExitRenderToFiles();
+    ASSERT_NE(doc->panoImage, nullptr);
+    ASSERT_TRUE(doc->panoImage->hasPixels());
+    for (int y = 0; y < H; ++y)
+        ASSERT_TRUE(std::memcmp(doc->panoImage->rows[y], before[size_t(y)].data(), size_t(4 * W)) == 0) << y;
+    for (const InputImage* image : doc->images)
+        EXPECT_FALSE(image->fullImage->hasPixels());
+
+    // Sixteen-bit layers with the alpha as opacity.
+    ASSERT_TRUE(doc->InitRenderToFiles(&target, nullptr, nullptr, true, true));
+    EXPECT_EQ(target.pixelType, tPixelType::pixRGBA16);
+    ASSERT_TRUE(doc->RenderToFile(0, &target));
+    int shown = 0, clear = 0;
+    for (const auto& row : layerRows(target))
+        for (int x = 0; x < W; ++x) {
+            const uint16_t a = reinterpret_cast<const uint16_t*>(row.data())[4 * x + 3];
+            shown += a == 65535;
+            clear += a == 0;
+        }
+    EXPECT_EQ(shown, opaque);
+    EXPECT_EQ(clear, empty);
+    doc->ExitRenderToFiles();
+    EXPECT_TRUE(doc->panoImage->hasPixels());
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// One image handed out row by row (the layers of layered output files), and the line
+// functions over the 15-bit layer target of the per-image renders.
+#include "common/pixel_types.h"
+
+#include <cstdint>
+
+namespace cbl {
+
+struct _SimpleImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    tPixelType pixelType = tPixelType::pixRGBA8;
+    void* source = nullptr; // handed to both functions
+    unsigned char* (*getLine)(void* source, int row) = nullptr;
+    void (*unlockLine)(void* source, int row) = nullptr;
+};
+
+struct Render2FileProcs {
+    static unsigned char* layerline; // one row of the layer pixel type; owned by the render
+    static int layerwidth;
+    static bool layer16bit; // rows as 16-bit RGBA, else 8-bit
+    static bool layerinv;   // alpha handed out as opacity instead of transparency
+
+    // Row of a pixRGBA15 stream image (source) converted into layerline; a zeroed line for a
+    // row outside the image. The row stays locked until layerUnlockLine.
+    static unsigned char* layerGetLine(void* source, int row);
+    static void layerUnlockLine(void* source, int row);
+};
+
+} // namespace cbl
