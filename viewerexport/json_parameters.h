@@ -29,6 +29,9 @@ public:
 
     static void hideTBButton(QJsonObject& button, int design);
     static void addTBButton(QJsonArray& buttons, int design);
+
+    // The two exit buttons of VR mode, left then right, both invisible at start.
+    static void addVrButtons(QJsonArray& buttons, int design);
 };
 
 } // namespace cbl
