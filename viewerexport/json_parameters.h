@@ -32,6 +32,8 @@ public:
 
     // The two exit buttons of VR mode, left then right, both invisible at start.
     static void addVrButtons(QJsonArray& buttons, int design);
+    // Previous and next scene of a tour, at the panorama's left and right borders.
+    static void addBorderNavButtons(QJsonArray& buttons, int design);
 };
 
 } // namespace cbl
