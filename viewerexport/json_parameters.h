@@ -34,6 +34,9 @@ public:
     static void addVrButtons(QJsonArray& buttons, int design);
     // Previous and next scene of a tour, at the panorama's left and right borders.
     static void addBorderNavButtons(QJsonArray& buttons, int design);
+    // The compass or radar, free on the panorama or (kinds 10 and 11) inside the toolbar; a
+    // compass also appends its canvas callbacks to actions.
+    static void addOrientationElement(QJsonArray& target, QJsonArray& actions, int design);
 };
 
 } // namespace cbl
