@@ -10,6 +10,8 @@ class QTextStream;
 
 namespace cbl {
 
+struct _AppletContextMenu;
+
 class JsonParameters {
 public:
     // Writes the members named in keys, one per line, in the viewers' fixed text form: "image"
@@ -29,6 +31,19 @@ public:
 
     static void hideTBButton(QJsonObject& button, int design);
     static void addTBButton(QJsonArray& buttons, int design);
+
+    // The two exit buttons of VR mode, left then right, both invisible at start.
+    static void addVrButtons(QJsonArray& buttons, int design);
+    // Previous and next scene of a tour, at the panorama's left and right borders.
+    static void addBorderNavButtons(QJsonArray& buttons, int design);
+    // The compass or radar, free on the panorama or (kinds 10 and 11) inside the toolbar; a
+    // compass also appends its canvas callbacks to actions.
+    static void addOrientationElement(QJsonArray& target, QJsonArray& actions, int design);
+    // The controls' "contextmenu"; the view entries' actions go to actions, the German captions
+    // of the built-in entries to translations.
+    static void addContextMenu(QJsonObject& controls, QJsonArray& actions,
+                               QJsonObject& translations, _AppletContextMenu& menu,
+                               bool gyroAllowed);
 };
 
 } // namespace cbl

@@ -58,12 +58,6 @@ const char* const kHideNextFadeOut =
 const char* const kShowButtonCell0Skin =
     "shadow(4,0,0,rgba(0,0,0,1));shadow(3,0,0,rgba(0,0,0,1));comp(1.0);copy(defaultSkin,128,192,64,64,0,0,24,24)";
 
-void setText(QJsonObject& o, const char* key, const QString& value)
-{
-    if (!value.isEmpty())
-        o.insert(QLatin1String(key), value);
-}
-
 QString showScript(int design, bool gallery)
 {
     QString s;
@@ -115,10 +109,7 @@ void JsonParameters::hideTBButton(QJsonObject& button, int design)
     button.insert(QStringLiteral("priority"), 3);
     button.insert(QStringLiteral("xoff"), 8);
     button.insert(QStringLiteral("yoff"), 0);
-    const ButtonFaces faces = buttonFaces(design, 0, 192);
-    setText(button, "skin", faces.skin);
-    setText(button, "skinactive", faces.skinActive);
-    setText(button, "skinhover", faces.skinHover);
+    writeFaces(button, buttonFaces(design, 0, 192));
     if (design == 0)
         button.insert(QStringLiteral("oninit"),
                       s.ShowToolbar ? QStringLiteral("function(){ this.allowClick = true; }")

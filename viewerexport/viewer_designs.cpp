@@ -102,8 +102,13 @@ const ToolbarButtonStyles kButtonStyles[kToolbarDesigns] = {
      nullptr, nullptr},
 };
 
-// One copy of the symbol's cell into the button: "copy(defaultSkin,X,Y,64,64,x,y,w,h[,tint])".
-QString copyCell(int cellX, int cellY, int x, int y, int side, const char* tint = nullptr)
+const QString kBlackShadow = QStringLiteral("shadow(3,0,0,rgba(0,0,0,1));");
+const QString kBlackShadowOffset = QStringLiteral("shadow(3,2,2,rgba(0,0,0,1));");
+const QString kWhiteShadowUp = QStringLiteral("shadow(1,0,-1,rgba(255,255,255,0.3));");
+
+} // namespace
+
+QString copyCell(int cellX, int cellY, int x, int y, int side, const char* tint)
 {
     QString s = QStringLiteral("copy(defaultSkin,%1,%2,64,64,%3,%4,%5,%5")
                     .arg(cellX).arg(cellY).arg(x).arg(y).arg(side);
@@ -114,19 +119,20 @@ QString copyCell(int cellX, int cellY, int x, int y, int side, const char* tint 
     return s + QLatin1Char(')');
 }
 
-const QString kBlackShadow = QStringLiteral("shadow(3,0,0,rgba(0,0,0,1));");
-const QString kBlackShadowOffset = QStringLiteral("shadow(3,2,2,rgba(0,0,0,1));");
-const QString kWhiteShadowUp = QStringLiteral("shadow(1,0,-1,rgba(255,255,255,0.3));");
-
-// Design 7's glow under the pointer and while pressed.
-QString glowFace(const char* opacity, int cellX, int cellY, int at)
+QString glowFace(const char* opacity, int cellX, int cellY, int at, int side)
 {
     return QStringLiteral("dim(-10px,-10px,48px,48px,48,48);comp(") + QLatin1String(opacity) +
            QStringLiteral(");copy(defaultSkin,0,128,64,64,0,0,48,48);comp(1.0);") + kBlackShadow +
-           copyCell(cellX, cellY, at, at, 28);
+           copyCell(cellX, cellY, at, at, side);
 }
 
-} // namespace
+ButtonFaces ringFaces(int cellX, int cellY)
+{
+    ButtonFaces f;
+    f.skin = kBlackShadow + QStringLiteral("comp(1);") + copyCell(cellX, cellY, 2, 2, 24);
+    f.skinActive = kBlackShadow + copyCell(cellX, cellY, 2, 2, 24);
+    return f;
+}
 
 int limitedDesign(int design)
 {
@@ -190,6 +196,16 @@ ButtonFaces buttonFaces(int design, int x, int y)
         break;
     }
     return f;
+}
+
+void writeFaces(QJsonObject& element, const ButtonFaces& faces)
+{
+    if (!faces.skin.isEmpty())
+        element.insert(QStringLiteral("skin"), faces.skin);
+    if (!faces.skinActive.isEmpty())
+        element.insert(QStringLiteral("skinactive"), faces.skinActive);
+    if (!faces.skinHover.isEmpty())
+        element.insert(QStringLiteral("skinhover"), faces.skinHover);
 }
 
 bool isFlatExport(const ViewerProperties& props, const _VXAQTVRRecord& record)

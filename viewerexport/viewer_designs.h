@@ -48,6 +48,17 @@ const ToolbarButtonStyles& toolbarButtonStyles(int design);
 // means the key is not written.
 ButtonFaces buttonFaces(int design, int cellX, int cellY);
 
+// One copy of the symbol's cell into the button: "copy(defaultSkin,X,Y,64,64,x,y,w,h[,tint])".
+QString copyCell(int cellX, int cellY, int x, int y, int side, const char* tint = nullptr);
+// Design 7's glow under the pointer (opacity "0.5") and while pressed ("0.9"), with the symbol
+// drawn at (at, at); no closing semicolon.
+QString glowFace(const char* opacity, int cellX, int cellY, int at, int side = 28);
+// The 24x24 symbol at 2,2 inside design 4's white ring (skin and skinactive; no hover).
+ButtonFaces ringFaces(int cellX, int cellY);
+
+// Writes the non-empty faces under "skin", "skinactive", "skinhover".
+void writeFaces(QJsonObject& element, const ButtonFaces& faces);
+
 // A 2D zoom image without panorama projection.
 bool isFlatExport(const ViewerProperties& props, const _VXAQTVRRecord& record);
 // A full sphere that is not flat.

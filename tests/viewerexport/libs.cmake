@@ -11,7 +11,8 @@ set_target_properties(test_viewerexport_address_sanitizer PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests" AUTOMOC OFF)
 target_include_directories(test_viewerexport_address_sanitizer PRIVATE
   "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-target_compile_definitions(test_viewerexport_address_sanitizer PRIVATE VX_BIN_DIR="${VX_BIN_DIR}")
+target_compile_definitions(test_viewerexport_address_sanitizer PRIVATE VX_BIN_DIR="${VX_BIN_DIR}"
+  $<TARGET_PROPERTY:vx_vexlet_objects,COMPILE_DEFINITIONS>)
 target_compile_options(test_viewerexport_address_sanitizer PRIVATE
   -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 target_link_options(test_viewerexport_address_sanitizer PRIVATE -fsanitize=address,undefined)
