@@ -1,9 +1,11 @@
 // Stitching the 22 sphere views as the command line does: load, detection, matching,
 // alignment and exposure correction, timed by the driver's status texts, then the render with
-// the command line's settings at scale 1.0 (crop by calcCrop) into memory and to a JPEG file.
+// the command line's settings at scale 1.0 (crop by calcCrop) into memory and to a JPEG file,
+// once with each blender.
 // Prints the views placed, the median and largest pairwise rotation error against truth.json,
-// the field of view, the set's RMS error, wall time per phase, the render's size and speed,
-// the core count and the peak memory; then 2-D layer drawing per destination type.
+// the field of view, the set's RMS error, wall time per phase, the render's size, and per
+// blender its speed, wall time per phase and peak memory; then 2-D layer drawing per
+// destination type.
 // The views are taken from VX_TEST_DATA (default: the shared data folder beside the tree).
 #include "bench_support.h"
 
@@ -71,6 +73,26 @@ std::vector<View> truthViews()
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// The blend runs from the status text the render shows before it to the blender's last progress.
+Clock::time_point g_lastProgress;
+void markProgress(int, int) { g_lastProgress = Clock::now(); }
+
+struct RenderPhases {
+    double setUp = 0.0, blend = 0.0, rest = 0.0; // ms
+};
+
+RenderPhases renderPhases(Clock::time_point start, Clock::time_point end)
+{
+    Clock::time_point blendStart = end;
+    for (const auto& m : g_marks)
+        if (m.first == L"Überblenden/Rendern...") {
+            blendStart = m.second;
+            break;
+        }
+    const Clock::time_point blendEnd = std::clamp(g_lastProgress, blendStart, end);
+    return {msBetween(start, blendStart), msBetween(blendStart, blendEnd), msBetween(blendEnd, end)};
 }
 
 // A 2-D layer of 1000 x 500 pixels drawn over a 4000 x 2000 destination of each pixel type.
@@ -218,12 +240,11 @@ int main()
     std::printf("peak memory        %.0f MB (aligned)\n", vxbench::peakMegabytes());
 
     // The render with the command line's settings: interpolation 1, no gap filling, 8-bit,
-    // spherical, scale 1.0, the crop of calcCrop. Only the multi-band blender exists yet.
+    // spherical, scale 1.0, the crop of calcCrop; once with each blender the disk switch picks.
     cbl::VXRenderer::DiskStreamImgManager::initialize(g_temp);
     cbl::globalConfig.stitch.interpolation = 1;
     cbl::globalConfig.stitch.fillGaps = 0;
     o.panoConfig.interpolation = 1;
-    o.panoConfig.adaptive = false;
     o.panoConfig.fillGaps = 0;
     o.pixelType = cbl::tPixelType::pixRGBA8;
     o.cylindricalOutput = 0;
@@ -232,25 +253,43 @@ int main()
     int rw = 0, rh = 0;
     cbl::_tFOVSection blendSection;
     doc->renderDiskSize(rw, rh, blendSection);
-    const Clock::time_point r0 = Clock::now();
-    const bool rendered = doc->render();
-    const Clock::time_point r1 = Clock::now();
     const double mp = double(rw) * rh / 1e6;
     std::printf("render section     pan %.2f..%.2f, tilt %.2f..%.2f\n", doc->section.panMin, doc->section.panMax,
                 doc->section.tiltMin, doc->section.tiltMax);
-    std::printf("render size        %d x %d (%.1f MP), multi-band blender%s\n", rw, rh, mp,
-                rendered && doc->panoImage ? "" : ", FAILED");
-    std::printf("render to memory   %.0f ms, %.2f MP/s\n", msBetween(r0, r1), mp / (msBetween(r0, r1) / 1000.0));
-    ImageSaving saving;
-    const std::wstring jpeg = g_temp + L"sphere.jpg";
-    const Clock::time_point j0 = Clock::now();
-    const bool saved = saving.saveDiskRenderImgAndFlash(*formats, doc, nullptr, jpeg, formats->jpegId, nullptr, true);
-    const Clock::time_point j1 = Clock::now();
-    std::printf("render to JPEG     %.0f ms, %.2f MP/s%s\n", msBetween(j0, j1), mp / (msBetween(j0, j1) / 1000.0),
-                saved ? "" : ", FAILED");
-    std::printf("aligned + rendered %.0f ms (load excluded; render to JPEG)\n", msBetween(loaded, done) + msBetween(j0, j1));
+    std::printf("render size        %d x %d (%.1f MP)\n", rw, rh, mp);
+    panoInterface.setProgress = markProgress;
+    double multiBandJpeg = 0.0;
+    for (const bool disk : {false, true}) {
+        const char* name = disk ? "disk" : "multi-band";
+        o.panoConfig.adaptive = disk;
+        vxbench::resetPeakMemory();
+        g_marks.clear();
+        const Clock::time_point r0 = Clock::now();
+        const bool rendered = doc->render();
+        const Clock::time_point r1 = Clock::now();
+        const RenderPhases memory = renderPhases(r0, r1);
+        std::printf("%-10s memory  %.0f ms, %.2f MP/s%s: set-up %.0f, blend %.0f, restore + to memory %.0f ms\n",
+                    name, msBetween(r0, r1), mp / (msBetween(r0, r1) / 1000.0),
+                    rendered && doc->panoImage ? "" : ", FAILED", memory.setUp, memory.blend, memory.rest);
+        ImageSaving saving;
+        const std::wstring jpeg = g_temp + (disk ? L"sphere_disk.jpg" : L"sphere.jpg");
+        g_marks.clear();
+        const Clock::time_point j0 = Clock::now();
+        const bool saved =
+            saving.saveDiskRenderImgAndFlash(*formats, doc, nullptr, jpeg, formats->jpegId, nullptr, true);
+        const Clock::time_point j1 = Clock::now();
+        const RenderPhases file = renderPhases(j0, j1);
+        std::printf("%-10s JPEG    %.0f ms, %.2f MP/s%s: set-up %.0f, blend %.0f, restore + write %.0f ms\n", name,
+                    msBetween(j0, j1), mp / (msBetween(j0, j1) / 1000.0), saved ? "" : ", FAILED", file.setUp,
+                    file.blend, file.rest);
+        std::printf("%-10s peak    %.0f MB\n", name, vxbench::peakMegabytes());
+        if (!disk)
+            multiBandJpeg = msBetween(j0, j1);
+    }
+    panoInterface.setProgress = nullptr;
+    std::printf("aligned + rendered %.0f ms (load excluded; multi-band blender to JPEG)\n",
+                msBetween(loaded, done) + multiBandJpeg);
     std::printf("cores              %d\n", cores);
-    std::printf("peak memory        %.0f MB\n", vxbench::peakMegabytes());
     cbl::ThreadPool::pool.stop();
     benchLayerDrawing();
     return 0;

@@ -13,6 +13,7 @@
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
+#include "engine/render/blending/disk_blending.h"
 #include "engine/render/blending/fmb_blend_v2.h"
 #include "engine/render/render_image.h"
 
@@ -236,8 +237,9 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
     }
     Timer::start();
 
+    const bool diskBlending = options->panoConfig.adaptive;
     BlenderOptions blend;
-    blend.optimizeSeams = options->panoConfig.adaptive;
+    blend.optimizeSeams = diskBlending;
     blend.batching = true;
     blend.batchSize = 10000;
     blend.pixelType = tPixelType::pixRGBA15;
@@ -259,9 +261,8 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
         if (image && image->workImage && image->workImage->hasPixels())
             image->workImage->freeMemory();
 
-    // The disk pyramid blender is chosen by the same switch once it exists; until then every
-    // render goes through the multi-band blender, which wants feathered alpha channels.
-    const bool feather = true;
+    // The multi-band blender works with feathered alpha channels, the disk blender with seams.
+    const bool feather = !diskBlending;
     const tInterpolationMode mode = static_cast<tInterpolationMode>(options->panoConfig.interpolation);
     std::vector<RenderImage> list;
     list.reserve(connectedImages.size());
@@ -291,8 +292,11 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
             probe = std::make_unique<timageMem>(unsigned(first->width), unsigned(uint64_t(first->height) * n),
                                                 unsigned(first->bytesPerPixel));
         }
-        VXRenderer::FmbBlendV2::drawLayers = LayerImages::drawOverBlend;
-        blender = std::make_unique<VXRenderer::FmbBlendV2>(&blend);
+        Blender::drawLayers = LayerImages::drawOverBlend;
+        if (diskBlending)
+            blender = std::make_unique<VXRenderer::DiskBlending>(&blend);
+        else
+            blender = std::make_unique<VXRenderer::FmbBlendV2>(&blend);
         blender->update(blendSection, cylindrical ? transCylindrical : transSpherical, width, height, list);
         DiskStreamImgManager::updateAllowedMemoryBlocks();
         probe.reset();

@@ -11,6 +11,8 @@ namespace cbl::VXRenderer {
 float Blender::_stretchLevels[18] = {96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f,
                                      96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f, 96.0f};
 
+Blender::LayerDrawer Blender::drawLayers = nullptr;
+
 Blender::~Blender() { delete[] taken; }
 
 void Blender::beginBatches(int count)

@@ -83,6 +83,12 @@ public:
     static PanoImage* streamToPanoImage(StreamImage* source, tPixelType type, int rows, PanoImage* target,
                                         int shift);
 
+    // Draws the layer images over a good result with their render positions. The layer code sits
+    // above the blenders, so the document installs it; null draws nothing.
+    using LayerDrawer = void (*)(LayerImages* layers, StreamImage* result, const _tFOVSection& section,
+                                 tTransformType type, bool wrap);
+    static LayerDrawer drawLayers;
+
     // Per pyramid level the steepness of the alpha transition.
     static float _stretchLevels[18];
 

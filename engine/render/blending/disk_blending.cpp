@@ -4,7 +4,6 @@
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
-#include "engine/render/blending/fmb_blend_v2.h"
 #include "engine/render/blending/nft.h"
 #include "engine/render/blending/pano_inpaint.h"
 
@@ -388,8 +387,8 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
     } else {
         setAlphaValid(output);
     }
-    if (layers && FmbBlendV2::drawLayers)
-        FmbBlendV2::drawLayers(layers, output, section, type, wrap);
+    if (layers && drawLayers)
+        drawLayers(layers, output, section, type, wrap);
     return true;
 }
 

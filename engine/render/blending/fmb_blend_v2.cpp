@@ -17,7 +17,6 @@
 
 namespace cbl::VXRenderer {
 
-FmbBlendV2::LayerDrawer FmbBlendV2::drawLayers = nullptr;
 
 bool _boundingBoxes_cmpv2(const ImageBoundingBox& a, const ImageBoundingBox& b) { return a.top < b.top; }
 

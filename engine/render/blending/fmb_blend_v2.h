@@ -84,11 +84,6 @@ public:
                (record.poleLast && row == record.height - 1 && ((record.height - 1) & 1) == 0);
     }
 
-    // Draws layers over a finished result; installed by the layer owner, null until then.
-    using LayerDrawer = void (*)(LayerImages* layers, StreamImage* result, const _tFOVSection& section,
-                                 tTransformType type, bool wrap);
-    static LayerDrawer drawLayers;
-
     // Seconds spent in the phases of the last render, for benchmarks.
     struct Timings {
         double draw = 0.0;

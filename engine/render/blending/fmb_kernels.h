@@ -316,6 +316,17 @@ template <class P, class Rules, class Rec> void mergeRows(Rec& Q, int lo, int hi
     }
 }
 
+// Rows [lo, hi] of a level into its result level, by the level's pixel type.
+template <class Rules, class Rec> void mergeLevelRows(Rec& Q, int lo, int hi)
+{
+    switch (Q.stripe->pixelType) {
+    case tPixelType::pixRGBA15: mergeRows<pixRGBA15, Rules>(Q, lo, hi); break;
+    case tPixelType::pixRGBAHalf: mergeRows<pixRGBAHalf, Rules>(Q, lo, hi); break;
+    case tPixelType::pixRGBAFloat: mergeRows<pixRGBAFloat, Rules>(Q, lo, hi); break;
+    default: break;
+    }
+}
+
 // Rows [first, end) of level c up through the pyramid: reduce into level c + 1, expand back
 // with the level's laplace, carry rows, then the coarser rows now complete; the coarsest
 // level is merged into the result as it is.
@@ -327,6 +338,12 @@ template <class Rules, class Params> void reduceExpandStripe(int first, int end,
     const int L = params.levels;
     reducePass<Rules>(first, end, R);
     expandPass<Rules>(first, end, R);
+    if (L == 1) {
+        // A single level is the coarsest too: it merges into the result as it is.
+        const int lo = std::max(first, R.region.top), hi = std::min({end, R.region.bottom, R.height});
+        if (lo < hi)
+            mergeLevelRows<Rules>(R, lo, hi - 1);
+    }
     shift(first, end, params, c);
     if (first >= end)
         return;
@@ -361,12 +378,7 @@ template <class Rules, class Params> void reduceExpandStripe(int first, int end,
     }
     if (!any)
         return;
-    switch (Q.stripe->pixelType) {
-    case tPixelType::pixRGBA15: mergeRows<pixRGBA15, Rules>(Q, lo, hi); break;
-    case tPixelType::pixRGBAHalf: mergeRows<pixRGBAHalf, Rules>(Q, lo, hi); break;
-    case tPixelType::pixRGBAFloat: mergeRows<pixRGBAFloat, Rules>(Q, lo, hi); break;
-    default: break;
-    }
+    mergeLevelRows<Rules>(Q, lo, hi);
     shift(lo, hi + 1, params, c + 1);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/imaging/formats/bmp_io.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/layer_lines.h"
+#include "engine/render/blending/disk_blending.h"
 #include "engine/render/blending/fmb_blend_v2.h"
 #include "tests/engine/imaging/formats/format_host_fixture.h"
 #include "tests/support/identity_exposure.h"
@@ -111,6 +112,53 @@ protected:
         add({0.0, 90.0, 0.0, 100.0}, 64, 64);
         add({0.0, -90.0, 0.0, 100.0}, 64, 64);
     }
+    // A render that succeeds, at the size the output rules give; null otherwise.
+    std::unique_ptr<StreamImage> renderedAtItsSize()
+    {
+        StreamImage* out = nullptr;
+        const int result = doc->RenderDiskImage(&out, true);
+        std::unique_ptr<StreamImage> image(out);
+        EXPECT_EQ(result, 0);
+        int w = 0, h = 0;
+        _tFOVSection s;
+        EXPECT_TRUE(doc->renderDiskSize(w, h, s));
+        if (result != 0 || !image)
+            return nullptr;
+        EXPECT_EQ(image->width, w);
+        EXPECT_EQ(image->height, h);
+        return image;
+    }
+    // A red picture the blender draws over the result, a quarter round at the horizon.
+    void addLogo()
+    {
+        _LayerImage logo;
+        logo.image =
+            vxtest::posedImage(8, 8, {}, [](int, int, uint8_t* p) { p[0] = p[1] = 0, p[2] = 255, p[3] = 0; })
+                .release();
+        logo.x = 0.25, logo.y = 0.5, logo.size = 0.05;
+        doc->layerImages->list.push_back(logo);
+    }
+    // The grey views of addSphere cover the sphere: every pixel set, close to their grey but
+    // for the logo of addLogo, drawn with its render position.
+    static void expectGreyWithTheLogo(StreamImage* out)
+    {
+        int empty = 0, off = 0;
+        for (int y = 0; y < out->height; ++y) {
+            const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(y, true));
+            for (int x = 0; x < out->width; ++x) {
+                empty += p[4 * x + 3] >= 65280;
+                off += std::abs(int(p[4 * x]) - 128 * 257) > 2 * 257;
+            }
+            out->unlockLine(y);
+        }
+        EXPECT_EQ(empty, 0);
+        EXPECT_LE(off, 16 * 16) << "only the logo's pixels";
+        EXPECT_GE(off, 3 * 3) << "0.05 of 84 pixels wide";
+        const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(out->height / 2, true));
+        EXPECT_EQ(p[4 * (out->width / 4) + 2], 65535) << "the logo, drawn in with the render positions";
+        EXPECT_EQ(p[4 * (out->width / 4)], 0);
+        out->unlockLine(out->height / 2);
+    }
     bool workingInMemory() const
     {
         for (const InputImage* image : doc->images)
@@ -125,19 +173,24 @@ protected:
             out.push_back(c.text);
         return out;
     }
-    // What the multi-band blender asks for this document's render.
-    int64_t neededBytes()
+    // What the multi-band or the disk blender asks for this document's render.
+    int64_t neededBytes(bool disk = false)
     {
         int w = 0, h = 0;
         _tFOVSection s;
         EXPECT_TRUE(doc->renderDiskSize(w, h, s));
         std::vector<RenderImage> list;
         for (InputImage* image : doc->connectedImages)
-            list.emplace_back(image, inputFull, image->fullImage, true, modeBilinear, nullptr, true);
+            list.emplace_back(image, inputFull, image->fullImage, !disk, modeBilinear, nullptr, true);
         VXRenderer::BlenderOptions options;
-        VXRenderer::FmbBlendV2 blender(&options);
-        blender.update(s, transSpherical, w, h, list);
-        return blender.memoryNeeded(list);
+        options.optimizeSeams = disk;
+        std::unique_ptr<VXRenderer::Blender> blender;
+        if (disk)
+            blender = std::make_unique<VXRenderer::DiskBlending>(&options);
+        else
+            blender = std::make_unique<VXRenderer::FmbBlendV2>(&options);
+        blender->update(s, transSpherical, w, h, list);
+        return blender->memoryNeeded(list);
     }
 
     vxtest::RecordingHost host;
@@ -227,12 +280,7 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     doc->section = {0.0, 360.0, -90.0, 90.0};
     doc->options->panoConfig.renderScale = 0.5;
     doc->images[0]->features.push_back(new VXDetection::Feature());
-    // A red picture the blender draws over the result.
-    _LayerImage logo;
-    logo.image = vxtest::posedImage(8, 8, {}, [](int, int, uint8_t* p) { p[0] = p[1] = 0, p[2] = 255, p[3] = 0; })
-                     .release();
-    logo.x = 0.25, logo.y = 0.5, logo.size = 0.05;
-    doc->layerImages->list.push_back(logo);
+    addLogo();
     doc->layerImages->list.push_back(_LayerImage()); // no picture: skipped
     _LayerImage& layer = doc->layerImages->list.back();
     layer.x = 0.75;
@@ -251,16 +299,10 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
                 during.emplace_back(image->fullImage->width, image->fullImage->height);
         return false;
     };
-    StreamImage* out = nullptr;
-    ASSERT_EQ(doc->RenderDiskImage(&out, true), 0);
-    std::unique_ptr<StreamImage> result(out);
-    ASSERT_NE(out, nullptr);
-    int w = 0, h = 0;
-    _tFOVSection s;
-    ASSERT_TRUE(doc->renderDiskSize(w, h, s));
-    EXPECT_EQ(out->width, w);
-    EXPECT_EQ(out->height, h);
-    EXPECT_EQ(w % 2, 0);
+    std::unique_ptr<StreamImage> result = renderedAtItsSize();
+    ASSERT_NE(result, nullptr);
+    StreamImage* out = result.get();
+    EXPECT_EQ(out->width % 2, 0);
 
     ASSERT_EQ(during.size(), 8u);
     for (const auto& d : during)
@@ -284,31 +326,14 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     EXPECT_EQ(info.scale, 0.5);
     EXPECT_EQ(info.section[3], 90.0);
 
-    // The grey views cover the sphere: every pixel set, close to their grey.
-    int empty = 0, off = 0;
-    for (int y = 0; y < out->height; ++y) {
-        const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(y, true));
-        for (int x = 0; x < out->width; ++x) {
-            empty += p[4 * x + 3] >= 65280;
-            off += std::abs(int(p[4 * x]) - 128 * 257) > 2 * 257;
-        }
-        out->unlockLine(y);
-    }
-    EXPECT_EQ(empty, 0);
-    EXPECT_LE(off, 16 * 16) << "only the logo's pixels";
-    EXPECT_GE(off, 3 * 3) << "0.05 of 84 pixels wide";
-    {
-        const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(out->height / 2, true));
-        EXPECT_EQ(p[4 * (out->width / 4) + 2], 65535) << "the logo, drawn in with the render positions";
-        EXPECT_EQ(p[4 * (out->width / 4)], 0);
-        out->unlockLine(out->height / 2);
-    }
+    expectGreyWithTheLogo(out);
 
     // A layer at x 0.75 of a section from pan 90 to 270 lands on its right edge.
     doc->section = {90.0, 270.0, -45.0, 45.0};
     doc->options->panoConfig.renderScale = 0.2;
-    ASSERT_EQ(doc->RenderDiskImage(&out, true), 0);
-    delete out;
+    StreamImage* part = nullptr;
+    ASSERT_EQ(doc->RenderDiskImage(&part, true), 0);
+    delete part;
     EXPECT_EQ(layer.renderX, 1.0);
     EXPECT_EQ(layer.renderY, 0.5);
     EXPECT_EQ(layer.renderSize, 0.2);
@@ -316,6 +341,29 @@ TEST_F(MultiRowRender, RendersTheSphereAndRestoresTheImages)
     EXPECT_EQ(doc->cropRect[0], 0.0);
     EXPECT_EQ(doc->cropRect[1], 180.0);
     EXPECT_EQ(doc->cropRect[2], -45.0);
+}
+
+// The disk switch's blender draws the layers over its result as the multi-band blender does.
+TEST_F(MultiRowRender, TheDiskSwitchRendersThroughTheDiskBlenderWithTheLayers)
+{
+    addSphere();
+    doc->section = {0.0, 360.0, -90.0, 90.0};
+    doc->options->panoConfig.renderScale = 0.5;
+    doc->options->panoConfig.adaptive = true;
+    addLogo();
+    VXRenderer::Blender::drawLayers = nullptr; // the render installs the layer drawing itself
+    std::unique_ptr<StreamImage> result = renderedAtItsSize();
+    ASSERT_NE(result, nullptr);
+    expectGreyWithTheLogo(result.get());
+    EXPECT_TRUE(workingInMemory());
+    for (const InputImage* image : doc->images)
+        EXPECT_FALSE(image->fullImage->hasPixels());
+
+    // The same document through the multi-band blender: the same grey, the same logo.
+    doc->options->panoConfig.adaptive = false;
+    std::unique_ptr<StreamImage> multiBand = renderedAtItsSize();
+    ASSERT_NE(multiBand, nullptr);
+    expectGreyWithTheLogo(multiBand.get());
 }
 
 TEST_F(MultiRowRender, AWorkingImageThatCannotBeReadBackIsClearedNotLeftUninitialised)
@@ -338,19 +386,25 @@ TEST_F(MultiRowRender, TemporaryDiskMustExceedTheNeed)
 {
     addSphere();
     doc->options->panoConfig.renderScale = 0.3;
-    const int64_t kib = neededBytes() / 1024;
-    ASSERT_GT(kib, 0);
-    const struct {
-        int64_t free;
-        int result;
-    } cases[] = {{kib * 1024, 2}, {kib * 1024 + 1023, 2}, {(kib + 1) * 1024, 0}, {0, 2}};
-    for (const auto& c : cases) {
-        g_free = c.free;
-        StreamImage* out = nullptr;
-        EXPECT_EQ(doc->RenderDiskImage(&out, true), c.result) << c.free << " bytes free of " << kib << " KiB";
-        EXPECT_EQ(out != nullptr, c.result == 0);
-        delete out;
-        EXPECT_TRUE(workingInMemory());
+    // The blenders ask for different amounts, so each limit shows which blender the switch chose.
+    ASSERT_NE(neededBytes(false) / 1024, neededBytes(true) / 1024);
+    for (const bool disk : {false, true}) {
+        SCOPED_TRACE(disk ? "disk blender" : "multi-band blender");
+        doc->options->panoConfig.adaptive = disk;
+        const int64_t kib = neededBytes(disk) / 1024;
+        ASSERT_GT(kib, 0);
+        const struct {
+            int64_t free;
+            int result;
+        } cases[] = {{kib * 1024, 2}, {kib * 1024 + 1023, 2}, {(kib + 1) * 1024, 0}, {0, 2}};
+        for (const auto& c : cases) {
+            g_free = c.free;
+            StreamImage* out = nullptr;
+            EXPECT_EQ(doc->RenderDiskImage(&out, true), c.result) << c.free << " bytes free of " << kib << " KiB";
+            EXPECT_EQ(out != nullptr, c.result == 0);
+            delete out;
+            EXPECT_TRUE(workingInMemory());
+        }
     }
     EXPECT_EQ(g_queried, host.tempFolder()) << "the volume of the temporary folder";
     EXPECT_TRUE(host.callsOf(9).empty()) << "RenderDiskImage itself shows nothing";

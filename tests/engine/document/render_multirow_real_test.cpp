@@ -1,7 +1,8 @@
 // End to end from the JPEG files: the sphere views aligned by the stitching driver, rendered
-// with the command line's settings, checked for holes against the views' known angles, saved
-// as JPEG through the format plug-in and compared with the panorama they were cut from; the
-// same render under a tiny stream budget; the weir rendered and read back.
+// with the command line's settings by each blender the disk switch picks, checked for holes
+// against the views' known angles, saved as JPEG through the format plug-in and compared with
+// the panorama they were cut from and with each other; the same render under a tiny stream
+// budget; the weir rendered and read back.
 #include "engine/document/global_config.h"
 #include "engine/document/image_saving.h"
 #include "engine/document/panorama_multi_row.h"
@@ -268,6 +269,7 @@ _CONFIG RenderReal::savedConfig_;
 _REGISTRATION_CONFIG RenderReal::savedReg_;
 ImageFormats* RenderReal::savedFormats_ = nullptr;
 
+// Both blenders the disk switch chooses between, each against the panorama and against the other.
 TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
 {
     VX_REQUIRE_DATA("synthetic/sphere/view21.jpg");
@@ -299,10 +301,9 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
     const M3 fit = nearestRotation(sum);
     const M3 toTruth = fit.t();
 
-    StreamImage* out = nullptr;
-    ASSERT_EQ(doc->RenderDiskImage(&out, true), 0);
-    std::unique_ptr<StreamImage> stream(out);
-    const int W = out->width, H = out->height;
+    int W = 0, H = 0;
+    _tFOVSection blendSection;
+    ASSERT_TRUE(doc->renderDiskSize(W, H, blendSection));
     EXPECT_EQ(W % 2, 0);
     EXPECT_EQ(H, W / 2);
 
@@ -315,15 +316,12 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
     const double tx = std::tan(truth.views[0].hfov * 0.5 * kDegToRad);
     const double ty = tx * truth.views[0].height / truth.views[0].width;
     std::vector<uint8_t> cover(size_t(W) * size_t(H), 0);
-    std::vector<double> truthLon(cover.size()), truthLat(cover.size());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             double d[3], v[3];
             direction((x + 0.5) * 360.0 / W, 90.0 - (y + 0.5) * 180.0 / H, d);
             toTruth.apply(d, v);
             const size_t k = size_t(y) * size_t(W) + size_t(x);
-            truthLon[k] = std::atan2(v[0], v[2]) * kRadToDeg;
-            truthLat[k] = std::asin(std::clamp(-v[1], -1.0, 1.0)) * kRadToDeg;
             for (const M3& c : worldToCamera) {
                 double cam[3];
                 c.apply(v, cam);
@@ -331,36 +329,21 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
                     cover[k] = uint8_t(std::min(255, cover[k] + 1));
             }
         }
-    int holes = 0, covered = 0;
-    for (int y = 2; y < H - 2; ++y) {
-        const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(y, true));
+    // Covered with a margin of 2 pixels: where a hole would be a fault.
+    std::vector<uint8_t> inside(cover.size(), 0);
+    for (int y = 2; y < H - 2; ++y)
         for (int x = 0; x < W; ++x) {
-            bool inside = true;
-            for (int dy = -2; dy <= 2 && inside; ++dy)
-                for (int dx = -2; dx <= 2 && inside; ++dx)
-                    inside = cover[size_t(y + dy) * size_t(W) + size_t((x + dx + W) % W)] > 0;
-            if (!inside)
-                continue;
-            ++covered;
-            holes += p[4 * x + 3] >= 65280;
+            bool in = true;
+            for (int dy = -2; dy <= 2 && in; ++dy)
+                for (int dx = -2; dx <= 2 && in; ++dx)
+                    in = cover[size_t(y + dy) * size_t(W) + size_t((x + dx + W) % W)] > 0;
+            inside[size_t(y) * size_t(W) + size_t(x)] = in;
         }
-        out->unlockLine(y);
-    }
-    stream.reset();
-    EXPECT_GT(covered, W * H / 3);
-    EXPECT_EQ(holes, 0) << "of " << covered << " covered pixels";
 
-    const QImage back = savedJpeg(doc, "sphere_render.jpg");
-    ASSERT_FALSE(back.isNull());
-    EXPECT_EQ(back.width(), W);
-    EXPECT_EQ(back.height(), W / 2);
-    ASSERT_EQ(back.height(), H);
+    // The source panorama through the fitted rotation, averaged over each output pixel.
     const QImage pano(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"));
     ASSERT_EQ(pano.width(), 4096);
     const QImage panoRgb = pano.convertToFormat(QImage::Format_RGB32);
-    const QImage outRgb = back.convertToFormat(QImage::Format_RGB32);
-
-    // The source panorama through the fitted rotation, averaged over each output pixel.
     const auto panoLuminance = [&](double lon, double lat) {
         const double px = (lon + 180.0) / 360.0 * 4096.0 - 0.5, py = (90.0 - lat) / 180.0 * 2048.0 - 0.5;
         const int x0 = int(std::floor(px)), y0 = std::clamp(int(std::floor(py)), 0, 2046);
@@ -374,13 +357,11 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
             }
         return s;
     };
-    std::vector<double> a(cover.size()), b(cover.size());
-    for (int y = 0; y < H; ++y)
+    std::vector<double> b(cover.size());
+    for (int y = 0; y < H; ++y) {
+        if (std::fabs(90.0 - (y + 0.5) * 180.0 / H) > 21.0)
+            continue; // outside the compared band and its blur
         for (int x = 0; x < W; ++x) {
-            const size_t k = size_t(y) * size_t(W) + size_t(x);
-            const QRgb c = outRgb.pixel(x, y);
-            const uint8_t bgr[3] = {uint8_t(qBlue(c)), uint8_t(qGreen(c)), uint8_t(qRed(c))};
-            a[k] = luminance(bgr);
             double s = 0;
             for (int j = -1; j <= 1; ++j)
                 for (int i = -1; i <= 1; ++i) {
@@ -390,36 +371,101 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
                     s += panoLuminance(std::atan2(v[0], v[2]) * kRadToDeg,
                                        std::asin(std::clamp(-v[1], -1.0, 1.0)) * kRadToDeg);
                 }
-            b[k] = s / 9.0;
-        }
-    a = blurred(a, W, H);
-    b = blurred(b, W, H);
-    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0, diff = 0, single = 0, twice = 0;
-    long n = 0, ns = 0, nt = 0;
-    for (int y = 0; y < H; ++y) {
-        const double tilt = 90.0 - (y + 0.5) * 180.0 / H;
-        if (std::fabs(tilt) > 20.0)
-            continue;
-        for (int x = 0; x < W; ++x) {
-            const size_t k = size_t(y) * size_t(W) + size_t(x);
-            sa += a[k], sb += b[k], saa += a[k] * a[k], sbb += b[k] * b[k], sab += a[k] * b[k];
-            const double d = std::fabs(a[k] - b[k]);
-            diff += d, ++n;
-            if (cover[k] == 1)
-                single += d, ++ns;
-            else if (cover[k] >= 2)
-                twice += d, ++nt;
+            b[size_t(y) * size_t(W) + size_t(x)] = s / 9.0;
         }
     }
-    ASSERT_GT(ns, 0);
-    ASSERT_GT(nt, 0);
-    const double correlation = (sab - sa * sb / n) / std::sqrt((saa - sa * sa / n) * (sbb - sb * sb / n));
-    std::printf("sphere render %d x %d: correlation %.4f, mean difference %.2f, single %.2f (%ld), double %.2f "
-                "(%ld)\n",
-                W, H, correlation, diff / n, single / ns, ns, twice / nt, nt);
-    EXPECT_GE(correlation, 0.9);
-    EXPECT_LE(diff / n, 10.0);
-    EXPECT_LE(twice / nt, 1.5 * (single / ns)) << "no seams or ghosts where views overlap";
+    b = blurred(b, W, H);
+
+    std::vector<uint8_t> colours[2]; // each render's 8-bit colours, for the comparison
+    for (const bool disk : {false, true}) {
+        SCOPED_TRACE(disk ? "disk blender" : "multi-band blender");
+        const char* name = disk ? "sphere_render_disk.jpg" : "sphere_render.jpg";
+        doc->options->panoConfig.adaptive = disk;
+        StreamImage* out = nullptr;
+        ASSERT_EQ(doc->RenderDiskImage(&out, true), 0);
+        std::unique_ptr<StreamImage> stream(out);
+        ASSERT_EQ(out->width, W);
+        ASSERT_EQ(out->height, H);
+        int holes = 0, covered = 0;
+        std::vector<uint8_t>& c8 = colours[disk];
+        c8.assign(cover.size() * 3, 0);
+        for (int y = 0; y < H; ++y) {
+            const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(y, true));
+            for (int x = 0; x < W; ++x) {
+                const size_t k = size_t(y) * size_t(W) + size_t(x);
+                for (int ch = 0; ch < 3; ++ch)
+                    c8[3 * k + size_t(ch)] = uint8_t(p[4 * x + ch] >> 8);
+                if (!inside[k])
+                    continue;
+                ++covered;
+                holes += p[4 * x + 3] >= 65280;
+            }
+            out->unlockLine(y);
+        }
+        stream.reset();
+        EXPECT_GT(covered, W * H / 3);
+        EXPECT_EQ(holes, 0) << "of " << covered << " covered pixels";
+
+        const QImage back = savedJpeg(doc, name);
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.width(), W);
+        EXPECT_EQ(back.height(), W / 2);
+        ASSERT_EQ(back.height(), H);
+        const QImage outRgb = back.convertToFormat(QImage::Format_RGB32);
+        std::vector<double> a(cover.size());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb c = outRgb.pixel(x, y);
+                const uint8_t bgr[3] = {uint8_t(qBlue(c)), uint8_t(qGreen(c)), uint8_t(qRed(c))};
+                a[size_t(y) * size_t(W) + size_t(x)] = luminance(bgr);
+            }
+        a = blurred(a, W, H);
+        double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0, diff = 0, single = 0, twice = 0;
+        long n = 0, ns = 0, nt = 0;
+        for (int y = 0; y < H; ++y) {
+            const double tilt = 90.0 - (y + 0.5) * 180.0 / H;
+            if (std::fabs(tilt) > 20.0)
+                continue;
+            for (int x = 0; x < W; ++x) {
+                const size_t k = size_t(y) * size_t(W) + size_t(x);
+                sa += a[k], sb += b[k], saa += a[k] * a[k], sbb += b[k] * b[k], sab += a[k] * b[k];
+                const double d = std::fabs(a[k] - b[k]);
+                diff += d, ++n;
+                if (cover[k] == 1)
+                    single += d, ++ns;
+                else if (cover[k] >= 2)
+                    twice += d, ++nt;
+            }
+        }
+        ASSERT_GT(ns, 0);
+        ASSERT_GT(nt, 0);
+        const double correlation = (sab - sa * sb / n) / std::sqrt((saa - sa * sa / n) * (sbb - sb * sb / n));
+        std::printf("%s %d x %d: correlation %.4f, mean difference %.2f, single %.2f (%ld), double %.2f (%ld)\n",
+                    name, W, H, correlation, diff / n, single / ns, ns, twice / nt, nt);
+        EXPECT_GE(correlation, 0.9);
+        EXPECT_LE(diff / n, 10.0);
+        EXPECT_LE(twice / nt, 1.5 * (single / ns)) << "no seams or ghosts where views overlap";
+    }
+
+    // The two blenders agree where the views cover the panorama.
+    double sum8 = 0;
+    long n8 = 0, far = 0;
+    for (size_t k = 0; k < cover.size(); ++k) {
+        if (!inside[k])
+            continue;
+        int worst = 0;
+        for (size_t ch = 0; ch < 3; ++ch) {
+            const int d = std::abs(int(colours[0][3 * k + ch]) - int(colours[1][3 * k + ch]));
+            sum8 += d, ++n8;
+            worst = std::max(worst, d);
+        }
+        far += worst > 24;
+    }
+    ASSERT_GT(n8, 0);
+    std::printf("disk against multi-band: mean %.3f levels per channel, %.3f %% of pixels more than 24 apart\n",
+                sum8 / double(n8), 100.0 * double(far) / double(n8 / 3));
+    EXPECT_LT(sum8 / double(n8), 3.0);
+    EXPECT_LT(double(far), 0.01 * double(n8 / 3));
 }
 
 TEST_F(RenderReal, SphereUnderATinyBudgetEqualsTheFullBudget)

@@ -5,10 +5,8 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/render/blending/disk_blending.h"
 #include "engine/render/blending/fmb_blend_v2.h"
-#include "engine/render/blending/seam_contours.h"
+#include "tests/engine/render/blending/row_views_support.h"
 #include "tests/support/stream_test_env.h"
-#include "tests/support/test_data.h"
-#include "tests/support/truth.h"
 
 #include <QImage>
 #include <algorithm>
@@ -17,9 +15,7 @@
 #include <cstring>
 
 using namespace vxtest;
-using cbl::InputImage;
 using cbl::PanoImage;
-using cbl::RenderImage;
 using cbl::VXRenderer::BlenderOptions;
 using cbl::VXRenderer::DiskBlending;
 using cbl::VXRenderer::FmbBlendV2;
@@ -27,8 +23,8 @@ using cbl::VXRenderer::HeldRow;
 
 namespace {
 
-constexpr int W = 4096, H = 512, kPanoTop = 768; // the strip spans tilts -22.5 .. 22.5
-const cbl::_tFOVSection kStrip{0, 360, -22.5, 22.5};
+constexpr int W = RowViews::W, H = RowViews::H;
+constexpr cbl::_tFOVSection kStrip = RowViews::kStrip;
 
 class DiskRowBlend : public StreamImageTest {
 protected:
@@ -43,44 +39,6 @@ protected:
     {
         cbl::ThreadPool::pool.stop();
         StreamImageTest::TearDown();
-    }
-
-    // The nine views at their known angles; false when the data is incomplete.
-    bool loadViews()
-    {
-        Truth truth;
-        if (!readTruth("synthetic/row", truth) || truth.views.size() != 9u)
-            return false;
-        for (const TruthView& t : truth.views) {
-            auto pixels = readDataImage("synthetic/row/" + t.file, t.width, t.height);
-            if (!pixels)
-                return false;
-            auto input = std::make_unique<InputImage>();
-            const Pose pose = poseOf(t);
-            input->projection.yaw = pose.yaw + kEquirectYawShift;
-            input->projection.pitch = pose.pitch;
-            input->projection.roll = pose.roll;
-            input->projection.hFov = pose.fov;
-            input->fullImage = pixels.release();
-            images.emplace_back(input.get(), cbl::inputFull, input->fullImage, false, cbl::modeBicubicNormal, nullptr,
-                                false);
-            inputs.push_back(std::move(input));
-        }
-        pano = readDataImage("equirect/examplepano.jpg", 4096, 2048);
-        return pano != nullptr;
-    }
-
-    // Holes within 15 degrees of the horizon, where the views cover the strip.
-    static int holesNearHorizon(StreamImage* result)
-    {
-        int holes = 0;
-        for (int y = H / 2 - 170; y < H / 2 + 170; ++y) {
-            HeldRow row(result, y, true);
-            const auto* p = row.as<const uint16_t>();
-            for (int x = 0; x < W; ++x)
-                holes += p[4 * x + 3] >= 65280;
-        }
-        return holes;
     }
 
     // Through JPEG and back, as a user would see it.
@@ -112,58 +70,18 @@ protected:
         return back;
     }
 
-    // Mean absolute difference per channel against the panorama, over all rows near the
-    // horizon and split by how many views cover a column; the bounds every blender meets.
-    void expectCloseToThePanorama(const PanoImage& back, const char* what)
-    {
-        std::vector<int> cover(W, 0);
-        for (const auto& input : inputs) {
-            const double centre = std::fmod(input->projection.yaw + 360.0, 360.0) / 360.0 * W;
-            const double half = input->projection.hFov / 2.0 / 360.0 * W * 0.9; // inside the view at every row
-            for (int x = 0; x < W; ++x) {
-                double d = std::fabs(x + 0.5 - centre);
-                d = std::min(d, W - d);
-                cover[size_t(x)] += d < half;
-            }
-        }
-        double all = 0, single = 0, twice = 0;
-        long n = 0, ns = 0, nt = 0;
-        for (int y = H / 2 - 170; y < H / 2 + 170; ++y) {
-            const uint8_t* a = back.rows[y];
-            const uint8_t* b = pano->rows[y + kPanoTop];
-            for (int x = 0; x < W; ++x) {
-                const double d = (std::abs(a[4 * x] - b[4 * x]) + std::abs(a[4 * x + 1] - b[4 * x + 1]) +
-                                  std::abs(a[4 * x + 2] - b[4 * x + 2])) / 3.0;
-                all += d, ++n;
-                if (cover[size_t(x)] == 1)
-                    single += d, ++ns;
-                else if (cover[size_t(x)] >= 2)
-                    twice += d, ++nt;
-            }
-        }
-        ASSERT_GT(ns, 0);
-        ASSERT_GT(nt, 0);
-        const double mean = all / n, meanSingle = single / ns, meanTwice = twice / nt;
-        std::printf("%s: mean difference %.3f, single coverage %.3f (%ld), double coverage %.3f (%ld)\n", what, mean,
-                    meanSingle, ns, meanTwice, nt);
-        EXPECT_LT(mean, 8.0) << what;
-        EXPECT_LE(meanTwice, 1.5 * meanSingle) << what << ": no ghosting or seam steps where views overlap";
-    }
-
     std::unique_ptr<StreamImage> multiBand()
     {
         BlenderOptions options;
         FmbBlendV2 blender(&options);
-        blender.update(kStrip, cbl::transSpherical, W, H, images);
+        blender.update(kStrip, cbl::transSpherical, W, H, row.images);
         StreamImage* out = nullptr;
-        EXPECT_TRUE(blender.render(&out, images, nullptr, nullptr, nullptr));
+        EXPECT_TRUE(blender.render(&out, row.images, nullptr, nullptr, nullptr));
         return std::unique_ptr<StreamImage>(out);
     }
 
     const char* dump = nullptr;
-    std::vector<std::unique_ptr<InputImage>> inputs;
-    std::vector<RenderImage> images;
-    std::unique_ptr<PanoImage> pano;
+    RowViews row;
 };
 
 // The seam mask of one batch: how much of the seam runs where both sides cover the level, so
@@ -220,13 +138,13 @@ TEST_F(DiskRowBlend, NineViewsThroughTheDiskBlenderWithSeams)
 {
     VX_REQUIRE_DATA("synthetic/row/truth.json");
     VX_REQUIRE_DATA("equirect/examplepano.jpg");
-    ASSERT_TRUE(loadViews());
+    ASSERT_TRUE(row.load());
     cbl::ThreadPool::pool.start(8);
     std::unique_ptr<StreamImage> reference = multiBand();
     ASSERT_NE(reference, nullptr);
     auto referenceBack = saveAndReload(reference.get(), "row_multiband");
     ASSERT_NE(referenceBack, nullptr);
-    expectCloseToThePanorama(*referenceBack, "row_multiband");
+    row.expectCloseToThePanorama(*referenceBack, "row_multiband");
 
     for (bool optimise : {false, true}) {
         SCOPED_TRACE(optimise ? "optimised seams" : "nearest-feature seams");
@@ -234,7 +152,7 @@ TEST_F(DiskRowBlend, NineViewsThroughTheDiskBlenderWithSeams)
         BlenderOptions options;
         options.optimizeSeams = optimise;
         DiskBlending blender(&options);
-        blender.update(kStrip, cbl::transSpherical, W, H, images);
+        blender.update(kStrip, cbl::transSpherical, W, H, row.images);
         SeamLook look;
         long seams = 0, seamPixels = 0, insideOverlap = 0;
         blender.seamObserver = [&](StreamImage* mask, StreamImage* blend, StreamImage* batch,
@@ -245,9 +163,9 @@ TEST_F(DiskRowBlend, NineViewsThroughTheDiskBlenderWithSeams)
             insideOverlap += look.insideOverlap;
         };
         StreamImage* out = nullptr;
-        ASSERT_TRUE(blender.render(&out, images, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(blender.render(&out, row.images, nullptr, nullptr, nullptr));
         std::unique_ptr<StreamImage> result(out);
-        EXPECT_EQ(holesNearHorizon(result.get()), 0);
+        EXPECT_EQ(RowViews::holesNearHorizon(result.get()), 0);
 
         // The last batch's seam mask, as an image: white where the blend so far keeps an overlap
         // pixel, black where the batch takes it, blue-grey outside the overlaps.
@@ -272,7 +190,7 @@ TEST_F(DiskRowBlend, NineViewsThroughTheDiskBlenderWithSeams)
 
         auto back = saveAndReload(result.get(), name);
         ASSERT_NE(back, nullptr);
-        expectCloseToThePanorama(*back, name.c_str());
+        row.expectCloseToThePanorama(*back, name.c_str());
 
         // Against the multi-band blender.
         double sum = 0;

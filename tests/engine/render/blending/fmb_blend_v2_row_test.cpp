@@ -5,19 +5,14 @@
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/render/blending/fmb_blend_v2.h"
-#include "engine/render/blending/seam_contours.h"
+#include "tests/engine/render/blending/row_views_support.h"
 #include "tests/support/stream_test_env.h"
-#include "tests/support/test_data.h"
-#include "tests/support/truth.h"
 
 #include <QImage>
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
 
 using namespace vxtest;
-using cbl::InputImage;
 using cbl::PanoImage;
-using cbl::RenderImage;
 using cbl::VXRenderer::BlenderOptions;
 using cbl::VXRenderer::FmbBlendV2;
 
@@ -41,48 +36,19 @@ TEST_F(RowBlend, NineViewsMatchThePanoramaWithoutSeams)
 {
     VX_REQUIRE_DATA("synthetic/row/truth.json");
     VX_REQUIRE_DATA("equirect/examplepano.jpg");
-    Truth truth;
-    ASSERT_TRUE(readTruth("synthetic/row", truth));
-    ASSERT_EQ(truth.views.size(), 9u);
-    constexpr int W = 4096, H = 512, kPanoTop = 768; // the strip spans tilts -22.5 .. 22.5
-    std::vector<std::unique_ptr<InputImage>> inputs;
-    std::vector<RenderImage> images;
-    for (const TruthView& t : truth.views) {
-        auto pixels = readDataImage("synthetic/row/" + t.file, t.width, t.height);
-        ASSERT_NE(pixels, nullptr) << t.file;
-        auto input = std::make_unique<InputImage>();
-        const Pose pose = poseOf(t);
-        input->projection.yaw = pose.yaw + kEquirectYawShift;
-        input->projection.pitch = pose.pitch;
-        input->projection.roll = pose.roll;
-        input->projection.hFov = pose.fov;
-        input->fullImage = pixels.release();
-        images.emplace_back(input.get(), cbl::inputFull, input->fullImage, false, cbl::modeBicubicNormal, nullptr,
-                            false);
-        inputs.push_back(std::move(input));
-    }
-    auto pano = readDataImage("equirect/examplepano.jpg", 4096, 2048);
-    ASSERT_NE(pano, nullptr);
+    RowViews row;
+    ASSERT_TRUE(row.load());
+    constexpr int W = RowViews::W, H = RowViews::H;
 
     cbl::ThreadPool::pool.start(8);
     BlenderOptions options;
     FmbBlendV2 blender(&options);
-    const cbl::_tFOVSection strip{0, 360, -22.5, 22.5};
-    blender.update(strip, cbl::transSpherical, W, H, images);
+    blender.update(RowViews::kStrip, cbl::transSpherical, W, H, row.images);
     StreamImage* out = nullptr;
-    ASSERT_TRUE(blender.render(&out, images, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(blender.render(&out, row.images, nullptr, nullptr, nullptr));
     cbl::ThreadPool::pool.stop();
     std::unique_ptr<StreamImage> result(out);
-
-    // No hole where the views cover the strip: every row within 15 degrees of the horizon.
-    int holes = 0;
-    for (int y = H / 2 - 170; y < H / 2 + 170; ++y) {
-        cbl::VXRenderer::HeldRow row(result.get(), y, true);
-        const auto* p = row.as<const uint16_t>();
-        for (int x = 0; x < W; ++x)
-            holes += p[4 * x + 3] >= 65280;
-    }
-    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(RowViews::holesNearHorizon(result.get()), 0);
 
     std::unique_ptr<PanoImage> picture(
         cbl::VXRenderer::Blender::streamToPanoImage(result.get(), tPixelType::pixRGBA8, H, nullptr, 0));
@@ -108,40 +74,7 @@ TEST_F(RowBlend, NineViewsMatchThePanoramaWithoutSeams)
                 }
             q.save(QString::fromStdString(std::string(dump) + "/row_blend_" + std::to_string(half) + ".png"));
         }
-
-    // Mean absolute difference per channel, over all rows and split by how many views cover a column.
-    std::vector<int> cover(W, 0);
-    for (const auto& input : inputs) {
-        const double centre = std::fmod(input->projection.yaw + 360.0, 360.0) / 360.0 * W;
-        const double half = input->projection.hFov / 2.0 / 360.0 * W * 0.9; // inside the view at every row
-        for (int x = 0; x < W; ++x) {
-            double d = std::fabs(x + 0.5 - centre);
-            d = std::min(d, W - d);
-            cover[size_t(x)] += d < half;
-        }
-    }
-    double all = 0, single = 0, twice = 0;
-    long n = 0, ns = 0, nt = 0;
-    for (int y = H / 2 - 170; y < H / 2 + 170; ++y) {
-        const uint8_t* a = back->rows[y];
-        const uint8_t* b = pano->rows[y + kPanoTop];
-        for (int x = 0; x < W; ++x) {
-            const double d = (std::abs(a[4 * x] - b[4 * x]) + std::abs(a[4 * x + 1] - b[4 * x + 1]) +
-                              std::abs(a[4 * x + 2] - b[4 * x + 2])) / 3.0;
-            all += d, ++n;
-            if (cover[size_t(x)] == 1)
-                single += d, ++ns;
-            else if (cover[size_t(x)] >= 2)
-                twice += d, ++nt;
-        }
-    }
-    ASSERT_GT(ns, 0);
-    ASSERT_GT(nt, 0);
-    const double mean = all / n, meanSingle = single / ns, meanTwice = twice / nt;
-    std::printf("row blend: mean difference %.3f, single coverage %.3f (%ld), double coverage %.3f (%ld)\n", mean, meanSingle, ns,
-                meanTwice, nt);
-    EXPECT_LT(mean, 8.0);
-    EXPECT_LE(meanTwice, 1.5 * meanSingle) << "no ghosting or seam steps where views overlap";
+    row.expectCloseToThePanorama(*back, "row blend");
 }
 
 } // namespace
