@@ -53,15 +53,18 @@ const fx::EffectModule module = {13, 2, 0, &fxname2, &fxname2w, &gfx2, reset, ef
 
 namespace {
 
-// The corner weights of every kernel are 0: those terms are left out of the sum.
-constexpr bool cornersZero(const int32_t (&k)[9]) { return k[0] == 0 && k[2] == 0 && k[6] == 0 && k[8] == 0; }
-static_assert(cornersZero(leicht) && cornersZero(mittel) && cornersZero(stark));
+// The corner weights of every kernel are 0: those terms are left out of the sum. The top and
+// bottom weights are -1, so a missing line above or below, which counts as -P, is the line
+// itself read in its place.
+constexpr bool usable(const int32_t (&k)[9])
+{
+    return k[0] == 0 && k[2] == 0 && k[6] == 0 && k[8] == 0 && k[1] == -1 && k[7] == -1;
+}
+static_assert(usable(leicht) && usable(mittel) && usable(stark));
 
-// One line, columns x0 ... x1. above and below are null on the image's first and last line:
-// the missing row then counts as -P.
-template <class C, int32_t M>
-void sharpenLine(const C* above, const C* src, const C* below, C* dst, int x0, int x1, int width, const int32_t* k,
-                 int32_t div)
+// One line, columns x0 ... x1.
+template <class C, int32_t M, const int32_t (&K)[9], int32_t D>
+void sharpenLine(const C* above, const C* src, const C* below, C* dst, int x0, int x1, int width)
 {
     for (int x = x0; x <= x1; ++x) {
         const C* s = src + 4 * x;
@@ -72,16 +75,30 @@ void sharpenLine(const C* above, const C* src, const C* below, C* dst, int x0, i
             continue;
         }
         // A neighbour beyond the left or right edge is the pixel itself.
-        const int left = x > 0 ? -4 : 0, right = x + 1 < width ? 4 : 0;
+        const C* l = x > 0 ? s - 4 : s;
+        const C* r = x + 1 < width ? s + 4 : s;
+        const C* t = above + 4 * x;
+        const C* b = below + 4 * x;
         uint32_t n[3];
         for (int c = 0; c < 3; ++c) {
-            const int32_t p = s[c];
-            int32_t sum = k[3] * int32_t(s[c + left]) + k[4] * p + k[5] * int32_t(s[c + right]);
-            sum += above ? k[1] * int32_t(above[4 * x + c]) : -p;
-            sum += below ? k[7] * int32_t(below[4 * x + c]) : -p;
-            n[c] = uint32_t(std::clamp(sum / div, int32_t(0), M));
+            const int32_t sum = K[1] * int32_t(t[c]) + K[3] * int32_t(l[c]) + K[4] * int32_t(s[c]) +
+                                K[5] * int32_t(r[c]) + K[7] * int32_t(b[c]);
+            n[c] = uint32_t(std::clamp(sum / D, int32_t(0), M));
         }
         fx::detail::weigh<C, uint32_t(M)>(d, s[0], s[1], s[2], a, n);
+    }
+}
+
+template <class C, int32_t M>
+using SharpenLineFn = void (*)(const C*, const C*, const C*, C*, int, int, int);
+
+template <class C, int32_t M> SharpenLineFn<C, M> sharpenFor(int32_t strength)
+{
+    switch (strength) {
+    case 0: return sharpenLine<C, M, leicht, leichtdiv>;
+    case 1: return sharpenLine<C, M, mittel, mitteldiv>;
+    case 2: return sharpenLine<C, M, stark, starkdiv>;
+    default: return nullptr; // only from a parameter block: the image stays as it is
     }
 }
 
@@ -100,32 +117,26 @@ int effect2()
     fx::PassArea area;
     if (!fx::clipPass(r, area))
         return 0;
-    const int32_t* k = nullptr;
-    int32_t div = 1;
-    switch (vals2) {
-    case 0: k = leicht; div = leichtdiv; break;
-    case 1: k = mittel; div = mitteldiv; break;
-    case 2: k = stark; div = starkdiv; break;
-    default: break; // only from a parameter block: the image stays as it is
-    }
+    const auto line8 = sharpenFor<uint8_t, 255>(vals2);
+    const auto line16 = sharpenFor<uint16_t, 65535>(vals2);
     const int w = r->width, h = r->height;
     fx::runLines(*r, area, fx::kProgressArea, [&](int y, const unsigned char* src, unsigned char* dst) {
-        const unsigned char* above = y > 0 ? r->getSrcLine(y - 1) : nullptr;
-        const unsigned char* below = y + 1 < h ? r->getSrcLine(y + 1) : nullptr;
-        if ((y > 0 && !above) || (y + 1 < h && !below))
+        const unsigned char* above = y > 0 ? r->getSrcLine(y - 1) : src;
+        const unsigned char* below = y + 1 < h ? r->getSrcLine(y + 1) : src;
+        if (!above || !below)
             return; // a line the host cannot give: nothing to compute it from
         if (area.is16) {
             const auto* s = reinterpret_cast<const uint16_t*>(src);
             auto* d = reinterpret_cast<uint16_t*>(dst);
-            if (!k)
-                copyLine(s, d, area.x0, area.x1);
+            if (line16)
+                line16(reinterpret_cast<const uint16_t*>(above), s, reinterpret_cast<const uint16_t*>(below), d,
+                       area.x0, area.x1, w);
             else
-                sharpenLine<uint16_t, 65535>(reinterpret_cast<const uint16_t*>(above), s,
-                                             reinterpret_cast<const uint16_t*>(below), d, area.x0, area.x1, w, k, div);
-        } else if (!k) {
-            copyLine(src, dst, area.x0, area.x1);
+                copyLine(s, d, area.x0, area.x1);
+        } else if (line8) {
+            line8(above, src, below, dst, area.x0, area.x1, w);
         } else {
-            sharpenLine<uint8_t, 255>(above, src, below, dst, area.x0, area.x1, w, k, div);
+            copyLine(src, dst, area.x0, area.x1);
         }
     });
     return 0;
