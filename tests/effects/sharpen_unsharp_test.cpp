@@ -260,6 +260,18 @@ TEST_F(UnsharpMask, IncrementalSumsEqualTheDirectOne)
             }
 }
 
+TEST_F(UnsharpMask, ThresholdsFromABlockBeyondTheDialogsRange)
+{
+    // A negative threshold pushes every component; a huge one none; no overflow either way.
+    for (int32_t threshold : {-1, -300, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()})
+        for (bool sixteen : {false, true}) {
+            setParams(kUnsharp, UnsharpBlock{2.0f, threshold});
+            Image src = randomImage(19, 13, sixteen, 21);
+            EXPECT_TRUE(samePixels(*runDirect(entry(kUnsharp), *src, 0, 12), *unsharpReference(*src, 2, threshold, 0, 12)))
+                << threshold << " 16-bit " << sixteen;
+        }
+}
+
 TEST_F(UnsharpMask, WholeRadiusAddsAThousandthBeforeCutting)
 {
     Image src = randomImage(20, 14, false, 11);
