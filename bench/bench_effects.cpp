@@ -1,5 +1,5 @@
-// The table effects of libfilters through the host's applyFilter on a 24 MP image: megapixels
-// a second, peak memory, and the allocations one pass makes (the host's two strip buffers).
+// The effects of libfilters through the host's applyFilter on a 24 MP image: megapixels a
+// second, peak memory, and the allocations one pass makes (the host's ring of strip buffers).
 #include "bench/bench_support.h"
 #include "engine/document/editing/effects_host.h"
 #include "engine/imaging/buffers/image_data.h"
@@ -37,7 +37,7 @@ void operator delete[](void* p, size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
-enum Entry { kBrightContrast = 2, kToneCurve = 3, kLevels = 4, kBalance = 5 };
+enum Entry { kSharpen = 0, kUnsharp = 1, kBrightContrast = 2, kToneCurve = 3, kLevels = 4, kBalance = 5 };
 
 // build/bench/<this> finds build/bin/libfilters.so.1.
 PFilters* plugin()
@@ -74,10 +74,20 @@ std::unique_ptr<cbl::tbaseImageData> photo(bool sixteen)
     return img;
 }
 
-// Parameters that change every channel.
-void setUp(Entry e, bool keepBrightness)
+// Parameters that change every channel; for the unsharp mask `option` is the radius.
+void setUp(Entry e, int option)
 {
-    if (e == kBrightContrast) {
+    const bool keepBrightness = option != 0;
+    if (e == kSharpen) {
+        const int32_t strength = 1;
+        setBlock(13, &strength, 4);
+    } else if (e == kUnsharp) {
+        const struct {
+            float radius;
+            int32_t threshold;
+        } v{float(option), 2};
+        setBlock(12, &v, 8);
+    } else if (e == kBrightContrast) {
         const struct {
             int32_t b, c;
             float g;
@@ -113,14 +123,14 @@ void setUp(Entry e, bool keepBrightness)
     }
 }
 
-void BM_Effect(benchmark::State& state, Entry e, bool sixteen, bool keepBrightness)
+void BM_Effect(benchmark::State& state, Entry e, bool sixteen, int option)
 {
     if (!plugin()) {
         state.SkipWithError("build/bin/libfilters.so.1 not found");
         return;
     }
     FX = plugin();
-    setUp(e, keepBrightness);
+    setUp(e, option);
     auto img = photo(sixteen);
     vxbench::resetPeakMemory();
     long passes = 0, made = 0;
@@ -137,15 +147,25 @@ void BM_Effect(benchmark::State& state, Entry e, bool sixteen, bool keepBrightne
     state.counters["allocs/pass"] = passes ? double(made) / double(passes) : 0;
 }
 
-BENCHMARK_CAPTURE(BM_Effect, ToneCurve8, kToneCurve, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, ToneCurve16, kToneCurve, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, Levels8, kLevels, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, Levels16, kLevels, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, ColourBalance8, kBalance, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, ColourBalance16, kBalance, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, ColourBalanceKeepBrightness8, kBalance, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, ColourBalanceKeepBrightness16, kBalance, true, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, BrightnessContrast8, kBrightContrast, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Effect, BrightnessContrast16, kBrightContrast, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, Sharpen8, kSharpen, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, Sharpen16, kSharpen, true, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR1_8, kUnsharp, false, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR1_16, kUnsharp, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR8_8, kUnsharp, false, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR8_16, kUnsharp, true, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR16_8, kUnsharp, false, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR16_16, kUnsharp, true, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR30_8, kUnsharp, false, 30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, UnsharpR30_16, kUnsharp, true, 30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, ToneCurve8, kToneCurve, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, ToneCurve16, kToneCurve, true, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, Levels8, kLevels, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, Levels16, kLevels, true, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, ColourBalance8, kBalance, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, ColourBalance16, kBalance, true, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, ColourBalanceKeepBrightness8, kBalance, false, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, ColourBalanceKeepBrightness16, kBalance, true, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, BrightnessContrast8, kBrightContrast, false, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Effect, BrightnessContrast16, kBrightContrast, true, 0)->Unit(benchmark::kMillisecond);
 
 } // namespace

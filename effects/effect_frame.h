@@ -42,6 +42,30 @@ inline bool clipPass(const _EffectRecord* r, PassArea& area)
 
 namespace detail {
 
+// Writes the new colour n of the source pixel s into d, weighted by the pixel's fourth
+// component a (not 0); d's own fourth component stays.
+template <class C, uint32_t M>
+inline void weigh(C* d, uint32_t b, uint32_t g, uint32_t r, uint32_t a, const uint32_t* n)
+{
+    if (a == M) {
+        d[0] = C(n[0]);
+        d[1] = C(n[1]);
+        d[2] = C(n[2]);
+    } else {
+        // At most M x M: fits 32 bits unsigned for both depths.
+        d[0] = C((a * n[0] + (M - a) * b) / M);
+        d[1] = C((a * n[1] + (M - a) * g) / M);
+        d[2] = C((a * n[2] + (M - a) * r) / M);
+    }
+}
+
+template <class C> inline void copyColour(C* d, const C* s)
+{
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+}
+
 template <class C, uint32_t M, class Effect>
 inline void passLine(const C* src, C* dst, int x0, int x1, const Effect& effect)
 {
@@ -58,27 +82,17 @@ inline void passLine(const C* src, C* dst, int x0, int x1, const Effect& effect)
         }
         uint32_t n[3];
         effect(b, g, r, n);
-        if (a == M) {
-            d[0] = C(n[0]);
-            d[1] = C(n[1]);
-            d[2] = C(n[2]);
-        } else {
-            // At most M x M: fits 32 bits unsigned for both depths.
-            d[0] = C((a * n[0] + (M - a) * b) / M);
-            d[1] = C((a * n[1] + (M - a) * g) / M);
-            d[2] = C((a * n[2] + (M - a) * r) / M);
-        }
+        weigh<C, M>(d, b, g, r, a, n);
     }
 }
 
 } // namespace detail
 
 // Steps from the first progress call on; the caller has clipped and built its tables.
-// Effect8 and Effect16 are called as (blue, green, red, out[3]) with the new colour in out,
-// in the same order; inlined, so no call per pixel.
-template <class Effect8, class Effect16>
-inline void runPass(const _EffectRecord& r, const PassArea& p, int64_t progressArea, const Effect8& effect8,
-                    const Effect16& effect16)
+// line(y, src, dst) processes columns x0 ... x1 of line y; lines whose source or destination
+// the record does not give are left out.
+template <class Line>
+inline void runLines(const _EffectRecord& r, const PassArea& p, int64_t progressArea, const Line& line)
 {
     if (r.progressCb)
         r.progressCb(0, 1);
@@ -93,14 +107,25 @@ inline void runPass(const _EffectRecord& r, const PassArea& p, int64_t progressA
         const int y = p.y0 + i;
         unsigned char* dst = r.getDstLine ? r.getDstLine(y) : nullptr;
         const unsigned char* src = r.getSrcLine ? r.getSrcLine(y) : nullptr;
-        if (!dst || !src)
-            continue;
+        if (dst && src)
+            line(y, src, dst);
+    }
+}
+
+// The pass of the effects that look at one pixel only.
+// Effect8 and Effect16 are called as (blue, green, red, out[3]) with the new colour in out,
+// in the same order; inlined, so no call per pixel.
+template <class Effect8, class Effect16>
+inline void runPass(const _EffectRecord& r, const PassArea& p, int64_t progressArea, const Effect8& effect8,
+                    const Effect16& effect16)
+{
+    runLines(r, p, progressArea, [&](int, const unsigned char* src, unsigned char* dst) {
         if (p.is16)
             detail::passLine<uint16_t, 65535>(reinterpret_cast<const uint16_t*>(src), reinterpret_cast<uint16_t*>(dst),
                                               p.x0, p.x1, effect16);
         else
             detail::passLine<uint8_t, 255>(src, dst, p.x0, p.x1, effect8);
-    }
+    });
 }
 
 // The pass of the table effects: per channel its own table, then one table for all channels.

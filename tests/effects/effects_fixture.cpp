@@ -1,5 +1,6 @@
 #include "effects_fixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace vxtest::fx {
@@ -162,6 +163,70 @@ std::vector<uint8_t> curveBlock(const uint8_t (&luts)[4][256], const std::vector
     }
     put(0);
     return out;
+}
+
+std::vector<uint8_t> sampleBlock(Entry e)
+{
+    auto bytes = [](const auto& v) {
+        const auto* b = reinterpret_cast<const uint8_t*>(&v);
+        return std::vector<uint8_t>(b, b + sizeof v);
+    };
+    switch (e) {
+    case kSharpen: return bytes(int32_t(1));
+    case kUnsharp: return bytes(UnsharpBlock{3.0f, 4});
+    case kBrightContrast: return bytes(BrightContrastBlock{-20, 40, 1.6f});
+    case kToneCurve: {
+        uint8_t luts[4][256];
+        for (int i = 0; i < 256; ++i) {
+            luts[0][i] = uint8_t(255 - i);
+            luts[1][i] = uint8_t(i / 2 + 64);
+            luts[2][i] = uint8_t((i * i) / 255);
+            luts[3][i] = uint8_t(std::min(255, i + 20));
+        }
+        return curveBlock(luts, {{0, 255, 255, 0}, {0, 64, 255, 191}, {0, 0, 128, 64, 255, 255}, {0, 20, 235, 255}},
+                          2, 1);
+    }
+    case kLevels: {
+        LevelsBlock b;
+        b.inLow[0] = 12;
+        b.inHigh[1] = 220;
+        b.outLow[2] = 30;
+        b.gamma[3] = 1.4;
+        b.channel = 2;
+        return bytes(b);
+    }
+    case kBalance: {
+        BalanceBlock b;
+        b.shift[0] = 40;
+        b.shift[4] = -30;
+        b.shift[8] = 25;
+        b.range = 1;
+        return bytes(b);
+    }
+    }
+    return {};
+}
+
+void invertFourth(cbl::tbaseImageData& img)
+{
+    const uint32_t m = img.bytesPerPixel == 8 ? 65535 : 255;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            setPx(img, x, y, 3, m - px(img, x, y, 3));
+}
+
+Image runWhole(FXEntryFn entry, const cbl::tbaseImageData& img)
+{
+    Image src = copyOf(img);
+    invertFourth(*src);
+    Image dst = copyOf(*src);
+    {
+        DirectRecord rec(src.get(), dst.get());
+        uint64_t slot = 0;
+        entry(4, &rec.record, &slot);
+    }
+    invertFourth(*dst);
+    return dst;
 }
 
 } // namespace vxtest::fx

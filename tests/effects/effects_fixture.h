@@ -120,4 +120,20 @@ struct BrightContrastBlock {
     float gamma = 1.0f;
 };
 
+struct UnsharpBlock {
+    float radius = 2.0f;
+    int32_t threshold = 0;
+};
+static_assert(sizeof(UnsharpBlock) == 8);
+
+// A parameter block of the effect that changes every channel.
+std::vector<uint8_t> sampleBlock(Entry e);
+
+// Flips the fourth component between transparency and opacity, as the host does around a run.
+void invertFourth(cbl::tbaseImageData& img);
+
+// What the host makes of img in one command 4 over the whole image into a separate output:
+// opacity handed over, the result's fourth component turned back into transparency.
+Image runWhole(FXEntryFn entry, const cbl::tbaseImageData& img);
+
 } // namespace vxtest::fx

@@ -8,6 +8,7 @@
 
 #include <QLibrary>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -261,11 +262,16 @@ void PFilters::applyFilter(void* document, tbaseImageData* image, cbl::ImgHistor
     FXStruct* e = FX ? FX->entryFor(actionCode) : nullptr;
     if (!e || (p != 4 && p != 8) || (image->height > 0 && !image->hasPixels()))
         return;
-    std::unique_ptr<unsigned char[]> buffers[2] = {std::make_unique<unsigned char[]>(stripBytes),
-                                                   std::make_unique<unsigned char[]>(stripBytes)};
-    int held[2] = {-1, -1};
-    filterimg_line_img = image;
+    // A strip's results go back into the image only once no later strip can read its lines:
+    // the ring holds the strips still within reach.
+    std::unique_ptr<unsigned char[]> buffers[kHeldStrips];
     const int h = image->height;
+    const int strips = (h + int(kStripLines) - 1) / int(kStripLines);
+    for (int k = 0; k < std::min(strips, kHeldStrips); ++k)
+        buffers[k] = std::make_unique<unsigned char[]>(stripBytes);
+    int held[kHeldStrips];
+    std::fill(held, held + kHeldStrips, -1);
+    filterimg_line_img = image;
     if (h > 0) {
         if (p == 8)
             invertAlpha<uint64_t>(*image, 0xFFFF000000000000ull);
@@ -273,7 +279,7 @@ void PFilters::applyFilter(void* document, tbaseImageData* image, cbl::ImgHistor
             invertAlpha<uint32_t>(*image, 0xFF000000u);
     }
     for (int y0 = 0; y0 < h; y0 += int(kStripLines)) {
-        const int k = (y0 / int(kStripLines)) & 1;
+        const int k = (y0 / int(kStripLines)) % kHeldStrips;
         unsigned char* buffer = buffers[k].get();
         if (held[k] >= 0)
             writeBackStrip(*image, buffer, held[k]);
@@ -290,9 +296,13 @@ void PFilters::applyFilter(void* document, tbaseImageData* image, cbl::ImgHistor
         if (panoInterface.setProgress)
             panoInterface.setProgress(y0, h);
     }
-    for (int k = 0; k < 2; ++k)
+    filter_line_buf = nullptr;
+    // The rest in image order.
+    for (int s = std::max(0, strips - kHeldStrips); s < strips; ++s) {
+        const int k = s % kHeldStrips;
         if (held[k] >= 0)
             writeBackStrip(*image, buffers[k].get(), held[k]);
+    }
     if (!history)
         return;
     RawFilterParams params;

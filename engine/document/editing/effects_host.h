@@ -105,6 +105,10 @@ public:
     static constexpr int kFirstActionCode = 1801;
     static constexpr int kLastMappedActionCode = 2799;
     static constexpr unsigned kStripLines = 16;
+    // Lines above or below its own that an effect's line reads at most.
+    static constexpr int kMaxEffectReach = 127;
+    // Strip results held before they go back into the image: no later strip reads their lines.
+    static constexpr int kHeldStrips = (int(kStripLines) - 1 + kMaxEffectReach) / int(kStripLines) + 1;
 
     _EffectRecord record{};
     int entryCount = 0;

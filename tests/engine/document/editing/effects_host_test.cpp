@@ -89,7 +89,7 @@ TEST_F(EffectsHost, GetParamsHandsOverThePluginBlock)
     EXPECT_FALSE(PFilters::getParams(kSharpen + 5, &untouched));
 }
 
-TEST_F(EffectsHost, StripsCoverTheImageWithTwoBuffers)
+TEST_F(EffectsHost, StripsCoverTheImageWithARingOfBuffers)
 {
     struct Case {
         int height;
@@ -99,7 +99,10 @@ TEST_F(EffectsHost, StripsCoverTheImageWithTwoBuffers)
         {16, {{0, 15}}},
         {17, {{0, 15}, {16, 16}}},
         {40, {{0, 15}, {16, 31}, {32, 39}}},
+        {200, {{0, 15}, {16, 31}, {32, 47}, {48, 63}, {64, 79}, {80, 95}, {96, 111}, {112, 127}, {128, 143},
+               {144, 159}, {160, 175}, {176, 191}, {192, 199}}},
     };
+    ASSERT_EQ(PFilters::kHeldStrips, 9); // (15 + 127) / 16 + 1
     for (const Case& c : cases) {
         for (tPixelType type : {tPixelType::pixRGBA8, tPixelType::pixRGBA16}) {
             PanoImage img(3, c.height, type);
@@ -116,16 +119,17 @@ TEST_F(EffectsHost, StripsCoverTheImageWithTwoBuffers)
                 EXPECT_EQ(seen[k].selRight, 3);
                 EXPECT_EQ(seen[k].height, c.height);
                 EXPECT_EQ(seen[k].pixelFlags, type == tPixelType::pixRGBA16 ? 1 : 0);
-                // dstBase + y0 x line bytes is the buffer; strips two apart share one.
-                const unsigned char* buffer = seen[k].dstBase + size_t(seen[k].selTop) * 3 * img.bytesPerPixel;
-                if (k >= 2) {
-                    const unsigned char* earlier = seen[k - 2].dstBase + size_t(seen[k - 2].selTop) * 3 * img.bytesPerPixel;
-                    EXPECT_EQ(buffer, earlier);
+                // dstBase + y0 x line bytes is the buffer: a strip's results are held until no
+                // later strip can read its lines (127 lines away at most), then its buffer is reused.
+                auto bufferOf = [&](size_t j) {
+                    return seen[j].dstBase + size_t(seen[j].selTop) * 3 * img.bytesPerPixel;
+                };
+                const size_t ring = size_t(PFilters::kHeldStrips);
+                if (k >= ring) {
+                    EXPECT_EQ(bufferOf(k), bufferOf(k - ring)) << k;
                 }
-                if (k >= 1) {
-                    const unsigned char* previous = seen[k - 1].dstBase + size_t(seen[k - 1].selTop) * 3 * img.bytesPerPixel;
-                    EXPECT_NE(buffer, previous);
-                }
+                for (size_t j = k > ring - 1 ? k - (ring - 1) : 0; j < k; ++j)
+                    EXPECT_NE(bufferOf(k), bufferOf(j)) << k << " " << j;
             }
             // Every line came back filtered: colours inverted, transparency kept.
             for (int y = 0; y < img.height; ++y) {
