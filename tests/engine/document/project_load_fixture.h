@@ -92,7 +92,7 @@ inline int loadBytes(const std::string& bytes, const std::wstring& path, cbl::Pa
         return cbl::ProjectFile::loadRefused;
     if (header.flagsB & 0x08)
         return cbl::ProjectFile::loadMultiRow(in, path, header, &project, level, missing, capacity, folder);
-    return cbl::ProjectFile::loadRefused;
+    return cbl::ProjectFile::loadSingleRow(in, header, &project, level, missing, capacity, folder);
 }
 
 class ProjectLoadTest : public ::testing::Test {
