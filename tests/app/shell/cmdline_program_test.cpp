@@ -10,6 +10,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/registration_config.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/test_output.h"
 #include "engine/document/input_image.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -344,6 +345,9 @@ TEST_F(CmdLineProgram, RendersAnAlignedProject)
     ASSERT_GT(d.height, 0);
     EXPECT_GT(d.width, 1.3 * d.height);
     EXPECT_GT(d.lumaDeviation, 10.0);
+    const QString look = QString::fromStdString(vxtest::testOutputDir()) + "/cmdline_project_weir.jpg";
+    QFile::remove(look);
+    QFile::copy(out, look); // for a person to look at
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before) << "the run does not write the project";
 
