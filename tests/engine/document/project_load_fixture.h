@@ -128,7 +128,8 @@ protected:
         QImage image(w, h, QImage::Format_RGB32);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                image.setPixel(x, y, qRgb((x * 13 + seed * 50) & 255, (y * 11 + seed * 30) & 255, (x * y + seed) & 255));
+                image.setPixel(x, y,
+                               qRgb((x * 13 + seed * 50) & 255, (y * 11 + seed * 30) & 255, (x * y + seed) & 255));
         const std::wstring path = folder + name;
         EXPECT_TRUE(image.save(QString::fromStdWString(path), "PNG"));
         return path;

@@ -181,6 +181,13 @@ TEST_F(MultiRowFaults, ResizedImageFailedLoadAndCancelGiveTheirCodes)
     EXPECT_EQ(loadOf(bytes, p), ProjectFile::loadImagesFailed);
     EXPECT_TRUE(emptied(*p));
 
+    // With b unreadable only a is loaded: a size list of another length is not compared,
+    // although a has another size too.
+    picture(L"a.png", 16, 12, 1);
+    EXPECT_EQ(loadOf(bytes, p), ProjectFile::loadImagesFailed);
+    EXPECT_TRUE(emptied(*p));
+
+    picture(L"a.png", 16, 16, 1);
     picture(L"b.png", 16, 16, 2);
     ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
     EXPECT_EQ(p->status.stitchState, 12);

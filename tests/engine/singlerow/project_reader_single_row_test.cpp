@@ -111,7 +111,8 @@ TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
         ASSERT_EQ(load(path, loaded, readLevel), 0);
         EXPECT_EQ(readLevel, level);
         const std::string second = vxtest::fileBytes(save(loaded, L"second.vxp"));
-        const std::string a = withoutThumbnail(first, kSingleRowThumbAt), b = withoutThumbnail(second, kSingleRowThumbAt);
+        const std::string a = withoutThumbnail(first, kSingleRowThumbAt);
+        const std::string b = withoutThumbnail(second, kSingleRowThumbAt);
         ASSERT_EQ(a.size(), b.size());
         for (size_t i = 0; i < a.size(); ++i)
             ASSERT_EQ(a[i], b[i]) << "byte " << i << " of " << a.size();
