@@ -78,7 +78,8 @@ void settings(Bytes& b, const OldFile& f, bool multiRow)
     if (f.version >= 30) {
         Bytes geotag;
         geotag.f64(8.5).f64(47.25).zeros(135 - 16);
-        geotag.s.replace(107, 8, std::string(reinterpret_cast<const char*>(&f.response), 8)); // position x
+        const double x = 0.5; // position x, beyond the old record's 107 bytes
+        geotag.s.replace(107, 8, std::string(reinterpret_cast<const char*>(&x), 8));
         b.s += geotag.s.substr(0, f.version <= 36 ? 107 : 135);
     }
 }
@@ -372,13 +373,13 @@ TEST_F(OldVersions, MultiRowGeotagSizesLayersAndTilt)
     v30.version = 30; // 107-byte geotag, sizes not compared
     v30.storedWidth = 99;
     ASSERT_EQ(loadOf(multiRowFile(v30), p, 2), ProjectFile::loadOk);
-    EXPECT_EQ(p->metadata.location.block.latitude, 47.25);
-    EXPECT_EQ(p->metadata.location.block.x, 0.0) << "bytes 107 on are cleared";
+    EXPECT_EQ(static_cast<double>(p->metadata.location.block.latitude), 47.25);
+    EXPECT_EQ(static_cast<double>(p->metadata.location.block.x), 0.0) << "bytes 107 on are cleared";
     OldFile v37 = v30;
     v37.version = 37;
     v37.storedWidth = 16;
     ASSERT_EQ(loadOf(multiRowFile(v37), p, 2), ProjectFile::loadOk);
-    EXPECT_EQ(p->metadata.location.block.x, 0.5);
+    EXPECT_EQ(static_cast<double>(p->metadata.location.block.x), 0.5);
     OldFile v31 = v30;
     v31.version = 31;
     EXPECT_EQ(loadOf(multiRowFile(v31), p, 2), ProjectFile::loadSizeChanged);
