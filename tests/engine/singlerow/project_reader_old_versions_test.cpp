@@ -484,3 +484,28 @@ TEST_F(OldVersions, SingleRowImportedYawAndVersionFourCrop)
         EXPECT_EQ(p->status.stitchState, 12);
     }
 }
+
+TEST_F(OldVersions, ImportedPanoramaAtLevelTwoRunsTheEngineOnceAndKeepsItsExposure)
+{
+    OldFile f;
+    f.imported = true;
+    f.level = 2;
+    f.importedFov = 360.0;
+    f.importedYaw = 20.0; // not half the crop width: the horizon is straightened
+    std::unique_ptr<PanoramaProject> p;
+    ASSERT_EQ(loadOf(singleRowFile(f), p, 0), ProjectFile::loadOk);
+    PanoramaSingleRow* doc = single(*p);
+    ASSERT_EQ(doc->stitchRequests.size(), 1u);
+    const singlerow::StitchRequest& run = doc->stitchRequests[0];
+    EXPECT_TRUE(run.imported);
+    EXPECT_FALSE(run.fromLoad);
+    EXPECT_FALSE(run.full360);
+    EXPECT_FALSE(run.hadResults);
+    EXPECT_TRUE(p->options.panoConfig.full360) << "restored after the run";
+    EXPECT_FALSE(p->options.panoConfig.exposureAutoMatch);
+    const tImageProjection& image = doc->images[0]->projection;
+    EXPECT_EQ(image.yaw, 30.0) << "half the crop width of the stored parameter block";
+    EXPECT_EQ(image.pitch, 0.0);
+    EXPECT_EQ(image.roll, 0.0);
+    EXPECT_EQ(p->status.stitchState, 10);
+}
