@@ -159,8 +159,8 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
 {
     _panoconfig& c = o.panoConfig;
     const int n = h.imageCount;
-    fixedSettings();                                         // 1
-    settings = ProjectFile::readSettings(in, h, project);    // 2
+    fixedSettings();
+    settings = ProjectFile::readSettings(in, h, project);
     if (v < 40)
         c.interpolation = (h.flagsA & 0x02) ? 1 : 0;
     const uint8_t interpolation = c.interpolation;
@@ -189,17 +189,17 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
     }
     if (v >= 3)
         ProjectFile::skipThumbnail(in);
-    if (n < 0 || !ProjectFile::readImageEntries(in, v, n))   // 3
+    if (n < 0 || !ProjectFile::readImageEntries(in, v, n))
         return ProjectFile::loadBroken;
-    if (!ProjectFile::findImages(folder, missing, missingCapacity)) // 4, 5
+    if (!ProjectFile::findImages(folder, missing, missingCapacity))
         return ProjectFile::loadMissingImage;
-    const int32_t preset = in.readInt32();                   // 6: -1 is a valid preset in files
+    const int32_t preset = in.readInt32(); // -1 is a valid preset in files
     if (preset >= -1 && preset <= 3)
         c.detection = preset;
     SetRegistrationQuality(&o.registration, c.detection);
     if (!in.ok())
         return ProjectFile::loadBroken;
-    if (h.level >= 1) {                                      // 7
+    if (h.level >= 1) {
         if (!readParamBlock(in, c))
             return ProjectFile::loadBroken;
         c.parametersValid = true;
@@ -212,15 +212,15 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
     level = h.level;
 
     const bool loaded = doc.loadImages(s_names, (h.flagsB & 0x10) != 0, v >= 10 ? &s_raws : nullptr, -1, false);
-    s_names.clear();                                         // 8
-    if (v >= 31 && !s_dimensions.empty() && s_dimensions.size() == doc.images.size()) { // 9
+    s_names.clear();
+    if (v >= 31 && !s_dimensions.empty() && s_dimensions.size() == doc.images.size()) {
         for (size_t i = 0; i < doc.images.size(); ++i) {
             const PanoImage* full = doc.images[i] ? doc.images[i]->fullImage : nullptr;
             if (!full || full->width != s_dimensions[i].first || full->height != s_dimensions[i].second)
                 return ProjectFile::loadSizeChanged;
         }
     }
-    if (v >= 18)                                             // 11
+    if (v >= 18)
         ProjectFile::readMasks(in, &doc, n);
     if (h.level >= 1) {
         if (v >= 21)
@@ -228,36 +228,36 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
         if (v >= 34)
             ProjectFile::readInteractiveData(in, project);
     }
-    if (!loaded)                                             // 12
+    if (!loaded)
         return ProjectFile::loadImagesFailed;
     if (ProjectFile::canceled())
         return ProjectFile::loadCanceled;
     if (!in.ok())
         return ProjectFile::loadBroken;
-    if (v >= 33)                                             // 13
+    if (v >= 33)
         doc.updateConnectedImagesFromGrid();
-    if (h.level >= 2) {                                      // 14
+    if (h.level >= 2) {
         const int result = readAlignment();
         if (result != ProjectFile::loadOk)
             return result;
     }
-    if (ProjectFile::canceled())                             // 15
+    if (ProjectFile::canceled())
         return ProjectFile::loadCanceled;
     if (h.level >= 2) {
         const bool factors = ProjectFile::readColourFactors(in, v, project);
         if (factors && project.status.stitchState > 9 && o.whiteBalanceAutoCorrect)
             doc.UpdateImgLUTs();
-        if (v >= 23 && !ProjectFile::loadLayerImages(in, const_cast<pano_header*>(&h), &doc)) // 16
+        if (v >= 23 && !ProjectFile::loadLayerImages(in, const_cast<pano_header*>(&h), &doc))
             return ProjectFile::loadBroken;
     }
     if (!in.ok())
         return ProjectFile::loadBroken;
-    if (h.level >= 3) {                                      // 17
+    if (h.level >= 3) {
         const int result = readRendered();
         if (result != ProjectFile::loadOk)
             return result;
     }
-    if (ProjectFile::canceled())                             // 18
+    if (ProjectFile::canceled())
         return ProjectFile::loadCanceled;
     if (!in.ok())
         return ProjectFile::loadBroken;
@@ -273,11 +273,11 @@ int MultiRowLoad::readAlignment()
     const int n = h.imageCount;
     if (n > static_cast<int>(doc.images.size()))
         return ProjectFile::loadBroken;
-    if (v < 17)                                              // 14a
+    if (v < 17)
         c.reserved152 = c.focalMode;
     c.focalMode = 2;
     const bool oldModel = v < 17 || (settings & 0x04);
-    for (int i = 0; i < n && in.ok(); ++i) {                 // 14b
+    for (int i = 0; i < n && in.ok(); ++i) {
         InputImage* image = doc.images[i];
         if (!image)
             return ProjectFile::loadBroken;
@@ -290,13 +290,13 @@ int MultiRowLoad::readAlignment()
     }
     if (!in.ok())
         return ProjectFile::loadBroken;
-    for (InputImage* image : doc.images)                     // 14c
+    for (InputImage* image : doc.images)
         if (image)
             image->projection.normalizeOrientation();
 
     if (!doc.imageMatch)
         return ProjectFile::loadBroken;
-    deletePairs(doc);                                        // 14d
+    deletePairs(doc);
     const int32_t pairs = in.readInt32();
     if (!in.fits(pairs, 36))
         return ProjectFile::loadBroken;
@@ -306,9 +306,9 @@ int MultiRowLoad::readAlignment()
             return ProjectFile::loadBroken;
         doc.imageMatch->pairs.push_back(pair);
     }
-    doc.imageMatch->createSets();                            // 14e
+    doc.imageMatch->createSets();
     doc.updateConnectedImages(false);
-    if (v >= 14) {                                           // 14f
+    if (v >= 14) {
         const int32_t count = in.readInt32();
         if (!in.fits(count, 4))
             return ProjectFile::loadBroken;
@@ -321,14 +321,14 @@ int MultiRowLoad::readAlignment()
         }
     }
     ProjectFile::readAlignmentOptions(in, v, project);
-    for (int i = 0; i < n && in.ok(); ++i) {                 // 14g
+    for (int i = 0; i < n && in.ok(); ++i) {
         if (v <= 41)
             in.skip(kOldExposureRecordBytes);
         ProjectFile::readExposure(in, v, doc.images[i]);
     }
     if (!in.ok())
         return ProjectFile::loadBroken;
-    doc.UpdateImgLUTs();                                     // 14h
+    doc.UpdateImgLUTs();
     doc.startStitch();
     project.status.stitchState = 10;
     return ProjectFile::loadOk;

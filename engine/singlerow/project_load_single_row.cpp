@@ -297,12 +297,12 @@ void SingleRowLoad::restoreValues(bool createMissing)
 
 int SingleRowLoad::readImported()
 {
-    const bool full360 = c.full360;                          // 10a
+    const bool full360 = c.full360;
     c.exposureAutoMatch = false;
     c.exposureAutoCorrect = false;
-    if (!readOffsets())                                      // 10b
+    if (!readOffsets())
         return ProjectFile::loadBroken;
-    if (v >= 22) {                                           // 10c
+    if (v >= 22) {
         readExposures(v < 17);
     } else {
         for (InputImage* image : doc.images)
@@ -310,9 +310,9 @@ int SingleRowLoad::readImported()
     }
     if (!in.ok())
         return ProjectFile::loadBroken;
-    keepValues();                                            // 10d
-    const bool done = doc.Stitch(false, false, nullptr, nullptr, true); // 10e
-    if (doc.importedPano()) {                                // 10f
+    keepValues();
+    const bool done = doc.Stitch(false, false, nullptr, nullptr, true);
+    if (doc.importedPano()) {
         c.full360 = full360;
         if (!doc.images.empty() && doc.images[0]) {
             tImageProjection& p = doc.images[0]->projection;
@@ -336,9 +336,9 @@ int SingleRowLoad::readImported()
             }
         }
     }
-    restoreValues(true);                                     // 10g
+    restoreValues(true);
     c.full360 = full360;
-    return done ? ProjectFile::loadOk : ProjectFile::loadCanceled; // 10h
+    return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
 }
 
 int SingleRowLoad::closeCircle()
@@ -369,19 +369,19 @@ int SingleRowLoad::closeCircle()
 
 int SingleRowLoad::readPanorama()
 {
-    if (v < 17)                                              // 11a
+    if (v < 17)
         c.reserved152 = c.focalMode;
     c.focalMode = 2;
-    if (c.full360 && images() >= 2) {                        // 11b
+    if (c.full360 && images() >= 2) {
         const int closed = closeCircle();
         if (closed != ProjectFile::loadOk)
             return closed;
     }
-    if (!readOffsets())                                      // 11c
+    if (!readOffsets())
         return ProjectFile::loadBroken;
-    if (v >= 22)                                             // 11d
+    if (v >= 22)
         readExposures(v < 17 || (settings & 0x04));
-    singlerow::OverlapResults results;                       // 11e
+    singlerow::OverlapResults results;
     std::vector<int32_t> values;
     const int overlaps = images() > 0 ? images() - 1 : 0;
     for (int k = 0; k < overlaps && in.ok(); ++k) {
@@ -399,15 +399,15 @@ int SingleRowLoad::readPanorama()
     if (v != 0)
         for (int k = 0; k < 2 * overlaps; ++k)
             values.push_back(in.readInt32());
-    if (v <= 21)                                             // 11f
+    if (v <= 21)
         for (InputImage* image : doc.images)
             readOldRecord(image);
     if (!in.ok())
         return ProjectFile::loadBroken;
-    keepValues();                                            // 11g
-    const bool done = doc.Stitch(c.full360, true, &results, values.empty() ? nullptr : &values, false); // 11h
-    restoreValues(false);                                    // 11i
-    return done ? ProjectFile::loadOk : ProjectFile::loadCanceled; // 11j
+    keepValues();
+    const bool done = doc.Stitch(c.full360, true, &results, values.empty() ? nullptr : &values, false);
+    restoreValues(false);
+    return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
 }
 
 int SingleRowLoad::readRendered()
@@ -451,23 +451,23 @@ int SingleRowLoad::readRendered()
 int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, const wchar_t* folder)
 {
     const int n = h.imageCount;
-    fixedSettings();                                         // 1
+    fixedSettings();
     if (h.flagsB & 0x01)
         return ProjectFile::loadRefused;
-    readFixedSections();                                     // 2
-    if (n < 0 || !ProjectFile::readImageEntries(in, v, n))   // 3
+    readFixedSections();
+    if (n < 0 || !ProjectFile::readImageEntries(in, v, n))
         return ProjectFile::loadBroken;
     if (!ProjectFile::findImages(folder, missing, missingCapacity))
         return ProjectFile::loadMissingImage;
     level = h.level;
     const bool imported = (h.flagsA & 0x04) != 0;
-    if (imported) {                                          // 4
+    if (imported) {
         doc.imported = true;
         doc.importedFov = 180.0;
         doc.importedHorizon = 0.5;
         c.full360 = false;
     }
-    const int limit = v >= 13 ? static_cast<int8_t>(h.megapixelLimit) : -1; // 5
+    const int limit = v >= 13 ? static_cast<int8_t>(h.megapixelLimit) : -1;
     const bool loaded = doc.loadImages(s_names, false, v >= 10 ? &s_raws : nullptr, limit, false);
     s_names.clear();
     if (!loaded)
@@ -478,7 +478,7 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
         return ProjectFile::loadBroken;
     if (n > images())
         return ProjectFile::loadBroken;
-    for (int i = 0; i < n; ++i) {                            // 6
+    for (int i = 0; i < n; ++i) {
         InputImage* image = doc.images[i];
         if (!ProjectFile::readHistory(in, *image->history))
             return ProjectFile::loadBroken;
@@ -487,7 +487,7 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
     doc.SizeUpdate();
     if (ProjectFile::canceled())
         return ProjectFile::loadCanceled;
-    if (v >= 31 && !s_dimensions.empty() && (imported || s_dimensions.size() == doc.images.size())) { // 7
+    if (v >= 31 && !s_dimensions.empty() && (imported || s_dimensions.size() == doc.images.size())) {
         for (size_t i = 0; i < s_dimensions.size() && i < doc.images.size(); ++i) {
             const InputImage* image = doc.images[i];
             const PanoImage* sized = image ? (imported ? image->workImage : image->fullImage) : nullptr;
@@ -503,7 +503,7 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
         ProjectFile::readInteractiveData(in, project);
     if (!in.ok())
         return ProjectFile::loadBroken;
-    if (h.level >= 1) {                                      // 8
+    if (h.level >= 1) {
         readParameterBlock();
         if (doc.importedPano()) {
             double fov = doc.cropRect[1] - doc.cropRect[0], horizon = c.horizonPos;
@@ -535,12 +535,12 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
         if (!in.ok())
             return ProjectFile::loadBroken;
     }
-    if (h.level >= 2) {                                      // 9
-        const int result = doc.importedPano() ? readImported() : readPanorama(); // 10, 11
+    if (h.level >= 2) {
+        const int result = doc.importedPano() ? readImported() : readPanorama();
         if (result != ProjectFile::loadOk)
             return result;
     }
-    if (ProjectFile::canceled())                             // 13
+    if (ProjectFile::canceled())
         return ProjectFile::loadCanceled;
     if (h.level >= 2) {
         ProjectFile::readColourFactors(in, v, project);
@@ -549,12 +549,12 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
     }
     if (!in.ok())
         return ProjectFile::loadBroken;
-    if (h.level >= 3) {                                      // 14
+    if (h.level >= 3) {
         const int result = readRendered();
         if (result != ProjectFile::loadOk)
             return result;
     }
-    if (ProjectFile::canceled())                             // 15
+    if (ProjectFile::canceled())
         return ProjectFile::loadCanceled;
     if (!in.ok())
         return ProjectFile::loadBroken;
