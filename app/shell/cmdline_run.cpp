@@ -13,6 +13,7 @@
 #include "engine/document/panorama_editor_helper.h"
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/project_file.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/host/pano_interface.h"
@@ -37,14 +38,7 @@ namespace {
 std::vector<std::unique_ptr<cbl::PanoramaProject>> g_openDocuments;
 
 // Until the project file can be read: a project begins with "VXPF" and a version byte below 47.
-bool looksLikeProject(const std::wstring& path)
-{
-    QFile file(QString::fromStdWString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(16);
-    return head.size() >= 5 && head.startsWith("VXPF") && static_cast<unsigned char>(head[4]) < 47;
-}
+bool looksLikeProject(const std::wstring& path) { return cbl::ProjectFile::isProject(path); }
 
 // The settings a run overrides are the run's alone: they go back before the settings are saved.
 class ConfigOverrides {
@@ -110,10 +104,45 @@ std::unique_ptr<cbl::PanoramaProject> newProject(int startMode)
     return std::make_unique<cbl::PanoramaProject>(L"Neues Panorama " + std::to_wstring(number), number, startMode);
 }
 
-// The project readers are not built yet: a project cannot be opened.
+// The text of a reader's result, as the main window shows it.
+const wchar_t* loadFailureText(int result)
+{
+    switch (result) {
+    case cbl::ProjectFile::loadNotFound: return L"file not found";
+    case cbl::ProjectFile::loadMissingImage: return L"an image of the project was not found";
+    case cbl::ProjectFile::loadImagesFailed: return L"the images could not be loaded";
+    case cbl::ProjectFile::loadCanceled: return L"cancelled";
+    case cbl::ProjectFile::loadSizeChanged: return L"the size of an image has changed";
+    case cbl::ProjectFile::loadBroken: return L"the project file is damaged";
+    default: return L"not a project file";
+    }
+}
+
 std::unique_ptr<cbl::PanoramaProject> openProject(const std::wstring& path, Outcome& out)
 {
-    CmdLineProcessor::consoleLog(L"Error loading project %ls: project files cannot be read yet", path.c_str());
+    const std::wstring file = absolutePath(path);
+    const int kind = cbl::ProjectFile::projectKind(file);
+    int result = cbl::ProjectFile::loadRefused;
+    std::unique_ptr<cbl::PanoramaProject> project;
+    if (kind >= 0) {
+        project = newProject(kind);
+        cbl::ProjectFile::altImagePath.clear();
+        int level = 0;
+        wchar_t missing[1024] = {};
+        result = cbl::ProjectFile::loadProject(file, project.get(), level, missing, 1024, nullptr);
+        if (result == cbl::ProjectFile::loadMissingImage) {
+            CmdLineProcessor::consoleLog(L"Error loading project %ls: image %ls not found", file.c_str(), missing);
+            result = -1;
+        }
+    } else if (!QFileInfo(QString::fromStdWString(file)).isFile()) {
+        result = cbl::ProjectFile::loadNotFound;
+    }
+    if (result == cbl::ProjectFile::loadOk) {
+        project->document->name = file; // a save writes the project it came from
+        return project;
+    }
+    if (result > 0)
+        CmdLineProcessor::consoleLog(L"Error loading project %ls: %ls", file.c_str(), loadFailureText(result));
     if (out.status == cbl::exitStatus::success)
         out.status = cbl::exitStatus::notLoaded;
     return nullptr;

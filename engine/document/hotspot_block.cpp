@@ -220,7 +220,11 @@ bool ProjectFile::loadHotspots(ProjectReader& in, pano_header* header, PanoramaB
     const int32_t count = in.readInt32();
     if (!in.ok())
         return false;
-    if (count < 1)
+    if (count < 0) {
+        in.fail(); // no count of entries is negative
+        return false;
+    }
+    if (count == 0)
         return true;
     // Any count whose entries can be there; a larger one reads nothing.
     if (!in.fits(count, minimumEntryBytes(version)))

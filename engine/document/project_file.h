@@ -2,6 +2,7 @@
 // The project file: its header, the name and string helpers shared by the writer and the
 // readers, and the blocks of it that the layer images and the hotspots keep.
 #include "engine/document/project_stream.h"
+#include "common/geometry_types.h"
 #include "engine/imaging/formats/image_load_options.h"
 
 #include <cstddef>
@@ -124,6 +125,74 @@ public:
     static void saveLayerImages(ProjectWriter& out, PanoramaBase* document, const std::wstring& projectPath);
     // Appends the readable layers to the document; false when the block is cut short.
     static bool loadLayerImages(ProjectReader& in, pano_header* header, PanoramaBase* document);
+
+    // Reading. Result codes of the readers and loadProject.
+    enum LoadResult : int {
+        loadOk = 0,
+        loadNotFound = 1,   // the file cannot be opened
+        loadRefused = 2,    // not a project, or one the reader refuses
+        loadMissingImage = 3,
+        loadImagesFailed = 4,
+        loadBroken = 5,
+        loadCanceled = 6,
+        loadSizeChanged = 9,
+    };
+    static constexpr uint8_t kReadableVersions = 47; // versions below are read
+
+    // True when the file opens and starts with the magic and a readable version.
+    static bool isProject(const std::wstring& path);
+    // The whole file; false when it cannot be read.
+    static bool readWholeFile(const std::wstring& path, std::string& bytes);
+    // Opens a project file into project (freshly made, of the kind the header names: see
+    // projectKind): reads it whole, checks the header, makes its folder current while the
+    // reader runs. missing gets the name of a missing image, cut to missingCapacity.
+    static int loadProject(const std::wstring& path, PanoramaProject* project, int& level, wchar_t* missing,
+                           size_t missingCapacity, const wchar_t* folder);
+    // The document kind (tPanoramaType) a project file's header asks for; -1 when the file is
+    // no project.
+    static int projectKind(const std::wstring& path);
+
+    // The bodies; in is positioned after the header and bounded by the file's end. Results 4,
+    // 5 and 9 leave the project reset and empty; 6 keeps what was loaded.
+    static int loadMultiRow(ProjectReader& in, const std::wstring& path, const pano_header& header,
+                            PanoramaProject* project, int& level, wchar_t* missing, size_t missingCapacity,
+                            const wchar_t* folder);
+    // Defined with the single-row document.
+    static int loadSingleRow(ProjectReader& in, const pano_header& header, PanoramaProject* project, int& level,
+                             wchar_t* missing, size_t missingCapacity, const wchar_t* folder);
+
+    // Shared sections of both readers, by the header's version.
+    // The settings block (and the geotag it holds); returns the settings flags, 0 without it.
+    static uint32_t readSettings(ProjectReader& in, const pano_header& header, PanoramaProject& project);
+    static void readLensSettings(ProjectReader& in, PanoramaProject& project);
+    static void readOptionPair(ProjectReader& in, PanoramaProject& project);
+    static void skipThumbnail(ProjectReader& in);
+    // Image entries and RAW records into s_names, s_dimensions and s_raws; false when cut short.
+    static bool readImageEntries(ProjectReader& in, int version, int count);
+    // expandPath, the alternative folder, then the existence of every name; false with the
+    // first missing name (cut to capacity) in missing.
+    static bool findImages(const wchar_t* folder, wchar_t* missing, size_t missingCapacity);
+    // Reads count mask records into the first count images and applies every mask.
+    static void readMasks(ProjectReader& in, PanoramaBase* document, int count);
+    static void readCircles(ProjectReader& in, PanoramaBase* document, int count);
+    // The two viewer blobs into the options; both are deleted first.
+    static void readInteractiveData(ProjectReader& in, PanoramaProject& project);
+    // A lens record of the given version.
+    static void readLens(ProjectReader& in, int version, double coeffs[4], _tpointd& tall, _tpointd& wide,
+                         int32_t& lensType);
+    // Lens model, viewpoint values and switches of one image (the single-row form).
+    static void readAlignment(ProjectReader& in, int version, InputImage* image, bool oldModel,
+                              int32_t defaultLens);
+    // An exposure block of the version; false when the stream fails.
+    static bool readExposure(ProjectReader& in, int version, InputImage* image);
+    // An edit history; false when it is cut short or holds a broken record.
+    static bool readHistory(ProjectReader& in, ImgHistory& history);
+    static void readAlignmentOptions(ProjectReader& in, int version, PanoramaProject& project);
+    static bool readColourFactors(ProjectReader& in, int version, PanoramaProject& project);
+    // Replaces the project's document by fresh, with fresh status, options and metadata.
+    static void replaceDocument(PanoramaProject& project, PanoramaBase* fresh);
+    // Whether the host asks to stop.
+    static bool canceled();
 
     // Hotspot block: a count, then one entry per hotspot in the form of version 46.
     static constexpr int kHotspotRecordBytes = 112;

@@ -1,6 +1,7 @@
 #include "engine/document/project_stream.h"
 
 #include <cstring>
+#include <string>
 
 namespace cbl {
 
@@ -110,6 +111,24 @@ bool ProjectReader::skip(uint64_t n)
     if (!stream_.good())
         ok_ = false;
     return ok_;
+}
+
+bool ProjectReader::readCString(std::string& out)
+{
+    out.clear();
+    const uint64_t left = bytesLeft();
+    if (!ok_ || left == 0) {
+        ok_ = false;
+        return false;
+    }
+    std::getline(stream_, out, '\0');
+    if (stream_.eof() || stream_.fail() || out.size() + 1 > left) {
+        stream_.clear();
+        out.clear();
+        ok_ = false;
+        return false;
+    }
+    return true;
 }
 
 bool ProjectReader::fits(int64_t count, uint64_t itemBytes)

@@ -47,6 +47,8 @@ public:
     uint8_t readByte();
     bool readBytes(void* out, size_t n);
     bool skip(uint64_t n);
+    // Bytes up to a NUL that must lie within the bytes left; the NUL is consumed, not kept.
+    bool readCString(std::string& out);
 
     // True when count items of itemBytes each can still be there; fails the reader when not,
     // or when count is negative.

@@ -10,6 +10,20 @@
 
 namespace cbl::singlerow {
 
+// The stored fine-tuning results of a document's overlaps, in overlap order.
+using OverlapResults = std::vector<std::vector<FineTuneEntry>>;
+
+// What one engine run was asked to do (stand-in record).
+struct StitchRequest {
+    bool full360 = false;
+    bool fromLoad = false;
+    bool hadResults = false;
+    OverlapResults results;
+    bool hadValues = false;
+    std::vector<int32_t> values; // two per overlap
+    bool imported = false;
+};
+
 class PanoramaSingleRow : public PanoramaBase, public SingleRowCrop {
 public:
     // type 1 is kept (a document), any other becomes 0.
@@ -32,6 +46,14 @@ public:
 
     bool importedPano() override { return imported; }
 
+    // The engine run from the loaded state. Stand-in until the single-row engine lands: it
+    // records its arguments, takes the stored overlap results as the overlaps' fine-tuning
+    // and reaches state 10; false (a cancel) when stitchCancels is set.
+    bool Stitch(bool full360, bool fromLoad, const OverlapResults* results, const std::vector<int32_t>* values,
+                bool imported);
+    std::vector<StitchRequest> stitchRequests;
+    bool stitchCancels = false;
+
     bool startStitch() override { return false; }
     bool restoreStarted() override { return true; }
     bool restoreGAligned() override { return true; }
@@ -39,7 +61,9 @@ public:
     bool restoreExposureCorrected() override { return true; }
     bool restoreCropped() override { return true; }
     void projectedRenderSize(int& width, int& height, _tmapping*) override { width = height = 0; }
-    bool render() override { return false; }
+    // Stand-in: an empty panorama of the document's size, keeping the current crop as the
+    // rendered one (state 12).
+    bool render() override;
     void renderToDisk(FormatEntry, _FormatRecord*, int64_t* result, AfterRender, bool) override
     {
         if (result)
@@ -48,7 +72,8 @@ public:
     void UpdateImgLUTs() override {}
     void UpdateImgLUTs(int) override {}
     void calcCrop(bool) override {}
-    void prepareForInsert(InputImage*, bool, bool) override {}
+    // Stand-in: a working copy at the single-row scale and its thumbnail.
+    void prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile) override;
     bool InitRenderToFiles(_SimpleImage*, int*, int*, bool, bool) override { return false; }
     bool RenderToFile(int, _SimpleImage*) override { return false; }
     void ExitRenderToFiles() override {}

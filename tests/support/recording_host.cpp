@@ -75,7 +75,14 @@ const wchar_t* panoTempPath()
     std::lock_guard<std::mutex> lock(g_pathMutex);
     return g_tempPath.c_str();
 }
-bool canceled() { return g_canceled.load(); }
+std::atomic<int> g_cancelAfter{-1};
+std::atomic<int> g_cancelQueries{0};
+bool canceled()
+{
+    const int asked = g_cancelQueries.fetch_add(1);
+    const int after = g_cancelAfter.load();
+    return g_canceled.load() || (after >= 0 && asked >= after);
+}
 int progMsgBoxError(wchar_t* text, wchar_t* caption)
 {
     record(40, text, caption);
@@ -173,6 +180,8 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     g_jpegFails = false;
     setAlternativeFolders({});
     g_canceled = false;
+    g_cancelAfter = -1;
+    g_cancelQueries = 0;
     g_rawId = -2;
     g_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vx_host_XXXXXX"));
     const QByteArray native = QFile::encodeName(g_tempDir->path());
@@ -196,6 +205,14 @@ void RecordingHost::setTempPath(const std::wstring& path)
 }
 
 void RecordingHost::setCanceled(bool value) { g_canceled = value; }
+
+void RecordingHost::setCancelAfter(int queries)
+{
+    g_cancelQueries = 0;
+    g_cancelAfter = queries;
+}
+
+int RecordingHost::cancelQueries() { return g_cancelQueries.load(); }
 
 void RecordingHost::setRawId(int id) { g_rawId = id; }
 

@@ -39,6 +39,11 @@ public:
     static void setTempPath(const std::wstring& path);
     // What slot 38 answers.
     static void setCanceled(bool canceled);
+    // Slot 38 answers false to the first queries and true from then on (-1: never); the
+    // count of queries starts again.
+    static void setCancelAfter(int queries);
+    // The queries slot 38 had since the last setCancelAfter.
+    static int cancelQueries();
     // What slot 19 answers in place of the registry's RAW id (-2: back to the registry).
     static void setRawId(int id);
     // Makes slot 17 give no data.

@@ -144,36 +144,36 @@ void ImgHistory::addFlip()
         records.push_back(r);
 }
 
-void ImgHistory::read(std::istream* stream)
+bool ImgHistory::read(std::istream* stream)
 {
     if (!stream)
-        return;
+        return false;
     std::istream& in = *stream;
     int32_t count = 0;
-    if (!readInt(in, count) || count < 1)
-        return;
+    if (!readInt(in, count) || count < 0)
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         int32_t kind = 0;
         if (!readInt(in, kind))
-            return;
+            return false;
         switch (kind) {
         case histQuarterRotation: {
             int32_t angle = 0;
             if (!readInt(in, angle))
-                return;
+                return false;
             addQuarterRotation(angle);
             break;
         }
         case histFreeRotation: {
             unsigned char payload[20];
             if (!readBytes(in, payload, sizeof payload))
-                return;
+                return false;
             const double angle = getDouble(payload, 4);
             if (!std::isfinite(angle))
-                return;
+                return false;
             unsigned char* r = newRecord(kind, kKindBytes + 12);
             if (!r)
-                return;
+                return false;
             std::memcpy(r + 4, payload + 4, 12);
             records.push_back(r);
             break;
@@ -181,10 +181,10 @@ void ImgHistory::read(std::istream* stream)
         case histCrop: {
             unsigned char* r = newRecord(kind, kKindBytes + 32);
             if (!r)
-                return;
+                return false;
             if (!readBytes(in, r + 4, 32)) {
                 std::free(r);
-                return;
+                return false;
             }
             records.push_back(r);
             break;
@@ -192,12 +192,12 @@ void ImgHistory::read(std::istream* stream)
         case histResize: {
             int32_t w = 0, h = 0;
             if (!readInt(in, w) || !readInt(in, h))
-                return;
+                return false;
             if (w < 1 || w > kMaxResizeSide || h < 1 || h > kMaxResizeSide)
-                return;
+                return false;
             unsigned char* r = newRecord(kind, kKindBytes + 8);
             if (!r)
-                return;
+                return false;
             putInt(r, 4, w);
             putInt(r, 8, h);
             records.push_back(r);
@@ -206,15 +206,15 @@ void ImgHistory::read(std::istream* stream)
         case histEffect: {
             int32_t n = 0, id = 0;
             if (!readInt(in, n) || n < 0 || n > kMaxEffectBytes || !readInt(in, id))
-                return;
+                return false;
             unsigned char* r = newRecord(kind, kKindBytes + 8 + size_t(n));
             if (!r)
-                return;
+                return false;
             putInt(r, 4, n);
             putInt(r, 8, id);
             if (!readBytes(in, r + 12, size_t(n))) {
                 std::free(r);
-                return;
+                return false;
             }
             records.push_back(r);
             break;
@@ -223,9 +223,10 @@ void ImgHistory::read(std::istream* stream)
             addFlip();
             break;
         default:
-            break; // nothing known to read
+            return false; // its length is unknown, so nothing after it can be found
         }
     }
+    return true;
 }
 
 void ImgHistory::copy(ImgHistory& other)

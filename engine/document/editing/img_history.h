@@ -34,9 +34,9 @@ public:
     ~ImgHistory() { clear(); }
 
     void clear();
-    // Appends the records of a project stream; a broken or implausible record ends reading,
-    // keeping the records before it.
-    void read(std::istream* stream);
+    // Appends the records of a project stream; a broken, implausible or unknown record ends
+    // reading, keeping the records before it. True when all the count's records were read.
+    bool read(std::istream* stream);
     // Replaces this history by other's records of every kind but effects.
     void copy(ImgHistory& other);
     // Appends a quarter rotation, merged into a trailing one; angles are kept within 0..359

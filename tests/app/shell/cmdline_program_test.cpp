@@ -3,6 +3,14 @@
 #include "app/shell/format_plugins.h"
 #include "app/shell/startup.h"
 #include "app/shell/vexoraqt.h"
+#include "engine/document/global_config.h"
+#include "engine/document/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/document/project_file.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/registration/registration_config.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_output.h"
 #include "engine/document/input_image.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -293,6 +301,71 @@ TEST_F(CmdLineProgram, StitchesTheExampleSets)
             EXPECT_NEAR(d.width, 2 * d.height, 1);
         EXPECT_GT(d.lumaDeviation, 10.0);
     }
+}
+
+// A project aligned in this process and saved at state 10 renders from the command line;
+// the run leaves the project file as it was.
+TEST_F(CmdLineProgram, RendersAnAlignedProject)
+{
+    VX_REQUIRE_RENDER();
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    const QString projectPath = start("weir.vxp");
+    {
+        vxtest::RecordingHost host;
+        const cbl::_CONFIG savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        cbl::ThreadPool::pool.start(2);
+        cbl::PanoramaProject project(L"weir", 1, 2);
+        auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
+        std::vector<std::wstring> files;
+        for (const QString& f : weir())
+            files.push_back(f.toStdWString());
+        ASSERT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
+        project.options.panoConfig.detection = 1;
+        SetRegistrationQuality(&project.options.registration, 1);
+        doc->StitchMultirow(true, true, false, false);
+        ASSERT_EQ(project.status.stitchState, 10);
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+        cbl::ThreadPool::pool.stop();
+        cbl::globalConfig = savedConfig;
+    }
+    QFile saved(projectPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_EQ(before[5], 2);
+
+    const QString out = start("out.jpg");
+    const Result r = run({"-pR", "-o", out, "-x", projectPath});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    expectNoErrorText(r);
+    const Decoded d = decode(out);
+    ASSERT_GT(d.height, 0);
+    EXPECT_GT(d.width, 1.3 * d.height);
+    EXPECT_GT(d.lumaDeviation, 10.0);
+    const QString look = QString::fromStdString(vxtest::testOutputDir()) + "/cmdline_project_weir.jpg";
+    QFile::remove(look);
+    QFile::copy(out, look); // for a person to look at
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before) << "the run does not write the project";
+
+    // A project whose image is gone ends with status 3 and names the image.
+    QFile::remove(start("out.jpg"));
+    QByteArray moved = before;
+    const int at = moved.indexOf("weir_2.jpg");
+    ASSERT_GT(at, 0);
+    moved[at + 5] = 'X';
+    const QString broken = start("moved.vxp");
+    QFile m(broken);
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write(moved);
+    m.close();
+    const Result missing = run({"-pR", "-o", out, "-x", broken});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_TRUE(missing.err.contains("weir_X.jpg")) << missing.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/project_file.h"
 #include "engine/features/image_match.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"
@@ -12,6 +13,8 @@
 #include "tests/support/truth.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +71,56 @@ struct Accuracy {
     std::vector<double> errors; // every pair of connected views
     double median = 0.0, worst = 0.0;
 };
+
+// The aligned document saved at level 2 and read back into a new project: the same state,
+// control points bit for bit, orientations, fields of view and lenses within 1e-9.
+void expectReloads(PanoramaProject& project)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::wstring path = dir.path().toStdWString() + L"/aligned.vxp";
+    ASSERT_TRUE(ProjectFile::saveProject(path, &project));
+    PanoramaProject loaded(L"loaded", 2, 2);
+    int level = -1;
+    ASSERT_EQ(ProjectFile::loadProject(path, &loaded, level, nullptr, 0, nullptr), ProjectFile::loadOk);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(loaded.status.stitchState, 10);
+    const auto* a = static_cast<PanoramaMultiRow*>(project.document);
+    const auto* b = static_cast<PanoramaMultiRow*>(loaded.document);
+    ASSERT_EQ(a->images.size(), b->images.size());
+    for (size_t i = 0; i < a->images.size(); ++i) {
+        SCOPED_TRACE(i);
+        const tImageProjection& p = a->images[i]->projection;
+        const tImageProjection& q = b->images[i]->projection;
+        EXPECT_NEAR(p.yaw, q.yaw, 1e-9);
+        EXPECT_NEAR(p.pitch, q.pitch, 1e-9);
+        EXPECT_NEAR(p.roll, q.roll, 1e-9);
+        EXPECT_NEAR(p.hFov, q.hFov, 1e-9);
+        ASSERT_EQ(p.distortion != nullptr, q.distortion != nullptr);
+        if (p.distortion) {
+            EXPECT_NEAR(p.distortion->a, q.distortion->a, 1e-9);
+            EXPECT_NEAR(p.distortion->b, q.distortion->b, 1e-9);
+            EXPECT_NEAR(p.distortion->c, q.distortion->c, 1e-9);
+            EXPECT_NEAR(p.distortion->d, q.distortion->d, 1e-9);
+            EXPECT_EQ(p.distortion->lensType, q.distortion->lensType);
+        }
+    }
+    ASSERT_EQ(a->imageMatch->pairs.size(), b->imageMatch->pairs.size());
+    for (size_t k = 0; k < a->imageMatch->pairs.size(); ++k) {
+        const MatchingImgPair* x = a->imageMatch->pairs[k];
+        const MatchingImgPair* y = b->imageMatch->pairs[k];
+        ASSERT_EQ(x->img1, y->img1);
+        ASSERT_EQ(x->img2, y->img2);
+        ASSERT_EQ(x->numInliers, y->numInliers);
+        for (int32_t n = 0; n < x->numInliers; ++n) {
+            // Every field but the spare bytes, which the file keeps zero.
+            ASSERT_EQ(std::memcmp(&x->inliers[n], &y->inliers[n], offsetof(VXMatching::_ControlPointPair, reserved)), 0)
+                << k << " " << n;
+            ASSERT_EQ(std::memcmp(&x->inliers[n].weight, &y->inliers[n].weight, 8), 0);
+        }
+    }
+    ASSERT_EQ(a->connectedImages.size(), b->connectedImages.size());
+}
 
 class StitchReal : public ::testing::Test {
 protected:
@@ -213,6 +266,7 @@ TEST_F(StitchReal, SphereFromTheJpegFiles)
     EXPECT_LT(acc.worst, 0.2);
     for (const InputImage* image : doc->connectedImages)
         EXPECT_NEAR(image->projection.hFov, 70.0, 0.2);
+    expectReloads(*project);
 
     // Missing links: one pair of the aligned sphere taken away comes back as a new link.
     VXMatching::ImageMatch& match = *doc->imageMatch;
@@ -298,6 +352,7 @@ TEST_F(StitchReal, WeirResumesFromEachState)
     EXPECT_EQ(connectedIndices().size(), 3u);
     EXPECT_LT(setRms(), kWeirRms);
     std::cout << "weir: set rms " << setRms() << ", hfov " << doc->images[0]->projection.hFov << "\n";
+    expectReloads(*project);
     EXPECT_EQ(statusCount(host, analysing), 1);
     EXPECT_EQ(statusCount(host, L"Bilder ausrichten..."), 2);
     EXPECT_EQ(statusCount(host, exposing), 1);

@@ -55,12 +55,13 @@ std::string describe(const ImgHistory& h)
     return out;
 }
 
+// The records read, then "!" when the history did not consume all the count's records.
 std::string readBack(const Bytes& b)
 {
     ImgHistory h;
     std::istringstream in(b.data);
-    h.read(&in);
-    return describe(h);
+    const bool complete = h.read(&in);
+    return describe(h) + (complete ? "" : "!");
 }
 
 } // namespace
@@ -105,22 +106,22 @@ TEST(ImgHistoryRead, RecordsFromProjectBytes)
         {"all kinds", Bytes().i(6).i(0).i(180).i(1).i(0).d(0.25).i(1).i(0).i(2).raw(32, 1).i(3).i(1000).i(750)
                           .i(4).i(2).i(13).raw(2, 9).i(5),
          "0:180 1 2 3:1000x750 4:2x13 5"},
-        {"unknown kind reads nothing", Bytes().i(2).i(9).i(3).i(10).i(20), "3:10x20"},
+        {"unknown kind ends reading", Bytes().i(2).i(9).i(3).i(10).i(20), "!"},
         {"count zero", Bytes().i(0).i(3).i(10).i(20), ""},
-        {"count negative", Bytes().i(-4).i(3).i(10).i(20), ""},
-        {"empty stream", Bytes(), ""},
-        {"truncated payload keeps earlier", Bytes().i(3).i(3).i(10).i(20).i(2).raw(12, 0), "3:10x20"},
-        {"truncated effect keeps earlier", Bytes().i(2).i(0).i(90).i(4).i(100).i(13).raw(10, 1), "0:90"},
-        {"count past the data", Bytes().i(2147483647).i(5), "5"},
-        {"effect length -1", Bytes().i(2).i(5).i(4).i(-1).i(13), "5"},
-        {"effect length 2^31-1", Bytes().i(2).i(5).i(4).i(2147483647).i(13).raw(64, 0), "5"},
-        {"effect length 65537", Bytes().i(2).i(5).i(4).i(65537).i(13), "5"},
+        {"count negative", Bytes().i(-4).i(3).i(10).i(20), "!"},
+        {"empty stream", Bytes(), "!"},
+        {"truncated payload keeps earlier", Bytes().i(3).i(3).i(10).i(20).i(2).raw(12, 0), "3:10x20!"},
+        {"truncated effect keeps earlier", Bytes().i(2).i(0).i(90).i(4).i(100).i(13).raw(10, 1), "0:90!"},
+        {"count past the data", Bytes().i(2147483647).i(5), "5!"},
+        {"effect length -1", Bytes().i(2).i(5).i(4).i(-1).i(13), "5!"},
+        {"effect length 2^31-1", Bytes().i(2).i(5).i(4).i(2147483647).i(13).raw(64, 0), "5!"},
+        {"effect length 65537", Bytes().i(2).i(5).i(4).i(65537).i(13), "5!"},
         {"effect length 0", Bytes().i(1).i(4).i(0).i(13), "4:0x13"},
-        {"resize width 0", Bytes().i(2).i(5).i(3).i(0).i(750).i(5), "5"},
-        {"resize too high", Bytes().i(2).i(5).i(3).i(100).i(300001).i(5), "5"},
+        {"resize width 0", Bytes().i(2).i(5).i(3).i(0).i(750).i(5), "5!"},
+        {"resize too high", Bytes().i(2).i(5).i(3).i(100).i(300001).i(5), "5!"},
         {"resize at the limit", Bytes().i(1).i(3).i(300000).i(1), "3:300000x1"},
-        {"non-finite free rotation", Bytes().i(2).i(5).i(1).i(0).d(std::nan("")).i(0).i(0), "5"},
-        {"infinite free rotation", Bytes().i(2).i(5).i(1).i(0).d(1.0 / 0.0).i(0).i(0), "5"},
+        {"non-finite free rotation", Bytes().i(2).i(5).i(1).i(0).d(std::nan("")).i(0).i(0), "5!"},
+        {"infinite free rotation", Bytes().i(2).i(5).i(1).i(0).d(1.0 / 0.0).i(0).i(0), "5!"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readBack(c.bytes), c.expected) << c.what;

@@ -1,0 +1,585 @@
+// Reading the single-row body of a project file (single-row panoramas, documents and
+// imported panoramas): the stored per-image values and overlap results, then one engine run
+// from that state with the stored exposure values kept across it.
+#include "engine/document/editing/img_history.h"
+#include "engine/document/panorama_orientation.h"
+#include "engine/document/panorama_project.h"
+#include "engine/document/parameter_block.h"
+#include "engine/document/project_file.h"
+#include "engine/geometry/exposure_correction.h"
+#include "engine/geometry/virtual_camera.h"
+#include "engine/singlerow/old_exposure.h"
+#include "engine/singlerow/panorama_single_row.h"
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+namespace cbl {
+
+namespace {
+
+using singlerow::PanoramaSingleRow;
+using VXRegistration::ExposureCorrection;
+
+constexpr int kSecondGroupOrder[9] = {9, 3, 4, 7, 1, 2, 5, 6, 8};
+constexpr size_t kKeptParamFrom = 80, kKeptParamTo = 120;
+constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+// The exposure values a stitch run must not change.
+struct KeptExposure {
+    bool present = false;
+    double gain = 1.0, vig[3] = {}, emor[5] = {}, fitWB[3] = {}, panoWB[3] = {}, imageWB[3] = {};
+    double imageExposure = 1.0, fitWeight = 1.0, panoExposure = 1.0;
+    bool vignettingOn = false;
+
+    static KeptExposure of(const ExposureCorrection* e)
+    {
+        KeptExposure k;
+        const ExposureCorrection defaults;
+        if (!e)
+            e = &defaults;
+        else
+            k.present = true;
+        k.gain = e->gain;
+        k.vig[0] = e->vig1;
+        k.vig[1] = e->vig2;
+        k.vig[2] = e->vig3;
+        std::memcpy(k.emor, e->emor, sizeof k.emor);
+        std::memcpy(k.fitWB, e->fitWB, sizeof k.fitWB);
+        std::memcpy(k.panoWB, e->panoWB, sizeof k.panoWB);
+        std::memcpy(k.imageWB, e->imageWB, sizeof k.imageWB);
+        k.imageExposure = e->imageExposure;
+        k.fitWeight = e->fitWeight;
+        k.panoExposure = e->panoExposure;
+        k.vignettingOn = e->vignettingOn;
+        return k;
+    }
+    void restore(ExposureCorrection& e) const
+    {
+        e.gain = gain;
+        e.vig1 = vig[0];
+        e.vig2 = vig[1];
+        e.vig3 = vig[2];
+        std::memcpy(e.emor, emor, sizeof emor);
+        std::memcpy(e.fitWB, fitWB, sizeof fitWB);
+        std::memcpy(e.panoWB, panoWB, sizeof panoWB);
+        std::memcpy(e.imageWB, imageWB, sizeof imageWB);
+        e.imageExposure = imageExposure;
+        e.fitWeight = fitWeight;
+        e.panoExposure = panoExposure;
+        e.vignettingOn = vignettingOn;
+        e.updateLUTs();
+    }
+};
+
+class SingleRowLoad {
+public:
+    SingleRowLoad(ProjectReader& in, const pano_header& header, PanoramaProject& project)
+        : in(in), h(header), v(header.version), project(project), o(project.options), c(project.options.panoConfig),
+          doc(*static_cast<PanoramaSingleRow*>(project.document))
+    {
+    }
+
+    int run(int& level, wchar_t* missing, size_t missingCapacity, const wchar_t* folder);
+
+private:
+    void fixedSettings();
+    void readFixedSections();
+    void readParameterBlock();
+    int readImported();
+    int readPanorama();
+    int closeCircle();
+    bool readOffsets();
+    void readOldRecord(InputImage* image);
+    void convertOldRecord(_matchinfo record, InputImage* image);
+    void readExposures(bool oldModel);
+    void keepValues();
+    void restoreValues(bool createMissing);
+    int readRendered();
+    int images() const { return static_cast<int>(doc.images.size()); }
+
+    ProjectReader& in;
+    const pano_header& h;
+    const int v;
+    PanoramaProject& project;
+    PanoramaOptions& o;
+    _panoconfig& c;
+    PanoramaSingleRow& doc;
+    uint32_t settings = 0;
+    uint8_t interpolation = 0;
+    std::vector<_matchinfo> records;
+    unsigned char keptParams[sizeof(_panoconfig)] = {};
+    std::vector<KeptExposure> kept;
+};
+
+void SingleRowLoad::fixedSettings()
+{
+    o.sourceVersion = v;
+    c.interpolation = (h.flagsA & 0x02) ? 1 : 0;
+    project.status.singleRowState = h.notSingleRowState == 0;
+    doc.sixteenBit = (h.flagsA & 0x40) != 0;
+    if (h.flagsA & 0x80) {
+        if (project.status.stitchState < 3)
+            doc.panoramaType = 1;
+        o.presetsConfirmed = true;
+        o.focalCheckAnswered = true;
+    }
+    c.adaptive = (h.flagsB & 0x02) != 0;
+    c.equalFocalLength = v < 11 || (h.flagsB & 0x04);
+    if (h.flagsA & 0x10)
+        c.fillGaps = 2;
+    else if (h.flagsA & 0x08)
+        c.fillGaps = 1;
+    if (v >= 13)
+        c.megapixelLimit = h.megapixelLimit;
+}
+
+void SingleRowLoad::readFixedSections()
+{
+    settings = ProjectFile::readSettings(in, h, project);
+    interpolation = c.interpolation;
+    if (v >= 11) {
+        const double scale = in.readDouble();
+        c.renderScale = std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+    }
+    if (v >= 7) {
+        o.optimizeSwitch = in.readInt32();
+        o.optimizeValues[0] = in.readDouble();
+        o.optimizeValues[1] = in.readDouble();
+    } else {
+        o.optimizeSwitch = 0;
+    }
+    if (v >= 11) {
+        o.exposureMode = in.readInt32();
+        const int32_t code = in.readInt32();
+        o.lensSwitch = code == 2 ? 128 : code >= 3 ? code - 1 : code;
+        o.lensReserved = in.readInt32();
+        o.lensKind = in.readInt32();
+    } else {
+        o.exposureMode = 1;
+        o.lensKind = 1;
+    }
+    if (v >= 8) {
+        in.skip(4);
+        o.lensByte = 0;
+        for (double& value : o.singleRowAlign1)
+            value = in.readDouble();
+    }
+    if (v >= 9) {
+        in.skip(4);
+        for (int place : kSecondGroupOrder)
+            o.singleRowAlign2[place - 1] = in.readDouble();
+    }
+    if (v >= 17)
+        ProjectFile::readOptionPair(in, project);
+    if (v >= 3)
+        ProjectFile::skipThumbnail(in);
+}
+
+void SingleRowLoad::readParameterBlock()
+{
+    unsigned char raw[kParamBlockBytes];
+    if (!in.readBytes(raw, sizeof raw))
+        return;
+    std::istringstream block(std::string(reinterpret_cast<const char*>(raw), sizeof raw));
+    ProjectReader fields(block, sizeof raw);
+    readParamBlock(fields, c);
+    doc.cropRect[0] = 0.0;
+    doc.cropRect[1] = c.cropWidth;
+    doc.cropRect[2] = 0.0;
+    // The stored height too: dropping it would make the next save store 0.
+    doc.cropRect[3] = c.cropHeight;
+    c.parametersValid = true;
+    if (v <= 1) {
+        c.reserved42 = 0;
+        c.value60 = static_cast<int32_t>((static_cast<uint32_t>(c.value60) & 0xFFFFu) | (1000u << 16));
+    }
+    if (v <= 10) {
+        o.lensSwitch = raw[122] ? 1 : 128;
+        o.lensReserved = static_cast<int16_t>(raw[124] | (raw[125] << 8));
+    }
+    if (v <= 16) {
+        c.manualFocalLength = c.focalLength;
+        c.reserved152 = c.focalMode;
+    }
+    c.interpolation = interpolation;
+    if (c.focalMode == 2)
+        c.manualFocalLength = c.focalLength;
+}
+
+void SingleRowLoad::readOldRecord(InputImage* image)
+{
+    _matchinfo r;
+    in.readBytes(r.bytes, sizeof r.bytes);
+    convertOldRecord(r, image);
+}
+
+// The brightness into 1/8000 steps and the share folded in; kept for the engine's conversion.
+void SingleRowLoad::convertOldRecord(_matchinfo r, InputImage* image)
+{
+    double a = r.brightness();
+    if (v <= 38)
+        a *= 100.0;
+    const double share = r.percentage() / 100.0;
+    const double d = r.response();
+    double g = 1.0 / std::pow(2.0, (a / 100.0) / 80.0);
+    if (share != 1.0 && d > 0.0)
+        g = g * (share * d + (1.0 - share)) / d;
+    r.setPercentage(100);
+    const double steps = std::log2(1.0 / g) * 80.0 * 100.0;
+    r.setBrightness(std::isfinite(steps) && std::fabs(steps) < 2e9 ? static_cast<int32_t>(steps) : 0);
+    if (image && image->projection.exposure) {
+        ExposureCorrection& e = *image->projection.exposure;
+        e.gain = d;
+        e.imageExposure = 1.0 / std::pow(2.0, (r.brightness() / 100.0) / 80.0);
+    }
+    records.push_back(r);
+}
+
+void SingleRowLoad::readExposures(bool oldModel)
+{
+    for (int i = 0; i < images() && in.ok(); ++i)
+        ProjectFile::readAlignment(in, v, doc.images[i], oldModel, o.lensKind);
+    ProjectFile::readAlignmentOptions(in, v, project);
+    for (int i = 0; i < images() && in.ok(); ++i) {
+        _matchinfo record;
+        if (v <= 41)
+            in.readBytes(record.bytes, sizeof record.bytes);
+        ProjectFile::readExposure(in, v, doc.images[i]);
+        // The record's values override what the block that follows it gave.
+        if (v <= 41)
+            convertOldRecord(record, doc.images[i]);
+    }
+}
+
+bool SingleRowLoad::readOffsets()
+{
+    if (!in.fits(images(), 8))
+        return false;
+    for (InputImage* image : doc.images) {
+        if (!image || !image->workImage)
+            return false;
+        image->workImage->positionX = in.readInt32();
+        image->workImage->positionY = in.readInt32();
+    }
+    return in.ok();
+}
+
+void SingleRowLoad::keepValues()
+{
+    std::memcpy(keptParams, &c, sizeof c);
+    kept.clear();
+    for (InputImage* image : doc.images)
+        kept.push_back(KeptExposure::of(image ? image->projection.exposure : nullptr));
+}
+
+void SingleRowLoad::restoreValues(bool createMissing)
+{
+    std::memcpy(reinterpret_cast<unsigned char*>(&c) + kKeptParamFrom, keptParams + kKeptParamFrom,
+                kKeptParamTo - kKeptParamFrom);
+    for (size_t i = 0; i < kept.size() && i < doc.images.size(); ++i) {
+        InputImage* image = doc.images[i];
+        if (!image)
+            continue;
+        if (!image->projection.exposure) {
+            if (!createMissing)
+                continue;
+            image->projection.exposure = new ExposureCorrection;
+        }
+        kept[i].restore(*image->projection.exposure);
+    }
+    if (v <= 38 && !records.empty() && records.size() == doc.images.size())
+        singlerow::OldSRExposureCorrection::convertOldGammaToEmoRExposure(&c, doc.images, records.data(),
+                                                                          static_cast<int>(records.size()));
+    doc.UpdateImgLUTs();
+}
+
+int SingleRowLoad::readImported()
+{
+    const bool full360 = c.full360;
+    c.exposureAutoMatch = false;
+    c.exposureAutoCorrect = false;
+    if (!readOffsets())
+        return ProjectFile::loadBroken;
+    if (v >= 22) {
+        readExposures(v < 17);
+    } else {
+        for (InputImage* image : doc.images)
+            readOldRecord(image);
+    }
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    keepValues();
+    const bool done = doc.Stitch(false, false, nullptr, nullptr, true);
+    if (doc.importedPano()) {
+        c.full360 = full360;
+        if (!doc.images.empty() && doc.images[0]) {
+            tImageProjection& p = doc.images[0]->projection;
+            const double half = (doc.cropRect[1] - doc.cropRect[0]) / 2.0;
+            tmatrix4x4 orientation;
+            std::memcpy(orientation.m, doc.orientation, sizeof orientation.m);
+            const tmatrix4x4 m = VirtualCamera::getWorldTransform(nullptr, half / kDegrees, 0.0, 0.0) * orientation;
+            double yaw = 0, pitch = 0, roll = 0;
+            VirtualCamera::getWorldAngles(&m, &yaw, &pitch, &roll);
+            p.yaw = yaw * kDegrees;
+            p.pitch = pitch * kDegrees;
+            p.roll = roll * kDegrees;
+            if (p.yaw != half || p.pitch != 0.0 || p.roll != 0.0) {
+                doc.CalcFOV(tPanoEditMode(0));
+                _tFOVSection section{doc.cropRect[0], doc.cropRect[1], doc.cropRect[2], doc.cropRect[3]};
+                PanoramaOrientation::applyPanoramaStraightenHorizon(
+                    doc.images[0], section, static_cast<tTransformType>(2 + 2 * (c.horizonFlag ? 1 : 0)));
+                p.yaw = half;
+                p.pitch = 0.0;
+                p.roll = 0.0;
+            }
+        }
+    }
+    restoreValues(true);
+    c.full360 = full360;
+    return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
+}
+
+int SingleRowLoad::closeCircle()
+{
+    InputImage* first = doc.images[0];
+    const PanoImage* source = first ? (first->fullImage ? first->fullImage : first->workImage) : nullptr;
+    if (!source)
+        return ProjectFile::loadBroken;
+    const _RawLoadOptions* raw = s_raws.empty() ? nullptr : &s_raws[0];
+    auto* copy = new InputImage(source->fileInfo.fileName, raw, v);
+    if (copy->loadResult != imgIOOk || !copy->fullImage) {
+        delete copy;
+        return ProjectFile::loadImagesFailed;
+    }
+    doc.prepareForInsert(copy, false, false);
+    if (!copy->workImage) {
+        delete copy;
+        return ProjectFile::loadImagesFailed;
+    }
+    doc.images.push_back(copy);
+    InputImage::take(copy);
+    doc.SizeUpdate();
+    copy->history->copy(*first->history);
+    copy->history->apply(copy->workImage, copy->thumbImage, 1.0);
+    copy->mask.copy(first->mask);
+    return ProjectFile::loadOk;
+}
+
+int SingleRowLoad::readPanorama()
+{
+    if (v < 17)
+        c.reserved152 = c.focalMode;
+    c.focalMode = 2;
+    if (c.full360 && images() >= 2) {
+        const int closed = closeCircle();
+        if (closed != ProjectFile::loadOk)
+            return closed;
+    }
+    if (!readOffsets())
+        return ProjectFile::loadBroken;
+    if (v >= 22)
+        readExposures(v < 17 || (settings & 0x04));
+    singlerow::OverlapResults results;
+    std::vector<int32_t> values;
+    const int overlaps = images() > 0 ? images() - 1 : 0;
+    for (int k = 0; k < overlaps && in.ok(); ++k) {
+        const int32_t n = in.readInt32();
+        if (!in.fits(n, 24))
+            return ProjectFile::loadBroken;
+        std::vector<singlerow::FineTuneEntry> entries(static_cast<size_t>(n));
+        for (singlerow::FineTuneEntry& e : entries)
+            for (double& value : e.values)
+                value = in.readDouble();
+        results.push_back(std::move(entries));
+    }
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    if (v != 0)
+        for (int k = 0; k < 2 * overlaps; ++k)
+            values.push_back(in.readInt32());
+    if (v <= 21)
+        for (InputImage* image : doc.images)
+            readOldRecord(image);
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    keepValues();
+    const bool done = doc.Stitch(c.full360, true, &results, values.empty() ? nullptr : &values, false);
+    restoreValues(false);
+    return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
+}
+
+int SingleRowLoad::readRendered()
+{
+    const bool present = in.readInt32() != 0;
+    if (present) {
+        int32_t corners[8];
+        for (int32_t& k : corners)
+            k = in.readInt32();
+        _tRotatedRect& r = doc.crop;
+        double* at[8] = {&r.x0, &r.y0, &r.x1, &r.y1, &r.x2, &r.y2, &r.x3, &r.y3};
+        for (int k = 0; k < 8; ++k)
+            *at[k] = corners[k] / 256.0;
+        if (v >= 5)
+            doc.wrapShift = in.readInt32();
+        if (v >= 6) {
+            c.backgroundColor = in.readInt32();
+            if (c.fillGaps != 1)
+                c.backgroundColor = 0xFFFFFF;
+        }
+        if (!in.ok())
+            return ProjectFile::loadBroken;
+        if (doc.importedPano())
+            doc.CalcFOV(tPanoEditMode(5));
+        doc.render();
+    }
+    if (ProjectFile::canceled())
+        return ProjectFile::loadCanceled;
+    if (!ProjectFile::readHistory(in, doc.history))
+        return ProjectFile::loadBroken;
+    if (doc.panoImage)
+        doc.history.apply(doc.panoImage, nullptr, 1.0);
+    doc.SizeUpdate();
+    if (ProjectFile::canceled())
+        return ProjectFile::loadCanceled;
+    if (!ProjectFile::loadHotspots(in, const_cast<pano_header*>(&h), &doc))
+        return ProjectFile::loadBroken;
+    return ProjectFile::loadOk;
+}
+
+int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, const wchar_t* folder)
+{
+    const int n = h.imageCount;
+    fixedSettings();
+    if (h.flagsB & 0x01)
+        return ProjectFile::loadRefused;
+    readFixedSections();
+    if (n < 0 || !ProjectFile::readImageEntries(in, v, n))
+        return ProjectFile::loadBroken;
+    if (!ProjectFile::findImages(folder, missing, missingCapacity))
+        return ProjectFile::loadMissingImage;
+    level = h.level;
+    const bool imported = (h.flagsA & 0x04) != 0;
+    if (imported) {
+        doc.imported = true;
+        doc.importedFov = 180.0;
+        doc.importedHorizon = 0.5;
+        c.full360 = false;
+    }
+    const int limit = v >= 13 ? static_cast<int8_t>(h.megapixelLimit) : -1;
+    const bool loaded = doc.loadImages(s_names, false, v >= 10 ? &s_raws : nullptr, limit, false);
+    s_names.clear();
+    if (!loaded)
+        return ProjectFile::loadImagesFailed;
+    if (ProjectFile::canceled())
+        return ProjectFile::loadCanceled;
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    if (n > images())
+        return ProjectFile::loadBroken;
+    for (int i = 0; i < n; ++i) {
+        InputImage* image = doc.images[i];
+        if (!ProjectFile::readHistory(in, *image->history))
+            return ProjectFile::loadBroken;
+        image->history->apply(image->workImage, image->thumbImage, 1.0);
+    }
+    doc.SizeUpdate();
+    if (ProjectFile::canceled())
+        return ProjectFile::loadCanceled;
+    if (v >= 31 && !s_dimensions.empty() && (imported || s_dimensions.size() == doc.images.size())) {
+        for (size_t i = 0; i < s_dimensions.size() && i < doc.images.size(); ++i) {
+            const InputImage* image = doc.images[i];
+            const PanoImage* sized = image ? (imported ? image->workImage : image->fullImage) : nullptr;
+            if (!sized || sized->width != s_dimensions[i].first || sized->height != s_dimensions[i].second)
+                return ProjectFile::loadSizeChanged;
+        }
+    }
+    if (v >= 18)
+        ProjectFile::readMasks(in, &doc, n);
+    if (v >= 21)
+        ProjectFile::readCircles(in, &doc, n);
+    if (v >= 34)
+        ProjectFile::readInteractiveData(in, project);
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    if (h.level >= 1) {
+        readParameterBlock();
+        if (doc.importedPano()) {
+            double fov = doc.cropRect[1] - doc.cropRect[0], horizon = c.horizonPos;
+            if (v >= 25) {
+                fov = in.readDouble();
+                horizon = in.readDouble();
+            }
+            doc.importedFov = fov;
+            doc.importedHorizon = horizon;
+            c.full360 = fov >= 359.9999;
+            if (v >= 41) {
+                const double imageFov = in.readDouble();
+                double yaw = in.readDouble();
+                const double pitch = in.readDouble(), roll = in.readDouble();
+                if (v < 43)
+                    yaw = yaw + 180.0 - fov / 2.0;
+                if (!doc.images.empty() && doc.images[0] && (yaw != fov / 2.0 || pitch != 0.0 || roll != 0.0)) {
+                    tImageProjection& p = doc.images[0]->projection;
+                    p.hFov = imageFov;
+                    p.yaw = yaw;
+                    p.pitch = pitch;
+                    p.roll = roll;
+                    const tmatrix4x4 m =
+                        VirtualCamera::getWorldTransform(nullptr, yaw / kDegrees, pitch / kDegrees, roll / kDegrees);
+                    std::memcpy(doc.orientation, m.m, sizeof doc.orientation);
+                }
+            }
+        }
+        if (!in.ok())
+            return ProjectFile::loadBroken;
+    }
+    if (h.level >= 2) {
+        const int result = doc.importedPano() ? readImported() : readPanorama();
+        if (result != ProjectFile::loadOk)
+            return result;
+    }
+    if (ProjectFile::canceled())
+        return ProjectFile::loadCanceled;
+    if (h.level >= 2) {
+        ProjectFile::readColourFactors(in, v, project);
+        if (v >= 23 && !ProjectFile::loadLayerImages(in, const_cast<pano_header*>(&h), &doc))
+            return ProjectFile::loadBroken;
+    }
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    if (h.level >= 3) {
+        const int result = readRendered();
+        if (result != ProjectFile::loadOk)
+            return result;
+    }
+    if (ProjectFile::canceled())
+        return ProjectFile::loadCanceled;
+    if (!in.ok())
+        return ProjectFile::loadBroken;
+    doc.SizeUpdate();
+    project.status.hasProjectFile = true;
+    project.status.modified = false;
+    return ProjectFile::loadOk;
+}
+
+} // namespace
+
+int ProjectFile::loadSingleRow(ProjectReader& in, const pano_header& header, PanoramaProject* project, int& level,
+                               wchar_t* missing, size_t missingCapacity, const wchar_t* folder)
+{
+    if (missing && missingCapacity > 0)
+        missing[0] = L'\0';
+    auto* doc = project ? dynamic_cast<PanoramaSingleRow*>(project->document) : nullptr;
+    if (!doc)
+        return loadRefused;
+    const int result = SingleRowLoad(in, header, *project).run(level, missing, missingCapacity, folder);
+    if (result == loadImagesFailed || result == loadBroken || result == loadSizeChanged) {
+        replaceDocument(*project, new PanoramaSingleRow(doc->name, project->status.documentNumber, project->status,
+                                                        project->options, project->metadata, doc->panoramaType));
+    }
+    return result;
+}
+
+} // namespace cbl

@@ -1,0 +1,214 @@
+// Reading single-row projects with the stand-in engine: what the writer stores comes back,
+// the engine run gets the stored overlap results, and cut or refused files fail cleanly.
+#include "tests/engine/document/project_load_fixture.h"
+
+#include "engine/geometry/exposure_correction.h"
+#include "engine/imaging/color/color_management.h"
+#include "engine/singlerow/old_exposure.h"
+#include "engine/singlerow/panorama_single_row.h"
+
+using namespace cbl;
+using singlerow::PanoramaSingleRow;
+using vxtest::kSingleRowThumbAt;
+using vxtest::withoutThumbnail;
+
+namespace {
+
+PanoramaSingleRow* singleRowOf(PanoramaProject& p) { return static_cast<PanoramaSingleRow*>(p.document); }
+
+class SingleRowRead : public vxtest::ProjectLoadTest {
+protected:
+    // Three 16 x 16 pictures in a row holding what each content level stores.
+    std::unique_ptr<PanoramaProject> singleRow(int level)
+    {
+        auto p = std::make_unique<PanoramaProject>(L"s", 1, 0);
+        PanoramaSingleRow* doc = singleRowOf(*p);
+        std::vector<std::wstring> files = {picture(L"s0.png", 16, 16, 1), picture(L"s1.png", 16, 16, 2),
+                                           picture(L"s2.png", 16, 16, 3)};
+        EXPECT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+        _panoconfig& c = p->options.panoConfig;
+        c.interpolation = 2;
+        c.fillGaps = 1;
+        c.backgroundColor = 0x405060;
+        p->options.singleRowAlign1[2] = 3.5;
+        p->options.singleRowAlign2[8] = -1.25;
+        p->status.singleRowState = true;
+        doc->images[1]->history->addFlip();
+        doc->images[1]->history->apply(doc->images[1]->workImage, doc->images[1]->thumbImage, 1.0);
+        doc->images[2]->mask.bitmap = new BinaryImage(16, 16);
+        doc->images[2]->mask.bitmap->setBit(3, 4);
+        doc->images[0]->projection.radius = 6.0;
+        if (level >= 1) {
+            c.parametersValid = true;
+            c.focalLength = 24.0;
+            c.focalMode = 2;
+            c.manualFocalLength = 24.0;
+            doc->cropRect[1] = 40.0;
+            doc->cropRect[3] = 14.0;
+        }
+        if (level >= 2) {
+            p->status.stitchState = 10;
+            for (int i = 0; i < 3; ++i) {
+                doc->images[i]->workImage->positionX = 12 * i;
+                doc->images[i]->workImage->positionY = i - 1;
+            }
+            doc->images[0]->setLens(0.02, 0.0, 0.0, 0.0, {0, 0}, {0.5, 0}, VXRegistration::lensRectilinear, false);
+            doc->images[2]->projection.exposure->gain = 1.25;
+            auto* o0 = new singlerow::Overlap();
+            o0->fineTune = {{{1, 2, 3}}, {{4, 5, 6}}};
+            o0->fineTuneValues[0] = 7;
+            auto* o1 = new singlerow::Overlap();
+            o1->fineTuneValues[1] = -3;
+            doc->overlaps = {o0, o1};
+            p->options.exposureValues[2] = 0.75;
+            _LayerImage layer;
+            layer.fileName = picture(L"layer.png", 8, 8, 4);
+            layer.image = LayerImages::loadLayerImage(layer.fileName.c_str());
+            doc->layerImages->list.push_back(layer);
+        }
+        if (level >= 3) {
+            auto* hs = new hotSpotv3();
+            hs->type = hsPolygon;
+            hs->points = new tPolygon();
+            for (int k = 0; k < 3; ++k)
+                hs->points->append(new tVertex(0.3 * k, 0.1 * k));
+            doc->hotspots->addHotspot(hs);
+            doc->crop = {1, 2, 30, 2, 30, 12, 1, 12};
+            doc->wrapShift = 5;
+            EXPECT_TRUE(doc->render());
+            doc->history.addQuarterRotation(180);
+        }
+        return p;
+    }
+    int loadOf(const std::string& bytes, std::unique_ptr<PanoramaProject>& p)
+    {
+        p = std::make_unique<PanoramaProject>(L"s", 1, 0);
+        int level = -1;
+        const vxtest::CurrentFolder here(folder);
+        return vxtest::loadBytes(bytes, folder + L"s.vxp", *p, level);
+    }
+};
+
+bool emptied(PanoramaProject& p)
+{
+    return dynamic_cast<PanoramaSingleRow*>(p.document) && p.document->images.empty() && !p.document->panoImage &&
+           p.status.stitchState == 0 && p.document->layerImages->list.empty() && p.document->hotspots->list.empty();
+}
+
+} // namespace
+
+TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
+{
+    for (int level = 0; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        auto source = singleRow(level);
+        const std::wstring path = save(*source, L"first.vxp");
+        const std::string first = vxtest::fileBytes(path);
+        ASSERT_EQ(first[5], level);
+
+        PanoramaProject loaded(L"s", 1, 0);
+        int readLevel = -1;
+        ASSERT_EQ(load(path, loaded, readLevel), 0);
+        EXPECT_EQ(readLevel, level);
+        const std::string second = vxtest::fileBytes(save(loaded, L"second.vxp"));
+        const std::string a = withoutThumbnail(first, kSingleRowThumbAt);
+        const std::string b = withoutThumbnail(second, kSingleRowThumbAt);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i)
+            ASSERT_EQ(a[i], b[i]) << "byte " << i << " of " << a.size();
+
+        PanoramaSingleRow* doc = singleRowOf(loaded);
+        EXPECT_TRUE(loaded.status.singleRowState);
+        EXPECT_EQ(loaded.options.panoConfig.interpolation, 2);
+        EXPECT_EQ(loaded.options.singleRowAlign2[8], -1.25);
+        ASSERT_EQ(doc->images.size(), 3u);
+        EXPECT_EQ(doc->images[1]->history->records.size(), 1u);
+        EXPECT_TRUE(doc->images[2]->mask.bitmap && doc->images[2]->mask.bitmap->bit(3, 4));
+        EXPECT_EQ(doc->images[0]->projection.radius, 6.0);
+        if (level < 2) {
+            EXPECT_TRUE(doc->stitchRequests.empty());
+            continue;
+        }
+        ASSERT_EQ(doc->stitchRequests.size(), 1u);
+        const singlerow::StitchRequest& run = doc->stitchRequests[0];
+        EXPECT_FALSE(run.full360);
+        EXPECT_TRUE(run.fromLoad);
+        EXPECT_FALSE(run.imported);
+        ASSERT_EQ(run.results.size(), 2u);
+        EXPECT_EQ(run.results[0][1].values[2], 6.0);
+        EXPECT_TRUE(run.results[1].empty());
+        EXPECT_EQ(run.values, (std::vector<int32_t>{7, 0, 0, -3}));
+        EXPECT_EQ(doc->images[2]->workImage->positionX, 24);
+        EXPECT_EQ(doc->images[2]->projection.exposure->gain, 1.25) << "kept across the engine run";
+        EXPECT_EQ(doc->images[0]->projection.distortion->shiftLandscape.x, 0.5);
+        EXPECT_EQ(loaded.status.stitchState, level == 3 ? 12 : 10);
+        if (level < 3)
+            continue;
+        EXPECT_EQ(doc->crop.x1, 30.0);
+        EXPECT_EQ(doc->wrapShift, 5);
+        EXPECT_EQ(loaded.options.panoConfig.backgroundColor, 0x405060);
+        ASSERT_TRUE(doc->panoImage);
+        EXPECT_EQ(doc->hotspots->list.size(), 1u);
+    }
+}
+
+TEST_F(SingleRowRead, FullCircleAppendsACopyOfTheFirstImage)
+{
+    auto source = singleRow(2);
+    PanoramaSingleRow* src = singleRowOf(*source);
+    source->options.panoConfig.full360 = true;
+    std::vector<std::wstring> first = {folder + L"s0.png"};
+    source->status.stitchState = 1;
+    ASSERT_TRUE(src->loadImages(first, false, nullptr, -1, true)); // the closing repeat
+    source->status.stitchState = 10;
+    src->images[3]->workImage->positionX = 36;
+    src->overlaps.push_back(new singlerow::Overlap());
+    const std::string bytes = vxtest::fileBytes(save(*source));
+    ASSERT_EQ(bytes[12], 3);
+
+    std::unique_ptr<PanoramaProject> p;
+    ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
+    PanoramaSingleRow* doc = singleRowOf(*p);
+    ASSERT_EQ(doc->images.size(), 4u);
+    EXPECT_EQ(doc->images[3]->workImage->fileInfo.fileName, doc->images[0]->workImage->fileInfo.fileName);
+    EXPECT_EQ(doc->images[3]->workImage->positionX, 36);
+    EXPECT_EQ(doc->images[3]->refCount, 1);
+    ASSERT_EQ(doc->stitchRequests.size(), 1u);
+    EXPECT_TRUE(doc->stitchRequests[0].full360);
+    EXPECT_EQ(doc->stitchRequests[0].results.size(), 3u);
+    // Saved again, the repeat is again not stored.
+    EXPECT_EQ(withoutThumbnail(vxtest::fileBytes(save(*p, L"again.vxp")), kSingleRowThumbAt),
+              withoutThumbnail(bytes, kSingleRowThumbAt));
+}
+
+TEST_F(SingleRowRead, RefusedCancelledAndCutFiles)
+{
+    const std::string good = withoutThumbnail(vxtest::fileBytes(save(*singleRow(3))), kSingleRowThumbAt);
+    std::unique_ptr<PanoramaProject> p;
+    std::string refused = good;
+    refused[9] = static_cast<char>(refused[9] | 0x01);
+    EXPECT_EQ(loadOf(refused, p), ProjectFile::loadRefused);
+    EXPECT_TRUE(p->document->images.empty()) << "the body is not read";
+
+    singleRowOf(*p); // a run the engine cancels
+    {
+        auto q = std::make_unique<PanoramaProject>(L"s", 1, 0);
+        singleRowOf(*q)->stitchCancels = true;
+        int level = -1;
+        const vxtest::CurrentFolder here(folder);
+        EXPECT_EQ(vxtest::loadBytes(good, folder + L"s.vxp", *q, level), ProjectFile::loadCanceled);
+        EXPECT_EQ(q->document->images.size(), 3u) << "what was loaded stays";
+    }
+
+    const bool cms = ColorManagement::cmsEnabled;
+    ColorManagement::cmsEnabled = false;
+    PanoramaProject cut(L"s", 1, 0);
+    for (size_t length = 16; length < good.size(); ++length) {
+        int level = -1;
+        const vxtest::CurrentFolder here(folder);
+        const int result = vxtest::loadBytes(good.substr(0, length), folder + L"s.vxp", cut, level);
+        ASSERT_TRUE(result == ProjectFile::loadBroken || result == ProjectFile::loadImagesFailed) << length;
+        ASSERT_TRUE(emptied(cut)) << length;
+    }
+    ColorManagement::cmsEnabled = cms;
+}
