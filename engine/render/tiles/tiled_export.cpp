@@ -1,5 +1,6 @@
 // The tile pyramid of a web-viewer export, its side images and its JSON description.
 #include "engine/render/tiles/tiled_export.h"
+#include "engine/render/tiles/cube_faces.h"
 #include "common/file_utils.h"
 #include "common/path_utils.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -41,14 +42,6 @@ namespace {
 
 using VXRenderer::DiskStreamImgManager;
 using VXRenderer::StreamImage;
-
-struct Face {
-    const wchar_t* letter;
-    const char* key;
-};
-// Description order of the cube faces.
-const Face kFaces[6] = {{L"f", "front"}, {L"b", "back"}, {L"l", "left"},
-                        {L"r", "right"}, {L"u", "up"},   {L"d", "down"}};
 
 int ceilHalf(int v) { return v / 2 + (v % 2); }
 int ceilDiv(int a, int b) { return a / b + (a % b != 0); }
@@ -202,7 +195,7 @@ QJsonObject TilePlan::description(int cylindrical) const
             level.insert("width", l.faceSize);
             level.insert("height", l.faceSize);
             level.insert("tilesize", l.tileSize);
-            for (const Face& f : kFaces)
+            for (const CubeFace& f : kCubeFaces)
                 level.insert(f.key, QJsonObject{{"src", toQ(prefix + f.letter + jsonSuffix)}});
         } else {
             level.insert("width", l.width);
