@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -137,10 +138,15 @@ TEST_F(CubeExport, SixColourSphereFacesFromMemoryAndStreamAreTheSame)
     EXPECT_EQ(g_progress.back(), std::make_pair(100, 100));
 
     for (const FaceCase& f : kFaceCases) {
+        // A full sphere: every position of every face is written, the same from both sources.
         for (int r = 1; r <= 2; ++r)
-            for (int c = 1; c <= 2; ++c)
+            for (int c = 1; c <= 2; ++c) {
+                ASSERT_TRUE(exists(tile("s", 1, f.letter, r, c))) << f.letter << r << c;
                 EXPECT_EQ(fileBytes(tile("s", 1, f.letter, r, c)), fileBytes(tile("m", 1, f.letter, r, c)))
                     << f.letter << r << c;
+            }
+        EXPECT_EQ(fileBytes(tile("s", 2, f.letter, 1, 1)), fileBytes(tile("m", 2, f.letter, 1, 1))) << f.letter;
+        EXPECT_FALSE(fileBytes(tile("s", 2, f.letter, 1, 1)).empty()) << f.letter;
         int x = 0, y = 0;
         const Decoded d = faceTile("s", f.letter, faceSize, tileSize, 0.5, 0.45, x, y);
         ASSERT_GT(d.width, 0);
@@ -224,49 +230,86 @@ bool tileTouchesPanorama(int face, double uL, double uR, double vT, double vB, d
     return false;
 }
 
-TEST_F(CubeExport, PartialPanoramaWritesOnlyTilesThatShowIt)
+TEST_F(CubeExport, PartialPanoramasWriteOnlyTilesThatShowThem)
 {
-    // 120 x 60 degrees around the horizon at 10 pixels per degree.
-    auto stream = makeImage(1200, 600, tPixelType::pixRGBA8);
-    fillSixColourSphere(*stream, 120, -30, 30);
-    QJsonObject node;
-    ASSERT_EQ(exportCube(stream.get(), 1, "p", 1200, 600, node, 120, -30, 30), 1);
-    keep(out + "/p_tiles/p_preview.jpg", "cube_partial_preview.jpg");
-    keep(tile("p", 1, 'r', 1, 1), "cube_partial_r_1_1.jpg");
-    const QJsonArray bitmap = node.value("image").toObject().value("bitmap").toArray();
-    ASSERT_EQ(bitmap.size(), 2);
-    const int faceSize = bitmap.at(0).toObject().value("width").toInt();
-    const int tileSize = bitmap.at(0).toObject().value("tilesize").toInt();
-    ASSERT_EQ(faceSize, 1145);
-    ASSERT_EQ(tileSize, 573);
-    EXPECT_EQ(cbl::totaltiles, 6u * (4 + 1)); // every position, written or not
-    EXPECT_EQ(bitmap.at(0).toObject().keys().size(), 3 + 6);
-    EXPECT_EQ(g_progress.back(), std::make_pair(100, 100));
+    struct Case {
+        const char* name;
+        int w, h; // 10 pixels per degree
+        double pan, tiltTop, tiltBottom;
+        const char* faces; // faces with tiles
+        int faceSize, tileSize, levels;
+    };
+    const Case cases[] = {
+        {"120 x 60 around the horizon", 1200, 600, 120, -30, 30, "fr", 1145, 573, 2},
+        {"100 x 60 around the horizon", 1000, 600, 100, -30, 30, "fr", 1145, 573, 2},
+        {"down to 60 below, up to 30 above", 1440, 360, 360, -30, 60, "lfrbd", 458, 480, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        g_progress.clear();
+        auto stream = makeImage(k.w, k.h, tPixelType::pixRGBA8);
+        fillSixColourSphere(*stream, k.pan, k.tiltTop, k.tiltBottom);
+        QJsonObject node;
+        ASSERT_EQ(exportCube(stream.get(), 1, "p", k.w, k.h, node, k.pan, k.tiltTop, k.tiltBottom), 1);
+        if (&k == &cases[0]) {
+            keep(out + "/p_tiles/p_preview.jpg", "cube_partial_preview.jpg");
+            keep(tile("p", 1, 'r', 1, 1), "cube_partial_r_1_1.jpg");
+        }
+        const QJsonArray bitmap = node.value("image").toObject().value("bitmap").toArray();
+        ASSERT_EQ(bitmap.size(), k.levels);
+        const QJsonObject level1 = bitmap.at(0).toObject();
+        const int faceSize = level1.value("width").toInt();
+        const int tileSize = level1.value("tilesize").toInt();
+        ASSERT_EQ(faceSize, k.faceSize);
+        ASSERT_EQ(tileSize, k.tileSize);
+        for (const char* key : {"front", "back", "left", "right", "up", "down"})
+            EXPECT_TRUE(level1.contains(key)) << key; // all six, written or not
+        const int perFace = (faceSize + tileSize - 1) / tileSize;
+        uint32_t positions = 0;
+        for (int i = 0; i < k.levels; ++i) {
+            const int fs = bitmap.at(i).toObject().value("width").toInt();
+            positions += 6 * uint32_t(((fs + tileSize - 1) / tileSize) * ((fs + tileSize - 1) / tileSize));
+        }
+        EXPECT_EQ(cbl::totaltiles, positions); // every position, written or not
+        ASSERT_FALSE(g_progress.empty());
+        EXPECT_EQ(g_progress.back(), std::make_pair(100, 100));
 
-    int written = 0;
-    for (const FaceCase& f : kFaceCases)
-        for (int r = 1; r <= 2; ++r)
-            for (int c = 1; c <= 2; ++c) {
-                const double uL = double(c - 1) * tileSize / faceSize, uR = std::min(1.0, double(c) * tileSize / faceSize);
-                const double vT = double(r - 1) * tileSize / faceSize, vB = std::min(1.0, double(r) * tileSize / faceSize);
-                const std::string name = tile("p", 1, f.letter, r, c);
-                const bool touches = tileTouchesPanorama(f.type, uL, uR, vT, vB, 120, -30, 30);
-                if (!exists(name)) {
-                    EXPECT_FALSE(touches) << name;
-                    continue;
+        std::string facesWritten;
+        for (const FaceCase& f : kFaceCases) {
+            bool any = false;
+            for (int r = 1; r <= perFace; ++r)
+                for (int c = 1; c <= perFace; ++c) {
+                    const double uL = double(c - 1) * tileSize / faceSize;
+                    const double uR = std::min(1.0, double(c) * tileSize / faceSize);
+                    const double vT = double(r - 1) * tileSize / faceSize;
+                    const double vB = std::min(1.0, double(r) * tileSize / faceSize);
+                    const std::string name = tile("p", 1, f.letter, r, c);
+                    const bool covered = cbl::cubeFaceCovered(f.type, k.pan, k.tiltTop, k.tiltBottom);
+                    const bool wanted = covered && cbl::cubeTileInPanorama(f.type, uL, uR, vT, vB, k.pan * M_PI / 180,
+                                                                            k.tiltTop * M_PI / 180,
+                                                                            k.tiltBottom * M_PI / 180);
+                    EXPECT_EQ(exists(name), wanted) << name;
+                    if (!exists(name)) {
+                        if (covered)
+                            EXPECT_FALSE(tileTouchesPanorama(f.type, uL, uR, vT, vB, k.pan, k.tiltTop, k.tiltBottom))
+                                << name;
+                        continue;
+                    }
+                    any = true;
+                    // A written tile shows some of the panorama: not all of it is background.
+                    Decoded d;
+                    ASSERT_TRUE(decodeJpeg(name, d));
+                    bool shows = false;
+                    for (int y = 0; y < d.height && !shows; y += 4)
+                        for (int x = 0; x < d.width && !shows; x += 4)
+                            shows = colourDistance(d.at(x, y), {255, 255, 255}) > 40;
+                    EXPECT_TRUE(shows) << name;
                 }
-                ++written;
-                EXPECT_TRUE(f.letter == 'f' || f.letter == 'r') << name;
-                // A written tile shows some of the panorama: not all of it is background.
-                Decoded d;
-                ASSERT_TRUE(decodeJpeg(name, d));
-                bool covered = false;
-                for (int y = 0; y < d.height && !covered; y += 4)
-                    for (int x = 0; x < d.width && !covered; x += 4)
-                        covered = colourDistance(d.at(x, y), {255, 255, 255}) > 40;
-                EXPECT_TRUE(covered) << name;
-            }
-    EXPECT_EQ(written, 8);
+            if (any)
+                facesWritten += f.letter;
+        }
+        EXPECT_EQ(facesWritten, k.faces);
+    }
 }
 
 TEST_F(CubeExport, LittlePlanetAndRectilinearViews)
@@ -421,6 +464,7 @@ TEST_F(CubeExport, RealPhotoFrontFaceReassembles)
                 }
         }
     EXPECT_LE(error / count, 4.0);
+    std::printf("front face against the photo: mean absolute difference %.2f levels\n", error / count);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
             keep(tile("examplepano", 1, 'f', r, c), "cube_photo_f_" + std::to_string(r) + "_" + std::to_string(c) + ".jpg");
