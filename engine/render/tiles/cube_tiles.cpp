@@ -1,4 +1,4 @@
-// The tiles of one cube face, rendered one at a time, and the faces of the cube preview strip.
+// The tiles of one cube face, rendered a tile row at a time, and the faces of the cube preview strip.
 #include "engine/render/panorama_transform.h"
 #include "engine/imaging/stream/line_providers.h"
 #include "engine/render/tiles/cube_faces.h"
@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace cbl {
 
@@ -14,28 +16,26 @@ namespace {
 
 constexpr double kDegToRadians = M_PI / 180;
 
-// Renders the tile at column c, row r of the view's face and writes it; false when the tile
-// image could not be made, the source not sampled or the file not written. Every object of
-// the tile is gone when this returns.
-bool writeOneTile(PanoramaTransform* view, const std::wstring& path, int c, int r, int tileSize, int tileWidth,
-                  int tileHeight, int quality, void* colorTransform)
+// The wanted tiles of one face row are rendered together, one tile high and from the first to
+// the last wanted tile wide: the projection works in stripes of 65 rows and 129 columns with a
+// barrier after each stripe, so a single tile would keep at most five workers busy. Every pixel
+// is mapped exactly on its own, so a tile's pixels are the same either way.
+std::unique_ptr<VXRenderer::StreamImage> renderRowSpan(PanoramaTransform* view, int left, int top, int width,
+                                                      int height)
 {
-    std::unique_ptr<VXRenderer::StreamImage> tile = newTileImage(tileWidth, tileHeight);
-    if (!tile)
-        return false;
-    const int left = c * tileSize, top = r * tileSize;
+    std::unique_ptr<VXRenderer::StreamImage> span = newTileImage(width, height);
+    if (!span)
+        return nullptr;
     bool rendered = false;
     try {
-        rendered = view->renderInto(tile.get(), {left, top, left + tileWidth, top + tileHeight}, -left, -top,
-                                    view->width, view->height, modeBilinear, false);
+        rendered = view->renderInto(span.get(), {left, top, left + width, top + height}, -left, -top, view->width,
+                                    view->height, modeBilinear, false);
     } catch (...) {
         rendered = false;
     }
     if (!rendered)
-        return false;
-    return ttiledImageExport::writeJpeg(path.c_str(), unsigned(tileWidth), unsigned(tileHeight), unsigned(quality),
-                                        tile.get(), getLineDSImage, unlockLineDS, tPixelType::pixRGBA8, 0, 0,
-                                        colorTransform) != 0;
+        return nullptr;
+    return span;
 }
 
 } // namespace
@@ -51,18 +51,34 @@ bool ttiledImageExport::writeTilesCubeface(const TilePlan& plan, const std::wstr
     const bool partial = panExtent < 360 || tiltMax - tiltMin < 180;
     const double P = panExtent * kDegToRadians, T = tiltMin * kDegToRadians, B = tiltMax * kDegToRadians;
     const int columns = (W + tileSize - 1) / tileSize, rows = (H + tileSize - 1) / tileSize;
+    std::vector<char> wanted(size_t(std::max(0, columns)));
     bool result = true;
     for (int r = 0; r < rows; ++r) {
         const double vT = double(r) * tileSize / H, vB = std::min(1.0, double(r + 1) * tileSize / H);
+        const int tileHeight = std::min(tileSize, H - r * tileSize);
+        // The tile test runs before anything of the row is rendered.
+        int first = -1, last = -1;
         for (int c = 0; c < columns; ++c) {
             const double uL = double(c) * tileSize / W, uR = std::min(1.0, double(c + 1) * tileSize / W);
             const int tileWidth = std::min(tileSize, W - c * tileSize);
-            const int tileHeight = std::min(tileSize, H - r * tileSize);
-            const bool wanted = (!partial || cubeTileInPanorama(faceType, uL, uR, vT, vB, P, T, B)) &&
+            wanted[size_t(c)] = (!partial || cubeTileInPanorama(faceType, uL, uR, vT, vB, P, T, B)) &&
                                 tileWidth >= 1 && tileHeight >= 1;
-            if (wanted) {
+            if (wanted[size_t(c)]) {
+                first = first < 0 ? c : first;
+                last = c;
+            }
+        }
+        std::unique_ptr<VXRenderer::StreamImage> span;
+        if (first >= 0)
+            span = renderRowSpan(view, first * tileSize, r * tileSize, std::min(W, (last + 1) * tileSize) - first * tileSize,
+                                 tileHeight);
+        for (int c = 0; c < columns; ++c) {
+            if (wanted[size_t(c)]) {
+                const int tileWidth = std::min(tileSize, W - c * tileSize);
                 const std::wstring path = tileFolder + L"/" + plan.tileName(level, faceLetter, r + 1, c + 1);
-                if (!writeOneTile(view, path, c, r, tileSize, tileWidth, tileHeight, quality, colorTransform)) {
+                if (!span || !writeJpeg(path.c_str(), unsigned(tileWidth), unsigned(tileHeight), unsigned(quality),
+                                        span.get(), getLineDSImage, unlockLineDS, tPixelType::pixRGBA8,
+                                        (c - first) * tileSize, 0, colorTransform)) {
                     result = false;
                     break; // the rest of this row
                 }
