@@ -320,14 +320,16 @@ TEST_F(CubeExport, LittlePlanetAndRectilinearViews)
     struct Case {
         const char* name;
         QJsonObject view;
-        int centreFace; // seen at the centre of every rectilinear view
+        int centreFace;           // seen at the centre of every rectilinear view
+        int leftFace, rightFace;  // at the middle of the left and right edges; -1: not checked
     };
     const Case cases[] = {
-        {"looking 60 down at pan 90", QJsonObject{{"pan", 90}, {"tilt", 60}, {"hfov", 50}}, 5},
-        {"looking 60 up at pan 180", QJsonObject{{"pan", 180}, {"tilt", -60}, {"hfov", 50}}, 4},
-        {"looking at pan 270", QJsonObject{{"pan", 270}, {"tilt", 0}, {"hfov", 50}}, 0},
-        {"pan above 360 is clamped", QJsonObject{{"pan", 500}, {"tilt", 0}, {"hfov", 30}}, 1},
-        {"no view", QJsonObject{}, 1},
+        {"looking 60 down at pan 90", QJsonObject{{"pan", 90}, {"tilt", 60}, {"hfov", 50}}, 5, -1, -1},
+        {"looking 60 up at pan 180", QJsonObject{{"pan", 180}, {"tilt", -60}, {"hfov", 50}}, 4, -1, -1},
+        {"50 degrees at pan 270", QJsonObject{{"pan", 270}, {"tilt", 0}, {"hfov", 50}}, 0, 0, 0},
+        {"120 degrees at pan 270", QJsonObject{{"pan", 270}, {"tilt", 0}, {"hfov", 120}}, 0, 3, 1},
+        {"pan above 360 is clamped", QJsonObject{{"pan", 500}, {"tilt", 0}, {"hfov", 30}}, 1, -1, -1},
+        {"no view", QJsonObject{}, 1, 1, 1},
     };
     for (const Case& c : cases) {
         QJsonObject node;
@@ -352,6 +354,13 @@ TEST_F(CubeExport, LittlePlanetAndRectilinearViews)
             EXPECT_LE(colourDistance(rect.at(rect.width / 2, rect.height / 2), kSphereFaceColours[c.centreFace]),
                       kJpegTolerance)
                 << c.name << " " << names[k];
+            if (c.leftFace < 0)
+                continue;
+            EXPECT_LE(colourDistance(rect.at(2, rect.height / 2), kSphereFaceColours[c.leftFace]), kJpegTolerance)
+                << c.name << " " << names[k] << " left edge";
+            EXPECT_LE(colourDistance(rect.at(rect.width - 3, rect.height / 2), kSphereFaceColours[c.rightFace]),
+                      kJpegTolerance)
+                << c.name << " " << names[k] << " right edge";
         }
     }
 }
