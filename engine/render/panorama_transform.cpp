@@ -323,9 +323,21 @@ VXRenderer::StreamImage* PanoramaTransform::renderDSImage(tInterpolationMode mod
     out->init();
     out->codingUnit = out->bytesPerPixel;
     VXRenderer::DiskStreamImgManager::registerImage(out);
-    RenderInStreamImage destination(out);
+    renderInto(out, {0, 0, width, height}, 0, 0, width, height, mode, panWrap);
+    return out;
+}
 
+bool PanoramaTransform::renderInto(VXRenderer::StreamImage* out, const _trect& area, int xOffset, int yOffset,
+                                   int viewWidth, int viewHeight, tInterpolationMode mode, bool panWrap)
+{
+    RenderInStreamImage destination(out);
     InputImage wrapper;
+    // The wrapper borrows the in-memory source; it must not delete it on any way out. Made
+    // before the image list, so the list is gone before the wrapper lets the image go.
+    struct Release {
+        InputImage& w;
+        ~Release() { w.fullImage = nullptr; }
+    } release{wrapper};
     std::vector<RenderImage> images;
     if (sourceMode == 0 && source) {
         PanoImage* src = static_cast<PanoImage*>(source);
@@ -349,6 +361,8 @@ VXRenderer::StreamImage* PanoramaTransform::renderDSImage(tInterpolationMode mod
     tmapLineInfo info;
     info.images = &images;
     info.destination = &destination;
+    info.xOffset = xOffset;
+    info.yOffset = yOffset;
     info.blendMethod = blendReplace;
     info.background8.B = info.background8.G = info.background8.R = 255;
     info.background8.A = 0;
@@ -359,14 +373,15 @@ VXRenderer::StreamImage* PanoramaTransform::renderDSImage(tInterpolationMode mod
     info.backgroundFloat.B = info.backgroundFloat.G = info.backgroundFloat.R = 1.0f;
     info.backgroundFloat.A = 1.0f;
     RenderPath path(images, &destination, mapBackground, stripeKeep, &info);
-    updateProjection(width, height, false, panWrap);
+    updateProjection(viewWidth, viewHeight, false, panWrap);
     VXRenderer::ProjectionProgress report;
     if (progress)
         report = progress;
-    projection.map({0, 0, width, height}, &path, -1, false, nullptr, report, progressInfo);
-    images.clear();
-    wrapper.fullImage = nullptr;
-    return out;
+    projection.map(area, &path, -1, false, nullptr, report, progressInfo);
+    bool ok = !images.empty() && !path.hasSkippedImages() && !out->swapError.load();
+    for (const RenderImage& r : images)
+        ok = ok && !r.loadFailed.load();
+    return ok;
 }
 
 } // namespace cbl

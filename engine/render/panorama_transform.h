@@ -7,6 +7,7 @@
 #include "engine/geometry/matrix4x4.h"
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/buffers/interpolation_mode.h"
+#include "engine/imaging/buffers/trect.h"
 #include "engine/render/projection.h"
 
 namespace cbl {
@@ -55,6 +56,11 @@ public:
     PanoImage* renderPanoImage(tInterpolationMode mode, bool panWrap);
     // A new RGBA8 stream image of the output size (the caller's).
     VXRenderer::StreamImage* renderDSImage(tInterpolationMode mode, bool panWrap);
+    // Renders the rectangle area of a viewWidth x viewHeight view into out, output pixel
+    // (x, y) landing at (x + xOffset, y + yOffset); opaque white where the panorama shows
+    // nothing. False when the source could not be sampled or out could not be written.
+    bool renderInto(VXRenderer::StreamImage* out, const _trect& area, int xOffset, int yOffset,
+                    int viewWidth, int viewHeight, tInterpolationMode mode, bool panWrap);
 
     // Output pixel of a rectilinear view to a source pixel, in place. Radians; vertical
     // grows downward (minus the pitch).

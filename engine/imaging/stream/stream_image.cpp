@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace cbl::VXRenderer {
@@ -17,6 +18,29 @@ constexpr int kBlocksPerFile = 64;
 std::atomic<uint64_t> nextSerial{1};
 
 using Manager = DiskStreamImgManager;
+
+// Large blocks are mapped straight from the system: freed from the heap, a block lands in the
+// arena of whichever worker swapped it in and stays counted there, so the process would grow by
+// a block per worker beyond the budget.
+constexpr size_t kMappedBlockBytes = size_t(4) << 20;
+
+uint8_t* allocateBlock(size_t bytes)
+{
+    if (bytes < kMappedBlockBytes)
+        return new uint8_t[bytes];
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<uint8_t*>(p);
+}
+
+void releaseBlock(uint8_t* block, size_t bytes)
+{
+    if (bytes < kMappedBlockBytes)
+        delete[] block;
+    else
+        ::munmap(block, bytes);
+}
 
 template <typename P>
 void makeFillPixel(int fillMode, uint8_t* out)
@@ -138,7 +162,7 @@ uint8_t* StreamImage::getLineSlow(int row, int b, bool readOnly)
 
 void StreamImage::loadBlock(int b)
 {
-    blocks[b] = new uint8_t[size_t(blockBytes[b])];
+    blocks[b] = allocateBlock(size_t(blockBytes[b]));
     ++residentBlocks;
     const int resident = ++Manager::numBlocksInMemory;
     int peak = Manager::peakBlocksInMemory.load();
@@ -223,7 +247,7 @@ bool StreamImage::swapOut(int b)
         onDisk[b] = 1;
         ++Manager::totalSwappedOut;
     }
-    delete[] blocks[b];
+    releaseBlock(blocks[b], size_t(blockBytes[b]));
     blocks[b] = nullptr;
     --residentBlocks;
     --Manager::numBlocksInMemory;
@@ -327,7 +351,7 @@ void StreamImage::freeAll()
     for (int b = 0; b < numBlocks; ++b) {
         if (!blocks[b])
             continue;
-        delete[] blocks[b];
+        releaseBlock(blocks[b], size_t(blockBytes[b]));
         blocks[b] = nullptr;
         --Manager::numBlocksInMemory;
     }

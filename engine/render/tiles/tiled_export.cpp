@@ -1,5 +1,7 @@
 // The tile pyramid of a web-viewer export, its side images and its JSON description.
 #include "engine/render/tiles/tiled_export.h"
+#include "engine/render/tiles/cube_faces.h"
+#include "engine/render/tiles/tiles_internal.h"
 #include "common/file_utils.h"
 #include "common/path_utils.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -26,8 +28,6 @@ namespace cbl {
 uint32_t totaltiles = 0;
 uint32_t cur_tiles = 0;
 
-ttiledImageExport::CubeLevelRenderer ttiledImageExport::cubeLevelRenderer = nullptr;
-
 unsigned char* getPanoImgLine(void* image, int row)
 {
     // The context is a PanoImage; its pixel rows belong to its tbaseImageData base.
@@ -37,37 +37,28 @@ unsigned char* getPanoImgLine(void* image, int row)
 
 void unlockPanoImgLine(void*, int) {}
 
-namespace {
-
-using VXRenderer::DiskStreamImgManager;
-using VXRenderer::StreamImage;
-
-struct Face {
-    const wchar_t* letter;
-    const char* key;
-};
-// Description order of the cube faces.
-const Face kFaces[6] = {{L"f", "front"}, {L"b", "back"}, {L"l", "left"},
-                        {L"r", "right"}, {L"u", "up"},   {L"d", "down"}};
-
-int ceilHalf(int v) { return v / 2 + (v % 2); }
-int ceilDiv(int a, int b) { return a / b + (a % b != 0); }
-
-QString toQ(const std::wstring& s) { return QString::fromStdWString(s); }
-
-// A registered pixRGBA8 stream image; null when it cannot be made.
-std::unique_ptr<StreamImage> newStreamImage(int width, int height)
+std::unique_ptr<VXRenderer::StreamImage> newTileImage(int width, int height)
 {
     try {
-        auto image = std::make_unique<StreamImage>(width, height, tPixelType::pixRGBA8, 0);
+        auto image = std::make_unique<VXRenderer::StreamImage>(width, height, tPixelType::pixRGBA8, 0);
         image->init();
         image->codingUnit = image->bytesPerPixel;
-        DiskStreamImgManager::registerImage(image.get());
+        VXRenderer::DiskStreamImgManager::registerImage(image.get());
         return image;
     } catch (...) {
         return nullptr;
     }
 }
+
+namespace {
+
+using VXRenderer::DiskStreamImgManager;
+using VXRenderer::StreamImage;
+
+int ceilHalf(int v) { return v / 2 + (v % 2); }
+int ceilDiv(int a, int b) { return a / b + (a % b != 0); }
+
+QString toQ(const std::wstring& s) { return QString::fromStdWString(s); }
 
 // A level image: the caller's source or one the export owns.
 struct LevelImage {
@@ -109,7 +100,7 @@ bool scaleInto(const LevelImage& from, StreamImage* target, tInterpolationMode m
 // 8 bits first, row by row, into a stream image of the source's size.
 std::unique_ptr<StreamImage> reducedCopy(const LevelImage& from)
 {
-    auto copy = newStreamImage(from.width(), from.height());
+    auto copy = newTileImage(from.width(), from.height());
     if (!copy)
         return nullptr;
     for (int y = 0; y < from.height(); ++y) {
@@ -152,13 +143,14 @@ bool ownFileName(const QString& name, const QString& stem)
     return tile.match(rest).hasMatch();
 }
 
-void reportProgress(int done, int total)
+
+} // namespace
+
+void reportTileProgress(int done, int total)
 {
     if (panoInterface.setProgress)
         panoInterface.setProgress(done, total);
 }
-
-} // namespace
 
 void ttiledImageExport::numberFormats(int m, const wchar_t*& fileSuffix, const wchar_t*& jsonSuffix)
 {
@@ -202,7 +194,7 @@ QJsonObject TilePlan::description(int cylindrical) const
             level.insert("width", l.faceSize);
             level.insert("height", l.faceSize);
             level.insert("tilesize", l.tileSize);
-            for (const Face& f : kFaces)
+            for (const CubeFace& f : kCubeFaces)
                 level.insert(f.key, QJsonObject{{"src", toQ(prefix + f.letter + jsonSuffix)}});
         } else {
             level.insert("width", l.width);
@@ -311,8 +303,6 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
 {
     if (!source || (sourceKind != 0 && sourceKind != 1))
         return 0;
-    if (layout == 1 && !cubeLevelRenderer)
-        return 0;
     TilePlan plan;
     if (!planExport(plan, layout, width, height, panExtent, tiltMin, tiltMax, folder, urlPrefix, baseName))
         return 0;
@@ -321,6 +311,18 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
     sourceImage.kind = sourceKind;
     if (!canReduce(sourceImage.type()) || sourceImage.width() < 1 || sourceImage.height() < 1)
         return 0;
+    // Rendering sets an in-memory source's own interpolation mode; the document's panorama
+    // gets its own back on every way out.
+    struct ModeRestore {
+        PanoImage* image;
+        tInterpolationMode mode;
+        ~ModeRestore()
+        {
+            if (image)
+                image->mode = mode;
+        }
+    } modeRestore{sourceKind == 0 ? static_cast<PanoImage*>(source) : nullptr,
+                  sourceKind == 0 ? static_cast<PanoImage*>(source)->mode : modeBilinear};
 
     // Absolute names from the tile folder: the process's current folder and locale stay as they are.
     const QString tileFolder = QDir::cleanPath(QDir::current().absoluteFilePath(toQ(plan.tileFolder)));
@@ -370,7 +372,7 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
             current.image = source; // tiled at its own type; the writer reduces each row
             current.kind = sourceKind;
         } else {
-            current.owned = newStreamImage(level.width, level.height);
+            current.owned = newTileImage(level.width, level.height);
             if (!current.owned || !scaleInto(i == 0 ? scalingSource : previous, current.owned.get(), modeBilinear)) {
                 result = 0;
                 break;
@@ -413,7 +415,7 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
             job.viewHfov = hfov;
             job.viewPan = view.value("pan").toDouble(0);
             job.viewTilt = view.value("tilt").toDouble(0);
-            if (!cubeLevelRenderer(job))
+            if (!writeCubeLevel(job))
                 result = 0;
         } else {
             const int w = current.width(), h = current.height();
@@ -430,7 +432,7 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
                         result = 0;
                         break; // the rest of this row
                     }
-                    reportProgress(int(cur_tiles), int(totaltiles));
+                    reportTileProgress(int(cur_tiles), int(totaltiles));
                     ++cur_tiles;
                 }
             }
@@ -440,7 +442,7 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
 
         if (!thumbnailDone && i == plan.thumbnailLevel) {
             thumbnailDone = true;
-            auto thumb = newStreamImage(plan.thumbnailWidth, plan.thumbnailHeight);
+            auto thumb = newTileImage(plan.thumbnailWidth, plan.thumbnailHeight);
             LevelImage from;
             from.image = previous.image;
             from.kind = previous.kind;
@@ -468,7 +470,7 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
         }
     }
 
-    reportProgress(100, 100);
+    reportTileProgress(100, 100);
     node.insert("image", description);
     return result;
 }

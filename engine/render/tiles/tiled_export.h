@@ -3,6 +3,7 @@
 // flat tiles cut from the panorama), preview and thumbnail, and the JSON description the viewer
 // reads. Runs on the caller's thread; every large image is a disk-streamed image.
 #include "common/pixel_types.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
 
 #include <QJsonObject>
 #include <cstdint>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace cbl {
+
+class PanoramaTransform;
+namespace VXRenderer {
+class StreamImage;
+}
 
 // Tile positions of the whole export and those done so far; only the exporting thread writes them.
 extern uint32_t totaltiles;
@@ -75,9 +81,6 @@ class ttiledImageExport {
 public:
     using GetLine = unsigned char* (*)(void* image, int row);
     using UnlockLine = void (*)(void* image, int row);
-    // Writes the faces of one cube level (and at the last level the preview faces, the preview
-    // strip and the side images); 1 when every file was written.
-    using CubeLevelRenderer = int (*)(const CubeLevelJob& job);
 
     // 1 when a source was given and every file was written, else 0.
     static int exportTiledImage(void* source, int sourceKind, const wchar_t* folder, const wchar_t* urlPrefix,
@@ -92,6 +95,18 @@ public:
                          GetLine getLine, UnlockLine unlockLine, tPixelType pixelType, int xOffset, int yOffset,
                          void* colorTransform);
 
+    // The tiles of one cube face of one level. The view already looks along the face, at the
+    // level's face size with its scale set. Tiles wholly outside a partial panorama are skipped;
+    // a tile that cannot be made or written ends its row. False when any tile failed.
+    static bool writeTilesCubeface(const TilePlan& plan, const std::wstring& tileFolder, int tileSize,
+                                   PanoramaTransform* view, int quality, int level, const wchar_t* faceLetter,
+                                   void* colorTransform, int faceType, double panExtent, double tiltMin,
+                                   double tiltMax);
+    // One 200 x 200 face of the cube preview strip, from the view as it looks, into
+    // faces[index]; null there when it could not be made. The mode is not used.
+    static void createPreviewFace(PanoramaTransform* view, VXRenderer::StreamImage** faces, int index,
+                                  tInterpolationMode mode);
+
     // Levels, names and description; false for sizes or extents no export can be made of.
     static bool planExport(TilePlan& plan, int layout, int width, int height, double panExtent, double tiltMin,
                            double tiltMax, const wchar_t* folder, const wchar_t* urlPrefix, const wchar_t* baseName);
@@ -102,8 +117,9 @@ public:
     static bool reduceRow(const unsigned char* source, tPixelType type, int width, unsigned char* bgra);
     static bool canReduce(tPixelType type);
 
-    // Null until cube rendering is built in; a cube export then returns 0 and writes nothing.
-    static CubeLevelRenderer cubeLevelRenderer;
+    // The faces of one cube level, at the last level also the preview strip, and the side
+    // images chosen at this level; 1 when every file was written.
+    static int writeCubeLevel(const CubeLevelJob& job);
 };
 
 } // namespace cbl

@@ -12,7 +12,7 @@ if(NOT TARGET ${vx_tiles_target})
   target_link_libraries(${vx_tiles_target} PRIVATE vx_test_support vx_test_main ${vx_tiles_engine} vx_common
     GTest::gtest Qt5::Gui Qt5::Core)
   add_test(NAME TiledExport.AddressSanitizer COMMAND ${vx_tiles_target}
-    --gtest_filter=TiledExport*:TileJpegWriter*:-*RealPhoto*)
+    --gtest_filter=TiledExport*:TileJpegWriter*:CubeExport*:CubeFaces*:-*RealPhoto*)
   set_tests_properties(TiledExport.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300)
 endif()

@@ -362,7 +362,7 @@ TEST_F(TiledExport, FailuresTouchNothing)
 {
     auto source = picture(300, 150);
     QJsonObject node;
-    // Sizes and extents that would divide by zero, a cube without its renderer, a null source.
+    // Sizes and extents that would divide by zero, a null source.
     struct Case {
         const char* name;
         void* source;
@@ -372,8 +372,7 @@ TEST_F(TiledExport, FailuresTouchNothing)
     const Case cases[] = {{"pan extent 0", source.get(), 300, 150, 2, 0},
                           {"width 0", source.get(), 0, 150, 2, 360},
                           {"null source", nullptr, 300, 150, 2, 360},
-                          {"cube before its renderer", source.get(), 300, 150, 1, 360}};
-    ASSERT_EQ(ttiledImageExport::cubeLevelRenderer, nullptr);
+                          {"cube of pan extent 0", source.get(), 300, 150, 1, 0}};
     for (const Case& c : cases) {
         g_progress.clear();
         EXPECT_EQ(exportFlat(c.source, 1, "pano", c.w, c.h, node, "", c.layout, c.pan, "/sub"), 0) << c.name;
