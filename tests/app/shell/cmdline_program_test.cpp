@@ -14,6 +14,7 @@
 #include "engine/document/input_image.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "engine/singlerow/panorama_single_row.h"
 #include "tests/support/test_data.h"
 
 #include <gtest/gtest.h>
@@ -365,6 +366,33 @@ TEST_F(CmdLineProgram, RendersAnAlignedProject)
     const Result missing = run({"-pR", "-o", out, "-x", broken});
     EXPECT_EQ(missing.status, 3);
     EXPECT_TRUE(missing.err.contains("weir_X.jpg")) << missing.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// A single-row project, even one holding a stored picture, is not rendered: the run says so
+// and writes no blank file.
+TEST_F(CmdLineProgram, ASingleRowProjectWritesNothing)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    const QString projectPath = start("row.vxp");
+    {
+        vxtest::RecordingHost host;
+        cbl::PanoramaProject project(L"row", 1, 0);
+        auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
+        std::vector<std::wstring> files;
+        for (const QString& f : weir())
+            files.push_back(f.toStdWString());
+        ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+        project.status.stitchState = 10;
+        ASSERT_TRUE(doc->render());
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+    }
+    const QString out = start("out.jpg");
+    const Result r = run({"-pR", "-o", out, "-x", projectPath});
+    EXPECT_EQ(r.status, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Panorama not aligned, nothing rendered")) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
 }
 
