@@ -91,6 +91,8 @@ SRPlaneProjection::SRPlaneProjection(bool old, int width, int height_, int refer
     const double diagonal = std::sqrt(double(width) * width + double(height) * height);
     const double referenceDiagonal = std::max(1.0, std::sqrt(rw * rw + rh * rh));
     focalPixels = focal * (diagonal / referenceDiagonal);
+    if (oldModel)
+        referenceSize[0] = referenceDiagonal; // the old model keeps the diagonal and the height
     a = distortion / 750.0;
     oneMinusA = 1.0 - a;
     centreX = width / 2.0;

@@ -34,7 +34,7 @@ public:
 
     bool oldModel = false;
     bool vignettingOn = false;
-    double referenceSize[2] = {0.0, 0.0};
+    double referenceSize[2] = {0.0, 0.0}; // width, height (old model: diagonal, height)
     double focalPixels = 0.0;
     double f = 0.0, f2 = 0.0, invF = 0.0;
     double centreX = 0.0;
