@@ -3,6 +3,7 @@
 #include "common/version.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/registration_config.h"
+#include "engine/singlerow/singlerow_tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +78,7 @@ void startEngine()
     cbl::ThreadPool::pool.start(); // clamps the ideal thread count to 1..32
     // Every new document copies its alignment configuration from these defaults.
     InitRegistrationConfig(&GlobalRegConfig, 0);
+    cbl::singlerow::fillSingleRowTables();
 }
 
 void stopEngine()

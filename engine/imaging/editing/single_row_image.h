@@ -3,6 +3,7 @@
 #include <cstdint>
 
 namespace cbl {
+class ColorManagement;
 class PanoImage;
 class tbaseImageData;
 
@@ -42,6 +43,18 @@ public:
     int32_t cropRight = 0;
 
     explicit SingleRowImage(PanoImage* owner) : image(owner) {}
+
+    // Cut n columns off one edge (0 <= n < width); the cut is set, not added, so callers
+    // reload between cuts. Implemented with the single-row engine (engine/singlerow).
+    void crop_left(int n);
+    void crop_right(int n);
+    // Reloads the whole warped image from the warped backup; cutLeft and cutRight (may be
+    // null) receive the cuts that were undone. False when the backup is unusable or
+    // unreadable; the pixels then stay as they are.
+    bool reloadWarped(int* cutLeft, int* cutRight, ColorManagement* management);
+    // Restore one half from the warped backup; pixelsOnly leaves width, corners and cuts alone.
+    void reloadWarpedRightHalf(bool pixelsOnly);
+    void reloadWarpedLeftHalf(bool pixelsOnly);
 
     // Takes other's whole state; the back pointer stays.
     void copyStateFrom(const SingleRowImage& other)
