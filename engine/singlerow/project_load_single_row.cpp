@@ -8,7 +8,8 @@
 #include "engine/document/project_file.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/virtual_camera.h"
-#include "engine/singlerow/old_exposure.h"
+#include "engine/singlerow/match_info.h"
+#include "engine/singlerow/old_sr_exposure_correction.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 #include <cmath>
@@ -92,6 +93,7 @@ private:
     int closeCircle();
     bool readOffsets();
     void readOldRecord(InputImage* image);
+    _matchinfo readMatchInfo();
     void convertOldRecord(_matchinfo record, InputImage* image);
     void readExposures(bool oldModel);
     void keepValues();
@@ -208,31 +210,44 @@ void SingleRowLoad::readParameterBlock()
         c.manualFocalLength = c.focalLength;
 }
 
-void SingleRowLoad::readOldRecord(InputImage* image)
+// One 288-byte record, little-endian, field by field.
+_matchinfo SingleRowLoad::readMatchInfo()
 {
     _matchinfo r;
-    in.readBytes(r.bytes, sizeof r.bytes);
-    convertOldRecord(r, image);
+    r.brightness = in.readInt32();
+    r.strength = in.readInt32();
+    r.inputBlack = in.readInt32();
+    r.inputWhite = in.readInt32();
+    r.outputBlack = in.readInt32();
+    r.outputWhite = in.readInt32();
+    r.gamma = in.readDouble();
+    in.readBytes(r.rest, sizeof r.rest);
+    return r;
+}
+
+void SingleRowLoad::readOldRecord(InputImage* image)
+{
+    convertOldRecord(readMatchInfo(), image);
 }
 
 // The brightness into 1/8000 steps and the share folded in; kept for the engine's conversion.
 void SingleRowLoad::convertOldRecord(_matchinfo r, InputImage* image)
 {
-    double a = r.brightness();
+    double a = r.brightness;
     if (v <= 38)
         a *= 100.0;
-    const double share = r.percentage() / 100.0;
-    const double d = r.response();
+    const double share = r.strength / 100.0;
+    const double d = r.gamma;
     double g = 1.0 / std::pow(2.0, (a / 100.0) / 80.0);
     if (share != 1.0 && d > 0.0)
         g = g * (share * d + (1.0 - share)) / d;
-    r.setPercentage(100);
+    r.strength = 100;
     const double steps = std::log2(1.0 / g) * 80.0 * 100.0;
-    r.setBrightness(std::isfinite(steps) && std::fabs(steps) < 2e9 ? static_cast<int32_t>(steps) : 0);
+    r.brightness = std::isfinite(steps) && std::fabs(steps) < 2e9 ? static_cast<int32_t>(steps) : 0;
     if (image && image->projection.exposure) {
         ExposureCorrection& e = *image->projection.exposure;
         e.gain = d;
-        e.imageExposure = 1.0 / std::pow(2.0, (r.brightness() / 100.0) / 80.0);
+        e.imageExposure = 1.0 / std::pow(2.0, (r.brightness / 100.0) / 80.0);
     }
     records.push_back(r);
 }
@@ -245,7 +260,7 @@ void SingleRowLoad::readExposures(bool oldModel)
     for (int i = 0; i < images() && in.ok(); ++i) {
         _matchinfo record;
         if (v <= 41)
-            in.readBytes(record.bytes, sizeof record.bytes);
+            record = readMatchInfo();
         ProjectFile::readExposure(in, v, doc.images[i]);
         // The record's values override what the block that follows it gave.
         if (v <= 41)
@@ -289,8 +304,8 @@ void SingleRowLoad::restoreValues(bool createMissing)
         }
         kept[i].restore(*image->projection.exposure);
     }
-    if (v <= 38 && !records.empty() && records.size() == doc.images.size())
-        singlerow::OldSRExposureCorrection::convertOldGammaToEmoRExposure(&c, doc.images, records.data(),
+    if (v <= 38 && !records.empty())
+        singlerow::OldSRExposureCorrection::convertOldGammaToEmoRExposure(c, doc.images, records.data(),
                                                                           static_cast<int>(records.size()));
     doc.UpdateImgLUTs();
 }

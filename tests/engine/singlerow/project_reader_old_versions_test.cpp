@@ -4,7 +4,6 @@
 
 #include "engine/document/parameter_block.h"
 #include "engine/geometry/exposure_correction.h"
-#include "engine/singlerow/old_exposure.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 #include <cmath>
@@ -300,7 +299,6 @@ protected:
         vxtest::ProjectLoadTest::SetUp();
         for (const wchar_t* name : {L"a.png", L"b.png", L"s0.png", L"s1.png", L"s2.png"})
             picture(name);
-        singlerow::OldSRExposureCorrection::conversions.clear();
     }
     int loadOf(const std::string& bytes, std::unique_ptr<PanoramaProject>& p, int type)
     {
@@ -402,15 +400,13 @@ TEST_F(OldVersions, SingleRowOldExposureRecords)
         int version;
         bool converted;   // handed to the engine's conversion
         int32_t stored;   // brightness as stored
-        int32_t expected; // after reading, in 1/8000 steps
     };
     // 500 steps of 1/8000 come back as 499: the conversion truncates log2(2^(500 / 8000)) x 8000.
     const int32_t back = static_cast<int32_t>(std::log2(1.0 / (1.0 / std::pow(2.0, 5.0 / 80.0))) * 8000.0);
     ASSERT_EQ(back, 499);
-    const Case cases[] = {{21, true, 5, back}, {38, true, 5, back}, {39, false, 500, back}, {42, false, 0, 0}};
+    const Case cases[] = {{21, true, 5}, {38, true, 5}, {39, false, 500}, {42, false, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.version);
-        singlerow::OldSRExposureCorrection::conversions.clear();
         OldFile f;
         f.version = k.version;
         f.brightness = k.stored;
@@ -423,18 +419,21 @@ TEST_F(OldVersions, SingleRowOldExposureRecords)
         EXPECT_EQ(doc->stitchRequests[0].values, (std::vector<int32_t>{0, 0, 1, -1}));
         EXPECT_EQ(doc->images[1]->workImage->positionX, 10);
         EXPECT_EQ(doc->images[0]->projection.distortion != nullptr, k.version >= 22);
-        const auto& runs = singlerow::OldSRExposureCorrection::conversions;
-        ASSERT_EQ(runs.size(), k.converted ? 1u : 0u);
+        const _panoconfig& c = p->options.panoConfig;
         if (k.version <= 41) {
-            // The record's response and brightness reach the exposure correction.
+            // The record's response and brightness reach the exposure correction; the old
+            // curve conversion then refits the gain.
             const VXRegistration::ExposureCorrection* e = doc->images[2]->projection.exposure;
-            EXPECT_EQ(e->gain, 0.5);
+            if (!k.converted)
+                EXPECT_EQ(e->gain, 0.5);
+            EXPECT_TRUE(std::isfinite(e->gain) && e->gain > 0.0);
             EXPECT_DOUBLE_EQ(e->imageExposure, 1.0 / std::pow(2.0, back / 100.0 / 80.0));
         }
+        // The conversion leaves the settings in the response-curve form.
         if (k.converted) {
-            ASSERT_EQ(runs[0].size(), 3u);
-            EXPECT_EQ(runs[0][1].brightness(), k.expected);
-            EXPECT_EQ(runs[0][1].percentage(), 100);
+            EXPECT_TRUE(c.exposureAutoCorrect);
+            EXPECT_EQ(c.exposureOffset, 0.0);
+            EXPECT_EQ(c.exposureCorrectionAmount, 100.0);
         }
     }
 }

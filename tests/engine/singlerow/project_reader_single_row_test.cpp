@@ -4,7 +4,6 @@
 
 #include "engine/geometry/exposure_correction.h"
 #include "engine/imaging/color/color_management.h"
-#include "engine/singlerow/old_exposure.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 using namespace cbl;
