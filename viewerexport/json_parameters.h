@@ -44,6 +44,20 @@ public:
     static void addContextMenu(QJsonObject& controls, QJsonArray& actions,
                                QJsonObject& translations, _AppletContextMenu& menu,
                                bool gyroAllowed);
+
+    // The toolbar's own buttons; the arrow and zoom builders append their objects to buttons.
+    static void mapButton(QJsonObject& button, int design);
+    // The text is found in the viewer's data at run time; only ShowInfoBox changes the object.
+    static void infoButton(QJsonObject& button, int design, QString infoText);
+    static void hotspotsButton(QJsonObject& button, int design);
+    static void arrowButtons(QJsonArray& buttons, int design);
+    static void zoomButtons(QJsonArray& buttons, int design);
+    static void playButton(QJsonObject& button, int design);
+    static void vrButton(QJsonObject& button, int design);
+    // Also appends the action that swaps its enabled and disabled looks.
+    static void gyroButton(QJsonObject& button, QJsonArray& actions, int design);
+    static void audioButton(QJsonObject& button, int design);
+    static void fullscreenButton(QJsonObject& button, int design);
 };
 
 } // namespace cbl
