@@ -11,6 +11,7 @@ class QTextStream;
 namespace cbl {
 
 struct _AppletContextMenu;
+struct _VXAQTVRRecord;
 
 class JsonParameters {
 public:
@@ -58,6 +59,18 @@ public:
     static void gyroButton(QJsonObject& button, QJsonArray& actions, int design);
     static void audioButton(QJsonObject& button, int design);
     static void fullscreenButton(QJsonObject& button, int design);
+
+    // The toolbar's previous (next false) or next scene button of a tour, at slot index.
+    static void galleryNavButton(QJsonObject& button, int design, bool next, int index);
+    // Opens and closes the thumbnail gallery.
+    static void thumbGalleryButton(QJsonObject& button, int design);
+
+    // The thumbnail strip; appends its open/close actions.
+    static void addGalleryElement(QJsonObject& element, QJsonArray& actions, int design);
+    // The map, only with an API key of 10 or more characters: has the program copy the two
+    // marker images into outputFolder (ending in a separator) and appends the map's actions.
+    static void addMapElement(QJsonObject& element, QJsonArray& actions, int design,
+                              _VXAQTVRRecord* record, const wchar_t* outputFolder);
 };
 
 } // namespace cbl
