@@ -12,6 +12,7 @@ namespace cbl {
 
 struct _AppletContextMenu;
 struct _VXAQTVRRecord;
+enum tToolbarPosition : int;
 
 class JsonParameters {
 public:
@@ -71,6 +72,11 @@ public:
     // marker images into outputFolder (ending in a separator) and appends the map's actions.
     static void addMapElement(QJsonObject& element, QJsonArray& actions, int design,
                               _VXAQTVRRecord* record, const wchar_t* outputFolder);
+
+    // The toolbar with its buttons, gallery and map, as the controls' "buttonBox".
+    static void addTBBox(QJsonObject& controls, QJsonArray& actions, int design,
+                         tToolbarPosition position, QString infoText, bool flat,
+                         bool vrPossible, _VXAQTVRRecord* record, const wchar_t* outputFolder);
 };
 
 } // namespace cbl
