@@ -77,6 +77,13 @@ public:
     static void addTBBox(QJsonObject& controls, QJsonArray& actions, int design,
                          tToolbarPosition position, QString infoText, bool flat,
                          bool vrPossible, _VXAQTVRRecord* record, const wchar_t* outputFolder);
+
+    // Writes the controls file folder + controlsName (folder ends in '/') and returns its
+    // include entry {"src": controlsName}, also when the file could not be written; written
+    // tells whether it was. Limits the setting TBDesign to 0..7 for good.
+    static QJsonObject addControls(const wchar_t* folder, const wchar_t* controlsName, bool flat,
+                                   bool vrPossible, QJsonArray& actions,
+                                   _VXAQTVRRecord* record, bool* written = nullptr);
 };
 
 } // namespace cbl
