@@ -11,6 +11,8 @@ class QTextStream;
 namespace cbl {
 
 struct _AppletContextMenu;
+struct _VXAQTVRRecord;
+enum tToolbarPosition : int;
 
 class JsonParameters {
 public:
@@ -44,6 +46,44 @@ public:
     static void addContextMenu(QJsonObject& controls, QJsonArray& actions,
                                QJsonObject& translations, _AppletContextMenu& menu,
                                bool gyroAllowed);
+
+    // The toolbar's own buttons; the arrow and zoom builders append their objects to buttons.
+    static void mapButton(QJsonObject& button, int design);
+    // The text is found in the viewer's data at run time; only ShowInfoBox changes the object.
+    static void infoButton(QJsonObject& button, int design, QString infoText);
+    static void hotspotsButton(QJsonObject& button, int design);
+    static void arrowButtons(QJsonArray& buttons, int design);
+    static void zoomButtons(QJsonArray& buttons, int design);
+    static void playButton(QJsonObject& button, int design);
+    static void vrButton(QJsonObject& button, int design);
+    // Also appends the action that swaps its enabled and disabled looks.
+    static void gyroButton(QJsonObject& button, QJsonArray& actions, int design);
+    static void audioButton(QJsonObject& button, int design);
+    static void fullscreenButton(QJsonObject& button, int design);
+
+    // The toolbar's previous (next false) or next scene button of a tour, at slot index.
+    static void galleryNavButton(QJsonObject& button, int design, bool next, int index);
+    // Opens and closes the thumbnail gallery.
+    static void thumbGalleryButton(QJsonObject& button, int design);
+
+    // The thumbnail strip; appends its open/close actions.
+    static void addGalleryElement(QJsonObject& element, QJsonArray& actions, int design);
+    // The map, only with an API key of 10 or more characters: has the program copy the two
+    // marker images into outputFolder (ending in a separator) and appends the map's actions.
+    static void addMapElement(QJsonObject& element, QJsonArray& actions, int design,
+                              _VXAQTVRRecord* record, const wchar_t* outputFolder);
+
+    // The toolbar with its buttons, gallery and map, as the controls' "buttonBox".
+    static void addTBBox(QJsonObject& controls, QJsonArray& actions, int design,
+                         tToolbarPosition position, QString infoText, bool flat,
+                         bool vrPossible, _VXAQTVRRecord* record, const wchar_t* outputFolder);
+
+    // Writes the controls file folder + controlsName (folder ends in '/') and returns its
+    // include entry {"src": controlsName}, also when the file could not be written; written
+    // tells whether it was. Limits the setting TBDesign to 0..7 for good.
+    static QJsonObject addControls(const wchar_t* folder, const wchar_t* controlsName, bool flat,
+                                   bool vrPossible, QJsonArray& actions,
+                                   _VXAQTVRRecord* record, bool* written = nullptr);
 };
 
 } // namespace cbl

@@ -22,3 +22,6 @@ add_dependencies(test_viewerexport_address_sanitizer vexlet)
 add_test(NAME Vexlet.AddressSanitizer COMMAND test_viewerexport_address_sanitizer)
 set_tests_properties(Vexlet.AddressSanitizer PROPERTIES
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" TIMEOUT 300)
+# The controls tests compare against golden files in the source tree.
+target_compile_definitions(test_viewerexport_address_sanitizer PRIVATE
+  VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
