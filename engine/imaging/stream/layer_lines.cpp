@@ -16,25 +16,41 @@ bool Render2FileProcs::layerfailed = false;
 
 namespace {
 
-// Colours 0 .. 32767 (anything below 0 read as 0), alpha 16-bit transparency.
+// Colours 0 .. 32767 (anything below 0 read as 0), alpha 16-bit transparency. One loop per
+// depth and inversion, with no branch per pixel, so that it vectorises.
+inline unsigned colour15(uint16_t s)
+{
+    const int v = int16_t(s);
+    return unsigned(v < 0 ? 0 : v);
+}
+
+template <bool inv> void rowTo16(const uint16_t* p, uint16_t* o, int width)
+{
+    for (int x = 0; x < width; ++x, p += 4, o += 4) {
+        o[0] = uint16_t(colour15(p[0]) << 1);
+        o[1] = uint16_t(colour15(p[1]) << 1);
+        o[2] = uint16_t(colour15(p[2]) << 1);
+        o[3] = uint16_t(inv ? 65535u - p[3] : p[3]);
+    }
+}
+
+template <bool inv> void rowTo8(const uint16_t* p, uint8_t* o, int width)
+{
+    for (int x = 0; x < width; ++x, p += 4, o += 4) {
+        o[0] = uint8_t(colour15(p[0]) >> 7);
+        o[1] = uint8_t(colour15(p[1]) >> 7);
+        o[2] = uint8_t(colour15(p[2]) >> 7);
+        o[3] = uint8_t(inv ? 255u - (p[3] >> 8) : p[3] >> 8u);
+    }
+}
+
 void convertRow(const uint16_t* p, unsigned char* out, int width)
 {
-    const bool inv = Render2FileProcs::layerinv;
-    if (Render2FileProcs::layer16bit) {
-        auto* o = reinterpret_cast<uint16_t*>(out);
-        for (int x = 0; x < width; ++x, p += 4, o += 4) {
-            for (int k = 0; k < 3; ++k)
-                o[k] = uint16_t(std::clamp<int>(int16_t(p[k]), 0, 32767) << 1);
-            o[3] = uint16_t(inv ? 65535 - p[3] : p[3]);
-        }
-    } else {
-        for (int x = 0; x < width; ++x, p += 4, out += 4) {
-            for (int k = 0; k < 3; ++k)
-                out[k] = uint8_t(std::clamp<int>(int16_t(p[k]), 0, 32767) >> 7);
-            const unsigned a = p[3] >> 8;
-            out[3] = uint8_t(inv ? 255 - a : a);
-        }
-    }
+    auto* o16 = reinterpret_cast<uint16_t*>(out);
+    if (Render2FileProcs::layer16bit)
+        Render2FileProcs::layerinv ? rowTo16<true>(p, o16, width) : rowTo16<false>(p, o16, width);
+    else
+        Render2FileProcs::layerinv ? rowTo8<true>(p, out, width) : rowTo8<false>(p, out, width);
 }
 
 } // namespace

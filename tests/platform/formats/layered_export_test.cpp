@@ -8,6 +8,8 @@
 #include "engine/document/layer_output.h"
 #include "tests/support/layer_document.h"
 #include "tests/support/stream_test_env.h"
+#include "tests/support/test_output.h"
+#include "engine/imaging/buffers/image_data.h"
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -75,6 +77,20 @@ TEST_F(LayeredExport, PsdLayersAndMergedImageRoundTrip)
                             << "layer " << i << " channel " << ch << " x " << x << " y " << y;
                     }
             }
+        }
+
+        if (!deep) { // the second layer as read back, for a look: transparency in the fourth byte
+            cbl::tbaseImageData look(W, H, cbl::tPixelType::pixRGBA8);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const size_t at = size_t(y) * W + size_t(x);
+                    uint8_t* p = look.rows[y] + 4 * x;
+                    p[0] = layers[1].planes[3][at];
+                    p[1] = layers[1].planes[2][at];
+                    p[2] = layers[1].planes[1][at];
+                    p[3] = uint8_t(255 - layers[1].planes[0][at]);
+                }
+            writeTestPng(look, "layered_export_layer2.png");
         }
 
         // The merged image, through the format host, is the panorama in the file's depth.
