@@ -58,7 +58,13 @@ bool renderCurrent(_FormatLayerRecord* layer)
     if (Render2FileProcs::layerfailed || !cur_pano)
         return false;
     _SimpleImage image;
-    if (!cur_pano->RenderToFile(cur_layer, &image) || !image.getLine || image.width <= 0 || image.height <= 0) {
+    bool drawn = false;
+    try { // nothing may unwind into the plug-in's frames
+        drawn = cur_pano->RenderToFile(cur_layer, &image);
+    } catch (...) {
+        drawn = false;
+    }
+    if (!drawn || !image.getLine || image.width <= 0 || image.height <= 0) {
         Render2FileProcs::layerfailed = true;
         return false;
     }
@@ -87,6 +93,18 @@ template <typename D> bool convertFrom(tPixelType type, const unsigned char* src
     }
 }
 
+// The document's render state, released once per run.
+void releaseOnce()
+{
+    if (!cur_pano || cur_exit)
+        return;
+    cur_exit = true;
+    try {
+        cur_pano->ExitRenderToFiles();
+    } catch (...) {
+    }
+}
+
 void freeRunRows()
 {
     delete[] exp_fakeline;
@@ -102,10 +120,7 @@ struct RunGuard {
     const wchar_t* path;
     ~RunGuard()
     {
-        if (cur_pano && !cur_exit) {
-            cur_exit = true;
-            cur_pano->ExitRenderToFiles();
-        }
+        releaseOnce();
         freeRunRows();
         cur_pano = nullptr;
         cur_num_imgs = cur_layer = 0;
@@ -132,10 +147,8 @@ void NextMultilayerPSD(_FormatLayerRecord* layer)
         }
     }
     endList(layer);
-    if (++cur_round == 3 && !cur_exit && cur_pano) {
-        cur_exit = true;
-        cur_pano->ExitRenderToFiles();
-    }
+    if (++cur_round == 3)
+        releaseOnce();
 }
 
 void NextMultilayerImg(_FormatLayerRecord* layer)

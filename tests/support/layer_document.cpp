@@ -5,6 +5,7 @@
 #include "engine/imaging/stream/layer_lines.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace vxtest {
 
@@ -97,6 +98,8 @@ bool LayerDocument::RenderToFile(int index, cbl::_SimpleImage* out)
 {
     ++renderCalls;
     rendered.push_back(index);
+    if (index == failAt && failByThrowing)
+        throw std::runtime_error("render failed");
     if (index == failAt || !target || index < 0 || size_t(index) >= images.size())
         return false;
     for (int y = 0; y < layerHeight; ++y) {

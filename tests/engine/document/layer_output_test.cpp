@@ -331,14 +331,16 @@ TEST_F(LayerOutput, StitchedRowsComeInTheFilesPixelType)
 
 TEST_F(LayerOutput, AFailedLayerEndsTheListAndKeepsTheOldFile)
 {
-    for (LayeredKind kind : {LayeredKind::Document, LayeredKind::Pages}) {
-        SCOPED_TRACE(int(kind));
+    for (int c = 0; c < 4; ++c) {
+        const LayeredKind kind = c % 2 ? LayeredKind::Pages : LayeredKind::Document;
+        SCOPED_TRACE(c);
         const std::string old = "the good file from before";
         {
             std::ofstream(folder + "/layers.psd", std::ios::binary) << old;
         }
         LayerDocument doc(3, 40, 30, 50, 40, false);
         doc.failAt = 1;
+        doc.failByThrowing = c >= 2;
         Walker walker;
         walker.walks = 4;
         EXPECT_FALSE(run(doc, walker, kind));
