@@ -21,9 +21,12 @@ struct Render2FileProcs {
     static int layerwidth;
     static bool layer16bit; // rows as 16-bit RGBA, else 8-bit
     static bool layerinv;   // alpha handed out as opacity instead of transparency
+    // Set when a row could not be handed out as rendered; cleared by whoever starts a run.
+    static bool layerfailed;
 
-    // Row of a pixRGBA15 stream image (source) converted into layerline; a zeroed line for a
-    // row outside the image. The row stays locked until layerUnlockLine.
+    // Row of a pixRGBA15 stream image (source) converted into layerline and released again
+    // at once (the plug-ins that read layers never unlock). A row outside the image or one
+    // the stream cannot bring back gives a zeroed line and sets layerfailed.
     static unsigned char* layerGetLine(void* source, int row);
     static void layerUnlockLine(void* source, int row);
 };

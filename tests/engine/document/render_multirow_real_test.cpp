@@ -5,9 +5,11 @@
 // budget; the weir rendered and read back.
 #include "engine/document/global_config.h"
 #include "engine/document/image_saving.h"
+#include "engine/document/layer_output.h"
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/formats/image_load_options.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
@@ -24,6 +26,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -516,3 +520,124 @@ TEST_F(RenderReal, WeirRendersAtItsComputedSize)
 }
 
 } // namespace
+
+namespace {
+
+// Sits between the run and the real plug-in and keeps a copy of every layer of pass 2.
+struct LayerSpy {
+    FormatEntry plugin = nullptr;
+    format::LayerLineProc getter = nullptr;
+    std::vector<std::unique_ptr<tbaseImageData>> layers;
+};
+LayerSpy* gSpy = nullptr;
+
+const void* spyLine(void* context, int y)
+{
+    const void* row = gSpy->getter(context, y);
+    tbaseImageData& copy = *gSpy->layers.back();
+    if (row && y >= 0 && y < copy.height) {
+        std::memcpy(copy.rows[y], row, size_t(copy.width) * 4);
+        for (int x = 0; x < copy.width; ++x) // opacity back to transparency, for the picture
+            copy.rows[y][4 * x + 3] = uint8_t(255 - copy.rows[y][4 * x + 3]);
+    }
+    return row;
+}
+
+void spyNext(_FormatLayerRecord* l)
+{
+    NextMultilayerPSD(l);
+    if (cur_round == 2 && l->layerGetLine) {
+        gSpy->getter = l->layerGetLine;
+        gSpy->layers.push_back(std::make_unique<tbaseImageData>(l->layerWidth, l->layerHeight, tPixelType::pixRGBA8));
+        l->layerGetLine = spyLine;
+    }
+}
+
+void spyEntry(int selector, _FormatRecord* record, void* io)
+{
+    record->nextLayerProc = spyNext;
+    gSpy->plugin(selector, record, io);
+}
+
+} // namespace
+
+// The weir's photographs as the layers of a layered document: each layer holds its own
+// photograph's part of the panorama, the merged image is the panorama, which is back in
+// memory afterwards.
+TEST_F(RenderReal, WeirLayersToALayeredDocument)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    auto project = aligned(dataFiles("real/weir", "weir_%d.jpg", 1, 3));
+    ASSERT_NE(project, nullptr);
+    auto* doc = static_cast<PanoramaMultiRow*>(project->document);
+    renderSettings(doc, 0.25, false);
+    ASSERT_TRUE(doc->render());
+    const int W = doc->panoImage->width, H = doc->panoImage->height;
+    std::vector<uint8_t> before;
+    for (int y = 0; y < H; ++y)
+        before.insert(before.end(), doc->panoImage->rows[y], doc->panoImage->rows[y] + 4 * W);
+
+    LayerSpy spy;
+    spy.plugin = realFormats()->formats.at(realFormats()->psdId)->entry;
+    ASSERT_NE(spy.plugin, nullptr);
+    gSpy = &spy;
+    const std::string path = vxtest::testOutputDir() + "/weir_layers.psd";
+    const std::wstring wpath(path.begin(), path.end());
+    _FormatRecord record;
+    realFormats()->defaultRecord(record);
+    record.path = wpath.c_str();
+    record.xResolution = record.yResolution = format::k72Dpi;
+    const bool written = writeLayeredFile(doc, LayeredKind::Document, spyEntry, &record);
+    gSpy = nullptr;
+    ASSERT_TRUE(written);
+
+    ASSERT_NE(doc->panoImage, nullptr);
+    ASSERT_TRUE(doc->panoImage->hasPixels());
+    for (int y = 0; y < H; ++y)
+        ASSERT_EQ(std::memcmp(doc->panoImage->rows[y], before.data() + size_t(y) * 4 * W, size_t(4 * W)), 0) << y;
+
+    tbaseImageData merged(W, H, tPixelType::pixRGBA8);
+    ImageLoadOptions options;
+    ASSERT_TRUE(realFormats()->loadImage(wpath, panoImgGetLine, panoImgUnlockLine, &merged, &options, nullptr, nullptr,
+                                         false, 0, nullptr, false));
+    for (int y = 0; y < H; ++y)
+        ASSERT_EQ(std::memcmp(merged.rows[y], before.data() + size_t(y) * 4 * W, size_t(4 * W)), 0) << y;
+
+    // Each layer is one photograph: opaque over a part of the panorama, clear elsewhere, and
+    // where it is opaque it shows the panorama's picture.
+    ASSERT_EQ(spy.layers.size(), 3u);
+    std::vector<int> covered(size_t(W) * H, 0);
+    for (size_t i = 0; i < spy.layers.size(); ++i) {
+        const tbaseImageData& layer = *spy.layers[i];
+        vxtest::writeTestPng(layer, "weir_layer" + std::to_string(i + 1) + ".png");
+        int opaque = 0;
+        double diff = 0, layerSum[3] = {}, panoSum[3] = {};
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (layer.rows[y][4 * x + 3] == 0) {
+                    ++opaque;
+                    ++covered[size_t(y) * W + size_t(x)];
+                    for (int c = 0; c < 3; ++c) {
+                        const int l = layer.rows[y][4 * x + c], p = before[(size_t(y) * W + size_t(x)) * 4 + size_t(c)];
+                        diff += std::abs(l - p);
+                        layerSum[c] += l;
+                        panoSum[c] += p;
+                    }
+                }
+        EXPECT_GT(opaque, W * H / 5) << "layer " << i;
+        EXPECT_LT(opaque, W * H) << "layer " << i;
+        // The layers are drawn from the full-size photographs without the blender's smoothing,
+        // so fine detail differs; tones and channels must not.
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(layerSum[c] / opaque, panoSum[c] / opaque, 4.0) << "layer " << i << " channel " << c;
+        EXPECT_LT(diff / (3.0 * std::max(opaque, 1)), 25.0) << "layer " << i << " is the panorama's picture";
+    }
+    int panoramaOpaque = 0, inNoLayer = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (before[(size_t(y) * W + size_t(x)) * 4 + 3] == 0) {
+                ++panoramaOpaque;
+                inNoLayer += covered[size_t(y) * W + size_t(x)] == 0;
+            }
+    EXPECT_LT(inNoLayer, panoramaOpaque / 100) << "every panorama pixel is in some layer";
+}
