@@ -222,15 +222,12 @@ TEST_F(EditBackups, ShortenedListsRestoreOnlyThePositionsTheyStillHave)
         single()->overlaps.pop_back();
         editor->current = -1;
         backup().RestoreEditBackup();
-        if (mode == editAlign || mode == editHorizon)
-            for (InputImage* image : doc->images)
-                EXPECT_EQ(image->projection.yaw, 5);
-        if (mode == editDetails)
-            for (singlerow::Overlap* o : single()->overlaps)
-                EXPECT_EQ(o->tiles.size(), 1u);
-        if (mode == editBlend)
-            for (singlerow::Overlap* o : single()->overlaps)
-                EXPECT_EQ(o->blendStart, 0);
+        for (InputImage* image : doc->images)
+            EXPECT_EQ(image->projection.yaw, mode == editAlign || mode == editHorizon ? 5 : 0);
+        for (singlerow::Overlap* o : single()->overlaps) {
+            EXPECT_EQ(o->tiles.size(), mode == editDetails ? 1u : 0u);
+            EXPECT_EQ(o->blendStart, mode == editBlend ? 0 : 1);
+        }
     }
 }
 

@@ -66,8 +66,9 @@ TEST_F(EditModes, PreconditionTable)
         EXPECT_EQ(editor->current, r.wantCurrent);
         EXPECT_EQ(editor->backup.mode, r.wantBackup);
         EXPECT_EQ(status.stitchState, r.wantState);
-        if (single())
+        if (single()) {
             EXPECT_EQ(joined(single()->calls), r.wantCalls);
+        }
     }
 }
 
