@@ -10,7 +10,7 @@
 #include "common/path_utils.h"
 #include "engine/document/global_config.h"
 #include "engine/document/image_saving.h"
-#include "engine/document/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/project_file.h"
@@ -253,8 +253,8 @@ int imageListRun(const CmdLineRun& run)
         if (!loaded)
             out.fail(cbl::exitStatus::notLoaded, L"Error loading images");
         if (document->status->stitchState == 1 && project->editor) {
-            project->editor->editMode = 1;
-            project->editor->selectedIndex = -1;
+            project->editor->mode = cbl::editImageOrder;
+            project->editor->current = -1;
         }
         if (PanoMain)
             PanoMain->UpdateControls();

@@ -26,6 +26,8 @@ public:
     PanoramaProject(const PanoramaProject&) = delete;
     PanoramaProject& operator=(const PanoramaProject&) = delete;
     ~PanoramaProject();
+    // After the document was replaced: the edit-mode controller works on the new one.
+    void rebindEditor();
 
     // The option defaults of a new project (before the document exists).
     static void initOptions(PanoramaOptions& options);

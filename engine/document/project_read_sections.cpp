@@ -4,7 +4,6 @@
 #include "common/string_utils.h"
 #include "engine/document/editing/img_history.h"
 #include "engine/document/panorama_base.h"
-#include "engine/document/panorama_editor_helper.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/project_file.h"
 #include "engine/geometry/exposure_correction.h"
@@ -114,8 +113,7 @@ void ProjectFile::replaceDocument(PanoramaProject& project, PanoramaBase* fresh)
 {
     delete project.document;
     project.document = fresh;
-    if (project.editor)
-        project.editor->document = fresh;
+    project.rebindEditor();
     const int32_t number = project.status.documentNumber;
     project.status = PanoramaStatus();
     project.status.documentNumber = number;

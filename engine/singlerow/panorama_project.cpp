@@ -1,8 +1,9 @@
-// The project constructor builds either document kind, so it lives with the higher one.
+// The project builds either document kind and its edit-mode controller, which knows both, so
+// its constructor and destructor live with the higher one.
 #include "engine/document/panorama_project.h"
 
-#include "engine/document/panorama_editor_helper.h"
 #include "engine/document/panorama_multi_row.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 namespace cbl {
@@ -15,6 +16,23 @@ PanoramaProject::PanoramaProject(const std::wstring& name, int documentNumber, t
     else
         document = new singlerow::PanoramaSingleRow(name, documentNumber, status, options, metadata, type);
     editor = new PanoramaEditorHelper(document);
+}
+
+PanoramaProject::~PanoramaProject()
+{
+    delete editor;
+    editor = nullptr;
+    delete document;
+    document = nullptr;
+    metadata = PanoramaMetadata();
+    options.releaseViewerState();
+    options.initConfig();
+}
+
+void PanoramaProject::rebindEditor()
+{
+    if (editor)
+        editor->bind(document);
 }
 
 } // namespace cbl

@@ -6,6 +6,8 @@
 #include "engine/imaging/editing/single_row_image.h"
 #include "engine/singlerow/overlap.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace cbl::singlerow {
@@ -54,12 +56,31 @@ public:
     std::vector<StitchRequest> stitchRequests;
     bool stitchCancels = false;
 
+    // Stand-ins of the engine steps the edit modes call: each records its name (and
+    // argument) in calls; reloadWarped answers warpShifts.
+    std::vector<std::string> calls;
+    std::pair<int32_t, int32_t> warpShifts{0, 0};
+    bool restoreBlended(bool full) { return record(full ? "restoreBlended(true)" : "restoreBlended(false)"); }
+    bool restoreBlended(int overlap) { return record("restoreBlended", overlap); }
+    bool restoreLAligned(int overlap) { return record("restoreLAligned", overlap); }
+    void MaxOverlapCheck(int overlap) { record("MaxOverlapCheck", overlap); }
+    void WarpNBlendAll() { record("WarpNBlendAll"); }
+    // The warped pixels of image index again; the shifts of its own and its right
+    // neighbour's horizontal position.
+    std::pair<int32_t, int32_t> reloadWarped(int index)
+    {
+        record("reloadWarped", index);
+        return warpShifts;
+    }
+    void reloadWarpedRightHalf(int index, bool) { record("reloadWarpedRightHalf", index); }
+    void reloadWarpedLeftHalf(int index, bool) { record("reloadWarpedLeftHalf", index); }
+
     bool startStitch() override { return false; }
-    bool restoreStarted() override { return true; }
-    bool restoreGAligned() override { return true; }
-    bool restoreGAligned(int) override { return true; }
-    bool restoreExposureCorrected() override { return true; }
-    bool restoreCropped() override { return true; }
+    bool restoreStarted() override { return record("restoreStarted"); }
+    bool restoreGAligned() override { return record("restoreGAligned"); }
+    bool restoreGAligned(int image) override { return record("restoreGAligned", image); }
+    bool restoreExposureCorrected() override { return record("restoreExposureCorrected"); }
+    bool restoreCropped() override { return record("restoreCropped"); }
     void projectedRenderSize(int& width, int& height, _tmapping*) override { width = height = 0; }
     // Stand-in: an empty panorama of the document's size, keeping the current crop as the
     // rendered one (state 12).
@@ -79,6 +100,18 @@ public:
     void ExitRenderToFiles() override {}
     int RenderDiskImage(StreamImage**, bool) override { return 3; }
     bool CalcFOV(tPanoEditMode) override { return true; }
+
+private:
+    bool record(const char* step, int argument)
+    {
+        calls.push_back(std::string(step) + " " + std::to_string(argument));
+        return true;
+    }
+    bool record(const char* step)
+    {
+        calls.push_back(step);
+        return true;
+    }
 };
 
 } // namespace cbl::singlerow
