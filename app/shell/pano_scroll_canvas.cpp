@@ -38,6 +38,7 @@ PanoScrollCanvas::PanoScrollCanvas(MDIChildWin* w, QWidget* parent) : QAbstractS
     setMouseTracking(true);
     paintCanvas->setMouseTracking(true);
     setAcceptDrops(true);
+    paintCanvas->setAcceptDrops(true);
     contentWidth = horizontalScrollBar()->maximum();
     contentHeight = verticalScrollBar()->maximum();
 }
@@ -242,12 +243,16 @@ void PanoScrollCanvas::dragEnterEvent(QDragEnterEvent* e)
 void PanoScrollCanvas::dropEvent(QDropEvent* e)
 {
     e->acceptProposedAction();
-    if (!e->mimeData()->hasUrls())
-        return;
+    if (e->mimeData()->hasUrls())
+        dropUrls(e->mimeData()->urls());
+}
+
+void PanoScrollCanvas::dropUrls(const QList<QUrl>& urls)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Progress::Show(0, nullptr);
     std::vector<std::wstring> paths;
-    for (const QUrl& url : e->mimeData()->urls()) {
+    for (const QUrl& url : urls) {
         const QString local = url.toLocalFile();
         if (local.isEmpty())
             continue;

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 
 class QHelpEvent;
+class QUrl;
 
 class MDIChildWin;
 class PaintCanvas;
@@ -23,6 +24,9 @@ public:
     // The scrollable content in view pixels; the bars' ranges follow the viewport.
     void setContentSize(int width, int height);
     void updateRanges();
+    // What a drop of these URLs does: a project sorting first is opened, else all files are
+    // added to the document.
+    void dropUrls(const QList<QUrl>& urls);
 
     // A rubber band of two segments; while set, a repaint draws only them in white XOR.
     struct Segment {
