@@ -27,7 +27,7 @@ void VexoraQT::openImageAlign(MDIChildWin*, int, int) {}
 MDIChildWin* VexoraQT::onNewProject()
 {
     ++documentCount;
-    auto* window = new MDIChildWin(mdiArea, QObject::tr("Projekt %1").arg(documentCount).toStdWString(), 2);
+    auto* window = new MDIChildWin(nullptr, QObject::tr("Projekt %1").arg(documentCount).toStdWString(), 2);
     mdiArea->addSubWindow(window);
     window->show();
     return window;

@@ -258,8 +258,10 @@ void MDIChildWin::changeRenderer()
     if (stage() < 12) {
         if (r3)
             return;
-        if (canvas)
-            canvas->setContentSize(10, 10);
+        if (canvas) {
+            canvas->scrollBars(true, 2, 10);
+            canvas->scrollBars(false, 2, 10);
+        }
         delete renderer;
         renderer = new cbl::Renderer3D(project, this);
         renderer->tooltip.active = wasActive;

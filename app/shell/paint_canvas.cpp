@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <cstdint>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,9 +34,20 @@ void PaintCanvas::makeOpaque(QImage& img)
     if (img.depth() != 32)
         return;
     const int w = img.width();
-    for (int y = 0; y < img.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
+    const int h = img.height();
+    const qsizetype stride = img.bytesPerLine();
+    uchar* bits = img.bits(); // one detach for the whole pass
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+        int x = 0;
+#ifdef __SSE2__
+        const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+        for (; x + 4 <= w; x += 4) {
+            auto* p = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(p, _mm_or_si128(_mm_loadu_si128(p), alpha));
+        }
+#endif
+        for (; x < w; ++x)
             row[x] |= 0xff000000u;
     }
 }

@@ -56,13 +56,6 @@ int PanoScrollCanvas::buttonCode(Qt::MouseButton button)
     return button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 0;
 }
 
-void PanoScrollCanvas::setContentSize(int width, int height)
-{
-    contentWidth = std::max(0, width);
-    contentHeight = std::max(0, height);
-    updateRanges();
-}
-
 void PanoScrollCanvas::updateRanges()
 {
     const QSize view = viewport()->size();
@@ -70,6 +63,30 @@ void PanoScrollCanvas::updateRanges()
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(0, contentHeight - view.height()));
     verticalScrollBar()->setPageStep(view.height());
+}
+
+int PanoScrollCanvas::scrollBars(bool horizontal, int operation, int value)
+{
+    QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+    if (!bar)
+        return 0;
+    switch (operation) {
+    case 0:
+        viewport()->update();
+        bar->setValue(value);
+        viewport()->update();
+        return 0;
+    case 1:
+        return bar->value();
+    case 2:
+        (horizontal ? contentWidth : contentHeight) = std::max(0, value);
+        updateRanges();
+        return 0;
+    case 3:
+        return horizontal ? contentWidth : contentHeight;
+    default:
+        return 0;
+    }
 }
 
 bool PanoScrollCanvas::hasDocument() const { return window && window->project && window->project->document; }

@@ -21,9 +21,11 @@ public:
     int contentWidth = 0;
     int contentHeight = 0;
 
-    // The scrollable content in view pixels; the bars' ranges follow the viewport.
-    void setContentSize(int width, int height);
+    // The bars' ranges from the content size and the viewport.
     void updateRanges();
+    // The host's scroll-bar access: 0 set the value, 1 read it, 2 set the content length,
+    // 3 read it; 0 for any other operation.
+    int scrollBars(bool horizontal, int operation, int value);
     // What a drop of these URLs does: a project sorting first is opened, else all files are
     // added to the document.
     void dropUrls(const QList<QUrl>& urls);

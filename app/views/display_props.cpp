@@ -34,7 +34,8 @@ void DisplayProps::UpdateScrollBars()
         return;
     const int w = document ? toView(document->docWidth) : 0;
     const int h = document ? toView(document->docHeight) : 0;
-    window->canvas->setContentSize(w, h);
+    window->canvas->scrollBars(true, 2, w);
+    window->canvas->scrollBars(false, 2, h);
 }
 
 } // namespace cbl

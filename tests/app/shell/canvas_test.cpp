@@ -3,6 +3,8 @@
 #include "tests/app/shell/document_window_fixture.h"
 
 #include "app/shell/format_plugins.h"
+#include "app/shell/host_callbacks.h"
+#include "engine/imaging/host/pano_interface.h"
 #include "app/shell/paint_canvas.h"
 #include "app/shell/startup.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -308,6 +310,29 @@ TEST_F(DocumentWindowTest, DroppedPhotographsAreLoadedAndSetTheImportFolder)
     EXPECT_EQ(w->project->editor->selectedIndex, -1);
     EXPECT_TRUE(w->windowTitle().contains("1 Einzelbilder"));
     cbl::globalConfig.importDir = savedImport;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CanvasTest, HostScrollBarAccessSetsRangeAndKeepsContentLength)
+{
+    window->canvas->resize(300 + window->canvas->verticalScrollBar()->sizeHint().width(), 200);
+    QCoreApplication::sendPostedEvents();
+    const int extent = window->canvas->viewport()->width();
+    const ::PanoInterface saved = ::panoInterface;
+    cbl::host::fillHostCallbacks();
+    auto* bars = ::panoInterface.scrollBars;
+    ::panoInterface = saved;
+    EXPECT_EQ(bars(window.get(), 1, 2, 1000), 0);
+    EXPECT_EQ(window->canvas->horizontalScrollBar()->maximum(), 1000 - extent);
+    EXPECT_EQ(window->canvas->horizontalScrollBar()->pageStep(), extent);
+    EXPECT_EQ(bars(window.get(), 1, 3, 0), 1000);
+    EXPECT_EQ(bars(window.get(), 1, 0, 50), 0);
+    EXPECT_EQ(bars(window.get(), 1, 1, 0), 50);
+    EXPECT_EQ(bars(window.get(), 1, 9, 0), 0);
+    EXPECT_EQ(bars(nullptr, 1, 3, 0), 0);
 }
 
 } // namespace

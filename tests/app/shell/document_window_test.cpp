@@ -2,14 +2,19 @@
 // keys, the temporary-space check and closing.
 #include "tests/app/shell/document_window_fixture.h"
 
+#include "app/shell/my_mdi_area.h"
 #include "app/shell/pano_scroll_canvas.h"
+#include "app/shell/startup.h"
+#include "app/shell/vexoraqt.h"
 #include "app/views/display_props.h"
 #include "app/views/mouse_handlers.h"
 #include "app/views/renderer_3d.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_editor_helper.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -127,8 +132,9 @@ TEST_F(DocumentWindowTest, FlatEditModesPickHandlerPanelAndOverlay)
         } else {
             EXPECT_FALSE(Toolbox->isVisible());
         }
-        if (c.overlay >= 0)
+        if (c.overlay >= 0) {
             EXPECT_EQ(w->renderer->tooltip.active, c.overlay == 1);
+        }
         EXPECT_EQ(w->imageTooltips, c.tooltips);
         EXPECT_EQ(w->inputMenuEnabled, c.tooltips);
     }
@@ -430,6 +436,48 @@ TEST_F(DocumentWindowTest, LeavingMaximisedRestoresTheSizeHintOnce)
     w->resize(900, 700);
     w->windowStateChanged(Qt::WindowMaximized, Qt::WindowNoState);
     EXPECT_EQ(w->size(), QSize(900, 700));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentWindowTest, ClosingTheOnlyWindowLeavesANewEmptyOne)
+{
+    QTemporaryDir root;
+    const std::wstring savedAppData = AppDataDir, savedOwn = OwnFilesDir;
+    const cbl::_CONFIG savedConfig = cbl::globalConfig;
+    AppDataDir = (root.path() + "/").toStdWString();
+    OwnFilesDir = (root.path() + "/").toStdWString();
+    QApplication::setQuitOnLastWindowClosed(false);
+    MDIChildWin::eventSink = nullptr;
+    delete Toolbox; // the main window builds its own
+    Toolbox = nullptr;
+    auto saved = MDIChildWin::askSave;
+    MDIChildWin::askSave = SaveBox::ask;
+    {
+        auto main = std::make_unique<VexoraQT>();
+        PanoMain = main.get();
+        MDIChildWin* first = main->onNewProject();
+        first->project->status.modified = true;
+        ASSERT_EQ(main->mdiArea->subWindowList().size(), 1);
+        SaveBox::answer = QMessageBox::No;
+        EXPECT_TRUE(first->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto windows = main->mdiArea->subWindowList();
+        ASSERT_EQ(windows.size(), 1);
+        auto* fresh = dynamic_cast<MDIChildWin*>(windows.first());
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, first);
+        EXPECT_TRUE(fresh->project->document->images.empty());
+        main.reset();
+        PanoMain = nullptr;
+    }
+    Toolbox = new ToolboxDialog; // the fixture deletes one
+    MDIChildWin::askSave = saved;
+    cbl::globalConfig = savedConfig;
+    AppDataDir = savedAppData;
+    OwnFilesDir = savedOwn;
 }
 
 } // namespace
