@@ -14,6 +14,28 @@
 
 namespace cbl {
 
+namespace {
+
+// The thumbnail's pixels as a picture without copying; null for layouts Qt cannot show.
+QImage thumbnailView(const PanoImage* thumb)
+{
+    if (!thumb || !thumb->hasPixels() || thumb->blocked || !thumb->rows || thumb->width < 1 || thumb->height < 1)
+        return QImage();
+    const qptrdiff step = thumb->height > 1 ? thumb->rows[1] - thumb->rows[0] : thumb->width * thumb->bytesPerPixel;
+    if (step < qptrdiff(thumb->width) * thumb->bytesPerPixel || step > INT32_MAX)
+        return QImage();
+    QImage::Format format = QImage::Format_Invalid;
+    switch (thumb->pixelType) {
+    case tPixelType::pixRGBA8: format = QImage::Format_RGB32; break; // blue, green, red, alpha bytes
+    case tPixelType::pixRGB8: format = QImage::Format_BGR888; break;
+    case tPixelType::pixGray8: format = QImage::Format_Grayscale8; break;
+    default: return QImage();
+    }
+    return QImage(thumb->rows[0], thumb->width, thumb->height, int(step), format);
+}
+
+} // namespace
+
 PreviewRenderer::PreviewRenderer(PanoramaProject* p, MDIChildWin* w) : project(p), window(w) {}
 
 void PreviewRenderer::render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect)
@@ -36,7 +58,11 @@ void PreviewRenderer::render(PanoramaBase* document, DisplayProps* props, QImage
                       props->toView(work->width), props->toView(work->height));
         if (!r.intersects(rect))
             continue;
-        painter.fillRect(r, QColor(0x80, 0x80, 0x80));
+        const QImage thumb = thumbnailView(input->thumbImage);
+        if (thumb.isNull())
+            painter.fillRect(r, QColor(0x80, 0x80, 0x80));
+        else
+            painter.drawImage(r, thumb);
         painter.setPen(QColor(QRgb(EditorColors::thumb_text_color)));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }

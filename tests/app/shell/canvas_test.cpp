@@ -17,6 +17,8 @@
 #include "engine/document/panorama_editor_helper.h"
 #include "engine/document/project_file.h"
 #include "tests/support/test_data.h"
+#include "tests/support/test_output.h"
+#include "app/views/editor_colors.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,6 +335,43 @@ TEST_F(CanvasTest, HostScrollBarAccessSetsRangeAndKeepsContentLength)
     EXPECT_EQ(bars(window.get(), 1, 1, 0), 50);
     EXPECT_EQ(bars(window.get(), 1, 9, 0), 0);
     EXPECT_EQ(bars(nullptr, 1, 3, 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Two thumbnails side by side, the second lower: the paint shows each at its place over the
+// working-area colour.
+TEST_F(CanvasTest, PaintDrawsThumbnailsAtTheirLayoutPlaces)
+{
+    cbl::PanoramaBase* doc = window->project->document;
+    const QRgb colours[2] = {qRgb(200, 40, 40), qRgb(40, 60, 200)};
+    for (int i = 0; i < 2; ++i) {
+        addImage(doc, 200, 100, i * 150, i * 30);
+        auto* thumb = new cbl::PanoImage(20, 10, cbl::tPixelType::pixRGBA8);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) {
+                unsigned char* p = thumb->rows[y] + 4 * x;
+                p[0] = qBlue(colours[i]);
+                p[1] = qGreen(colours[i]);
+                p[2] = qRed(colours[i]);
+                p[3] = 0;
+            }
+        doc->images.back()->thumbImage = thumb;
+    }
+    doc->docWidth = 350;
+    doc->docHeight = 130;
+    window->displayProps->UpdateScrollBars();
+    window->canvas->viewport()->repaint();
+    const QImage& image = window->canvas->paintCanvas->image;
+    image.save(QString::fromStdString(vxtest::testOutputDir() + "/document_canvas_two_thumbnails.png"));
+    EXPECT_EQ(image.pixel(50, 50), 0xff000000u | colours[0]);
+    EXPECT_EQ(image.pixel(300, 100), 0xff000000u | colours[1]);
+    EXPECT_EQ(image.pixel(170, 10), 0xff000000u | colours[0]); // above the second
+    EXPECT_EQ(image.pixel(170, 50), 0xff000000u | colours[1]); // the later image on top
+    EXPECT_EQ(image.pixel(360, 50), 0xff000000u | cbl::EditorColors::editor_background);
+    EXPECT_EQ(image.pixel(10, 120), 0xff000000u | cbl::EditorColors::editor_background);
 }
 
 } // namespace
