@@ -221,6 +221,13 @@ bool PanoScrollCanvas::event(QEvent* e)
     return QAbstractScrollArea::event(e);
 }
 
+bool PanoScrollCanvas::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip)
+        return event(e);
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
 void PanoScrollCanvas::tooltip(QHelpEvent* e)
 {
     const cbl::DisplayProps* props = window->displayProps;

@@ -45,6 +45,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Tooltips arrive at the viewport; they are the canvas's own.
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -372,6 +373,45 @@ TEST_F(CanvasTest, PaintDrawsThumbnailsAtTheirLayoutPlaces)
     EXPECT_EQ(image.pixel(170, 50), 0xff000000u | colours[1]); // the later image on top
     EXPECT_EQ(image.pixel(360, 50), 0xff000000u | cbl::EditorColors::editor_background);
     EXPECT_EQ(image.pixel(10, 120), 0xff000000u | cbl::EditorColors::editor_background);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CanvasTest, TooltipsNameTheImageUnderThePointerInImageSelection)
+{
+    cbl::PanoramaBase* doc = window->project->document;
+    addImage(doc, 100, 80, 0, 0, L"/photos/first.jpg");
+    addImage(doc, 100, 80, 200, 0, L"/photos/second.jpg");
+    window->EditMode(1);
+    window->project->editor->editMode = 1;
+    window->ZoomTo(1); // view pixels are halves: view x 110 is document x 220
+    auto tip = [&](int x, int y) {
+        QHelpEvent e(QEvent::ToolTip, QPoint(x, y), viewport()->mapToGlobal(QPoint(x, y)));
+        const bool handled = QCoreApplication::sendEvent(viewport(), &e);
+        return std::make_pair(handled, e.isAccepted());
+    };
+    auto shown = tip(110, 10);
+    EXPECT_TRUE(shown.first);
+    EXPECT_TRUE(shown.second);
+    EXPECT_EQ(QToolTip::text(), "/photos/second.jpg");
+    auto gap = tip(70, 10); // document x 140: between the images
+    EXPECT_TRUE(gap.first);
+    EXPECT_FALSE(gap.second); // hidden, marked ignored
+
+    // Without the image-selection tooltips the canvas names no image.
+    window->imageTooltips = false;
+    tip(10, 10);
+    EXPECT_NE(QToolTip::text(), "/photos/first.jpg");
+}
+
+TEST_F(CanvasTest, RightClickWithoutTheImageMenuPassesOn)
+{
+    window->inputMenuEnabled = false;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), viewport()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(viewport(), &e);
+    EXPECT_FALSE(e.isAccepted());
 }
 
 } // namespace
