@@ -481,3 +481,18 @@ TEST_F(DocumentWindowTest, ClosingTheOnlyWindowLeavesANewEmptyOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MyMDIArea, ActiveSubWindowIsTheCurrentOneAndNoneInAnEmptyArea)
+{
+    MyMDIArea area;
+    EXPECT_EQ(area.activeSubWindow(), nullptr);
+    area.addSubWindow(new QWidget);
+    QMdiSubWindow* second = area.addSubWindow(new QWidget);
+    area.setActiveSubWindow(second);
+    ASSERT_EQ(area.currentSubWindow(), second);
+    EXPECT_EQ(area.activeSubWindow(), second);
+}
+
+} // namespace
