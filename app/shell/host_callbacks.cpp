@@ -1,5 +1,8 @@
 #include "app/shell/host_callbacks.h"
 
+#include "app/shell/mdi_child_win.h"
+#include "app/shell/pano_scroll_canvas.h"
+
 #include "app/shell/progress.h"
 #include "app/shell/vexoraqt.h"
 #include "common/palloc.h"
@@ -130,7 +133,11 @@ void freeJPGMem(unsigned char*) {}
 int getRAWFilterID() { return ::Formats ? ::Formats->rawId : -1; }
 int getJPGFilterID() { return ::Formats ? ::Formats->jpegId : -1; }
 const wchar_t* panoTempPath() { return cbl::globalConfig.tempPath.c_str(); }
-int scrollBars(void*, int, int, int) { return 0; } // no document windows yet
+int scrollBars(void* documentWindow, int horizontal, int operation, int value)
+{
+    auto* window = static_cast<MDIChildWin*>(documentWindow);
+    return window && window->canvas ? window->canvas->scrollBars(horizontal != 0, operation, value) : 0;
+}
 void setCursor(void*, int) {}                     // no document windows yet
 
 void panExit(int status)

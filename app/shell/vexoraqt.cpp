@@ -91,6 +91,7 @@ VexoraQT::VexoraQT(QWidget*, Qt::WindowFlags) : QMainWindow(nullptr, Qt::WindowF
 
 VexoraQT::~VexoraQT()
 {
+    closing = true; // document windows going with the main window open no new one
     delete Formats;
     Formats = nullptr;
     delete Toolbox;

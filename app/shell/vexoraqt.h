@@ -94,6 +94,15 @@ public:
 
     // The control state of the actions built so far.
     void UpdateControls();
+
+    // The document windows. saveProject writes under the document's name; loadProject and the
+    // editors are not there yet (false, nothing).
+    static bool saveProject(MDIChildWin* window);
+    static bool loadProject(const std::wstring& path, bool silent);
+    static void OpenKeyPointEditor(MDIChildWin* window, int first, int second);
+    static void openImageAlign(MDIChildWin* window, int image, int flags);
+    // A new empty document window in the area.
+    MDIChildWin* onNewProject();
     void DisableAll();
     void EnableAll();
 

@@ -2,9 +2,36 @@
 
 #include "app/shell/vexoraqt.h"
 
+#include <QCheckBox>
+#include <QPushButton>
+
 ToolboxDialog* Toolbox = nullptr;
 
-ToolboxDialog::ToolboxDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {}
+ToolboxDialog::ToolboxDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool), ReadyButton(new QPushButton(this)), OkButton(new QPushButton(this)),
+      CancelButton(new QPushButton(this)), exposureNoBandBox(new QCheckBox(this)), details(new ToolboxDetails),
+      hotspots(new ToolboxHotspots)
+{
+    ReadyButton->setObjectName(QStringLiteral("ReadyButton"));
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    exposureNoBandBox->setObjectName(QStringLiteral("exposureNoBandBox"));
+    ReadyButton->hide();
+}
+
+ToolboxDialog::~ToolboxDialog()
+{
+    delete details;
+    delete hotspots;
+}
+
+void ToolboxDialog::setCurrentTool(int tool) { mode = tool; }
+
+void ToolboxDialog::SetMode(int m, int sub)
+{
+    mode = m;
+    subMode = sub;
+}
 
 void ToolboxDialog::showEvent(QShowEvent* event)
 {

@@ -1,12 +1,47 @@
 #pragma once
-// The toolbox window of the edit modes. For now an empty tool window that locks the main
-// window while it is shown, as every panel will.
+// The toolbox window of the edit modes. For now a tool window that locks the main window while
+// it is shown, remembers the panel it was set to and carries the buttons and panel actions the
+// document window uses.
 #include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+// The details panel's tile actions.
+class ToolboxDetails {
+public:
+    virtual ~ToolboxDetails() = default;
+    virtual void tileResetButtonClicked() {}
+    virtual void tileMoveClick(int) {}
+    virtual void tileNextButtonClicked() {}
+    virtual void tilePrevButtonClicked() {}
+};
+
+class ToolboxHotspots {
+public:
+    virtual ~ToolboxHotspots() = default;
+    virtual void delHSButtonClicked() {}
+};
 
 class ToolboxDialog : public QDialog {
     Q_OBJECT
 public:
     explicit ToolboxDialog(QWidget* parent = nullptr);
+    ~ToolboxDialog() override;
+
+    QPushButton* ReadyButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QCheckBox* exposureNoBandBox = nullptr;
+    ToolboxDetails* details = nullptr;   // owned
+    ToolboxHotspots* hotspots = nullptr; // owned
+
+    int mode = -1; // the panel set last, -1 none
+    int subMode = 0;
+
+    // -1 hides every panel.
+    virtual void setCurrentTool(int tool);
+    virtual void SetMode(int mode, int subMode);
 
 protected:
     void showEvent(QShowEvent* event) override;

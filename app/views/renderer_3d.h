@@ -1,6 +1,6 @@
 #pragma once
-// The spherical view renderer of multi-row documents. For now only its view switch that the
-// settings keep.
+// The spherical view renderer of multi-row documents. Stand-in: draws as the 2-D renderer and
+// keeps the view direction and the grid overlay switch.
 #include "app/views/preview_renderer.h"
 
 namespace cbl {
@@ -8,6 +8,22 @@ namespace cbl {
 class Renderer3D : public PreviewRenderer {
 public:
     static bool showImgNumber;
+
+    Renderer3D(PanoramaProject* project, MDIChildWin* window) : PreviewRenderer(project, window) {}
+
+    // Degrees.
+    void getView(double& pan, double& tilt, double& hfov, double& vfov) const;
+    // Radians, as the view is turned.
+    void viewTo(double panRadians, double tiltRadians);
+    // The grid-alignment overlay; a change marks the help overlay's drawing stale.
+    void blendOverlaps(bool on);
+    bool overlapsBlended() const { return gridOverlay; }
+
+private:
+    double pan_[3] = {0, 0, 0}; // per view: 0 unused, 1 3-D, 2 2-D
+    double tilt_[3] = {0, 0, 0};
+    bool gridOverlay = false;
+    int currentView() const;
 };
 
 } // namespace cbl

@@ -1,0 +1,105 @@
+#pragma once
+// The window of one open project: it owns the project with its document, the view state, the
+// renderer and the mouse handler, and switches them with the edit mode.
+#include <QMdiSubWindow>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QTabWidget;
+class PanoScrollCanvas;
+class ImageManageWidget;
+
+namespace cbl {
+class PanoramaProject;
+class DisplayProps;
+class PreviewRenderer;
+class BaseMouseHandler;
+using tPanoramaType = int32_t;
+} // namespace cbl
+
+class Ui_MDIChildWin {
+public:
+    QMainWindow* form = nullptr; // "MDIChildWin"
+    QWidget* centralwidget = nullptr;
+    QTabWidget* DisplayModeTab = nullptr;
+    QWidget* InputImagesTab = nullptr;
+    QWidget* View3DTab = nullptr;
+    QWidget* View2DTab = nullptr;
+};
+namespace Ui {
+using MDIChildWin = Ui_MDIChildWin;
+}
+
+class MDIChildWin : public QMdiSubWindow, public Ui::MDIChildWin {
+    Q_OBJECT
+public:
+    MDIChildWin(QWidget* parent, const std::wstring& name, cbl::tPanoramaType type);
+    ~MDIChildWin() override;
+
+    int lastScrollX = 0;
+    int lastScrollY = 0;
+    int viewScroll[3][2] = {};
+    cbl::PanoramaProject* project = nullptr;
+    cbl::DisplayProps* displayProps = nullptr;
+    cbl::PreviewRenderer* renderer = nullptr;
+    cbl::BaseMouseHandler* mouseHandler = nullptr;
+    PanoScrollCanvas* canvas = nullptr;
+    ImageManageWidget* imageManager = nullptr; // none yet
+    bool tempSpaceChecked = false;
+    bool imageTooltips = false;
+    bool inputMenuEnabled = false;
+    bool controlsDisabled = false;
+    bool restoreSizeOnce = true;
+
+    // Where events 1710/1711 go; null sends them to the main window.
+    static QObject* eventSink;
+    // The free bytes of the temporary folder's volume; replaced by tests.
+    static int64_t (*freeSpace)(const std::wstring& path);
+    // The answer of the space warning box; replaced by tests. Arguments: drive, needed, free.
+    static int (*askSpace)(QWidget* parent, const QString& title, const QString& text, const QString& drive,
+                           int needed, int available);
+    // The answer of the save question (QMessageBox::Yes/No/Cancel); replaced by tests.
+    static int (*askSave)(QWidget* parent, const QString& title, const QString& text);
+
+    void firstInit();
+    void EditMode(int mode);
+    void changeRenderer();
+    void setTabVisible(QWidget* page, bool visible);
+    void gridAlignChanged(bool on);
+    void UpdateTitle();
+    bool CheckTempDirSpace();
+
+    // Zoom: step -6..11.
+    void ZoomTo(int step);
+    void ZoomFullView();
+    void ZoomFullHeight();
+    void ScrollToOverlap(int index);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QSize sizeHint() const override { return QSize(640, 480); }
+
+    // Sends event type to the main window (or the sink).
+    void notifyMain(int type);
+
+public Q_SLOTS:
+    void mainControlChanged(int);
+    void windowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    void resetMinDockSize();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void replaceHandler(cbl::BaseMouseHandler* handler);
+    void flatMode(int mode);
+    void sphericalMode(int mode);
+    int currentTabView() const;
+    bool isMultiRow() const;
+    int stage() const;
+    void tabToCurrent(QWidget* page);
+    void clickFinish(bool saving);
+};

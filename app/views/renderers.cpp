@@ -1,0 +1,102 @@
+#include "app/views/display_props.h"
+#include "app/views/editor_colors.h"
+#include "app/views/renderer_3d.h"
+
+#include "app/shell/mdi_child_win.h"
+#include "app/shell/pano_scroll_canvas.h"
+#include "engine/document/panorama_base.h"
+#include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+namespace cbl {
+
+namespace {
+
+// The thumbnail's pixels as a picture without copying; null for layouts Qt cannot show.
+QImage thumbnailView(const PanoImage* thumb)
+{
+    if (!thumb || !thumb->hasPixels() || thumb->blocked || !thumb->rows || thumb->width < 1 || thumb->height < 1)
+        return QImage();
+    const qptrdiff step = thumb->height > 1 ? thumb->rows[1] - thumb->rows[0] : thumb->width * thumb->bytesPerPixel;
+    if (step < qptrdiff(thumb->width) * thumb->bytesPerPixel || step > INT32_MAX)
+        return QImage();
+    QImage::Format format = QImage::Format_Invalid;
+    switch (thumb->pixelType) {
+    case tPixelType::pixRGBA8: format = QImage::Format_RGB32; break; // blue, green, red, alpha bytes
+    case tPixelType::pixRGB8: format = QImage::Format_BGR888; break;
+    case tPixelType::pixGray8: format = QImage::Format_Grayscale8; break;
+    default: return QImage();
+    }
+    return QImage(thumb->rows[0], thumb->width, thumb->height, int(step), format);
+}
+
+} // namespace
+
+PreviewRenderer::PreviewRenderer(PanoramaProject* p, MDIChildWin* w) : project(p), window(w) {}
+
+void PreviewRenderer::render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect)
+{
+    QPainter painter(&image);
+    painter.fillRect(rect, QColor(QRgb(EditorColors::editor_background)));
+    if (!document || !props)
+        return;
+    int sx = 0, sy = 0;
+    if (window && window->canvas) {
+        sx = window->canvas->horizontalScrollBar()->value();
+        sy = window->canvas->verticalScrollBar()->value();
+    }
+    painter.setClipRect(rect);
+    for (InputImage* input : document->images) {
+        const PanoImage* work = input ? input->workImage : nullptr;
+        if (!work)
+            continue;
+        const QRect r(props->toView(work->positionX) - sx, props->toView(work->positionY) - sy,
+                      props->toView(work->width), props->toView(work->height));
+        if (!r.intersects(rect))
+            continue;
+        const QImage thumb = thumbnailView(input->thumbImage);
+        if (thumb.isNull())
+            painter.fillRect(r, QColor(0x80, 0x80, 0x80));
+        else
+            painter.drawImage(r, thumb);
+        painter.setPen(QColor(QRgb(EditorColors::thumb_text_color)));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    invalid = false;
+}
+
+void PreviewRenderer::SizeUpdate(DisplayProps*) { invalid = true; }
+
+int Renderer3D::currentView() const
+{
+    const int v = project ? project->status.mainView : 1;
+    return v == 2 ? 2 : 1;
+}
+
+void Renderer3D::getView(double& pan, double& tilt, double& hfov, double& vfov) const
+{
+    pan = pan_[currentView()];
+    tilt = tilt_[currentView()];
+    hfov = 90;
+    vfov = 60;
+}
+
+void Renderer3D::viewTo(double panRadians, double tiltRadians)
+{
+    pan_[currentView()] = panRadians * 180.0 / M_PI;
+    tilt_[currentView()] = tiltRadians * 180.0 / M_PI;
+    invalid = true;
+}
+
+void Renderer3D::blendOverlaps(bool on)
+{
+    if (gridOverlay != on)
+        tooltip.drawn = false;
+    gridOverlay = on;
+}
+
+} // namespace cbl
