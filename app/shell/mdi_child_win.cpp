@@ -13,7 +13,7 @@
 #include "common/file_utils.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
-#include "engine/document/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/panorama_project.h"
 #include "engine/render/render_image.h"
 
@@ -297,7 +297,7 @@ bool MDIChildWin::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !project || !project->document || !project->editor || !Toolbox)
         return QMdiSubWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const int mode = project->editor->editMode;
+    const int mode = project->editor->mode;
     if (mode == 10 && Toolbox->details) {
         ToolboxDetails* d = Toolbox->details;
         switch (key) {

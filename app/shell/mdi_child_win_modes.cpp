@@ -9,7 +9,7 @@
 #include "app/views/renderer_3d.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
-#include "engine/document/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/panorama_project.h"
 
 #include <QCheckBox>
@@ -63,7 +63,7 @@ void MDIChildWin::flatMode(int mode)
         if (renderer)
             renderer->tooltip.active = false;
     };
-    const int current = project->editor ? project->editor->selectedIndex : -1;
+    const int current = project->editor ? project->editor->current : -1;
     switch (mode) {
     case 0:
         if (renderer) {

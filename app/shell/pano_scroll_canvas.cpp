@@ -10,7 +10,7 @@
 #include "app/views/preview_renderer.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
-#include "engine/document/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/project_file.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -214,7 +214,7 @@ void PanoScrollCanvas::resizeEvent(QResizeEvent*)
 bool PanoScrollCanvas::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip && hasDocument() && window->project->editor &&
-        window->project->editor->editMode == 1 && window->imageTooltips) {
+        window->project->editor->mode == 1 && window->imageTooltips) {
         tooltip(static_cast<QHelpEvent*>(e));
         return true;
     }
@@ -305,8 +305,8 @@ void PanoScrollCanvas::dropUrls(const QList<QUrl>& urls)
         }
     }
     if (doc && window->project->status.stitchState == 1 && window->project->editor) {
-        window->project->editor->editMode = 1;
-        window->project->editor->selectedIndex = -1;
+        window->project->editor->mode = cbl::editImageOrder;
+        window->project->editor->current = -1;
     }
     window->EditMode(1);
     if (window->displayProps)

@@ -14,7 +14,7 @@
 #include "app/views/mouse_handlers.h"
 #include "app/views/render_host.h"
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/project_file.h"
 #include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
@@ -309,8 +309,8 @@ TEST_F(DocumentWindowTest, DroppedPhotographsAreLoadedAndSetTheImportFolder)
     drop(w->canvas, {photo});
     EXPECT_EQ(w->project->document->images.size(), 1u);
     EXPECT_EQ(QString::fromStdWString(cbl::globalConfig.importDir), QFileInfo(photo).absolutePath());
-    EXPECT_EQ(w->project->editor->editMode, 1);
-    EXPECT_EQ(w->project->editor->selectedIndex, -1);
+    EXPECT_EQ(w->project->editor->mode, 1);
+    EXPECT_EQ(w->project->editor->current, -1);
     EXPECT_TRUE(w->windowTitle().contains("1 Einzelbilder"));
     cbl::globalConfig.importDir = savedImport;
 }
@@ -385,7 +385,7 @@ TEST_F(CanvasTest, TooltipsNameTheImageUnderThePointerInImageSelection)
     addImage(doc, 100, 80, 0, 0, L"/photos/first.jpg");
     addImage(doc, 100, 80, 200, 0, L"/photos/second.jpg");
     window->EditMode(1);
-    window->project->editor->editMode = 1;
+    window->project->editor->mode = cbl::tPanoEditMode(1);
     window->ZoomTo(1); // view pixels are halves: view x 110 is document x 220
     auto tip = [&](int x, int y) {
         QHelpEvent e(QEvent::ToolTip, QPoint(x, y), viewport()->mapToGlobal(QPoint(x, y)));

@@ -10,7 +10,7 @@
 #include "app/views/mouse_handlers.h"
 #include "app/views/renderer_3d.h"
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -294,7 +294,7 @@ TEST_F(DocumentWindowTest, DetailsAndHotspotModesTakeTheirKeys)
     };
     const Key keys[] = {{Qt::Key_0, 100}, {Qt::Key_Left, 2}, {Qt::Key_Up, 0}, {Qt::Key_Right, 3},
                         {Qt::Key_Down, 1}, {Qt::Key_PageUp, 101}, {Qt::Key_PageDown, 102}};
-    w->project->editor->editMode = 10;
+    w->project->editor->mode = cbl::tPanoEditMode(10);
     for (const Key& k : keys) {
         panelLog.clear();
         QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
@@ -302,12 +302,12 @@ TEST_F(DocumentWindowTest, DetailsAndHotspotModesTakeTheirKeys)
         EXPECT_EQ(panelLog, std::vector<int>{k.logged});
     }
     panelLog.clear();
-    w->project->editor->editMode = 3;
+    w->project->editor->mode = cbl::tPanoEditMode(3);
     for (const Key& k : keys) {
         QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
         EXPECT_FALSE(w->eventFilter(w->canvas, &press));
     }
-    w->project->editor->editMode = 6;
+    w->project->editor->mode = cbl::tPanoEditMode(6);
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     EXPECT_FALSE(w->eventFilter(w->canvas, &left));
     EXPECT_TRUE(panelLog.empty());
