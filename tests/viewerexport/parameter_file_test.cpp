@@ -349,10 +349,11 @@ TEST_F(ParameterFile, GermanLocaleWritesTheSameBytes)
     const std::string old = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    const QLocale oldDefault;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const int result = write(L"de.js", L"de_controls.js");
     std::setlocale(LC_ALL, old.c_str());
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(oldDefault);
     ASSERT_EQ(result, 1);
     QByteArray de = readAll(path("de.js"));
     de.replace("\"de_controls.js\"", "\"pano_controls.js\"");
