@@ -1,9 +1,9 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_designs.h"
+#include "viewerexport/viewer_file.h"
 #include "viewerexport/viewer_settings.h"
 
 #include <QSaveFile>
-#include <QTextStream>
 
 namespace cbl {
 
@@ -32,29 +32,6 @@ QJsonObject viewerSettingsObject(int backgroundColor)
                         QString::asprintf("#%06x", unsigned(backgroundColor)));
     settings.insert(QStringLiteral("safeareamargin"), QStringLiteral("-8 -8 -8 -8"));
     return settings;
-}
-
-QByteArray controlsFileText(QJsonObject& controls)
-{
-    QByteArray bytes;
-    QTextStream out(&bytes, QIODevice::WriteOnly);
-    out.setCodec("UTF-8"); // whatever the locale says
-    out << "VexoraViewerParams = {\n\"vexoraViewer\": {\n";
-    QStringList keys = controls.keys();
-    JsonParameters::jsonToTextStream(out, keys, controls, false);
-    out << "}\n}";
-    out.flush();
-    return bytes;
-}
-
-// Replaces the file only once all of it is written.
-bool writeWhole(QSaveFile& file, const QByteArray& bytes)
-{
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -107,7 +84,7 @@ QJsonObject JsonParameters::addControls(const wchar_t* folder, const wchar_t* co
         controls.insert(QStringLiteral("translate"), QJsonObject{{QStringLiteral("de"), german}});
     controls.insert(QStringLiteral("settings"), viewerSettingsObject(s.BackgroundColor));
 
-    const bool ok = writeWhole(file, controlsFileText(controls));
+    const bool ok = writeWhole(file, viewerFileText(controls));
     if (written)
         *written = ok;
     return result;

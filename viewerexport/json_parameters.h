@@ -12,6 +12,8 @@ namespace cbl {
 
 struct _AppletContextMenu;
 struct _VXAQTVRRecord;
+struct ViewerProperties;
+struct tVertex;
 enum tToolbarPosition : int;
 
 class JsonParameters {
@@ -84,6 +86,29 @@ public:
     static QJsonObject addControls(const wchar_t* folder, const wchar_t* controlsName, bool flat,
                                    bool vrPossible, QJsonArray& actions,
                                    _VXAQTVRRecord* record, bool* written = nullptr);
+
+    // Pan and tilt in degrees of a point given as fractions of the image: tilt linear in y
+    // (equirectangular) or by the cylinder's tangent rule; the last value is not read.
+    static void unitToDeg(const tVertex& point, bool linear, double* pan, double* tilt,
+                          double extent, double minTilt, double maxTilt, double width,
+                          double unused);
+
+    // Writes the tiles (through the program), the hotspot images, the controls and gallery
+    // files and last the parameter file resourceFolder + paramsName. The result is the tile
+    // writer's; 0 also when any of the viewer files could not be written. The second and
+    // seventh arguments are not read.
+    static int createJSONandImageData(const wchar_t* imageFolder, const wchar_t* pageFolder,
+                                      const wchar_t* resourceFolder, const wchar_t* tilesPrefix,
+                                      const wchar_t* paramsName, const wchar_t* controlsName,
+                                      const wchar_t* unused, const wchar_t* galleryName,
+                                      _VXAQTVRRecord* record, ViewerProperties& props);
+
+    // Writes the gallery file folder + galleryName listing this scene and the folder's other
+    // exports, and returns its include entry {"src": galleryName}, also when the file could
+    // not be written; written tells whether it was.
+    static QJsonObject addGallery(const wchar_t* folder, const wchar_t* galleryName,
+                                  const wchar_t* paramsName, QJsonObject& location,
+                                  bool* written = nullptr);
 };
 
 } // namespace cbl

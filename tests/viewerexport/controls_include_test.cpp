@@ -1,6 +1,8 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_settings.h"
 
+#include "viewer_test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,22 +16,11 @@
 
 namespace {
 
+using vxtest::golden;
+using vxtest::readAll;
+
 using cbl::JsonParameters;
 using cbl::Settings;
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray golden(const char* name)
-{
-    const QByteArray bytes =
-        readAll(QStringLiteral(VX_SOURCE_DIR "/tests/viewerexport/golden/") + QLatin1String(name));
-    EXPECT_FALSE(bytes.isEmpty()) << "golden file " << name << " missing";
-    return bytes;
-}
 
 int copiesAsked = 0;
 
