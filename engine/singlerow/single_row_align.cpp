@@ -196,7 +196,7 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
             sameSize = false;
     }
     WindowList window(images, first, last);
-    bool good = false;
+    bool good = false, vignettingSet = false;
     if (sameSize) {
         hostStatus(L"Brennweite abschätzen...");
         SavedRegistration savedConfig;
@@ -268,12 +268,22 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
                    focal > 0.0;
             if (good)
                 s.focalLength = focal;
+            match.reset();
+            if (good && s.vignettingMode == 1) {
+                VXRegistration::_ImgExposureParams common = estimateVignetting(connected, exposureFlag);
+                for (InputImage* image : images) {
+                    image->projection.setExposureParams(common);
+                    image->projection.exposure->imageExposure = 1.0;
+                }
+                vignettingSet = true;
+            }
         } catch (const std::exception&) {
             good = false;
+            vignettingSet = false;
         }
-        for (InputImage* image : images)
-            resetExposure(image);
-        (void)exposureFlag;
+        if (!vignettingSet)
+            for (InputImage* image : images)
+                resetExposure(image);
     }
     if (good) {
         for (InputImage* image : images)

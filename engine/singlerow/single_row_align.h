@@ -10,6 +10,9 @@ class InputImage;
 namespace VXMatching {
 class ImageMatch;
 }
+namespace VXRegistration {
+struct _ImgExposureParams;
+}
 } // namespace cbl
 
 namespace cbl::singlerow {
@@ -27,6 +30,10 @@ public:
     static void updateConnectedImages(InputImages& images, std::vector<InputImage*>& connected,
                                       VXMatching::ImageMatch* match, bool reset);
 };
+
+// The common response and vignetting record of the connected images, fitted to samples of
+// their overlaps; the neutral record when the samples cannot carry a fit.
+VXRegistration::_ImgExposureParams estimateVignetting(std::vector<InputImage*>& connected, bool exposureFlag);
 
 // The window first ... last of RefineFocalLength: at most the five middle images.
 void focalWindow(int& first, int& last);

@@ -3,6 +3,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
 #include "engine/document/panorama_options.h"
+#include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/registration/registration_config.h"
 #include "engine/singlerow/single_row_align.h"
@@ -27,6 +28,7 @@ using namespace cbl::singlerow;
 namespace {
 
 constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
+constexpr int InvEMoRSize = VXRegistration::InvEMoR::kSize;
 
 PanoImage* loadView(int index, int width = 0)
 {
@@ -47,15 +49,39 @@ PanoImage* loadView(int index, int width = 0)
     return image;
 }
 
+// Darkens the image radially in linear light through the default response: corners x 0.7.
+void darkenRadially(PanoImage& image)
+{
+    static double inv[InvEMoRSize], fwd[InvEMoRSize];
+    VXRegistration::InvEMoR::invalidateCache();
+    VXRegistration::InvEMoR::createInvEMoRLut(inv, VXRegistration::ExposureCorrection::default_emor);
+    VXRegistration::InvEMoR::createInvEMoRLut(inv, fwd, VXRegistration::ExposureCorrection::default_emor);
+    const double cx = image.width / 2.0, cy = image.height / 2.0, half2 = cx * cx + cy * cy;
+    const auto at = [](const double* table, double u) {
+        const double p = std::clamp(u, 0.0, 1.0) * (InvEMoRSize - 1);
+        const int i = std::min(int(p), InvEMoRSize - 2);
+        return table[i] + (table[i + 1] - table[i]) * (p - i);
+    };
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const double r2 = ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy)) / half2;
+            uint8_t* p = image.rows[y] + 4 * x;
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint8_t(std::clamp(at(fwd, at(inv, p[c] / 255.0) * (1.0 - 0.3 * r2)) * 255.0 + 0.5, 0.0, 255.0));
+        }
+}
+
 struct Row {
     InputImages images;
-    Row(int count, int oddWidth = -1)
+    Row(int count, int oddWidth = -1, bool darken = false)
     {
         for (int i = 0; i < count; ++i) {
             auto* input = new InputImage();
             input->refCount = 1;
             // The working images at full size; matching reads the full image's geometry.
             input->fullImage = loadView(i, i == oddWidth ? 1000 : 0);
+            if (input->fullImage && darken)
+                darkenRadially(*input->fullImage);
             if (input->fullImage)
                 input->workImage = new PanoImage(input->fullImage);
             input->projection.distortion = new VXRegistration::ImageDistortion();
@@ -250,4 +276,39 @@ TEST_F(SingleRowFeatures, UnconnectedWindowImageFallsBackAndRestoresTheConfigura
         EXPECT_EQ(image->projection.distortion, nullptr);
         EXPECT_EQ(image->refCount, 1);
     }
+}
+
+TEST_F(SingleRowFeatures, VignettingOfDarkenedViewsIsCorrectedAndRepeatable)
+{
+    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
+    double corner[2] = {};
+    double coefficients[2][3] = {};
+    for (int run = 0; run < 2; ++run) {
+        Row row(5, -1, true);
+        ASSERT_TRUE(row.loaded());
+        _panoconfig s = rowSettings();
+        s.vignettingMode = 1;
+        SingleRowAlign aligner;
+        aligner.init(true, &s, false, false);
+        ASSERT_TRUE(aligner.RefineFocalLength(row.images, 0, 4, true, false));
+        EXPECT_NEAR(s.focalLength, kTrueFocal, 0.01 * kTrueFocal);
+        const VXRegistration::ExposureCorrection* e = row.images[0]->projection.exposure;
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->vignettingOn);
+        // One record for all: every image carries the same correction.
+        for (InputImage* image : row.images) {
+            EXPECT_EQ(image->projection.exposure->vig1, e->vig1);
+            EXPECT_EQ(image->projection.exposure->vig3, e->vig3);
+        }
+        corner[run] = 1.0 + e->vig3 + e->vig2 + e->vig1; // the modelled falloff at r = 1
+        coefficients[run][0] = e->vig1;
+        coefficients[run][1] = e->vig2;
+        coefficients[run][2] = e->vig3;
+        EXPECT_FALSE(row.images[0]->sampleImage);
+    }
+    std::printf("vignetting falloff at the corner %.3f (made 0.70)\n", corner[0]);
+    // The corrected corner within 5 % of the centre.
+    EXPECT_NEAR(0.7 / corner[0], 1.0, 0.05);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(coefficients[0][k], coefficients[1][k]);
 }
