@@ -312,3 +312,23 @@ TEST_F(SingleRowFeatures, VignettingOfDarkenedViewsIsCorrectedAndRepeatable)
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(coefficients[0][k], coefficients[1][k]);
 }
+
+TEST_F(SingleRowFeatures, TooFewSamplesGiveTheNeutralRecord)
+{
+    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
+    Row row(3);
+    ASSERT_TRUE(row.loaded());
+    std::vector<InputImage*> connected(row.images.begin(), row.images.end());
+    // One sample per overlap: at most 3 of the 3 + 7 a fit needs.
+    GlobalRegConfig.exposureSamplesPerPair = 1;
+    const VXRegistration::_ImgExposureParams common = estimateVignetting(connected, false);
+    InitRegistrationConfig(nullptr, 0);
+    EXPECT_EQ(common.gain, 1.0);
+    for (double v : common.emor)
+        EXPECT_EQ(v, 0.0);
+    EXPECT_FALSE(common.vignettingValid);
+    for (double w : common.whiteBalance)
+        EXPECT_EQ(w, 1.0);
+    for (InputImage* image : row.images)
+        EXPECT_EQ(image->sampleImage, nullptr); // the sample images are gone again
+}
