@@ -52,6 +52,14 @@ struct _panoconfig {
     bool adaptive = false;
     double renderScale = 0.0;
     int32_t detection = 0;          // alignment quality preset
+    // Single-row warp and alignment; outside the stored parameter block.
+    bool noWarp = false;            // document projects: images are never warped
+    int32_t savedFocalMode = 0;     // focalMode before the last estimation
+    int32_t vignettingMode = 1;     // 0 off; 1 also lets the feature alignment estimate it
+    double vignettingStrength = 0.0;
+    double vignettingCurve = 0.0;
+    int32_t lensKind = 1;           // 0 no lens correction
+    int32_t distortionValue = 0;    // divided by 750 in the warp
 };
 
 static_assert(offsetof(_panoconfig, full360) == 0);

@@ -1,0 +1,259 @@
+// The focal-length scan by image comparison: the pair with the widest overlap is searched
+// again at many focal lengths, and the one whose warped overlap matches best is kept.
+#include "engine/document/global_config.h"
+#include "engine/document/input_image.h"
+#include "engine/document/panorama_options.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/singlerow/global_align.h"
+#include "engine/singlerow/image_compare.h"
+#include "engine/singlerow/sr_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace cbl::singlerow {
+
+namespace {
+
+constexpr double kMinRatio = 0.18;
+constexpr int kYes = 16384;
+
+// Whole-image colour spread, the switch between plain and spread scores.
+double contrastOf(PanoImage* image)
+{
+    Histogram hist(image);
+    _CircularCrop none;
+    hist.calculate(none, nullptr);
+    return hist.red.deviation + hist.green.deviation + hist.blue.deviation;
+}
+
+// A copy of image warped with focal (no lens, no vignetting); image itself is untouched.
+std::unique_ptr<PanoImage> warpedCopy(PanoImage* image, const _panoconfig* settings, double focal, bool track)
+{
+    auto copy = std::make_unique<PanoImage>(image);
+    copy->copyStateFrom(*image);
+    GlobalAlign::focal_correction(copy.get(), settings, focal, 0.0, nullptr, 0.0, 0.0, nullptr, track, false, {});
+    return copy;
+}
+
+int focalSteps(double lower, double upper)
+{
+    int c = 0;
+    for (int f = int(lower); f <= upper; f += f < 80 ? 1 : std::max(1, f / 10))
+        ++c;
+    return std::max(c, 1);
+}
+
+} // namespace
+
+bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int last, bool, bool)
+{
+    _panoconfig& s = *settings;
+    const double programFocal = globalConfig.stitch.defaultFocalLength > 0 ? globalConfig.stitch.defaultFocalLength : 40.0;
+    if (s.focalMode == 2) {
+        s.focalLength = s.manualFocalLength;
+        return true;
+    }
+    const int count = int(images.size());
+    first = std::max(first, 0);
+    last = std::min(last, count - 1);
+    if (last <= first)
+        return true;
+
+    // Pair choice, on warped copies so the sources stay as they are.
+    const int n = last - first + 1;
+    const int mid = first + (last - first) / 2;
+    double f0 = s.focalMode == 0 ? programFocal : s.manualFocalLength;
+    int chosen = -1;
+    double bestRatio = -1.0;
+    wchar_t text[160];
+    for (int i = 0; i <= n / 3; ++i) {
+        const int o = i % 2 == 0 ? mid - i / 2 : mid + (i + 1) / 2;
+        if (o < 0 || o + 1 >= count)
+            break;
+        PanoImage* left = images[size_t(o)]->workImage;
+        PanoImage* right = images[size_t(o) + 1]->workImage;
+        if (!left || !right || !left->hasPixels() || !right->hasPixels())
+            continue;
+        std::unique_ptr<PanoImage> copies[2];
+        for (int k = 0; k < 2; ++k) {
+            PanoImage* source = k == 0 ? left : right;
+            std::swprintf(text, 160, L"Bild %d verformen...", o + k + 1);
+            hostStatus(text);
+            if (source->warped) {
+                copies[k] = std::make_unique<PanoImage>(source);
+                copies[k]->copyStateFrom(*source);
+            } else {
+                copies[k] = warpedCopy(source, settings, f0, true);
+            }
+            if (hostCanceled())
+                return false;
+        }
+        std::swprintf(text, 160, L"Überlappung Bild %d und %d suchen...", o + 1, o + 2);
+        hostStatus(text);
+        alignImage(copies[0].get(), copies[1].get(), true);
+        right->overlapWidth = copies[1]->overlapWidth;
+        right->verticalOffset = copies[1]->verticalOffset;
+        if (hostCanceled())
+            return false;
+        const int minWidth = std::min(copies[0]->width, copies[1]->width);
+        const double ratio = minWidth > 0 ? double(right->overlapWidth) / minWidth : 0.0;
+        if (100 * int64_t(right->overlapWidth) > 18 * int64_t(minWidth)) {
+            chosen = o;
+            bestRatio = ratio;
+            break;
+        }
+        if (ratio > bestRatio) {
+            bestRatio = ratio;
+            chosen = o;
+        }
+    }
+    // Images warped before the scan go back to their sources.
+    for (int i = first; i <= last; ++i) {
+        PanoImage* image = images[size_t(i)]->workImage;
+        if (image && image->warped && image->reload(image->fileInfo.backup, nullptr))
+            image->warped = false;
+    }
+    if (bestRatio < kMinRatio) {
+        const int answer = panoInterface.messageBoxQuestion
+                               ? panoInterface.messageBoxQuestion(
+                                     L"Nur sehr kleine Überlappungen gefunden!\nTrotzdem versuchen Brennweite zu bestimmen?",
+                                     L"Achtung")
+                               : 0;
+        if (answer != kYes)
+            return true;
+    }
+    if (chosen < 0)
+        return true;
+    PanoImage* A = images[size_t(chosen)]->workImage;
+    PanoImage* B = images[size_t(chosen) + 1]->workImage;
+
+    lowerFocal = 10.0;
+    upperFocal = 280.0;
+    if (!s.horizonFlag)
+        lowerFocal = 10.0 + 30.0 * std::fabs(0.5 - s.horizonPos);
+    if (s.focalMode == 1) {
+        f0 = std::clamp(s.manualFocalLength, lowerFocal, 280.0);
+        s.manualFocalLength = f0;
+        lowerFocal = std::max(lowerFocal, double(int(f0 - f0 * s.focalTolerance / 100.0)));
+        upperFocal = std::min(280.0, double(int(f0 + f0 * s.focalTolerance / 100.0)));
+    } else {
+        f0 = programFocal;
+        upperFocal = 280.0;
+    }
+    if (B->overlapWidth == 0)
+        return true;
+
+    int m = std::min({A->width, A->height, B->width, B->height});
+    int scale = 1;
+    const int minSide = std::max(1, globalConfig.stitch.focalRefineMinSize);
+    while (m / 2 >= minSide) {
+        m /= 2;
+        scale *= 2;
+    }
+    std::unique_ptr<PanoImage> a, b;
+    try {
+        a.reset(A->scale(scale));
+        b.reset(B->scale(scale));
+    } catch (const std::bad_alloc&) {
+        return true;
+    }
+    const bool spread = contrastOf(a.get()) + contrastOf(b.get()) > 260.0;
+    a->emboss();
+    b->emboss();
+    const int coarseOverlap = B->overlapWidth / scale;
+    const int coarseOffset = B->verticalOffset / scale;
+    bestScore = 1e10;
+    bestFocal = -1.0;
+    hostStatus(L"Brennweite abschätzen...");
+
+    const int c = focalSteps(lowerFocal, upperFocal);
+    int step = 0;
+    bool cancelled = false;
+    for (pass = 0; pass < 3 && !cancelled; ++pass) {
+        if (pass <= 1) {
+            passStart = f0;
+            passEnd = pass == 0 ? lowerFocal : upperFocal;
+            low = -5;
+            high = 5;
+            drift = 0;
+        } else {
+            passStart = std::max(bracketLow, lowerFocal);
+            passEnd = std::min(bracketHigh, upperFocal);
+            if (bestFocal < 0 || passStart == passEnd)
+                continue;
+            low = bestLow;
+            high = bestHigh;
+            drift = bestDrift;
+        }
+        const bool up = passEnd >= passStart;
+        for (focal = passStart; up ? focal <= passEnd : focal >= passEnd;) {
+            if (pass <= 1)
+                hostProgress(step++, c + c / 10);
+            else
+                hostProgress(int(focal - passStart + c), int(passEnd - passStart + c));
+            std::unique_ptr<PanoImage> ac, bc;
+            try {
+                ac = warpedCopy(a.get(), settings, focal, false);
+                bc = warpedCopy(b.get(), settings, focal, false);
+            } catch (const std::bad_alloc&) {
+                break;
+            }
+            if (coarseOverlap > 1) {
+                const int w = ac->width;
+                double score = 196608.0;
+                int dx = 0, bestY = coarseOffset;
+                for (int y = coarseOffset - 1; y <= coarseOffset + 1; ++y) {
+                    for (int x = w - coarseOverlap + low; x <= w - coarseOverlap + high; ++x) {
+                        if (x >= w - 2)
+                            continue;
+                        const double v = ImageCompare::std_compare(ac.get(), bc.get(), x, y, spread);
+                        if (v < score) {
+                            score = v;
+                            dx = x - (w - coarseOverlap) - drift;
+                            bestY = y;
+                        }
+                    }
+                }
+                low += dx;
+                high += dx;
+                drift += dx;
+                if (score < bestScore) {
+                    bestScore = score;
+                    bestFocal = focal;
+                    bestLow = low;
+                    bestHigh = high;
+                    bestDrift = drift;
+                    bestColumnOffset = dx;
+                    bestRowOffset = bestY;
+                    const double half = focal >= 80 && pass <= 1 ? focal / 40.0 : 0.5;
+                    bracketLow = focal - half;
+                    bracketHigh = focal + half;
+                }
+            }
+            if (hostCanceled()) {
+                cancelled = true;
+                break;
+            }
+            double delta;
+            if (pass <= 1)
+                delta = focal >= 80 ? focal / 20.0 : 1.0;
+            else
+                delta = std::max((passEnd - passStart) / 10.0 * (up ? 1 : -1), 0.25);
+            focal += up ? std::fabs(delta) : -std::fabs(delta);
+        }
+    }
+    // Every step skipped: the focal length and the mode the rest of the system relies on stay.
+    if (std::isfinite(bestFocal) && bestFocal > 0.0) {
+        s.focalLength = bestFocal;
+        s.distortionValue = 0;
+        s.savedFocalMode = s.focalMode;
+        s.focalMode = 2;
+    }
+    return true;
+}
+
+} // namespace cbl::singlerow

@@ -1,0 +1,196 @@
+// The focal-length scan by image comparison and the whole alignment step on cylinder frames.
+#include "engine/document/global_config.h"
+#include "engine/document/input_image.h"
+#include "engine/document/panorama_options.h"
+#include "engine/singlerow/global_align.h"
+#include "engine/singlerow/singlerow_tables.h"
+#include "tests/engine/singlerow/sr_align_fixtures.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_output.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace cbl;
+using namespace cbl::singlerow;
+
+namespace {
+
+constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
+
+// Owns the frames of a row.
+struct Row {
+    InputImages images;
+    explicit Row(int count, double step = 40.0, int width = 1200, int height = 800)
+    {
+        const int shifts[3] = {0, 20, -30};
+        for (int i = 0; i < count; ++i) {
+            auto* input = new InputImage();
+            input->workImage = vxtest::cylinderFrame(width, height, 60.0, i * step, shifts[i % 3]).release();
+            images.push_back(input);
+        }
+    }
+    ~Row()
+    {
+        for (InputImage* i : images)
+            delete i;
+    }
+};
+
+_panoconfig scanSettings()
+{
+    _panoconfig s;
+    s.sensorWidth = 36.0;
+    s.sensorHeight = 24.0;
+    s.horizonPos = 0.5;
+    s.horizonEnabled = true;
+    s.focalMode = 0;
+    s.focalLength = 40.0;
+    s.manualFocalLength = 40.0;
+    s.focalTolerance = 30;
+    s.vignettingMode = 0;
+    return s;
+}
+
+class SingleRowScan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fillSingleRowTables();
+        globalConfig.setDefaults();
+        vxtest::RecordingHost::setCanceled(false);
+        vxtest::RecordingHost::setCancelAfter(-1);
+    }
+    void TearDown() override
+    {
+        globalConfig.setDefaults();
+        vxtest::RecordingHost::setCancelAfter(-1);
+        vxtest::RecordingHost::setCanceled(false);
+    }
+    vxtest::RecordingHost host;
+};
+
+int g_questions = 0;
+int answerNo(const wchar_t*, const wchar_t*)
+{
+    ++g_questions;
+    return 65536; // No
+}
+
+} // namespace
+
+TEST_F(SingleRowScan, FindsTheFocalLengthOfCylinderFrames)
+{
+    Row row(3);
+    _panoconfig s = scanSettings();
+    OldSingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    ASSERT_TRUE(aligner.align(row.images, false, false, false));
+    EXPECT_NEAR(s.focalLength, kTrueFocal, 0.02 * kTrueFocal);
+    EXPECT_EQ(s.focalMode, 2);
+    EXPECT_EQ(s.savedFocalMode, 0);
+    // The pairs of the warped row: a third of each frame overlaps; content moved down by 20
+    // and then up by 50 rows places the right image 20 rows higher and then 50 lower (the
+    // warp shrinks rows towards the frame edges by a few pixels).
+    PanoImage* b = row.images[1]->workImage;
+    PanoImage* c = row.images[2]->workImage;
+    EXPECT_TRUE(b->warped);
+    EXPECT_TRUE(b->fullOverlap && c->fullOverlap);
+    EXPECT_NEAR(double(b->overlapWidth) / b->width, 0.33, 0.05);
+    EXPECT_NEAR(b->verticalOffset, -20, 4);
+    EXPECT_NEAR(c->verticalOffset, 50, 4);
+    for (int i = 0; i < 3; ++i)
+        vxtest::writeTestPng(*row.images[size_t(i)]->workImage, "singlerow_scan_warped_" + std::to_string(i) + ".png");
+    EXPECT_FALSE(host.callsOf(36).empty());
+    std::printf("scan focal %.3f mm (true %.2f)\n", s.focalLength, kTrueFocal);
+}
+
+TEST_F(SingleRowScan, FixedModeOnlyCopiesThePreset)
+{
+    Row row(2, 40.0, 240, 160);
+    _panoconfig s = scanSettings();
+    s.focalMode = 2;
+    s.manualFocalLength = 55.0;
+    OldSingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    EXPECT_TRUE(aligner.RefineFocalLength(row.images, 0, 1, false, false));
+    EXPECT_EQ(s.focalLength, 55.0);
+    EXPECT_EQ(s.focalMode, 2);
+    EXPECT_FALSE(row.images[0]->workImage->warped);
+}
+
+TEST_F(SingleRowScan, SmallOverlapsAnsweredNoLeaveTheSettings)
+{
+    Row row(2);
+    globalConfig.stitch.maxOverlap = 15;
+    _panoconfig s = scanSettings();
+    const _panoconfig before = s;
+    panoInterface.messageBoxQuestion = answerNo;
+    g_questions = 0;
+    OldSingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    EXPECT_TRUE(aligner.RefineFocalLength(row.images, 0, 1, false, false));
+    EXPECT_EQ(g_questions, 1);
+    EXPECT_EQ(s.focalLength, before.focalLength);
+    EXPECT_EQ(s.focalMode, before.focalMode);
+    // The sources are not warped by the pair choice.
+    EXPECT_FALSE(row.images[0]->workImage->warped);
+    EXPECT_EQ(row.images[0]->workImage->width, 1200);
+}
+
+TEST_F(SingleRowScan, CancelKeepsTheBestFocalAndAlignFails)
+{
+    Row row(2);
+    _panoconfig s = scanSettings();
+    // Three queries in the pair choice, then six focal steps.
+    vxtest::RecordingHost::setCancelAfter(3 + 5);
+    OldSingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    EXPECT_FALSE(aligner.align(row.images, false, false, false));
+    EXPECT_EQ(s.focalMode, 2);
+    EXPECT_GE(s.focalLength, 34.0);
+    EXPECT_LE(s.focalLength, 40.0);
+}
+
+TEST_F(SingleRowScan, AllStepsSkippedKeepFocalAndMode)
+{
+    Row row(2);
+    // A one-column overlap search and a coarse scan level 32 times reduced: the scan's
+    // overlap is at most one column, so every focal step is skipped.
+    globalConfig.stitch.minOverlap = 0;
+    globalConfig.stitch.maxOverlap = 0;
+    globalConfig.stitch.focalRefineMinSize = 16;
+    _panoconfig s = scanSettings();
+    s.focalLength = 44.0;
+    s.focalMode = 0;
+    OldSingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    EXPECT_TRUE(aligner.RefineFocalLength(row.images, 0, 1, false, false));
+    EXPECT_EQ(s.focalLength, 44.0);
+    EXPECT_EQ(s.focalMode, 0);
+    EXPECT_EQ(aligner.bestFocal, -1.0);
+}
+
+TEST_F(SingleRowScan, OneImageOrNoWarpOnlySetsCorners)
+{
+    for (int variant = 0; variant < 2; ++variant) {
+        Row row(variant == 0 ? 1 : 2, 40.0, 240, 160);
+        _panoconfig s = scanSettings();
+        s.noWarp = variant == 1;
+        s.focalMode = 2;
+        OldSingleRowAlign aligner;
+        aligner.init(false, &s, false, variant == 1);
+        ASSERT_TRUE(aligner.align(row.images, false, false, false));
+        PanoImage* image = row.images[0]->workImage;
+        EXPECT_FALSE(image->warped);
+        EXPECT_EQ(image->width, 240);
+        EXPECT_EQ(image->corners[2].x, 240);
+        EXPECT_EQ(image->corners[2].y, 160);
+        EXPECT_EQ(image->savedCorners[3].y, 160);
+        if (variant == 1) {
+            EXPECT_TRUE(row.images[1]->workImage->fullOverlap);
+        }
+    }
+}
