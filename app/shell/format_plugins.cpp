@@ -2,10 +2,13 @@
 
 #include "app/shell/startup.h"
 #include "common/version.h"
+#include "engine/document/image_saving.h"
 #include "engine/imaging/formats/image_formats.h"
 
 #include <QString>
 #include <memory>
+
+ImageSaving* Saving = nullptr;
 
 namespace cbl::startup {
 
@@ -26,7 +29,10 @@ bool loadFormatPlugins(std::string& missing)
     }
     if (!host->lookupRememberedIds(&missing))
         return false;
-    ::Formats = host.release(); // the main window deletes it
+    ::Formats = host.release(); // the main window deletes it, and Saving with it
+    if (!::Saving)
+        ::Saving = new ImageSaving;
+    ::Saving->SetupSaveFilter(*::Formats, false, false, false, false);
     return true;
 }
 

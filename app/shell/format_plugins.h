@@ -3,11 +3,17 @@
 // "io/rawformats.fmx" of the program folder registered into ::Formats.
 #include <string>
 
+class ImageSaving;
+
+// The program's one save helper, its type list built from ::Formats once they are registered.
+extern ImageSaving* Saving;
+
 namespace cbl::startup {
 
-// Stand-in until the main window's first show loads the plug-ins: registers them once and
-// sets ::Formats. False, with the first format the program needs and lacks in missing (or the
-// plug-in file when none loaded), when the host is not usable.
+// Registers the plug-ins once (the main window's first show does it) and sets ::Formats and
+// ::Saving; later calls only report that they are there. False, with the first format the
+// program needs and lacks in missing (or the plug-in file when none loaded), when the host is
+// not usable.
 bool loadFormatPlugins(std::string& missing);
 
 } // namespace cbl::startup

@@ -69,11 +69,15 @@ int main(int argc, char** argv)
         } else {
             window.show();
             bool quit = false;
-            if (arguments.size() >= 2)
+            if (window.startStatus != cbl::exitStatus::success)
+                status = window.startStatus; // reported by the first show
+            else if (arguments.size() >= 2)
                 status = CmdLineProcessor::process(arguments, quit);
             cbl::host::setUnattended(false);
             window.startupPending = false;
-            if (quit)
+            if (window.startStatus != cbl::exitStatus::success)
+                window.hide();
+            else if (quit)
                 window.close();
             else
                 status = app.exec();

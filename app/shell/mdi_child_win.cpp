@@ -1,6 +1,7 @@
 #include "app/shell/mdi_child_win.h"
 
 #include "app/dialogs/clayout.h"
+#include "app/shell/custom_events.h"
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/my_mdi_area.h"
 #include "app/shell/pano_scroll_canvas.h"
@@ -178,12 +179,12 @@ void MDIChildWin::replaceHandler(cbl::BaseMouseHandler* handler)
 
 void MDIChildWin::customEvent(QEvent* event)
 {
-    // The two editors' requests carry their indexes in the event's class (built by its issue);
-    // without one only the type is known here.
-    if (event->type() == QEvent::Type(1750))
-        VexoraQT::OpenKeyPointEditor(this, 0, 0);
-    else if (event->type() == QEvent::Type(1751))
-        VexoraQT::openImageAlign(this, 0, 0);
+    if (event->type() == KeypointEditorEvent::kType) {
+        const auto* e = static_cast<KeypointEditorEvent*>(event);
+        VexoraQT::OpenKeyPointEditor(this, e->first, e->second);
+    } else if (event->type() == OpenImgAlignEvent::kType) {
+        VexoraQT::openImageAlign(this, static_cast<OpenImgAlignEvent*>(event)->image, 0);
+    }
 }
 
 void MDIChildWin::UpdateTitle()

@@ -1,19 +1,11 @@
 #pragma once
 // The application object: a file the desktop asks the program to open becomes an open-project
 // request to the main window.
+#include "app/shell/custom_events.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <string>
 
 class QWidget;
-
-// Posted to the main window, which owns it after delivery.
-class OpenProjectEvent : public QEvent {
-public:
-    static constexpr QEvent::Type kType = static_cast<QEvent::Type>(1752);
-    explicit OpenProjectEvent(std::wstring projectPath) : QEvent(kType), path(std::move(projectPath)) {}
-    std::wstring path;
-};
 
 // The splash window while it exists (a child of the main window).
 extern QWidget* labDialog;

@@ -50,6 +50,9 @@ void Ui_VexoraQTClass::setupUi(QMainWindow* window)
     menuInputImages->setObjectName(QStringLiteral("menuInputImages"));
     menuBearbeiten = new QMenu(window);
     menuBearbeiten->setObjectName(QStringLiteral("menuBearbeiten"));
+    menuOptimize = new QMenu(window);
+    menuOptimize->setObjectName(QStringLiteral("menuOptimize"));
+    menuOptimize->addSeparator();
 
     mainToolBar = makeToolBar(window, "mainToolBar", Qt::TopToolBarArea);
     mainToolBar->setIconSize(QSize(16, 16));
@@ -84,6 +87,7 @@ void Ui_VexoraQTClass::retranslateUi(QMainWindow*)
     actionShowHotspots->setText(tr("Hotspots anzeigen"));
     menuInputImages->setTitle(tr("Einzelbilder"));
     menuBearbeiten->setTitle(tr("Bearbeiten"));
+    menuOptimize->setTitle(tr("Optimieren"));
     for (QToolBar* bar : {viewToolBar, thumbnailToolBar, taskToolBar})
         bar->setWindowTitle(tr("toolBar"));
 }

@@ -18,6 +18,7 @@ public:
     QAction* actionShowHotspots = nullptr;
     QMenu* menuInputImages = nullptr;
     QMenu* menuBearbeiten = nullptr;
+    QMenu* menuOptimize = nullptr; // the effects plug-in's entries, added at first show
     QToolBar* mainToolBar = nullptr;
     QToolBar* viewToolBar = nullptr;
     QToolBar* thumbnailToolBar = nullptr;

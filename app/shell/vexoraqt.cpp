@@ -1,6 +1,7 @@
 #include "app/shell/vexoraqt.h"
 
 #include "app/dialogs/clayout.h"
+#include "app/shell/format_plugins.h"
 #include "app/shell/main_window_settings.h"
 #include "app/shell/my_mdi_area.h"
 #include "app/shell/overview_thumb.h"
@@ -11,7 +12,9 @@
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
 #include "common/version.h"
+#include "engine/document/editing/effects_host.h"
 #include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/singlerow/overlap.h"
@@ -92,6 +95,10 @@ VexoraQT::VexoraQT(QWidget*, Qt::WindowFlags) : QMainWindow(nullptr, Qt::WindowF
 VexoraQT::~VexoraQT()
 {
     closing = true; // document windows going with the main window open no new one
+    delete FX;
+    FX = nullptr;
+    delete Saving;
+    Saving = nullptr;
     delete Formats;
     Formats = nullptr;
     delete Toolbox;

@@ -77,6 +77,10 @@ public:
     bool tempFolderFailed = false;
     // This process held no other instance's lock when it started and cleared old files.
     bool firstInstance = false;
+    // Set by the first show when the program cannot run: a required image format is missing
+    // (main ends with this status). The format is named in missingFormat.
+    int startStatus = 0;
+    std::string missingFormat;
 
     // True only while updateViewToolbar moves the thumbnail-size slider.
     static bool lockViewSlider;
@@ -103,6 +107,16 @@ public:
     static void openImageAlign(MDIChildWin* window, int image, int flags);
     // A new empty document window in the area.
     MDIChildWin* onNewProject();
+    // A new document window of the task chosen in the combo box, named name.
+    MDIChildWin* createMDIChild(const std::wstring& name);
+    // The task of the combo box (0 multi-row, 1 single-row, 2 document). For now it only
+    // notes the request; the documents follow with the project commands.
+    void modeIndexChanged(int index);
+    int modeRequests = 0;
+    void importPanoImage(bool fromProjectDialog);
+    void openProject(bool fromProjectDialog);
+    // Runs the project-type dialog; a project the desktop opens meanwhile ends it.
+    void runProjectTypeDialog();
     void DisableAll();
     void EnableAll();
 
@@ -142,9 +156,15 @@ public:
 public Q_SLOTS:
     void childWinActivated(QMdiSubWindow* window);
     void setActiveSubWindow(QWidget* window);
+    // An effect chosen from the effects menu; it does nothing until the effect commands land.
+    void effect_triggered();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
+    // The first show places the window and loads the format and effects plug-ins; every show
+    // refreshes the controls.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -155,8 +175,11 @@ private:
     void claimInstance();
     QList<QAction*> lockableActions() const;
 
+    void loadEffects();
+
     QSet<QString> keysRead;
     bool noUpdate = false;
+    bool pluginsLoaded = false;
 };
 
 // The one main window, from its construction until main returns; null before and after.

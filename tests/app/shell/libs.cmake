@@ -1,5 +1,8 @@
 list(APPEND extra_libs vx_shell)
-# The program tests start build/bin/vexora: build it first.
+# The program tests start build/bin/vexora, and its first show loads the plug-ins: build
+# them first.
 if(TARGET vexora)
   cmake_language(DEFER CALL add_dependencies test_app_shell vexora)
 endif()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}/tests" CALL add_dependencies test_app_shell
+  vx_stdformats vx_rawformats vx_filters vx_recording_format_124 vx_recording_effects)

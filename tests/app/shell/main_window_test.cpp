@@ -1,5 +1,6 @@
 // The main window: the settings it reads when built and writes when closed, the instance lock
 // and the clean-up of the first instance, its placement on the screens and its view toolbar.
+#include "app/shell/host_callbacks.h"
 #include "app/shell/main_window_settings.h"
 #include "app/shell/startup.h"
 #include "app/shell/translator.h"
@@ -54,6 +55,11 @@ protected:
         savedIndex = tTranslator::currentIndex;
         savedTmp = qgetenv("TMPDIR");
         savedInit = VexoraQT::initStreamImages;
+        savedExe = ExeDir;
+        savedUnattended = cbl::host::unattended();
+        // A shown window loads the program's plug-ins and must never wait on a box.
+        ExeDir = QString::fromUtf8(VX_BIN_DIR "/").toStdWString();
+        cbl::host::setUnattended(true);
         if (tTranslator::languageList.isEmpty())
             tTranslator::languageList = {{"", "Automatisch", "system"}};
         QApplication::setQuitOnLastWindowClosed(false);
@@ -76,6 +82,8 @@ protected:
         tTranslator::currentIndex = savedIndex;
         qputenv("TMPDIR", savedTmp);
         VexoraQT::initStreamImages = savedInit;
+        ExeDir = savedExe;
+        cbl::host::setUnattended(savedUnattended);
     }
 
     // What a new process starts with, whatever an earlier test left.
@@ -122,6 +130,8 @@ protected:
 
     QTemporaryDir root;
     std::unique_ptr<VexoraQT> window;
+    std::wstring savedExe;
+    bool savedUnattended = false;
     cbl::_CONFIG savedConfig;
     std::wstring savedAppData, savedOwnFiles;
     QList<tLanguage> savedLanguages;
@@ -477,6 +487,7 @@ TEST_F(MainWindow, CloseStoresPlacementAndLanguage)
 
     tTranslator::currentIndex = 1;
     VexoraQT& m = build();
+    m.show(); // the first show places the window where it was closed (not maximised)
     m.showMaximized();
     QApplication::processEvents();
     ASSERT_TRUE(m.isMaximized());
