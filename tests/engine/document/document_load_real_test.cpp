@@ -5,6 +5,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "tests/support/real_formats.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_data.h"
 
@@ -23,30 +24,8 @@ using namespace cbl;
 
 namespace {
 
-ImageFormats* realFormats()
-{
-    // Kept loaded until the process ends, as the program keeps its plug-ins.
-    static ImageFormats* host = [] {
-        auto* formats = new ImageFormats;
-        const std::string bin = VX_BIN_DIR;
-        formats->formatCount = formats->AddFormat(0, std::wstring(bin.begin(), bin.end()) + L"/io/stdformats.fmx");
-        formats->lookupRememberedIds();
-        return formats;
-    }();
-    return host;
-}
-
-std::vector<std::wstring> dataFiles(const char* pattern, int count)
-{
-    std::vector<std::wstring> files;
-    for (int i = 0; i < count; ++i) {
-        char name[128];
-        std::snprintf(name, sizeof name, pattern, i);
-        const std::string path = vxtest::dataDir() + "/" + name;
-        files.emplace_back(path.begin(), path.end());
-    }
-    return files;
-}
+using vxtest::dataFiles;
+using vxtest::realFormats;
 
 class RealLoad : public ::testing::Test {
 protected:
@@ -91,7 +70,7 @@ TEST_F(RealLoad, SphereViewsLoadBackUpAndRestoreBitForBit)
 {
     VX_REQUIRE_DATA("synthetic/sphere/view21.jpg");
     ASSERT_GT(::Formats->formatCount, 0);
-    std::vector<std::wstring> files = dataFiles("synthetic/sphere/view%02d.jpg", 22);
+    std::vector<std::wstring> files = dataFiles("synthetic/sphere", "view%02d.jpg", 0, 22);
     PanoramaProject project(L"sphere", 1, 2);
     auto* doc = static_cast<PanoramaMultiRow*>(project.document);
     ASSERT_TRUE(doc->loadImages(files, true, nullptr, -1, false));
@@ -140,7 +119,7 @@ TEST_F(RealLoad, BudapestGreyJpegsLoad)
 {
     VX_REQUIRE_DATA("real/budapest/budapest6.jpg");
     std::vector<std::wstring> files;
-    for (const std::wstring& f : dataFiles("real/budapest/budapest%d.jpg", 7))
+    for (const std::wstring& f : dataFiles("real/budapest", "budapest%d.jpg", 0, 7))
         if (f.find(L"budapest0") == std::wstring::npos)
             files.push_back(f);
     PanoramaProject project(L"budapest", 1, 2);

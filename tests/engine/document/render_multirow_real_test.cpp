@@ -13,6 +13,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
+#include "tests/support/real_formats.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/rotation_error.h"
 #include "tests/support/stream_test_env.h"
@@ -37,29 +38,8 @@ using VXRenderer::DiskStreamImgManager;
 
 namespace {
 
-ImageFormats* realFormats()
-{
-    static ImageFormats* host = [] {
-        auto* formats = new ImageFormats;
-        const std::string bin = VX_BIN_DIR;
-        formats->formatCount = formats->AddFormat(0, std::wstring(bin.begin(), bin.end()) + L"/io/stdformats.fmx");
-        formats->lookupRememberedIds();
-        return formats;
-    }();
-    return host;
-}
-
-std::vector<std::wstring> dataFiles(const std::string& folder, const char* pattern, int first, int count)
-{
-    std::vector<std::wstring> files;
-    for (int i = first; i < first + count; ++i) {
-        char name[128];
-        std::snprintf(name, sizeof name, pattern, i);
-        const std::string path = vxtest::dataDir() + "/" + folder + "/" + name;
-        files.emplace_back(path.begin(), path.end());
-    }
-    return files;
-}
+using vxtest::dataFiles;
+using vxtest::realFormats;
 
 struct M3 {
     double m[3][3] = {};

@@ -7,6 +7,7 @@
 #include "engine/features/image_match.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "tests/support/real_formats.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/rotation_error.h"
 #include "tests/support/test_data.h"
@@ -30,30 +31,8 @@ using VXMatching::MatchingImgPair;
 
 namespace {
 
-ImageFormats* realFormats()
-{
-    // Kept loaded until the process ends, as the program keeps its plug-ins.
-    static ImageFormats* host = [] {
-        auto* formats = new ImageFormats;
-        const std::string bin = VX_BIN_DIR;
-        formats->formatCount = formats->AddFormat(0, std::wstring(bin.begin(), bin.end()) + L"/io/stdformats.fmx");
-        formats->lookupRememberedIds();
-        return formats;
-    }();
-    return host;
-}
-
-std::vector<std::wstring> dataFiles(const std::string& folder, const char* pattern, int first, int count)
-{
-    std::vector<std::wstring> files;
-    for (int i = first; i < first + count; ++i) {
-        char name[128];
-        std::snprintf(name, sizeof name, pattern, i);
-        const std::string path = vxtest::dataDir() + "/" + folder + "/" + name;
-        files.emplace_back(path.begin(), path.end());
-    }
-    return files;
-}
+using vxtest::dataFiles;
+using vxtest::realFormats;
 
 tmatrix4x4 rotationOf(const InputImage* image)
 {
