@@ -84,16 +84,15 @@ int fakeTiles(void*, int, const wchar_t* imageFolder, const wchar_t*, const wcha
     const QString base = QString::fromWCharArray(baseName);
     const QString tiles = QString::fromWCharArray(imageFolder) + base + "_tiles";
     QDir().mkpath(tiles + "/level1");
-    QFile thumb(tiles + "/" + base + "_thumb.jpg");
-    if (thumb.open(QIODevice::WriteOnly))
-        thumb.write(QByteArray(3000, 'j'));
     QFile deeper(tiles + "/level1/tile.jpg");
     if (deeper.open(QIODevice::WriteOnly))
         deeper.write(QByteArray(50000, 't'));
-    if (program->sparseTileBytes > 0) {
-        QFile big(tiles + "/big.bin");
-        if (big.open(QIODevice::WriteOnly))
-            big.resize(program->sparseTileBytes);
+    QFile thumb(tiles + "/" + base + "_thumb.jpg");
+    if (thumb.open(QIODevice::WriteOnly)) {
+        if (program->sparseTileBytes > 0)
+            thumb.resize(program->sparseTileBytes);
+        else
+            thumb.write(QByteArray(3000, 'j'));
     }
     node.insert("image", QJsonObject{{"levels", 1}});
     return 1;
@@ -305,13 +304,14 @@ TEST_F(ExportDriver, HugeTileFoldersAreCountedIn64Bits)
     ASSERT_EQ(result, 0);
     if (!german)
         std::cout << "[ note ] de_DE.UTF-8 not installed: numbers checked under C only\n";
-    // 3 GiB + the thumbnail of 3000 bytes; the tile in the level folder is not counted.
-    EXPECT_TRUE(closingText().contains("Bilddaten:             (3145730 KB)\n")) << closingText().toStdString();
+    // The tile in the level folder is not counted.
+    EXPECT_TRUE(closingText().contains("Bilddaten:             (3145728 KB)\n"))
+        << closingText().toStdString();
     const int at = closingText().indexOf(QString::fromUtf8("Gesamtgröße der Dateien: "));
     ASSERT_GE(at, 0);
     const qint64 total = closingText().mid(at + 25).section(' ', 0, 0).toLongLong();
-    EXPECT_GT(total, 3145730);
-    EXPECT_LT(total, 3145730 + 10);
+    EXPECT_GT(total, 3145728);
+    EXPECT_LT(total, 3145728 + 10);
 }
 
 TEST_F(ExportDriver, YesOpensThePageByItsFileUrl)

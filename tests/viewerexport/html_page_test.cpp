@@ -173,6 +173,12 @@ TEST_F(HtmlPage, PageIsWrittenSafely)
     const QString path = dir.path() + "/tour.html";
     ASSERT_EQ(cbl::createHtml(path.toStdWString().c_str(), L"tour.js", L"tour.js", &record_), 1);
     EXPECT_EQ(readAll(path), golden("page_fixed_pixels.html"));
+    // Readable like any file made there: a web server must be able to serve the page.
+    QFile plain(dir.path() + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFile::permissions(path), QFile::permissions(plain.fileName()));
+    plain.remove();
     // A folder in the way: no page, and nothing else left behind.
     const QString blocked = dir.path() + "/blocked.html";
     ASSERT_TRUE(QDir().mkpath(blocked));
