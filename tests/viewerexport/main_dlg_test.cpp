@@ -35,8 +35,10 @@ public:
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 if (name)
                     name->setText(answer);
-                if (dialog->selectedFiles().value(0) != answer)
+                // Given up after 5 s: the test then fails instead of hanging.
+                if (dialog->selectedFiles().value(0) != answer && ++waited_ < 500)
                     return;
+                waited_ = 0;
             }
             dialog->setProperty("answered", true);
             ++shown;
@@ -53,6 +55,7 @@ public:
 private:
     std::deque<QString> answers_;
     QTimer timer_;
+    int waited_ = 0;
 };
 
 class StandInDialog : public testing::Test {
