@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cwchar>
 
 namespace cbl {
 
@@ -57,7 +58,6 @@ QString sizeLine(int64_t bytes)
                          {QString::number(bytes / 1024)});
 }
 
-// Page and parameter file count as at least 1 KB, in the list and in the total.
 void addEntry(SaveSummary& summary, const QString& name, int64_t bytes)
 {
     summary.list += name + sizeLine(bytes);
@@ -86,7 +86,9 @@ int showDialog(_VXAQTVRRecord* record)
     std::wstring path;
     std::unique_ptr<ExportDialog> dialog;
     if (record->noDialog != 0) {
-        path = record->initPath ? std::wstring(record->initPath) : std::wstring();
+        // The buffer holds 1024 characters, terminated or not.
+        if (record->initPath)
+            path.assign(record->initPath, wcsnlen(record->initPath, kRecordPathChars));
     } else {
         dialog = dialogFactory()(record->parent, record->initPath, p);
         if (!dialog || dialog->exec() != 1) {
@@ -123,6 +125,7 @@ SaveSummary saveSummary(const std::wstring& outputFolder, const std::wstring& pa
     const _ViewerSettings& s = Settings::aconfig;
     SaveSummary summary;
     addEntry(summary, QStringLiteral("vexoViewer"), fileSize(outputFolder + L"vexoViewer.js"));
+    // Page and parameter file count as at least 1 KB, in the list and in the total.
     addEntry(summary, QString::fromStdWString(page),
              std::max<int64_t>(fileSize(outputFolder + page), 1024));
     addEntry(summary, QString::fromStdWString(params),

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cwchar>
+
 namespace cbl {
 
 namespace {
@@ -20,11 +22,16 @@ QString withHtml(QString path)
     return path;
 }
 
+// The record's buffer holds 1024 characters, terminated or not.
+QString bufferText(const wchar_t* buffer)
+{
+    return buffer ? QString::fromWCharArray(buffer, int(wcsnlen(buffer, 1024))) : QString();
+}
+
 } // namespace
 
 MainDlg::MainDlg(QWidget* parent, wchar_t* initialPath, ViewerProperties& props)
-    : parent_(parent), properties_(props),
-      proposed_(withHtml(initialPath ? QString::fromWCharArray(initialPath) : QString()))
+    : parent_(parent), properties_(props), proposed_(withHtml(bufferText(initialPath)))
 {
 }
 

@@ -347,6 +347,22 @@ TEST_F(ExportDriver, NoDialogRecordSavesSilently)
     EXPECT_TRUE(outFiles().isEmpty());
 }
 
+TEST_F(ExportDriver, InitialPathIsReadWithinItsBuffer)
+{
+    // 1024 characters and no terminator: read no further (AddressSanitizer watches), and a
+    // path that does not fit the page-path buffer is not cut into another name there.
+    record_.noDialog = 1;
+    const std::wstring folder = (dir_.path() + "/missing/").toStdWString();
+    std::fill(initPath_.begin(), initPath_.end(), L'x');
+    std::copy(folder.begin(), folder.end(), initPath_.begin());
+    htmlPath_[0] = L'?';
+    call(cbl::exportShowDialog);
+    EXPECT_TRUE(cbl::viewerProps.dialogAccepted);
+    EXPECT_EQ(cbl::viewerProps.outputPath.size(), 1024u);
+    EXPECT_EQ(htmlPath_[0], L'\0');
+    EXPECT_EQ(initPath_[0], L'\0');
+}
+
 TEST_F(ExportDriver, CancelEmptiesTheInitialPathOnly)
 {
     const std::wstring before = L"/earlier/page.html";
