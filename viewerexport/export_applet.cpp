@@ -1,5 +1,7 @@
 #include "viewerexport/export_applet.h"
 
+#include "viewerexport/export_driver.h"
+
 namespace cbl {
 
 _VXAQTVRRecord* parcd = nullptr;
@@ -18,10 +20,18 @@ void dispatch(unsigned command, unsigned long* io)
 {
     switch (command) {
     case exportShowDialog:
-    case exportSave:
-        // Without the export dialog no output path is ever accepted: nothing to write.
         store(io, 0);
+        showDialog(parcd);
         break;
+    case exportSave: {
+        int result = 2; // also when the save ends in an exception
+        try {
+            result = executeSave(parcd);
+        } catch (...) {
+        }
+        store(io, static_cast<unsigned long>(static_cast<long>(result)));
+        break;
+    }
     case exportGetConfig:
         if (io) {
             *io = 0; // stays 0 when the blob cannot be made

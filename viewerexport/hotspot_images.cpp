@@ -29,14 +29,37 @@ QString HotspotImageNames::claim(const QString& source, const QString& wanted)
     }
 }
 
-bool isPublishableImage(const QString& fileName)
+namespace {
+
+template <size_t N>
+bool hasSuffix(const QString& fileName, const char* const (&types)[N])
 {
-    static const char* const kTypes[] = {"png", "jpg", "jpeg", "gif", "webp", "svg"};
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const char* t : kTypes)
+    for (const char* t : types)
         if (suffix == QLatin1String(t))
             return true;
     return false;
+}
+
+} // namespace
+
+bool isPublishableImage(const QString& fileName)
+{
+    static const char* const kTypes[] = {"png", "jpg", "jpeg", "gif", "webp", "svg"};
+    return hasSuffix(fileName, kTypes);
+}
+
+bool isPublishableSound(const QString& fileName)
+{
+    static const char* const kTypes[] = {"mp3", "ogg", "oga", "wav", "m4a",
+                                         "aac", "opus", "flac", "webm"};
+    return hasSuffix(fileName, kTypes);
+}
+
+QStringList exportFixedFileNames()
+{
+    return {QStringLiteral("vexoViewer.js"), QStringLiteral("vxp_marker_redorange.png"),
+            QStringLiteral("vxp_marker_lima.png")};
 }
 
 } // namespace cbl

@@ -21,5 +21,11 @@ private:
 
 // png, jpg, jpeg, gif, webp, svg in any letter case: the only files copied for publishing.
 bool isPublishableImage(const QString& fileName);
+// mp3, ogg, oga, wav, m4a, aac, opus, flac, webm in any letter case.
+bool isPublishableSound(const QString& fileName);
+
+// The names every export may write besides its page, parameter, controls and gallery files:
+// the viewer script and the map markers.
+QStringList exportFixedFileNames();
 
 } // namespace cbl

@@ -115,15 +115,9 @@ QStringList exportFileNames(const QString& params, const QString& controls,
                             const QString& gallery, const ViewerProperties& props,
                             const _ViewerSettings& s)
 {
-    return {QStringLiteral("vexoViewer.js"),
-            QFileInfo(fromWide(props.outputPath)).fileName(),
-            params,
-            controls,
-            gallery,
-            fromWide(s.logoFileName),
-            fromWide(s.soundFileName),
-            QStringLiteral("vxp_marker_redorange.png"),
-            QStringLiteral("vxp_marker_lima.png")};
+    return exportFixedFileNames() << QFileInfo(fromWide(props.outputPath)).fileName() << params
+                                  << controls << gallery << fromWide(s.logoFileName)
+                                  << fromWide(s.soundFileName);
 }
 
 int callTileWriter(const _VXAQTVRRecord& r, const wchar_t* imageFolder, const wchar_t* tilesPrefix,

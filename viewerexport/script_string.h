@@ -8,4 +8,9 @@ namespace cbl {
 // closes a surrounding script block.
 QString escapedForScriptString(const QString& text);
 
+// text made safe inside a "…" string of an inline <script> of an HTML page: besides the
+// string's own breakers, every "<" is escaped, so neither "</script" nor "<!--" reaches the
+// HTML parser.
+QString escapedForPageScript(const QString& text);
+
 } // namespace cbl

@@ -1,6 +1,7 @@
 #include "blob_fixtures.h"
 
 #include "viewerexport/export_applet.h"
+#include "viewerexport/export_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,20 @@ protected:
     void SetUp() override
     {
         vxtest::resetLibraryState();
+        // The dialog command meets a dialog that is cancelled at once.
+        cbl::setExportDialogFactory([](QWidget*, wchar_t*, cbl::ViewerProperties&) {
+            return std::unique_ptr<cbl::ExportDialog>();
+        });
         record = {};
         record.panMax = 360;
         record.tiltMin = -90;
         record.tiltMax = 90;
     }
-    void TearDown() override { vxtest::resetLibraryState(); }
+    void TearDown() override
+    {
+        cbl::setExportDialogFactory({});
+        vxtest::resetLibraryState();
+    }
 
     long call(unsigned command, unsigned long* io) { return export_applet(command, &record, io); }
 

@@ -1,0 +1,86 @@
+#include "viewerexport/export_hooks.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace cbl {
+
+namespace {
+
+int realMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
+{
+    const bool question = kind == MessageKind::question;
+    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, title, text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+void realBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+MessageHook& messageHook()
+{
+    static MessageHook hook = realMessage;
+    return hook;
+}
+
+BrowserHook& browserHook()
+{
+    static BrowserHook hook = realBrowser;
+    return hook;
+}
+
+} // namespace
+
+void setMessageHook(MessageHook hook)
+{
+    messageHook() = hook ? std::move(hook) : MessageHook(realMessage);
+}
+
+void setBrowserHook(BrowserHook hook)
+{
+    browserHook() = hook ? std::move(hook) : BrowserHook(realBrowser);
+}
+
+int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
+{
+    return messageHook()(kind, parent, title, text);
+}
+
+void openInBrowser(const QUrl& url) { browserHook()(url); }
+
+QString filledMessage(const QString& format, const QStringList& values)
+{
+    QString out;
+    out.reserve(format.size() + 64);
+    int next = 0;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= format.size()) {
+            out += c;
+            continue;
+        }
+        const QStringRef rest = format.midRef(i + 1);
+        int length = 0;
+        if (rest.startsWith(QLatin1String("ls")))
+            length = 2;
+        else if (rest.startsWith(QLatin1Char('s')) || rest.startsWith(QLatin1Char('d')))
+            length = 1;
+        if (rest.startsWith(QLatin1Char('%'))) {
+            out += c;
+            ++i;
+        } else if (length > 0) {
+            if (next < values.size())
+                out += values.at(next);
+            ++next;
+            i += length;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace cbl

@@ -1,0 +1,36 @@
+#pragma once
+// The export's only ways to the user besides its dialog: message boxes and the browser. Tests
+// replace both to count and answer them without a display.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+namespace cbl {
+
+enum class MessageKind {
+    critical, // OK only
+    question, // Yes and No, Yes the default
+};
+
+// The answer is a QMessageBox::StandardButton.
+using MessageHook = std::function<int(MessageKind, QWidget* parent, const QString& title,
+                                      const QString& text)>;
+using BrowserHook = std::function<void(const QUrl& url)>;
+
+// An empty hook restores the real one.
+void setMessageHook(MessageHook hook);
+void setBrowserHook(BrowserHook hook);
+
+// Texts are shown as plain text: paths in them never become markup.
+int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text);
+void openInBrowser(const QUrl& url);
+
+// format with its "%ls", "%s" and "%d" replaced by values in order and "%%" by "%"; the values
+// themselves are never read as a format.
+QString filledMessage(const QString& format, const QStringList& values);
+
+} // namespace cbl

@@ -1,0 +1,68 @@
+#include "viewerexport/main_dlg.h"
+
+#include "viewerexport/export_hooks.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cwchar>
+
+namespace cbl {
+
+namespace {
+
+const QString kHtml = QStringLiteral(".html");
+
+QString withHtml(QString path)
+{
+    if (!path.isEmpty() && !path.endsWith(kHtml))
+        path += kHtml;
+    return path;
+}
+
+// The record's buffer holds 1024 characters, terminated or not.
+QString bufferText(const wchar_t* buffer)
+{
+    return buffer ? QString::fromWCharArray(buffer, int(wcsnlen(buffer, 1024))) : QString();
+}
+
+} // namespace
+
+MainDlg::MainDlg(QWidget* parent, wchar_t* initialPath, ViewerProperties& props)
+    : parent_(parent), properties_(props), proposed_(withHtml(bufferText(initialPath)))
+{
+}
+
+int MainDlg::exec()
+{
+    for (;;) {
+        // The file dialog would ask about the name as typed, not the page with ".html".
+        const QString chosen = QFileDialog::getSaveFileName(
+            parent_,
+            QCoreApplication::translate("QObject", "Interaktives Panorama/Zoom-Bild speichern..."),
+            proposed_,
+            QCoreApplication::translate("QObject",
+                                        "Webseite mit interaktivem Panorama/Zoom-Bild (*.html)"),
+            nullptr, QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty())
+            return 0;
+        const QString path = withHtml(chosen);
+        proposed_ = path;
+        if (QFileInfo::exists(path)) {
+            const QString text = filledMessage(
+                QCoreApplication::translate("QObject",
+                                            "%ls besteht bereits.\nMöchten Sie sie ersetzen?"),
+                {path});
+            if (showMessage(MessageKind::question, parent_,
+                            QCoreApplication::translate("QObject", "Hinweis"),
+                            text) != QMessageBox::Yes)
+                continue;
+        }
+        outputPath_ = path.toStdWString();
+        return 1;
+    }
+}
+
+} // namespace cbl
