@@ -2,11 +2,19 @@
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/shell/vexoraqt.h"
+#include "engine/features/orb_detector.h"
+#include "engine/imaging/metadata/camera_database.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/interpolation/byte_luts.h"
+#include "engine/singlerow/image_compare.h"
+#include "engine/singlerow/singlerow_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QTemporaryDir>
 
@@ -25,6 +33,54 @@ TEST(Startup, LibraryPathsAreAbsoluteOnly)
     EXPECT_EQ(cbl::startup::libraryPaths({}, bin), QStringList({bin, dir.filePath("lib")}));
     EXPECT_EQ(cbl::startup::libraryPaths({}, "bin"), QStringList());
     EXPECT_TRUE(QDir::isAbsolutePath(cbl::startup::programFolder()));
+}
+
+TEST(Startup, EngineStartFillsTheTablesAndStopTakesTheServicesDown)
+{
+    cbl::startup::startEngine();
+    EXPECT_TRUE(cbl::ThreadPool::pool.isRunning());
+    EXPECT_EQ(cbl::singlerow::ImageCompare::Gamma18[128], 174);
+    EXPECT_EQ(cbl::singlerow::ImageCompare::Gamma18[255], 255);
+    EXPECT_DOUBLE_EQ(cbl::singlerow::acos_lut[0], std::acos(0.0));
+    EXPECT_EQ(cbl::ByteLUTs::div255[65025], 255);
+    EXPECT_EQ(cbl::ByteLUTs::mul[255][255], 65025);
+    const uint8_t* row0 = cbl::VXDetection::WORBDetector::threshold_tabs[0];
+    for (int k = -255; k <= 255; ++k)
+        ASSERT_EQ(row0[k + 255], k < 0 ? 1 : k > 0 ? 2 : 0) << k;
+    EXPECT_EQ(row0[511], 0);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ(cbl::VXDetection::WORBDetector::threshold_tabs[255][i], 0) << i;
+    ASSERT_NE(cbl::Digicams, nullptr);
+
+    cbl::startup::stopEngine();
+    EXPECT_EQ(cbl::Digicams, nullptr);
+    EXPECT_FALSE(cbl::ThreadPool::pool.isRunning());
+    EXPECT_EQ(cbl::VXRenderer::DiskStreamImgManager::rleBuffer, nullptr);
+    EXPECT_FALSE(cbl::VXRenderer::DiskStreamImgManager::initialized);
+}
+
+TEST(Startup, CameraDatabaseReadsBothFilesAndSkipsWhatIsMissing)
+{
+    QTemporaryDir program, user;
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(program.filePath("camdb.dat"), "Acme\tOne\tACME\tONE\t5\t20\t28\t112\t5.6\t0\t\n");
+    write(user.filePath("camdb.dat"), "Zeta\tTwo\tZETA\tTWO\t4\t8\t24\t48\t6\t1\t\n");
+    const std::wstring p = QDir(program.path()).absolutePath().toStdWString() + L"/";
+    const std::wstring u = QDir(user.path()).absolutePath().toStdWString() + L"/";
+    struct Case {
+        std::wstring programFolder, userFolder;
+        size_t cameras;
+    };
+    for (const Case& c : {Case{p, u, 2}, Case{p, L"", 1}, Case{L"", u, 1}, Case{L"", L"", 0},
+                          Case{p + L"missing/", u, 1}}) {
+        std::unique_ptr<cbl::CamDB> db(cbl::startup::makeCameraDatabase(c.programFolder, c.userFolder));
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->cameras.size(), c.cameras);
+    }
 }
 
 // Sets or clears the display variables for its lifetime.
@@ -76,10 +132,15 @@ class Receiver : public VexoraQT {
 public:
     int requests = 0;
     std::wstring path;
+    int completions = 0;
 
 protected:
     bool event(QEvent* e) override
     {
+        if (e->type() == cbl::events::startupComplete) {
+            ++completions;
+            return true;
+        }
         if (e->type() == OpenProjectEvent::kType) {
             ++requests;
             path = static_cast<OpenProjectEvent*>(e)->path;
@@ -88,6 +149,16 @@ protected:
         return VexoraQT::event(e);
     }
 };
+
+TEST(Startup, CompletionIsPostedOnceWhileStartupIsPending)
+{
+    Receiver window;
+    ASSERT_TRUE(window.startupPending);
+    cbl::startup::postStartupCompletion(window);
+    EXPECT_EQ(window.completions, 0); // posted, not sent
+    QApplication::processEvents();
+    EXPECT_EQ(window.completions, 1);
+}
 
 TEST(Startup, FileOpenRequestGoesToTheMainWindow)
 {
@@ -107,6 +178,11 @@ TEST(Startup, FileOpenRequestGoesToTheMainWindow)
     QApplication::processEvents();
     EXPECT_EQ(window.requests, 1);
     EXPECT_EQ(window.path, L"/p/\u00E4.pano");
+
+    // Start-up was taken over: no completion event.
+    cbl::startup::postStartupCompletion(window);
+    QApplication::processEvents();
+    EXPECT_EQ(window.completions, 0);
 
     QEvent other(QEvent::User);
     EXPECT_FALSE(handleFileOpen(&other));
