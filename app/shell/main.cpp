@@ -1,5 +1,6 @@
 // The program's entry: start-up, the event loop or the command line, shut-down.
 #include "app/shell/cmdline.h"
+#include "app/shell/debug_console.h"
 #include "app/shell/exit_status.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mdi_child_win.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     {
         VexoraQT window;
         PanoMain = &window;
+        cbl::startup::createDebugConsole(&window); // hidden, owned by the window
         QStringList arguments = QCoreApplication::arguments();
         if (window.tempFolderFailed) {
             reportNoTemporaryFolder(commandLine);

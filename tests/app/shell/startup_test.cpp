@@ -1,4 +1,6 @@
 // Start-up pieces: plug-in search folders, the offscreen choice and the file-open request.
+#include "app/dialogs/dconsole_dialog.h"
+#include "app/shell/debug_console.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/shell/vexoraqt.h"
@@ -13,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -81,6 +87,43 @@ TEST(Startup, CameraDatabaseReadsBothFilesAndSkipsWhatIsMissing)
         ASSERT_NE(db, nullptr);
         EXPECT_EQ(db->cameras.size(), c.cameras);
     }
+}
+
+TEST(Startup, DebugConsoleIsAHiddenChildWithItsForm)
+{
+    QWidget main;
+    DConsoleDialog::init = QStringLiteral("early line");
+    DConsoleDialog* console = cbl::startup::createDebugConsole(&main);
+    DConsoleDialog::init.clear();
+    ASSERT_NE(console, nullptr);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(console->parentWidget(), &main);
+    EXPECT_FALSE(console->isVisible());
+    EXPECT_EQ(console->objectName(), QStringLiteral("DConsoleDialog"));
+    EXPECT_EQ(console->size(), QSize(435, 556));
+    EXPECT_DOUBLE_EQ(console->windowOpacity(), 0.8);
+    EXPECT_EQ(console->windowTitle(), QStringLiteral("DConsole"));
+
+    auto* splitter = console->findChild<QSplitter*>("splitter");
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+    ASSERT_EQ(splitter->count(), 4);
+    const char* order[] = {"text", "text2", "chartView", "comboBox"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(splitter->widget(i)->objectName(), QLatin1String(order[i])) << i;
+    EXPECT_EQ(console->text->toPlainText(), QStringLiteral("early line"));
+    EXPECT_EQ(console->text->minimumHeight(), 256);
+    EXPECT_EQ(console->text->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(console->text2->palette().color(QPalette::Active, QPalette::Text), QColor(0, 170, 0));
+    EXPECT_EQ(console->text2->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 0));
+    EXPECT_EQ(console->text->palette().color(QPalette::Disabled, QPalette::Base), QColor(240, 240, 240));
+    EXPECT_TRUE(console->text2->toPlainText().isEmpty());
+    EXPECT_TRUE(console->chartView->hasMouseTracking());
+    EXPECT_EQ(console->comboBox->minimumHeight(), 20);
+    EXPECT_EQ(console->comboBox->maximumHeight(), 20);
+    EXPECT_EQ(console->findChild<QPushButton*>("pushButton")->text(), QStringLiteral("PushButton"));
+    EXPECT_EQ(console->findChild<QPushButton*>("clearButton")->text(), QStringLiteral("clear"));
 }
 
 // Sets or clears the display variables for its lifetime.
