@@ -1,9 +1,11 @@
 // The progress display's cost per call: on the GUI thread with the dialog shown (offscreen),
 // and from four worker threads, where a call only stores its pair and posts once.
 #include "app/shell/progress.h"
+#include "app/shell/startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
 #include <thread>
@@ -13,12 +15,21 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer tables;
+    tables.start();
+    cbl::startup::fillTables();
+    std::printf("start-up lookup tables: %.1f ms\n", tables.nsecsElapsed() / 1e6);
+
     QElapsedTimer toLoop;
     toLoop.start();
     QApplication app(argc, argv);
     Progress::Show(1);
-    QApplication::processEvents();
-    std::printf("application and shown dialog: %.1f ms\n", toLoop.nsecsElapsed() / 1e6);
+    QTimer::singleShot(0, &app, [&] {
+        std::printf("application and shown dialog, to the first event of the loop: %.1f ms\n",
+                    toLoop.nsecsElapsed() / 1e6);
+        app.quit();
+    });
+    app.exec();
 
     constexpr int kGuiCalls = 200000;
     QElapsedTimer gui;

@@ -1,10 +1,13 @@
 #include "app/shell/host_callbacks.h"
 
+#include "app/dialogs/pano_import_dialog.h"
 #include "app/shell/mdi_child_win.h"
+#include "app/shell/my_mdi_area.h"
 #include "app/shell/pano_scroll_canvas.h"
-
 #include "app/shell/progress.h"
+#include "app/shell/startup.h"
 #include "app/shell/vexoraqt.h"
+#include "app/toolbox/toolbox_dialog.h"
 #include "common/palloc.h"
 #include "common/path_utils.h"
 #include "engine/document/editing/effects_host.h"
@@ -19,6 +22,8 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QThread>
+
+#include <climits>
 
 #include <atomic>
 #include <cstdio>
@@ -73,7 +78,27 @@ void onGui(F f)
         QMetaObject::invokeMethod(app, std::move(f), Qt::QueuedConnection);
 }
 
-void repaintActive() {} // no document windows yet
+// The JPEG format's entry point, null when no JPEG format is registered.
+cbl::FormatEntry jpegEntry(const ImageFormats& formats)
+{
+    const auto it = formats.formats.find(formats.jpegId);
+    return it != formats.formats.end() && it->second ? it->second->entry : nullptr;
+}
+
+void freeJPGMem(unsigned char* buffer);
+
+MDIChildWin* activeDocument()
+{
+    return PanoMain ? cbl::startup::activeDocument(*PanoMain) : nullptr;
+}
+
+void repaintActive()
+{
+    onGui([] {
+        if (MDIChildWin* active = activeDocument(); active && active->canvas)
+            active->canvas->viewport()->repaint();
+    });
+}
 void update()
 {
     onGui([] {
@@ -81,7 +106,13 @@ void update()
             PanoMain->update();
     });
 }
-void updateControls() {}
+void updateControls()
+{
+    onGui([] {
+        if (PanoMain)
+            PanoMain->UpdateControls();
+    });
+}
 void updateThumbnail()
 {
     onGui([] {
@@ -91,8 +122,14 @@ void updateThumbnail()
         }
     });
 }
-void updateTitle() {}
-void horzImportEditUpdate() {}
+void updateTitle()
+{
+    onGui([] {
+        if (MDIChildWin* active = activeDocument())
+            active->UpdateTitle();
+    });
+}
+void horzImportEditUpdate() {} // the import dialog has no horizon field yet
 
 int messageBoxError(const wchar_t* message, const wchar_t* title)
 {
@@ -123,13 +160,59 @@ void statusText(const wchar_t* message)
     });
 }
 
-void toolboxUpdate() {}
-bool toolboxVisible() { return false; }
-bool panoImportVisible() { return false; }
-void panoImportUpdate() {}
-void toolboxSetOverlap(int, int, int) {}
-unsigned char* writeJPG2Mem(unsigned char*, int, int, int*) { return nullptr; }
-void freeJPGMem(unsigned char*) {}
+void toolboxUpdate() {} // the toolbox has no panels to refresh yet
+bool toolboxVisible()
+{
+    return onGuiThread() && Toolbox && Toolbox->isVisible();
+}
+bool panoImportVisible()
+{
+    return onGuiThread() && PanoMain && PanoMain->panoImportDialog && PanoMain->panoImportDialog->isVisible();
+}
+void panoImportUpdate() {}             // the import dialog has no form to refresh yet
+void toolboxSetOverlap(int, int, int) {} // nor the toolbox an overlap panel
+
+unsigned char* writeJPG2Mem(unsigned char* pixels, int width, int height, int* length)
+{
+    ImageFormats* formats = ::Formats;
+    if (!pixels || !length || width <= 0 || height <= 0 || width > INT_MAX / 4 / height || !formats)
+        return nullptr;
+    const cbl::FormatEntry entry = jpegEntry(*formats);
+    if (!entry)
+        return nullptr;
+    cbl::_FormatRecord record;
+    formats->defaultRecord(record);
+    record.buffer = pixels;
+    record.bufferWidth = width;
+    record.bufferHeight = height;
+    int32_t result = 0;
+    entry(cbl::format::kEncodeJpegInMemory, &record, &result);
+    if (result == 0)
+        return nullptr;
+    auto* encoded = static_cast<unsigned char*>(record.buffer);
+    if (!encoded || encoded == pixels || record.bufferWidth <= 0) {
+        // A success without bytes: hand back whatever the plug-in kept and report nothing.
+        if (encoded && encoded != pixels)
+            freeJPGMem(encoded);
+        return nullptr;
+    }
+    *length = record.bufferWidth;
+    return encoded;
+}
+
+void freeJPGMem(unsigned char* buffer)
+{
+    ImageFormats* formats = ::Formats;
+    const cbl::FormatEntry entry = formats ? jpegEntry(*formats) : nullptr;
+    if (!buffer || !entry)
+        return;
+    cbl::_FormatRecord record;
+    formats->defaultRecord(record);
+    record.buffer = buffer;
+    int32_t result = 0;
+    entry(cbl::format::kFreeMemory, &record, &result);
+}
+
 int getRAWFilterID() { return ::Formats ? ::Formats->rawId : -1; }
 int getJPGFilterID() { return ::Formats ? ::Formats->jpegId : -1; }
 const wchar_t* panoTempPath() { return cbl::globalConfig.tempPath.c_str(); }
@@ -138,7 +221,27 @@ int scrollBars(void* documentWindow, int horizontal, int operation, int value)
     auto* window = static_cast<MDIChildWin*>(documentWindow);
     return window && window->canvas ? window->canvas->scrollBars(horizontal != 0, operation, value) : 0;
 }
-void setCursor(void*, int) {}                     // no document windows yet
+void setCursor(void*, int shape)
+{
+    if (shape < 0 || shape > 21 || !onGuiThread() || !PanoMain)
+        return; // cursors belong to the GUI thread: dropped elsewhere
+    MDIChildWin* active = activeDocument();
+    if (!active)
+        return;
+    static const Qt::CursorShape kShapes[22] = {
+        Qt::PointingHandCursor, Qt::ArrowCursor,     Qt::ArrowCursor,    Qt::SizeAllCursor,  Qt::SizeHorCursor,
+        Qt::SizeVerCursor,      Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::BitmapCursor, Qt::BitmapCursor,
+        Qt::BitmapCursor,       Qt::BitmapCursor,    Qt::BitmapCursor,   Qt::BitmapCursor,   Qt::BitmapCursor,
+        Qt::BitmapCursor,       Qt::BitmapCursor,    Qt::CrossCursor,    Qt::WhatsThisCursor, Qt::OpenHandCursor,
+        Qt::ForbiddenCursor,    Qt::ClosedHandCursor};
+    const QCursor* pictures[9] = {&PanoMain->rotateCursor,  &PanoMain->leftCursor,     &PanoMain->rightCursor,
+                                  &PanoMain->upCursor,      &PanoMain->downCursor,     &PanoMain->leftUpCursor,
+                                  &PanoMain->rightUpCursor, &PanoMain->leftDownCursor, &PanoMain->rightDownCursor};
+    if (shape >= 8 && shape <= 16)
+        active->setCursor(*pictures[shape - 8]);
+    else
+        active->setCursor(kShapes[shape]);
+}
 
 void panExit(int status)
 {
@@ -175,8 +278,20 @@ void panAlternativePath(wchar_t*, wchar_t* out)
 }
 
 void debugOut(char*, int) {}
-void zoomIn() {}
-void zoomOut() {}
+void zoomIn()
+{
+    onGui([] {
+        if (PanoMain && PanoMain->ui.actionZoomIn)
+            PanoMain->ui.actionZoomIn->trigger();
+    });
+}
+void zoomOut()
+{
+    onGui([] {
+        if (PanoMain && PanoMain->ui.actionZoomOut)
+            PanoMain->ui.actionZoomOut->trigger();
+    });
+}
 
 void show(int cancelEnabled)
 {

@@ -1,16 +1,20 @@
 // The program's entry: start-up, the event loop or the command line, shut-down.
 #include "app/shell/cmdline.h"
+#include "app/shell/debug_console.h"
 #include "app/shell/exit_status.h"
 #include "app/shell/host_callbacks.h"
+#include "app/shell/mdi_child_win.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/shell/translator.h"
 #include "app/shell/vexoraqt.h"
 #include "engine/document/global_config.h"
+#include "engine/document/panorama_project.h"
 #include "platform/display/display_profile.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -48,6 +52,10 @@ int main(int argc, char** argv)
     cbl::host::setUnattended(commandLine);
 
     PanoApplication app(argc, argv);
+    // The printer list is asked for once so that the first print dialog opens at once; an
+    // unattended run prints nothing and does not wait for the print system.
+    if (!commandLine)
+        (void)QPrinterInfo::availablePrinterNames();
     tTranslator::buildLanguageList();
     cbl::startup::setProcessFolders();
     cbl::globalConfig.rectSaveDir = OwnFilesDir;
@@ -62,6 +70,7 @@ int main(int argc, char** argv)
     {
         VexoraQT window;
         PanoMain = &window;
+        cbl::startup::createDebugConsole(&window); // hidden, owned by the window
         QStringList arguments = QCoreApplication::arguments();
         if (window.tempFolderFailed) {
             reportNoTemporaryFolder(commandLine);
@@ -74,18 +83,21 @@ int main(int argc, char** argv)
             else if (arguments.size() >= 2)
                 status = CmdLineProcessor::process(arguments, quit);
             cbl::host::setUnattended(false);
-            window.startupPending = false;
-            if (window.startStatus != cbl::exitStatus::success)
+            if (window.startStatus != cbl::exitStatus::success) {
                 window.hide();
-            else if (quit)
+            } else if (quit) {
+                // Quitting asks no save question.
+                if (MDIChildWin* active = cbl::startup::activeDocument(window); active && active->project)
+                    active->project->status.modified = false;
                 window.close();
-            else
+            } else {
+                cbl::startup::postStartupCompletion(window);
                 status = app.exec();
+            }
             CmdLineProcessor::closeDocuments();
         }
         PanoMain = nullptr;
     }
     cbl::startup::stopEngine();
-    cbl::display::closeDisplayProfile();
     return status;
 }

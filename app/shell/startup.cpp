@@ -1,10 +1,20 @@
 #include "app/shell/startup.h"
 
+#include "app/shell/custom_events.h"
+#include "app/shell/mdi_child_win.h"
+#include "app/shell/my_mdi_area.h"
+#include "app/shell/vexoraqt.h"
 #include "common/version.h"
+#include "engine/features/orb_detector.h"
+#include "engine/imaging/metadata/camera_database.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/interpolation/byte_luts.h"
 #include "engine/registration/registration_config.h"
 #include "engine/singlerow/singlerow_tables.h"
+#include "platform/display/display_profile.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -78,12 +88,51 @@ void startEngine()
     cbl::ThreadPool::pool.start(); // clamps the ideal thread count to 1..32
     // Every new document copies its alignment configuration from these defaults.
     InitRegistrationConfig(&GlobalRegConfig, 0);
-    cbl::singlerow::fillSingleRowTables();
+    fillTables();
+    cbl::Digicams = makeCameraDatabase(ExeDir, AppDataDir);
 }
 
 void stopEngine()
 {
+    delete cbl::Digicams; // nothing is saved
+    cbl::Digicams = nullptr;
+    cbl::VXRenderer::DiskStreamImgManager::shutdown();
     cbl::ThreadPool::pool.stop();
+    cbl::display::closeDisplayProfile();
+}
+
+void fillTables()
+{
+    cbl::singlerow::fillSingleRowTables();
+    cbl::ByteLUTs::fill();
+    cbl::VXDetection::WORBDetector::initThresholdTabs();
+}
+
+cbl::CamDB* makeCameraDatabase(const std::wstring& programFolder, const std::wstring& userFolder)
+{
+    auto* db = new cbl::CamDB(programFolder, userFolder);
+    // The program's list first, then the user's additions; either may be missing or broken.
+    for (const auto& [folder, path] : {std::pair{&programFolder, &db->programDbPath},
+                                       std::pair{&userFolder, &db->userDbPath}}) {
+        if (folder->empty())
+            continue; // no folder yet (headless runs, tests): no file to read
+        try {
+            db->readDB(*path);
+        } catch (const std::exception&) {
+        }
+    }
+    return db;
+}
+
+MDIChildWin* activeDocument(VexoraQT& window)
+{
+    return window.mdiArea ? qobject_cast<MDIChildWin*>(window.mdiArea->activeSubWindow()) : nullptr;
+}
+
+void postStartupCompletion(VexoraQT& window)
+{
+    if (window.startupPending)
+        QCoreApplication::postEvent(&window, new QChildEvent(cbl::events::startupComplete, activeDocument(window)));
 }
 
 } // namespace cbl::startup

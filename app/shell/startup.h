@@ -9,6 +9,13 @@ extern std::wstring ExeDir;      // the program's folder
 extern std::wstring AppDataDir;  // the user's settings folder of the product ("Vexora3Zel/")
 extern std::wstring OwnFilesDir; // the home folder
 
+class MDIChildWin;
+class VexoraQT;
+
+namespace cbl {
+class CamDB;
+}
+
 namespace cbl::startup {
 
 // The running program's folder, absolute whatever argv[0] and the working folder are.
@@ -29,9 +36,26 @@ bool wantsOffscreen(const QStringList& arguments);
 void setProcessFolders();
 
 // The engine's process-wide services for the program, headless runs and tests alike: the
-// worker pool (ideal thread count, 1..32) and the default alignment configuration.
-// stopEngine joins the workers.
+// worker pool (ideal thread count, 1..32), the default alignment configuration, the lookup
+// tables and the camera database of ExeDir and AppDataDir (none read while they are empty).
+// stopEngine deletes the database, frees the stream images' buffer, joins the workers and
+// closes the display profile.
 void startEngine();
 void stopEngine();
+
+// The start-up lookup tables, each filled once: gamma 1/1.8, arc cosine, byte products,
+// division by 255, bicubic weights and the detector's threshold tables.
+void fillTables();
+
+// The camera database of the two folders' "camdb.dat": the program's read first, then the
+// user's; a missing or broken file is skipped.
+cbl::CamDB* makeCameraDatabase(const std::wstring& programFolder, const std::wstring& userFolder);
+
+// The main window's active document window, null when there is none.
+MDIChildWin* activeDocument(VexoraQT& window);
+
+// Posts the start-up completion event (a child event with the active document window) to the
+// main window, unless a file the desktop opened or the command line took start-up over.
+void postStartupCompletion(VexoraQT& window);
 
 } // namespace cbl::startup

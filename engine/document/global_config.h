@@ -26,7 +26,7 @@ struct StitchSettings {
     int32_t defaultHorizonEnabled = 0;
     int32_t defaultSensorFormat = 0;
     int32_t defaultPanoValue = 0;
-    int32_t defaultLensSwitch = 0;   // options: the int32 before lensKind's zero
+    int32_t defaultLensSwitch = 0;   // the single-row lens correction, _panoconfig::lensKind
     int32_t defaultLensKind = 0;
     int32_t defaultOptimizeSwitch = 0; // options: the int32 after optimizeModeF
     int32_t defaultExposureMode = 0;

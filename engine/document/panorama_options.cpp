@@ -49,6 +49,8 @@ void PanoramaOptions::initConfig()
     p.adaptive = s.adaptive != 0;
     p.renderScale = 1.0;
     p.detection = s.detection;
+    p.lensKind = s.defaultLensSwitch;
+    p.distortionValue = 0;
 
     registration = GlobalRegConfig;
     pixelType = tPixelType::pixRGBA8;
@@ -59,8 +61,6 @@ void PanoramaOptions::initConfig()
     optimizeSwitch = s.defaultOptimizeSwitch;
     optimizeValues[0] = optimizeValues[1] = 0.0;
     exposureMode = s.defaultExposureMode;
-    lensSwitch = s.defaultLensSwitch;
-    lensReserved = 0;
     lensKind = s.defaultLensKind;
     lensByte = 0;
     lensFixed = false;

@@ -58,8 +58,11 @@ struct _panoconfig {
     int32_t vignettingMode = 1;     // 0 off; 1 also lets the feature alignment estimate it
     double vignettingStrength = 0.0;
     double vignettingCurve = 0.0;
-    int32_t lensKind = 1;           // 0 no lens correction
-    int32_t distortionValue = 0;    // divided by 750 in the warp
+    // The single-row lens correction and its radial setting (divided by 750 in the warp). The
+    // project file's lens settings store them as its focal-mode code and focal value; not the
+    // options' lensKind, which is the document's lens type.
+    int32_t lensKind = 1;           // 0 none; 1 (or 128 from old files) normal, 2 strong
+    int32_t distortionValue = 0;
 };
 
 static_assert(offsetof(_panoconfig, full360) == 0);
@@ -95,9 +98,7 @@ public:
     int32_t optimizeSwitch = 0;
     double optimizeValues[2] = {};
     int32_t exposureMode = 0;
-    int32_t lensSwitch = 0;
-    int32_t lensReserved = 0;
-    int32_t lensKind = 0;            // 3 and 4 are the fisheye kinds
+    int32_t lensKind = 0;            // the document's lens type (tLens): 3 and 4 are the fisheye kinds
     uint8_t lensByte = 0;
     bool lensFixed = false;
     bool vignettingFixed = false;

@@ -165,8 +165,8 @@ void ProjectFile::readLensSettings(ProjectReader& in, PanoramaProject& project)
     o.optimizeValues[0] = in.readDouble();
     o.optimizeValues[1] = in.readDouble();
     o.exposureMode = in.readInt32();
-    o.lensSwitch = focalModeFromCode(in.readInt32());
-    o.lensReserved = in.readInt32();
+    o.panoConfig.lensKind = focalModeFromCode(in.readInt32());
+    o.panoConfig.distortionValue = in.readInt32();
     o.lensKind = in.readInt32();
 }
 

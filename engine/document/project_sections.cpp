@@ -125,8 +125,8 @@ void ProjectFile::writeLensSettings(ProjectWriter& out, PanoramaProject& project
     out.writeDouble(o.optimizeValues[0]);
     out.writeDouble(o.optimizeValues[1]);
     out.writeInt32(o.exposureMode);
-    out.writeInt32(focalModeCode(o.lensSwitch));
-    out.writeInt32(o.lensReserved);
+    out.writeInt32(focalModeCode(o.panoConfig.lensKind));
+    out.writeInt32(o.panoConfig.distortionValue);
     out.writeInt32(o.lensKind);
 }
 

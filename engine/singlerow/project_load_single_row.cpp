@@ -155,8 +155,8 @@ void SingleRowLoad::readFixedSections()
     if (v >= 11) {
         o.exposureMode = in.readInt32();
         const int32_t code = in.readInt32();
-        o.lensSwitch = code == 2 ? 128 : code >= 3 ? code - 1 : code;
-        o.lensReserved = in.readInt32();
+        o.panoConfig.lensKind = code == 2 ? 128 : code >= 3 ? code - 1 : code;
+        o.panoConfig.distortionValue = in.readInt32();
         o.lensKind = in.readInt32();
     } else {
         o.exposureMode = 1;
@@ -198,8 +198,8 @@ void SingleRowLoad::readParameterBlock()
         c.value60 = static_cast<int32_t>((static_cast<uint32_t>(c.value60) & 0xFFFFu) | (1000u << 16));
     }
     if (v <= 10) {
-        o.lensSwitch = raw[122] ? 1 : 128;
-        o.lensReserved = static_cast<int16_t>(raw[124] | (raw[125] << 8));
+        o.panoConfig.lensKind = raw[122] ? 1 : 128;
+        o.panoConfig.distortionValue = static_cast<int16_t>(raw[124] | (raw[125] << 8));
     }
     if (v <= 16) {
         c.manualFocalLength = c.focalLength;

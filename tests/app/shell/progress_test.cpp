@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include <thread>
 #include <vector>
@@ -108,6 +109,36 @@ TEST_F(ProgressDisplay, StatusFallsBackAndIsCut)
     EXPECT_EQ(progdlg->statusLabel->text().size(), 511);
     Progress::setStatusMsg(nullptr);
     EXPECT_EQ(progdlg->statusLabel->text().size(), 511);
+}
+
+// A translation whose placeholder does not fit the text is not used as a format.
+class StatusTranslation : public QTranslator {
+public:
+    explicit StatusTranslation(QString text) : text_(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) == "QObject" && QByteArray(source) == "Status: %ls")
+            return text_;
+        return QString();
+    }
+
+private:
+    QString text_;
+};
+
+TEST_F(ProgressDisplay, MismatchedStatusTranslationFallsBack)
+{
+    struct Case {
+        QString translation, shown;
+    };
+    for (const Case& c : {Case{"Zustand: %ls", "Zustand: Bild.jpg"}, Case{"Zustand: %d %s", "Status: Bild.jpg"}}) {
+        StatusTranslation translator(c.translation);
+        QCoreApplication::installTranslator(&translator);
+        Progress::setStatusMsg(L"Bild.jpg");
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(progdlg->statusLabel->text(), c.shown);
+    }
 }
 
 TEST_F(ProgressDisplay, WorkerThreadsTouchNoWidget)

@@ -1,12 +1,26 @@
 // Start-up pieces: plug-in search folders, the offscreen choice and the file-open request.
+#include "app/dialogs/dconsole_dialog.h"
+#include "app/shell/debug_console.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/shell/vexoraqt.h"
+#include "engine/features/orb_detector.h"
+#include "engine/imaging/metadata/camera_database.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/interpolation/byte_luts.h"
+#include "engine/singlerow/image_compare.h"
+#include "engine/singlerow/singlerow_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
 #include <QDir>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QTemporaryDir>
 
@@ -25,6 +39,91 @@ TEST(Startup, LibraryPathsAreAbsoluteOnly)
     EXPECT_EQ(cbl::startup::libraryPaths({}, bin), QStringList({bin, dir.filePath("lib")}));
     EXPECT_EQ(cbl::startup::libraryPaths({}, "bin"), QStringList());
     EXPECT_TRUE(QDir::isAbsolutePath(cbl::startup::programFolder()));
+}
+
+TEST(Startup, EngineStartFillsTheTablesAndStopTakesTheServicesDown)
+{
+    cbl::startup::startEngine();
+    EXPECT_TRUE(cbl::ThreadPool::pool.isRunning());
+    EXPECT_EQ(cbl::singlerow::ImageCompare::Gamma18[128], 174);
+    EXPECT_EQ(cbl::singlerow::ImageCompare::Gamma18[255], 255);
+    EXPECT_DOUBLE_EQ(cbl::singlerow::acos_lut[0], std::acos(0.0));
+    EXPECT_EQ(cbl::ByteLUTs::div255[65025], 255);
+    EXPECT_EQ(cbl::ByteLUTs::mul[255][255], 65025);
+    const uint8_t* row0 = cbl::VXDetection::WORBDetector::threshold_tabs[0];
+    for (int k = -255; k <= 255; ++k)
+        ASSERT_EQ(row0[k + 255], k < 0 ? 1 : k > 0 ? 2 : 0) << k;
+    EXPECT_EQ(row0[511], 0);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_EQ(cbl::VXDetection::WORBDetector::threshold_tabs[255][i], 0) << i;
+    ASSERT_NE(cbl::Digicams, nullptr);
+
+    cbl::startup::stopEngine();
+    EXPECT_EQ(cbl::Digicams, nullptr);
+    EXPECT_FALSE(cbl::ThreadPool::pool.isRunning());
+    EXPECT_EQ(cbl::VXRenderer::DiskStreamImgManager::rleBuffer, nullptr);
+    EXPECT_FALSE(cbl::VXRenderer::DiskStreamImgManager::initialized);
+}
+
+TEST(Startup, CameraDatabaseReadsBothFilesAndSkipsWhatIsMissing)
+{
+    QTemporaryDir program, user;
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(program.filePath("camdb.dat"), "Acme\tOne\tACME\tONE\t5\t20\t28\t112\t5.6\t0\t\n");
+    write(user.filePath("camdb.dat"), "Zeta\tTwo\tZETA\tTWO\t4\t8\t24\t48\t6\t1\t\n");
+    const std::wstring p = QDir(program.path()).absolutePath().toStdWString() + L"/";
+    const std::wstring u = QDir(user.path()).absolutePath().toStdWString() + L"/";
+    struct Case {
+        std::wstring programFolder, userFolder;
+        size_t cameras;
+    };
+    for (const Case& c : {Case{p, u, 2}, Case{p, L"", 1}, Case{L"", u, 1}, Case{L"", L"", 0},
+                          Case{p + L"missing/", u, 1}}) {
+        std::unique_ptr<cbl::CamDB> db(cbl::startup::makeCameraDatabase(c.programFolder, c.userFolder));
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->cameras.size(), c.cameras);
+    }
+}
+
+TEST(Startup, DebugConsoleIsAHiddenChildWithItsForm)
+{
+    QWidget main;
+    DConsoleDialog::init = QStringLiteral("early line");
+    DConsoleDialog* console = cbl::startup::createDebugConsole(&main);
+    DConsoleDialog::init.clear();
+    ASSERT_NE(console, nullptr);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(console->parentWidget(), &main);
+    EXPECT_FALSE(console->isVisible());
+    EXPECT_EQ(console->objectName(), QStringLiteral("DConsoleDialog"));
+    EXPECT_EQ(console->size(), QSize(435, 556));
+    EXPECT_DOUBLE_EQ(console->windowOpacity(), 0.8);
+    EXPECT_EQ(console->windowTitle(), QStringLiteral("DConsole"));
+
+    auto* splitter = console->findChild<QSplitter*>("splitter");
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->orientation(), Qt::Vertical);
+    ASSERT_EQ(splitter->count(), 4);
+    const char* order[] = {"text", "text2", "chartView", "comboBox"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(splitter->widget(i)->objectName(), QLatin1String(order[i])) << i;
+    EXPECT_EQ(console->text->toPlainText(), QStringLiteral("early line"));
+    EXPECT_EQ(console->text->minimumHeight(), 256);
+    EXPECT_EQ(console->text->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(console->text2->palette().color(QPalette::Active, QPalette::Text), QColor(0, 170, 0));
+    EXPECT_EQ(console->text2->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 0));
+    EXPECT_EQ(console->text->palette().color(QPalette::Disabled, QPalette::Base), QColor(240, 240, 240));
+    EXPECT_TRUE(console->text2->toPlainText().isEmpty());
+    EXPECT_TRUE(console->chartView->hasMouseTracking());
+    EXPECT_EQ(console->comboBox->minimumHeight(), 20);
+    EXPECT_EQ(console->comboBox->maximumHeight(), 20);
+    EXPECT_EQ(console->findChild<QPushButton*>("pushButton")->text(), QStringLiteral("PushButton"));
+    EXPECT_EQ(console->findChild<QPushButton*>("clearButton")->text(), QStringLiteral("clear"));
 }
 
 // Sets or clears the display variables for its lifetime.
@@ -76,10 +175,15 @@ class Receiver : public VexoraQT {
 public:
     int requests = 0;
     std::wstring path;
+    int completions = 0;
 
 protected:
     bool event(QEvent* e) override
     {
+        if (e->type() == cbl::events::startupComplete) {
+            ++completions;
+            return true;
+        }
         if (e->type() == OpenProjectEvent::kType) {
             ++requests;
             path = static_cast<OpenProjectEvent*>(e)->path;
@@ -88,6 +192,16 @@ protected:
         return VexoraQT::event(e);
     }
 };
+
+TEST(Startup, CompletionIsPostedOnceWhileStartupIsPending)
+{
+    Receiver window;
+    ASSERT_TRUE(window.startupPending);
+    cbl::startup::postStartupCompletion(window);
+    EXPECT_EQ(window.completions, 0); // posted, not sent
+    QApplication::processEvents();
+    EXPECT_EQ(window.completions, 1);
+}
 
 TEST(Startup, FileOpenRequestGoesToTheMainWindow)
 {
@@ -107,6 +221,11 @@ TEST(Startup, FileOpenRequestGoesToTheMainWindow)
     QApplication::processEvents();
     EXPECT_EQ(window.requests, 1);
     EXPECT_EQ(window.path, L"/p/\u00E4.pano");
+
+    // Start-up was taken over: no completion event.
+    cbl::startup::postStartupCompletion(window);
+    QApplication::processEvents();
+    EXPECT_EQ(window.completions, 0);
 
     QEvent other(QEvent::User);
     EXPECT_FALSE(handleFileOpen(&other));

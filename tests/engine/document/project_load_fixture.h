@@ -164,7 +164,8 @@ protected:
         c.renderScale = 0.5;
         c.detection = -1;
         p->options.lensKind = 1;
-        p->options.lensSwitch = 128;
+        p->options.panoConfig.lensKind = 128;
+        p->options.panoConfig.distortionValue = -37;
         p->metadata.location.block.latitude = 47.25;
         InputImage* a = doc->images[0];
         InputImage* b = doc->images[1];

@@ -42,7 +42,8 @@ TEST_F(MultiRowRead, EveryLevelRoundTripsToTheSameBytes)
         EXPECT_EQ(loaded.options.panoConfig.interpolation, 3);
         EXPECT_EQ(loaded.options.panoConfig.detection, -1);
         EXPECT_EQ(loaded.options.panoConfig.renderScale, 0.5);
-        EXPECT_EQ(loaded.options.lensSwitch, 128);
+        EXPECT_EQ(loaded.options.panoConfig.lensKind, 128);
+        EXPECT_EQ(loaded.options.panoConfig.distortionValue, -37);
         EXPECT_EQ(loaded.metadata.location.block.latitude, 47.25);
         ASSERT_EQ(doc->images.size(), 2u);
         ASSERT_TRUE(doc->images[0]->mask.bitmap);

@@ -99,8 +99,8 @@ void neutralOptions(PanoramaProject& p)
     o.optimizeSwitch = 1;
     o.optimizeValues[0] = o.optimizeValues[1] = 0.0;
     o.exposureMode = 1;
-    o.lensSwitch = 3;
-    o.lensReserved = 0;
+    o.panoConfig.lensKind = 3;
+    o.panoConfig.distortionValue = 0;
     o.lensKind = 1;
     o.lensFixed = o.vignettingFixed = false;
     p.status.categoryFlags = 1;
@@ -328,7 +328,7 @@ TEST_F(ProjectSave, SettingsFlagsAndFocalCodes)
     const int32_t codes[][2] = {{0, 0}, {1, 1}, {2, 3}, {3, 4}, {128, 2}};
     for (const auto& c : codes) {
         auto p = make(2);
-        p->options.lensSwitch = c[0];
+        p->options.panoConfig.lensKind = c[0];
         EXPECT_EQ(intAt(save(*p), 16 + 256 + 135 + 8 + 24), c[1]) << c[0];
     }
 }

@@ -6,7 +6,9 @@
 #include "engine/singlerow/singlerow_tables.h"
 #include "tests/engine/singlerow/sr_align_fixtures.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
+#include "tests/support/truth.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,36 @@ TEST_F(SingleRowScan, FindsTheFocalLengthOfCylinderFrames)
         vxtest::writeTestPng(*row.images[size_t(i)]->workImage, "singlerow_scan_warped_" + std::to_string(i) + ".png");
     EXPECT_FALSE(host.callsOf(36).empty());
     std::printf("scan focal %.3f mm (true %.2f)\n", s.focalLength, kTrueFocal);
+}
+
+// The pair the scan chooses on synthetic/row (views 4 and 5), rendered again from the source
+// picture with their yaw only: the comparison finds the focal length as on the cylinder. The
+// stored views turn 3.0 degrees of roll and 1.4 of pitch against each other, which one warp
+// and one shift cannot match (the scan then settles near 72 mm): the method's limit.
+TEST_F(SingleRowScan, LevelViewsOfTheRowGiveTheirFocalLength)
+{
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
+    vxtest::Truth truth;
+    ASSERT_TRUE(vxtest::readTruth("synthetic/row", truth));
+    ASSERT_GE(truth.views.size(), 6u);
+    const auto pano = vxtest::readDataImage("equirect/examplepano.jpg", 4096, 2048);
+    ASSERT_NE(pano, nullptr);
+    InputImages images;
+    for (int i : {4, 5}) {
+        const vxtest::TruthView& v = truth.views[size_t(i)];
+        auto* input = new InputImage();
+        input->workImage = vxtest::sphereView(*pano, v.width, v.height, v.hfov, v.yaw, 0.0, 0.0).release();
+        images.push_back(input);
+    }
+    _panoconfig s = scanSettings();
+    OldSingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    EXPECT_TRUE(aligner.RefineFocalLength(images, 0, 1, false, false));
+    EXPECT_NEAR(s.focalLength, kTrueFocal, 0.02 * kTrueFocal);
+    EXPECT_EQ(s.focalMode, 2);
+    vxtest::writeTestPng(*images[1]->workImage, "singlerow_scan_level_view5.png");
+    for (InputImage* i : images)
+        delete i;
 }
 
 TEST_F(SingleRowScan, FixedModeOnlyCopiesThePreset)

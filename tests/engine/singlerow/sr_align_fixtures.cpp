@@ -68,6 +68,44 @@ std::unique_ptr<PanoImage> cylinderFrame(int width, int height, double fovDegree
     return image;
 }
 
+std::unique_ptr<PanoImage> sphereView(const PanoImage& equirect, int width, int height, double fovDegrees,
+                                      double yawDegrees, double pitchDegrees, double rollDegrees)
+{
+    auto image = std::make_unique<PanoImage>(width, height, tPixelType::pixRGBA8);
+    const double f = width / 2.0 / std::tan(fovDegrees * M_PI / 360.0);
+    const double yaw = yawDegrees * M_PI / 180.0, pitch = pitchDegrees * M_PI / 180.0, roll = rollDegrees * M_PI / 180.0;
+    const double cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
+    const double cr = std::cos(roll), sr = std::sin(roll);
+    const int ew = equirect.width, eh = equirect.height;
+    for (int y = 0; y < height; ++y) {
+        pixRGBA8* row = image->row<pixRGBA8>(y);
+        for (int x = 0; x < width; ++x) {
+            const double dx = x + 0.5 - width / 2.0, dy = y + 0.5 - height / 2.0;
+            const double rx = cr * dx - sr * dy, ry = sr * dx + cr * dy;     // roll
+            const double py = cp * ry - sp * f, pz = sp * ry + cp * f;        // pitch
+            const double wx = cy * rx + sy * pz, wz = -sy * rx + cy * pz;     // yaw
+            const double lon = std::atan2(wx, wz), lat = std::atan2(-py, std::hypot(wx, wz));
+            const double u = (lon / (2.0 * M_PI) + 0.5) * ew - 0.5, v = (0.5 - lat / M_PI) * eh - 0.5;
+            const int iu = int(std::floor(u)), iv = int(std::floor(v));
+            const double fu = u - iu, fv = v - iv;
+            double sum[3] = {0.0, 0.0, 0.0};
+            for (int k = 0; k < 4; ++k) {
+                const int su = ((iu + (k & 1)) % ew + ew) % ew, sv = std::clamp(iv + (k >> 1), 0, eh - 1);
+                const double weight = ((k & 1) ? fu : 1.0 - fu) * ((k >> 1) ? fv : 1.0 - fv);
+                const pixRGBA8& p = equirect.row<pixRGBA8>(sv)[su];
+                sum[0] += weight * p.B;
+                sum[1] += weight * p.G;
+                sum[2] += weight * p.R;
+            }
+            row[x].B = uint8_t(std::clamp(sum[0] + 0.5, 0.0, 255.0));
+            row[x].G = uint8_t(std::clamp(sum[1] + 0.5, 0.0, 255.0));
+            row[x].R = uint8_t(std::clamp(sum[2] + 0.5, 0.0, 255.0));
+            row[x].A = 0;
+        }
+    }
+    return image;
+}
+
 std::unique_ptr<PanoImage> flatStrip(int left, int top, int width, int height, bool sixteen)
 {
     auto image = std::make_unique<PanoImage>(width, height, sixteen ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8);

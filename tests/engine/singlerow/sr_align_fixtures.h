@@ -15,6 +15,12 @@ double cylinderTexture(double angle, double height);
 std::unique_ptr<cbl::PanoImage> cylinderFrame(int width, int height, double fovDegrees, double yawDegrees,
                                               int shiftY);
 
+// A width x height rectilinear view of an 8-bit equirectangular picture (centre column at yaw
+// 0, top row at the zenith), horizontal field of view fovDegrees, turned as truth.json turns
+// its views: R = Ry(yaw) Rx(pitch) Rz(roll), positive pitch up, positive roll x towards +y.
+std::unique_ptr<cbl::PanoImage> sphereView(const cbl::PanoImage& equirect, int width, int height, double fovDegrees,
+                                           double yawDegrees, double pitchDegrees, double rollDegrees);
+
 // Rows top ... top + height - 1 and columns left ... left + width - 1 of a flat texture.
 std::unique_ptr<cbl::PanoImage> flatStrip(int left, int top, int width, int height, bool sixteen = false);
 
