@@ -16,6 +16,9 @@
 
 class MDIChildWin;
 class MyMDIArea;
+namespace cbl {
+class PanoramaBase;
+}
 class PanoImportDialog;
 class PanoPreviewThumb;
 class QComboBox;
@@ -99,22 +102,38 @@ public:
     // The control state of the actions built so far.
     void UpdateControls();
 
-    // The document windows. saveProject writes under the document's name; loadProject and the
-    // editors are not there yet (false, nothing).
+    // The document windows. A load always leaves a new window, filled or empty, and answers
+    // whether it succeeded; it works on PanoMain (false without one). fromTypeDialog: a failed
+    // load brings the project-type dialog back.
+    static bool loadProject(const std::wstring& path, bool fromTypeDialog);
+    // Writes the project under its file name, or asks for one when it has none.
     static bool saveProject(MDIChildWin* window);
-    static bool loadProject(const std::wstring& path, bool silent);
+    static bool saveProjectAs(MDIChildWin* window);
+    // The folder to look for a missing image in, or "" when the user declines.
+    static std::wstring alternativePath(const std::wstring& missing);
+    // Asks before a rendered panorama is thrown away; true when the user does not go on.
+    static bool DiscardWarning(cbl::PanoramaBase* document);
     static void OpenKeyPointEditor(MDIChildWin* window, int first, int second);
     static void openImageAlign(MDIChildWin* window, int image, int flags);
-    // A new empty document window in the area.
+    // A new empty document window, numbered after the windows made so far; none while the
+    // main window closes or a modal window is open.
     MDIChildWin* onNewProject();
-    // A new document window of the task chosen in the combo box, named name.
+    // A new document window named name; it starts as a multi-row document.
     MDIChildWin* createMDIChild(const std::wstring& name);
-    // The task of the combo box (0 multi-row, 1 single-row, 2 document). For now it only
-    // notes the request; the documents follow with the project commands.
+    // The task of the combo box (0 multi-row, 1 single-row, 2 document) for the active
+    // document: a switch to or from multi-row gives the window a new, empty project.
     void modeIndexChanged(int index);
-    int modeRequests = 0;
-    void importPanoImage(bool fromProjectDialog);
-    void openProject(bool fromProjectDialog);
+    int modeRequests = 0;   // calls of modeIndexChanged
+    int renderRequests = 0; // calls of on_actionRender_triggered
+    void importPanoImage(bool fromTypeDialog);
+    void openProject(bool fromTypeDialog);
+    // The name proposed for files made from the document: its first image's name without
+    // the extension, and "_pano".
+    static std::wstring SuggestNameFromSource(cbl::PanoramaBase* document);
+    void FormatLimitMessage();
+    // Whether a layered PSD (psd) or multi-page TIFF export stays within 2 GB; false after
+    // saying so.
+    bool checkPSD_TIFF_Limit(cbl::PanoramaBase* document, bool psd);
     // Runs the project-type dialog; a project the desktop opens meanwhile ends it.
     void runProjectTypeDialog();
     void DisableAll();
@@ -158,6 +177,11 @@ public Q_SLOTS:
     void setActiveSubWindow(QWidget* window);
     // An effect chosen from the effects menu; it does nothing until the effect commands land.
     void effect_triggered();
+    // Adds images to the active document before it is aligned.
+    void on_actionImportImages_triggered();
+    // The render mode of the active document. Stand-in until the stitching commands: it only
+    // counts the requests.
+    void on_actionRender_triggered();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -176,6 +200,11 @@ private:
     QList<QAction*> lockableActions() const;
 
     void loadEffects();
+public:
+    // The shared open dialogs (made once; the first show makes them).
+    static void createSharedDialogs();
+
+private:
 
     QSet<QString> keysRead;
     bool noUpdate = false;

@@ -1,0 +1,76 @@
+#include "app/shell/prompts.h"
+
+#include "app/shell/host_callbacks.h"
+
+#include <QFileDialog>
+
+#include <cstdio>
+
+namespace cbl::prompts {
+namespace {
+
+QString qtOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                   QString* selectedFilter)
+{
+    if (host::unattended())
+        return QString();
+    return QFileDialog::getOpenFileName(parent, caption, folder, filters, selectedFilter);
+}
+
+QStringList qtOpenFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                        bool multiple)
+{
+    if (host::unattended())
+        return {};
+    if (multiple)
+        return QFileDialog::getOpenFileNames(parent, caption, folder, filters);
+    const QString one = QFileDialog::getOpenFileName(parent, caption, folder, filters);
+    return one.isEmpty() ? QStringList() : QStringList{one};
+}
+
+QString qtSaveFile(QWidget* parent, const QString& caption, const QString& proposal, const QString& filters,
+                   QString* selectedFilter)
+{
+    if (host::unattended())
+        return QString();
+    return QFileDialog::getSaveFileName(parent, caption, proposal, filters, selectedFilter);
+}
+
+QString qtFolder(QWidget* parent, const QString& caption)
+{
+    if (host::unattended())
+        return QString();
+    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+}
+
+QMessageBox::StandardButton qtBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    if (host::unattended()) {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        return (buttons & QMessageBox::No) ? QMessageBox::No : defaultButton;
+    }
+    QMessageBox message(icon, title, text, buttons, parent);
+    message.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(message.exec());
+}
+
+} // namespace
+
+QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
+QStringList (*openFiles)(QWidget*, const QString&, const QString&, const QString&, bool) = qtOpenFiles;
+QString (*saveFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtSaveFile;
+QString (*folder)(QWidget*, const QString&) = qtFolder;
+QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                   QMessageBox::StandardButtons, QMessageBox::StandardButton) = qtBox;
+
+void useQtDialogs()
+{
+    openFile = qtOpenFile;
+    openFiles = qtOpenFiles;
+    saveFile = qtSaveFile;
+    folder = qtFolder;
+    box = qtBox;
+}
+
+} // namespace cbl::prompts

@@ -1,0 +1,17 @@
+#pragma once
+// What the main window's commands do to a document window after they changed its document.
+// Each accepts null and does nothing then.
+class MDIChildWin;
+
+namespace cbl::refresh {
+
+// Paints the canvas now.
+void repaintView(MDIChildWin* window);
+// The renderer's help overlay shown again (active, to be drawn anew), then a repaint.
+void showHelpOverlay(MDIChildWin* window);
+// The zoom the settings ask for after a load (zoomAfterLoad: 2 full height, 1 full view).
+void zoomAsConfigured(MDIChildWin* window);
+// Scroll bars and title.
+void updateViews(MDIChildWin* window);
+
+} // namespace cbl::refresh
