@@ -2,6 +2,8 @@
 
 #include "app/shell/host_callbacks.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QFileDialog>
 
 #include <cstdio>
@@ -55,6 +57,21 @@ QMessageBox::StandardButton qtBox(QWidget* parent, QMessageBox::Icon icon, const
     return static_cast<QMessageBox::StandardButton>(message.exec());
 }
 
+int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+             const QVector<ChoiceButton>& buttons)
+{
+    if (host::unattended()) {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        return -1;
+    }
+    QMessageBox message(icon, title, text, QMessageBox::NoButton, parent);
+    QVector<QAbstractButton*> added;
+    for (const ChoiceButton& b : buttons)
+        added.push_back(message.addButton(b.text, b.role));
+    message.exec();
+    return added.indexOf(message.clickedButton());
+}
+
 } // namespace
 
 QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
@@ -63,6 +80,7 @@ QString (*saveFile)(QWidget*, const QString&, const QString&, const QString&, QS
 QString (*folder)(QWidget*, const QString&) = qtFolder;
 QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, const QString&,
                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) = qtBox;
+int (*choice)(QWidget*, QMessageBox::Icon, const QString&, const QString&, const QVector<ChoiceButton>&) = qtChoice;
 
 void useQtDialogs()
 {
@@ -71,6 +89,7 @@ void useQtDialogs()
     saveFile = qtSaveFile;
     folder = qtFolder;
     box = qtBox;
+    choice = qtChoice;
 }
 
 } // namespace cbl::prompts

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QWidget;
 
@@ -24,6 +25,15 @@ extern QString (*folder)(QWidget* parent, const QString& caption);
 extern QMessageBox::StandardButton (*box)(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                           const QString& text, QMessageBox::StandardButtons buttons,
                                           QMessageBox::StandardButton defaultButton);
+
+// A box with buttons of its own (text and role, in order); the index of the one clicked, -1
+// when the box was closed otherwise. Unattended: -1.
+struct ChoiceButton {
+    QString text;
+    QMessageBox::ButtonRole role;
+};
+extern int (*choice)(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                     const QVector<ChoiceButton>& buttons);
 
 // Puts back the dialogs and boxes of Qt.
 void useQtDialogs();

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,10 @@ class MDIChildWin;
 class MyMDIArea;
 namespace cbl {
 class PanoramaBase;
+class PanoramaMultiRow;
+// How a re-alignment works: 0 the bundle adjustment again, 1 also new links and control
+// points, 2 detection and matching again from the start.
+enum tOptimizeAlignMode : int32_t { alignBundleOnly = 0, alignNewLinks = 1, alignFromStart = 2 };
 }
 class PanoImportDialog;
 class PanoPreviewThumb;
@@ -125,6 +130,16 @@ public:
     void modeIndexChanged(int index);
     int modeRequests = 0;   // calls of modeIndexChanged
     int renderRequests = 0; // calls of on_actionRender_triggered
+    int prefsRequests = 0;  // calls of showPrefsDlg
+    // False when the images were taken with different focal lengths and the user stops.
+    static bool EqualFocalLengthCheck(MDIChildWin* window);
+    // One alignment run of the active multi-row document, with its questions and refresh.
+    void AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, bool autoOptimize, int8_t optimizeModeR,
+                           int8_t optimizeModeF, bool realign, cbl::tOptimizeAlignMode mode);
+    void RealignMultirowPano(cbl::tOptimizeAlignMode mode);
+    // The preferences (on the temporary-folder page). Stand-in until the preferences land: it
+    // only counts the requests.
+    void showPrefsDlg(bool temporaryFolderPage);
     void importPanoImage(bool fromTypeDialog);
     void openProject(bool fromTypeDialog);
     // The name proposed for files made from the document: its first image's name without
@@ -179,9 +194,14 @@ public Q_SLOTS:
     void effect_triggered();
     // Adds images to the active document before it is aligned.
     void on_actionImportImages_triggered();
-    // The render mode of the active document. Stand-in until the stitching commands: it only
-    // counts the requests.
+    // Aligns the active project: multi-row by the alignment run, single-row and documents by
+    // the single-row engine (a closed circle with 360, single-row panoramas only).
+    void on_actionStitchPartial_triggered();
+    void on_actionStitch360_triggered();
+    // The active document into its render mode.
     void on_actionRender_triggered();
+    // The focal-length presets (edit mode 2).
+    void on_actionPresets_triggered();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -200,6 +220,10 @@ private:
     QList<QAction*> lockableActions() const;
 
     void loadEffects();
+    void stitchSingleRow(bool full360);
+    // After a run that left images out: true when the user asks for a repetition.
+    bool missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow& doc);
+
 public:
     // The shared open dialogs (made once; the first show makes them).
     static void createSharedDialogs();
