@@ -11,6 +11,7 @@
 #include "app/shell/pano_properties.h"
 #include "app/shell/progress.h"
 #include "app/shell/prompts.h"
+#include "app/shell/stitch_engine.h"
 #include "app/shell/vexoraqt.h"
 #include "app/shell/window_refresh.h"
 #include "app/views/display_props.h"
@@ -41,11 +42,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoGigabytes = 2147483648.0;
-
-MDIChildWin* activeWindow(VexoraQT* main)
-{
-    return main->mdiArea ? dynamic_cast<MDIChildWin*>(main->mdiArea->activeSubWindow()) : nullptr;
-}
 
 // What every imported panorama starts as: half a circle with the horizon in the middle.
 void markImported(cbl::singlerow::PanoramaSingleRow& doc)
@@ -114,7 +110,7 @@ void VexoraQT::on_actionImportImages_triggered()
 {
     if (QApplication::activeModalWidget() || !OpenDialog)
         return;
-    MDIChildWin* window = activeWindow(this);
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project || !window->project->document)
         return;
     cbl::PanoramaProject* project = window->project;
@@ -136,7 +132,7 @@ void VexoraQT::on_actionImportImages_triggered()
         globalConfig.importDir = filesFolder;
     project->document->loadImages(files, globalConfig.exifAutoRotate, nullptr, globalConfig.mpsr, false);
     Progress::Close();
-    zoomAsConfigured(activeWindow(this));
+    zoomAsConfigured(activeWindow());
     if (project->status.stitchState == 1 && project->editor) {
         project->editor->mode = cbl::tPanoEditMode(1);
         project->editor->current = -1;
@@ -150,7 +146,7 @@ void VexoraQT::on_actionImportImages_triggered()
 
 void VexoraQT::importPanoImage(bool fromTypeDialog)
 {
-    MDIChildWin* window = activeWindow(this);
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project || !window->project->document || !OpenDialog)
         return;
     if (window->project->status.stitchState >= 2 || !window->project->document->images.empty())
@@ -178,7 +174,7 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
     doc->loadImages(files, false, nullptr, -1, false);
     globalConfig.importDir = QFileInfo(QString::fromStdWString(file)).absolutePath().toStdWString();
     Progress::Close();
-    zoomAsConfigured(activeWindow(this));
+    zoomAsConfigured(activeWindow());
 
     if (doc->images.empty()) {
         if (fromTypeDialog)
@@ -202,10 +198,8 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
         cbl::PanoProperties properties;
         const bool found = cbl::readPanoProperties(xmp, properties) && applyProperties(*doc, properties);
         if (found) {
-            doc->Stitch(doc->options->panoConfig.full360, false, nullptr, nullptr, true);
-            if (project->editor)
-                project->editor->enterEditMode(cbl::tPanoEditMode(0), 0);
-            window->EditMode(0);
+            cbl::engineSteps::steps.stitchSingleRow(*doc, doc->options->panoConfig.full360);
+            enterMode(window, 0, 0);
             updateViews(window);
             UpdateControls();
             repaintView(window);
@@ -229,7 +223,7 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
             delete window->mouseHandler;
             window->mouseHandler =
                 new cbl::HorizonMouseHandler(window->displayProps, window->renderer, project, doc, window);
-            doc->Stitch(false, false, nullptr, nullptr, true);
+            cbl::engineSteps::steps.stitchSingleRow(*doc, false);
             panoImportDialog->show();
         }
     }

@@ -192,7 +192,7 @@ MDIChildWin* VexoraQT::onNewProject()
 void VexoraQT::modeIndexChanged(int index)
 {
     ++modeRequests;
-    auto* window = dynamic_cast<MDIChildWin*>(mdiArea->activeSubWindow());
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project || !window->project->document)
         return;
     const cbl::tPanoramaType type = panoramaTypeOf(index);
@@ -227,7 +227,7 @@ void VexoraQT::openProject(bool fromTypeDialog)
         return;
     }
     // A cancelled open does not bring the project-type dialog back.
-    showHelpOverlay(dynamic_cast<MDIChildWin*>(mdiArea->activeSubWindow()));
+    showHelpOverlay(activeWindow());
 }
 
 bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
@@ -297,11 +297,9 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
             }
             window->EditMode(1);
         } else {
-            if (project->editor)
-                project->editor->enterEditMode(cbl::tPanoEditMode(0), 0);
-            window->EditMode(0);
+            enterMode(window, 0, 0);
         }
-        zoomAsConfigured(dynamic_cast<MDIChildWin*>(main->mdiArea->activeSubWindow()));
+        zoomAsConfigured(activeWindow());
         globalConfig.loadProjDir = folderPart(path);
         if (!doc->images.empty()) {
             const cbl::InputImage* first = doc->images.front();

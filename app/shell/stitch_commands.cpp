@@ -36,22 +36,10 @@ namespace steps = cbl::engineSteps;
 
 namespace {
 
-MDIChildWin* activeWindow(VexoraQT* main)
-{
-    return main->mdiArea ? dynamic_cast<MDIChildWin*>(main->mdiArea->activeSubWindow()) : nullptr;
-}
-
 bool askYesNo(const char* text)
 {
     return cbl::prompts::box(PanoMain, QMessageBox::Warning, QObject::tr("Hinweis"), QObject::tr(text),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
-}
-
-void leaveEditMode(MDIChildWin* window)
-{
-    if (window->project->editor)
-        window->project->editor->enterEditMode(cbl::tPanoEditMode(0), 0);
-    window->EditMode(0);
 }
 
 int currentMode(const MDIChildWin* window)
@@ -201,7 +189,7 @@ void VexoraQT::stitchSingleRow(bool full360)
 {
     if (QApplication::activeModalWidget())
         return;
-    MDIChildWin* window = activeWindow(this);
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project || !window->project->document)
         return;
     cbl::PanoramaProject* project = window->project;
@@ -217,7 +205,7 @@ void VexoraQT::stitchSingleRow(bool full360)
     }
     if (currentMode(window) != 0 && currentMode(window) != 1) {
         Progress::Show(0, this);
-        leaveEditMode(window);
+        enterMode(window, 0, 0);
         Progress::Close();
     }
     if (!single)
@@ -249,7 +237,7 @@ void VexoraQT::stitchSingleRow(bool full360)
         showPrefsDlg(true);
     window->tempSpaceChecked = true;
     if (currentMode(window) != 0)
-        leaveEditMode(window);
+        enterMode(window, 0, 0);
 
     Progress::Show(1, this);
     DisableAll();
@@ -263,7 +251,7 @@ void VexoraQT::stitchSingleRow(bool full360)
     }
     EnableAll();
     Progress::Close();
-    zoomAsConfigured(activeWindow(this));
+    zoomAsConfigured(activeWindow());
     if (!done) {
         if (project->status.stitchState == 1 && project->editor) {
             project->editor->mode = cbl::tPanoEditMode(1);
@@ -285,7 +273,7 @@ void VexoraQT::on_actionStitch360_triggered() { stitchSingleRow(true); }
 void VexoraQT::AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, bool autoOptimize, int8_t optimizeModeR,
                                  int8_t optimizeModeF, bool realign, cbl::tOptimizeAlignMode mode)
 {
-    MDIChildWin* window = activeWindow(this);
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project)
         return;
     auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(window->project->document);
@@ -297,7 +285,7 @@ void VexoraQT::AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, boo
     const int modeBefore = currentMode(window);
     if (modeBefore != 0) {
         Progress::Show(0, this);
-        leaveEditMode(window);
+        enterMode(window, 0, 0);
         Progress::Close();
     }
     const size_t images = doc->images.size();
@@ -466,7 +454,7 @@ bool VexoraQT::missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow&
 
 void VexoraQT::RealignMultirowPano(cbl::tOptimizeAlignMode mode)
 {
-    MDIChildWin* window = activeWindow(this);
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project || !dynamic_cast<cbl::PanoramaMultiRow*>(window->project->document))
         return;
     cbl::PanoramaProject* project = window->project;
@@ -474,10 +462,8 @@ void VexoraQT::RealignMultirowPano(cbl::tOptimizeAlignMode mode)
     if (project->status.stitchState >= 12 && DiscardWarning(project->document))
         return;
     const bool inputImages = window->DisplayModeTab->currentWidget() == window->InputImagesTab;
-    if (project->editor)
-        project->editor->enterEditMode(cbl::tPanoEditMode(3), 0);
-    window->EditMode(3);
-    leaveEditMode(window);
+    enterMode(window, 3, 0);
+    enterMode(window, 0, 0);
     if (inputImages) {
         showTab(window, window->InputImagesTab);
         repaintView(window);
@@ -491,16 +477,14 @@ void VexoraQT::on_actionRender_triggered()
     ++renderRequests;
     if (QApplication::activeModalWidget())
         return;
-    MDIChildWin* window = activeWindow(this);
+    MDIChildWin* window = activeWindow();
     if (!window || !window->project || !window->project->document)
         return;
     cbl::PanoramaProject* project = window->project;
     if (project->status.stitchState >= 12 && DiscardWarning(project->document))
         return;
     Progress::Show(0, this);
-    if (project->editor)
-        project->editor->enterEditMode(cbl::tPanoEditMode(5), 0);
-    window->EditMode(5);
+    enterMode(window, 5, 0);
     Progress::Close();
     updateViews(window);
     repaintView(window);

@@ -118,8 +118,14 @@ public:
     static std::wstring alternativePath(const std::wstring& missing);
     // Asks before a rendered panorama is thrown away; true when the user does not go on.
     static bool DiscardWarning(cbl::PanoramaBase* document);
+    // The control-point editor on a multi-row document, again with the next pair while it asks
+    // to reopen; each pass re-aligns from the edited points.
     static void OpenKeyPointEditor(MDIChildWin* window, int first, int second);
-    static void openImageAlign(MDIChildWin* window, int image, int flags);
+    // Image alignment of one image (-1: the one in view); control names the toolbox field to
+    // focus (0 none, 1 yaw, 2 pitch, 3 roll, 4 to 8 the viewpoint fields).
+    static void openImageAlign(MDIChildWin* window, int image, int control);
+    // The location (geotag) dialog of an aligned document.
+    void showLocationDlg(QWidget* parent);
     // A new empty document window, numbered after the windows made so far; none while the
     // main window closes or a modal window is open.
     MDIChildWin* onNewProject();
@@ -202,6 +208,10 @@ public Q_SLOTS:
     void on_actionRender_triggered();
     // The focal-length presets (edit mode 2).
     void on_actionPresets_triggered();
+    // The mask editor on the document's images; afterwards a stitch again where one was lost.
+    void on_actionInputImageMask_triggered();
+    // The horizon mode (edit mode 7).
+    void on_actionEditMRHorizon_triggered();
 
 protected:
     void changeEvent(QEvent* event) override;

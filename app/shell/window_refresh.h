@@ -5,6 +5,11 @@ class MDIChildWin;
 
 namespace cbl::refresh {
 
+// The main window's active document window; null without one (or without a main window).
+MDIChildWin* activeWindow();
+// The project's edit mode (index: the image or overlap) and the window's views for it.
+void enterMode(MDIChildWin* window, int mode, int index);
+
 // Paints the canvas now.
 void repaintView(MDIChildWin* window);
 // The renderer's help overlay shown again (active, to be drawn anew), then a repaint.
