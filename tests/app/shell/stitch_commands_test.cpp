@@ -190,6 +190,41 @@ TEST_F(StitchCommands, AFailedSingleRowRunFallsBackToTheImageSelection)
     EXPECT_TRUE(w->tempSpaceChecked);
 }
 
+// A full temporary disk, and the user asking to choose another folder.
+struct Space {
+    static inline int asked = 0;
+    static int64_t none(const std::wstring&) { return 0; }
+    static int yes(QWidget*, const QString&, const QString&, const QString&, int, int)
+    {
+        ++asked;
+        return QMessageBox::Yes;
+    }
+};
+
+TEST_F(StitchCommands, TheTemporarySpaceIsLookedAtOncePerWindowBeforeTheFirstRun)
+{
+    const auto savedFree = MDIChildWin::freeSpace;
+    const auto savedAsk = MDIChildWin::askSpace;
+    MDIChildWin::freeSpace = Space::none;
+    MDIChildWin::askSpace = Space::yes;
+    MDIChildWin* w = document(0, 2);
+    w->project->options.presetsConfirmed = true;
+    const int prefs = window->prefsRequests;
+    window->on_actionStitchPartial_triggered();
+    window->on_actionStitchPartial_triggered();
+    EXPECT_EQ(Space::asked, 1);
+    EXPECT_EQ(window->prefsRequests, prefs + 1);
+    // Already stitched: only marked as looked at.
+    MDIChildWin* later = document(0, 2, 2);
+    later->project->options.presetsConfirmed = true;
+    window->on_actionStitchPartial_triggered();
+    EXPECT_EQ(Space::asked, 1);
+    EXPECT_TRUE(later->tempSpaceChecked);
+    EXPECT_EQ(Engine::count("stitchSingleRow(0)"), 3);
+    MDIChildWin::freeSpace = savedFree;
+    MDIChildWin::askSpace = savedAsk;
+}
+
 TEST_F(StitchCommands, ShortFocalLengthsMeanAFisheyeWhenThePresetsAreDeclined)
 {
     cbl::globalConfig.stitch.autoStrongDistortion = true;
