@@ -5,8 +5,10 @@
 #include "app/shell/effect_lines.h"
 #include "app/views/display_props.h"
 #include "engine/document/keypoint_editor_mgr.h"
+#include "engine/features/image_match.h"
 #include "engine/imaging/buffers/binary_image.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/registration/registration_config.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "tests/app/shell/commands_fixture.h"
 #include "tests/app/shell/engine_recorder.h"
@@ -215,6 +217,64 @@ TEST_F(EditModeCommands, TheControlPointEditorReAlignsAsItsResultSays)
     VexoraQT::OpenKeyPointEditor(w, 0, 1);
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(Prompts::boxes.size(), 1u);
+}
+
+// The weir aligned by the real driver; an editor pass accepted without changes refreshes sizes
+// and thumbnails only: the same keypoints, pairs, control points and orientations.
+TEST_F(EditModeCommands, AnUnchangedEditorPassKeepsTheRealAlignment)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    cbl::engineSteps::useRealEngine();
+    // The settings of a fresh installation, as the engine's own stitching tests use them.
+    struct KeepRegistration {
+        _REGISTRATION_CONFIG saved = GlobalRegConfig;
+        ~KeepRegistration() { GlobalRegConfig = saved; }
+    } keep;
+    InitRegistrationConfig(&GlobalRegConfig, 0);
+    cbl::globalConfig.setDefaults();
+    MDIChildWin* w = newActiveDocument();
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    ASSERT_NE(doc, nullptr);
+    std::vector<std::wstring> files{weir(1), weir(2), weir(3)};
+    ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+    // The options the command line's align command sets (the photographs carry no EXIF).
+    cbl::PanoramaOptions& o = w->project->options;
+    o.presetsConfirmed = true;
+    o.panoConfig.detection = 1;
+    SetRegistrationQuality(&o.registration, 1);
+    o.lensKind = 1;
+    o.panoConfig.focalMode = 0;
+    o.panoConfig.manualFocalLength = 0.0;
+    o.panoConfig.focalTolerance = 15;
+    doc->StitchMultirow(true, true, false, false);
+    ASSERT_EQ(w->project->status.stitchState, 10);
+    ASSERT_EQ(doc->connectedImages.size(), 3u);
+    ASSERT_FALSE(doc->imageMatch->pairs.empty());
+    auto snapshot = [&] {
+        std::vector<double> out;
+        for (const cbl::InputImage* image : doc->images)
+            out.insert(out.end(), {double(image->features.size()), image->projection.yaw, image->projection.pitch,
+                                   image->projection.roll, image->projection.hFov});
+        out.push_back(double(doc->imageMatch->pairs.size()));
+        for (const cbl::VXMatching::MatchingImgPair* p : doc->imageMatch->pairs)
+            for (int k = 0; k < p->numInliers; ++k)
+                out.insert(out.end(), {p->inliers[k].x1, p->inliers[k].y1, p->inliers[k].x2, p->inliers[k].y2});
+        return out;
+    };
+    const std::vector<double> before = snapshot();
+    const std::vector<const cbl::VXMatching::MatchingImgPair*> pairsBefore(doc->imageMatch->pairs.begin(),
+                                                                        doc->imageMatch->pairs.end());
+    KeypointEditorDialog::runHook = [&](KeypointEditorDialog& d) {
+        EXPECT_EQ(d.manager->pairs.size(), pairsBefore.size()); // the editor works on copies
+        return int(QDialog::Accepted);
+    };
+    VexoraQT::OpenKeyPointEditor(w, 0, 1);
+    EXPECT_EQ(w->project->status.stitchState, 10);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(std::vector<const cbl::VXMatching::MatchingImgPair*>(doc->imageMatch->pairs.begin(),
+                                                                  doc->imageMatch->pairs.end()),
+              pairsBefore);
+    EXPECT_TRUE(Prompts::boxes.empty());
 }
 
 class MaskEditor : public EditModeCommands {
