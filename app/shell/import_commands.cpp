@@ -248,11 +248,11 @@ void VexoraQT::FormatLimitMessage()
 {
     if (!globalConfig.formatsMessage)
         return;
-    // The note's own box with its check box comes with the dialogs; until then a plain note.
-    cbl::prompts::box(this, QMessageBox::Information, QObject::tr("Hinweis"),
-                      QObject::tr("Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!\nDaher "
-                                  "stehen nicht alle Formate für die Ausgabe zur Verfügung."),
-                      QMessageBox::Ok, QMessageBox::Ok);
+    if (cbl::prompts::note(this, QObject::tr("Hinweis"),
+                           QObject::tr("Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!\nDaher "
+                                       "stehen nicht alle Formate für die Ausgabe zur Verfügung."),
+                           QObject::tr("Diesen Hinweis nicht mehr anzeigen")))
+        globalConfig.formatsMessage = 0;
 }
 
 bool VexoraQT::checkPSD_TIFF_Limit(cbl::PanoramaBase* document, bool psd)

@@ -3,6 +3,7 @@
 #include "app/shell/host_callbacks.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QFileDialog>
 
@@ -72,6 +73,19 @@ int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
     return added.indexOf(message.clickedButton());
 }
 
+bool qtNote(QWidget* parent, const QString& title, const QString& text, const QString& checkText)
+{
+    if (host::unattended()) {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        return false;
+    }
+    QMessageBox message(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    auto* check = new QCheckBox(checkText, &message);
+    message.setCheckBox(check);
+    message.exec();
+    return check->isChecked();
+}
+
 } // namespace
 
 QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
@@ -81,6 +95,7 @@ QString (*folder)(QWidget*, const QString&) = qtFolder;
 QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, const QString&,
                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) = qtBox;
 int (*choice)(QWidget*, QMessageBox::Icon, const QString&, const QString&, const QVector<ChoiceButton>&) = qtChoice;
+bool (*note)(QWidget*, const QString&, const QString&, const QString&) = qtNote;
 
 void useQtDialogs()
 {
@@ -90,6 +105,7 @@ void useQtDialogs()
     folder = qtFolder;
     box = qtBox;
     choice = qtChoice;
+    note = qtNote;
 }
 
 } // namespace cbl::prompts

@@ -39,6 +39,8 @@ struct Prompts {
     static inline std::function<QString(const QString& caption, const QString& folder)> openFile;
     static inline std::function<QStringList(const QString& caption, const QString& folder, bool multiple)> openFiles;
     static inline std::function<QString(const QString& caption, const QString& proposal)> saveFile;
+    static inline std::vector<QString> notes; // "title|text|check box"
+    static inline bool noteTicked = false;
 
     static void install()
     {
@@ -49,6 +51,12 @@ struct Prompts {
         openFile = nullptr;
         openFiles = nullptr;
         saveFile = nullptr;
+        notes.clear();
+        noteTicked = false;
+        cbl::prompts::note = [](QWidget*, const QString& title, const QString& text, const QString& check) {
+            notes.push_back(title + "|" + text + "|" + check);
+            return noteTicked;
+        };
         cbl::prompts::box = [](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
                                QMessageBox::StandardButtons, QMessageBox::StandardButton) {
             boxes.push_back({icon, title, text});

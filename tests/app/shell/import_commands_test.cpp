@@ -238,6 +238,22 @@ TEST_F(ImportCommands, TheProposedNameIsTheFirstImageWithoutItsLastExtension)
     }
 }
 
+TEST_F(ImportCommands, TheFormatLimitNoteCanBeTurnedOff)
+{
+    const QString note = QString::fromUtf8("Hinweis|Das Panoramabild überschreitet die Maximalgröße für einige "
+                                           "Bildformate!\nDaher stehen nicht alle Formate für die Ausgabe zur "
+                                           "Verfügung.|Diesen Hinweis nicht mehr anzeigen");
+    cbl::globalConfig.formatsMessage = 1;
+    window->FormatLimitMessage();
+    EXPECT_EQ(Prompts::notes, std::vector<QString>{note});
+    EXPECT_EQ(cbl::globalConfig.formatsMessage, 1);
+    Prompts::noteTicked = true;
+    window->FormatLimitMessage();
+    EXPECT_EQ(cbl::globalConfig.formatsMessage, 0);
+    window->FormatLimitMessage(); // turned off: not shown
+    EXPECT_EQ(Prompts::notes.size(), 2u);
+}
+
 TEST_F(ImportCommands, LayeredExportsStopAboveTwoGigabytes)
 {
     struct Case {

@@ -1,6 +1,7 @@
 // The main window's stitching commands: the questions before a run, the driver's arguments
 // per caller, the re-alignment modes, the missing-images question and the bad-match warning.
 // The engine steps are recorded, not run.
+#include "app/dialogs/editing_dialogs.h"
 #include "app/shell/stitch_engine.h"
 #include "app/views/preview_renderer.h"
 #include "engine/document/panorama_multi_row.h"
@@ -414,6 +415,26 @@ TEST_F(StitchCommands, UnmatchedImagesOfferARepetitionTheEditorOrTheMetadata)
     Choices::answers = {"Metadaten nutzen"};
     window->on_actionStitchPartial_triggered();
     EXPECT_EQ(Engine::calls, (std::vector<std::string>{"stitchMultirow(1,0,0,0)", "placeFromMetadata", "sizeUpdate"}));
+}
+
+TEST_F(StitchCommands, EditingTheUnmatchedImagesOpensTheControlPointEditor)
+{
+    MDIChildWin* w = document(2, 4);
+    aligned(w, 2, 0.5, 1);
+    w->project->editor->current = 3;
+    std::vector<std::pair<int, int>> opened;
+    KeypointEditorDialog::runHook = [&](KeypointEditorDialog& d) {
+        opened.push_back({d.first, d.second});
+        return int(QDialog::Rejected);
+    };
+    Choices::answers = {"Bearbeiten"};
+    window->on_actionStitchPartial_triggered();
+    KeypointEditorDialog::runHook = nullptr;
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].second, -1);
+    // The editor's own run after it closed is quiet: no second question.
+    EXPECT_EQ(Choices::texts.size(), 1u);
+    EXPECT_EQ(Engine::count("stitchMultirow(0,0,0,0)"), 1);
 }
 
 TEST_F(StitchCommands, NoMissingImagesQuestionAfterARealignQuietOrFromAnEditMode)
