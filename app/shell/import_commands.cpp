@@ -189,7 +189,7 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
         window->EditMode(1);
         markImported(*doc);
         cbl::InputImage* image = doc->images.front();
-        doc->sixteenBit = image && image->fullImage && image->fullImage->bytesPerPixel == 8;
+        doc->workIn16Bit = image && image->fullImage && image->fullImage->bytesPerPixel == 8;
         doc->options->panoConfig.exposureAutoMatch = false;
         doc->options->panoConfig.exposureAutoCorrect = false;
         doc->options->whiteBalanceAutoCorrect = false;
@@ -264,7 +264,7 @@ bool VexoraQT::checkPSD_TIFF_Limit(cbl::PanoramaBase* document, bool psd)
     double size = (psd ? n + 1.0 : n) * double(document->docWidth) * double(document->docHeight) * 4.0 *
                   (psd ? 1.2 : 1.05);
     if (auto* single = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(document)) {
-        if (single->sixteenBit)
+        if (single->workIn16Bit)
             size *= 2.0;
     } else if (multi && document->options) {
         const int bpp = getBpp(document->options->pixelType);

@@ -212,7 +212,7 @@ void VexoraQT::stitchSingleRow(bool full360)
         return;
     for (const cbl::InputImage* image : single->images)
         if (image && image->fullImage && image->fullImage->bytesPerPixel != 4)
-            single->sixteenBit = true;
+            single->workIn16Bit = true;
     cbl::PanoramaOptions& options = project->options;
     if (single->panoramaType == 1)
         options.presetsConfirmed = true; // a document needs no presets

@@ -277,7 +277,7 @@ TEST_F(ImportCommands, LayeredExportsStopAboveTwoGigabytes)
         if (auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc))
             multi->connectedImages.assign(doc->images.begin(), doc->images.end());
         if (auto* sr = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(doc))
-            sr->sixteenBit = c.sixteenBit;
+            sr->workIn16Bit = c.sixteenBit;
         doc->docWidth = c.width;
         doc->docHeight = c.height;
         Prompts::boxes.clear();
