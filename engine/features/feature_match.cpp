@@ -48,6 +48,12 @@ void ratioFilter(const std::vector<FeaturesList*>& lists, int n, double limit)
 
 void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, int n)
 {
+    if (candidate)
+        insertFeature(candidate, candidate->imgIndex, d, slots, n);
+}
+
+void FeatureMatch::insertFeature(Feature* candidate, int image, double d, _NNInfo* slots, int n)
+{
     if (!candidate || !slots || n <= 0)
         return;
     _NNInfo* replace = nullptr;
@@ -56,10 +62,10 @@ void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, i
         if (s.feature == candidate)
             return;
         if (!s.feature) {
-            s = {candidate, candidate->imgIndex, d, 0.0};
+            s = {candidate, image, d, 0.0};
             return;
         }
-        if (s.imgIndex == candidate->imgIndex) {
+        if (s.imgIndex == image) {
             if (d < s.distance) {
                 if (s.distance > kTiny)
                     s.ratio = d / s.distance;
@@ -74,7 +80,7 @@ void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, i
             replace = &s;
     }
     if (replace)
-        *replace = {candidate, candidate->imgIndex, d, 0.0};
+        *replace = {candidate, image, d, 0.0};
 }
 
 int FeatureMatch::treeCheckBudget(const _REGISTRATION_CONFIG& c, int keypoints)
@@ -194,17 +200,21 @@ void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
     VXMatching::KDTree tree(&c);
     tree.computeAxisOrder(gathered.data(), int(gathered.size()));
     tree.root = tree.populateTree(gathered.data(), int(gathered.size()), 0, nullptr);
+    tree.flatten();
 
     const LoopBody body = [&](int i, void*) {
-        _NNInfo results[Feature::kSlots];
-        for (Feature* f : usable[size_t(i)]) {
+        const std::vector<Feature*>& queries = usable[size_t(i)];
+        std::vector<_NNInfo> results(queries.size() * size_t(n), _NNInfo{nullptr, -1, kUnsetDistance, 0.0});
+        std::vector<VXMatching::KDTreeQuery> batch(queries.size());
+        for (size_t q = 0; q < queries.size(); ++q)
+            batch[q] = {queries[q]->descriptor, results.data() + q * size_t(n), 0};
+        VXMatching::KDTreeSearchScratch scratch;
+        tree.searchBatch(batch.data(), int(batch.size()), n, i, maxDist, maxChecks, scratch);
+        for (size_t q = 0; q < queries.size(); ++q) {
+            const _NNInfo* r = batch[q].results;
             for (int j = 0; j < n; ++j)
-                results[j] = {nullptr, -1, kUnsetDistance, 0.0};
-            tree.findkNN_BBF(f, tree.root, results, n, i, maxDist, maxChecks);
-            for (int j = 0; j < n; ++j)
-                if (results[j].feature && results[j].distance < maxDist)
-                    f->nn[j] = {results[j].feature, results[j].feature->imgIndex,
-                                results[j].distance, results[j].ratio};
+                if (r[j].feature && r[j].distance < maxDist)
+                    queries[q]->nn[j] = {r[j].feature, r[j].imgIndex, r[j].distance, r[j].ratio};
         }
     };
     LoopProgress report;
