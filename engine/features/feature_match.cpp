@@ -15,6 +15,7 @@ namespace cbl::VXDetection {
 namespace {
 constexpr double kTiny = 1e-5;             // distances at or below it give no ratio
 constexpr double kUnsetDistance = 1000000; // a tree result entry not filled yet
+constexpr int kChunk = 128;                // tree queries per parallel work item
 
 std::vector<FeaturesList*> listsOf(InputImages& images)
 {
@@ -202,29 +203,55 @@ void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
     tree.root = tree.populateTree(gathered.data(), int(gathered.size()), 0, nullptr);
     tree.flatten();
 
-    const LoopBody body = [&](int i, void*) {
-        const std::vector<Feature*>& queries = usable[size_t(i)];
-        std::vector<_NNInfo> results(queries.size() * size_t(n), _NNInfo{nullptr, -1, kUnsetDistance, 0.0});
-        std::vector<VXMatching::KDTreeQuery> batch(queries.size());
-        for (size_t q = 0; q < queries.size(); ++q)
-            batch[q] = {queries[q]->descriptor, results.data() + q * size_t(n), 0};
+    // Work items of at most kChunk queries of one image (one, maybe empty, for every image),
+    // so that the workers stay busy to the end however unequal the images are.
+    struct Chunk {
+        int image, begin, end;
+    };
+    std::vector<Chunk> chunks;
+    std::vector<int> imageEnd(static_cast<size_t>(images)); // one past the image's last chunk
+    for (int i = 0; i < images; ++i) {
+        const int count = int(usable[size_t(i)].size());
+        int begin = 0;
+        do {
+            const int end = std::min(count, begin + kChunk);
+            chunks.push_back({i, begin, end});
+            begin = end;
+        } while (begin < count);
+        imageEnd[size_t(i)] = int(chunks.size());
+    }
+
+    const LoopBody body = [&](int index, void*) {
+        const Chunk& chunk = chunks[size_t(index)];
+        const std::vector<Feature*>& queries = usable[size_t(chunk.image)];
+        const int count = chunk.end - chunk.begin;
+        std::vector<_NNInfo> results(size_t(count) * size_t(n), _NNInfo{nullptr, -1, kUnsetDistance, 0.0});
+        std::vector<VXMatching::KDTreeQuery> batch(static_cast<size_t>(count));
+        for (int q = 0; q < count; ++q)
+            batch[size_t(q)] = {queries[size_t(chunk.begin + q)]->descriptor, results.data() + size_t(q) * size_t(n), 0};
         VXMatching::KDTreeSearchScratch scratch;
-        tree.searchBatch(batch.data(), int(batch.size()), n, i, maxDist, maxChecks, scratch);
-        for (size_t q = 0; q < queries.size(); ++q) {
-            const _NNInfo* r = batch[q].results;
+        tree.searchBatch(batch.data(), count, n, chunk.image, maxDist, maxChecks, scratch);
+        for (int q = 0; q < count; ++q) {
+            const _NNInfo* r = batch[size_t(q)].results;
+            Feature* f = queries[size_t(chunk.begin + q)];
             for (int j = 0; j < n; ++j)
                 if (r[j].feature && r[j].distance < maxDist)
-                    queries[q]->nn[j] = {r[j].feature, r[j].imgIndex, r[j].distance, r[j].ratio};
+                    f->nn[j] = {r[j].feature, r[j].imgIndex, r[j].distance, r[j].ratio};
         }
     };
+    // Progress counts whole images: those all of whose chunks are done.
     LoopProgress report;
     if (info && progress)
-        report = [info, progress](int done, int count) {
-            const double fraction = count > 0 ? double(done) / count : 1.0;
+        report = [info, progress, &imageEnd, images, last = -1](int done, int) mutable {
+            const int finished = int(std::upper_bound(imageEnd.begin(), imageEnd.end(), done) - imageEnd.begin());
+            if (finished == last)
+                return;
+            last = finished;
+            const double fraction = double(finished) / images;
             progress(int(100 * (info->start + (info->end - info->start) * fraction)),
                      int(100 * info->total));
         };
-    ComputeParallel::forInterleaved(0, images, threads, body, nullptr, report, report ? 1 : 0);
+    ComputeParallel::forInterleaved(0, int(chunks.size()), threads, body, nullptr, report, report ? 1 : 0);
 
     bidirectionalMatch(lists, n);
     ratioFilter(lists, n, c.ratioLimit);
