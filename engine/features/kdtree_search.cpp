@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -234,18 +235,57 @@ using Lane = KDTreeSearchScratch::Lane;
 constexpr int kLanes = 8;
 constexpr int kFloats = Feature::kDescriptorFloats;
 
-// A min-heap on (priority, push order) pops exactly what the sorted queue pops.
-struct Later {
-    bool operator()(const Entry& a, const Entry& b) const
-    {
-        return a.priority > b.priority || (a.priority == b.priority && a.order > b.order);
-    }
-};
+// A binary min-heap on (priority, push order) pops exactly what the sorted queue pops. The
+// slot after the last entry holds a sentinel that no entry comes after, so the walk down
+// needs no bounds test; the comparisons are branch-free, the outcomes being unpredictable.
+constexpr Entry kSentinel{std::numeric_limits<double>::infinity(), UINT32_MAX, -1};
+
+inline bool before(const Entry& a, const Entry& b)
+{
+    return (a.priority < b.priority) | ((a.priority == b.priority) & (a.order < b.order));
+}
 
 inline void push(Lane& lane, int32_t ref, double priority)
 {
-    lane.heap.push_back({priority, lane.order++, ref});
-    std::push_heap(lane.heap.begin(), lane.heap.end(), Later());
+    if (size_t(lane.size) + 2 > lane.heap.size())
+        lane.heap.resize(std::max<size_t>(64, lane.heap.size() * 2), kSentinel);
+    Entry* h = lane.heap.data();
+    // The newest entry comes after every equal one, so only a larger priority gives way.
+    int i = lane.size++;
+    while (i > 0) {
+        const int parent = (i - 1) / 2;
+        if (!(priority < h[parent].priority))
+            break;
+        h[i] = h[parent];
+        i = parent;
+    }
+    h[i] = {priority, lane.order++, ref};
+    h[lane.size] = kSentinel;
+}
+
+inline int32_t pop(Lane& lane)
+{
+    Entry* h = lane.heap.data();
+    const int32_t top = h[0].ref;
+    const Entry last = h[--lane.size];
+    h[lane.size] = kSentinel;
+    // Move the hole down to a leaf along the earlier children, then bring last up into it.
+    int i = 0;
+    for (int c = 1; c < lane.size; c = 2 * i + 1) {
+        c += int(before(h[c + 1], h[c]));
+        h[i] = h[c];
+        i = c;
+    }
+    while (i > 0) {
+        const int parent = (i - 1) / 2;
+        if (!before(last, h[parent]))
+            break;
+        h[i] = h[parent];
+        i = parent;
+    }
+    h[i] = last;
+    h[lane.size] = kSentinel;
+    return top;
 }
 
 // Squared distances of kLanes descriptor pairs, four pairs per vector. Every pair's sum still
@@ -286,7 +326,7 @@ void squaredDistances(const float* const* a, const float* const* b, float* out)
 void FlatKDTree::startQuery(Lane& lane, int query, const float* q) const
 {
     lane.query = query;
-    lane.heap.clear();
+    lane.size = 0;
     lane.order = 0;
     lane.checks = 0;
     lane.pending = -1;
@@ -299,12 +339,10 @@ void FlatKDTree::startQuery(Lane& lane, int query, const float* q) const
 bool FlatKDTree::step(Lane& lane, const KDTreeQuery& query, int k, int skipImage, double maxDist, int maxChecks,
                       double ratioLimit) const
 {
-    if (lane.heap.empty() || lane.checks >= maxChecks)
+    if (lane.size == 0 || lane.checks >= maxChecks)
         return false;
     const float* q = query.descriptor;
-    std::pop_heap(lane.heap.begin(), lane.heap.end(), Later());
-    int32_t ref = lane.heap.back().ref;
-    lane.heap.pop_back();
+    int32_t ref = pop(lane);
     double worst = 0.0;
     for (int j = 0; j < k; ++j)
         worst = std::max(worst, query.results[j].distance);

@@ -60,7 +60,8 @@ struct KDTreeSearchScratch {
         int32_t ref;
     };
     struct Lane {
-        std::vector<Entry> heap;
+        std::vector<Entry> heap; // size entries, then a sentinel
+        int size = 0;
         uint32_t order = 0;
         int query = -1; // -1: idle
         int32_t pending = -1; // leaf found by the last step, offered before the next one; or -1
