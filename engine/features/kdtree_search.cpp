@@ -235,56 +235,72 @@ using Lane = KDTreeSearchScratch::Lane;
 constexpr int kLanes = 8;
 constexpr int kFloats = Feature::kDescriptorFloats;
 
-// A binary min-heap on (priority, push order) pops exactly what the sorted queue pops. The
-// slot after the last entry holds a sentinel that no entry comes after, so the walk down
-// needs no bounds test; the comparisons are branch-free, the outcomes being unpredictable.
+// A four-way min-heap on (priority, push order) pops exactly what the sorted queue pops. The
+// four children of an entry share one cache line; every slot past the last entry holds a
+// sentinel that no entry comes after, so the walk down needs no bounds test; the
+// comparisons are branch-free, their outcomes being unpredictable.
 constexpr Entry kSentinel{std::numeric_limits<double>::infinity(), UINT32_MAX, -1};
+constexpr int kSpare = 4;
 
 inline bool before(const Entry& a, const Entry& b)
 {
     return (a.priority < b.priority) | ((a.priority == b.priority) & (a.order < b.order));
 }
 
+// Entry p at base[p]; children 4p + 1 .. 4p + 4 start a cache line when base + 1 does.
+void grow(Lane& lane)
+{
+    const size_t capacity = std::max<size_t>(256, 2 * lane.capacity);
+    std::vector<Entry> storage(capacity + kSpare + 4, kSentinel);
+    const auto address = reinterpret_cast<uintptr_t>(storage.data() + 1);
+    Entry* base = storage.data() + ((64 - address % 64) % 64) / sizeof(Entry);
+    if (lane.base)
+        std::copy(lane.base, lane.base + lane.size, base);
+    lane.heap.swap(storage);
+    lane.base = base;
+    lane.capacity = capacity;
+}
+
 inline void push(Lane& lane, int32_t ref, double priority)
 {
-    if (size_t(lane.size) + 2 > lane.heap.size())
-        lane.heap.resize(std::max<size_t>(64, lane.heap.size() * 2), kSentinel);
-    Entry* h = lane.heap.data();
+    if (size_t(lane.size) + 1 > lane.capacity)
+        grow(lane);
+    Entry* h = lane.base;
     // The newest entry comes after every equal one, so only a larger priority gives way.
     int i = lane.size++;
     while (i > 0) {
-        const int parent = (i - 1) / 2;
+        const int parent = (i - 1) / 4;
         if (!(priority < h[parent].priority))
             break;
         h[i] = h[parent];
         i = parent;
     }
     h[i] = {priority, lane.order++, ref};
-    h[lane.size] = kSentinel;
 }
 
 inline int32_t pop(Lane& lane)
 {
-    Entry* h = lane.heap.data();
+    Entry* h = lane.base;
     const int32_t top = h[0].ref;
     const Entry last = h[--lane.size];
     h[lane.size] = kSentinel;
-    // Move the hole down to a leaf along the earlier children, then bring last up into it.
+    // Move the hole down to a leaf along the earliest children, then bring last up into it.
     int i = 0;
-    for (int c = 1; c < lane.size; c = 2 * i + 1) {
-        c += int(before(h[c + 1], h[c]));
-        h[i] = h[c];
-        i = c;
+    for (int c = 1; c < lane.size; c = 4 * i + 1) {
+        const int a = c + int(before(h[c + 1], h[c]));
+        const int b = c + 2 + int(before(h[c + 3], h[c + 2]));
+        const int m = before(h[b], h[a]) ? b : a;
+        h[i] = h[m];
+        i = m;
     }
     while (i > 0) {
-        const int parent = (i - 1) / 2;
+        const int parent = (i - 1) / 4;
         if (!before(last, h[parent]))
             break;
         h[i] = h[parent];
         i = parent;
     }
     h[i] = last;
-    h[lane.size] = kSentinel;
     return top;
 }
 
@@ -326,6 +342,8 @@ void squaredDistances(const float* const* a, const float* const* b, float* out)
 void FlatKDTree::startQuery(Lane& lane, int query, const float* q) const
 {
     lane.query = query;
+    // Every slot past the last entry must hold a sentinel.
+    std::fill(lane.base, lane.base + lane.size, kSentinel);
     lane.size = 0;
     lane.order = 0;
     lane.checks = 0;

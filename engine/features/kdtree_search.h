@@ -60,7 +60,9 @@ struct KDTreeSearchScratch {
         int32_t ref;
     };
     struct Lane {
-        std::vector<Entry> heap; // size entries, then a sentinel
+        std::vector<Entry> heap; // storage of the queue below
+        Entry* base = nullptr;   // size entries, then sentinels
+        size_t capacity = 0;
         int size = 0;
         uint32_t order = 0;
         int query = -1; // -1: idle
