@@ -52,7 +52,8 @@ struct KDTreeQuery {
     int checks = 0;
 };
 
-// Reused by the searches of one thread, so a query allocates nothing once it has grown.
+// The queues of a batch's searches, reused from query to query, so that a query allocates
+// nothing once they have grown.
 struct KDTreeSearchScratch {
     struct Entry {
         double priority;
@@ -79,7 +80,6 @@ struct KDTreeSearchScratch {
 class FlatKDTree {
 public:
     void build(const KDTreeNode* root);
-    bool empty() const { return rootRef == kNone; }
 
     // Searches the queries of one image (skipImage) eight at a time, a step each in turn, so
     // that the distances of the eight leaves found are summed side by side; every query's
@@ -143,13 +143,12 @@ public:
     // Packs the tree under root for the searches; call again after root changes.
     void flatten();
 
-
     // Offers leaves not of skipImage to the k result entries (FeatureMatch::insertFeature),
     // visiting at most maxChecks leaves. Returns the number of leaves checked.
     int findkNN_BBF(const VXDetection::Feature* query, KDTreeNode* root, VXDetection::_NNInfo* results,
                     int k, int skipImage, double maxDist, int maxChecks) const;
-    // findkNN_BBF from root for each query on the packed tree (flatten), without allocating
-    // once scratch has grown.
+    // findkNN_BBF from root for each query on the packed tree, without allocating once scratch
+    // has grown. Needs flatten after the last change of root; until then nothing is checked.
     void searchBatch(KDTreeQuery* queries, int count, int k, int skipImage, double maxDist, int maxChecks,
                      KDTreeSearchScratch& scratch) const;
 
