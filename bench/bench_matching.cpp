@@ -1,6 +1,7 @@
 // Nearest-neighbour matching of the keypoints of 22 views around a sphere, each sharing half
 // of its keypoints with the next view (about 2,000 per view, 44,000 in all): the tree path
-// on 1 and 8 threads and the hashing path, with the memory of the tree and the tables.
+// on 1 and 8 threads and the hashing path, with the memory of the tree and the tables, and a
+// digest of all slots that a change of the search must leave as it is.
 #include "bench/bench_support.h"
 #include "engine/features/feature_match.h"
 #include "engine/features/hash_search.h"
@@ -134,6 +135,10 @@ void BM_TreePath(benchmark::State& state)
     state.SetLabel("slot digest " + std::to_string(slotDigest(v)));
     // Every node is allocated on its own: 2n - 1 of them.
     state.counters["treeMB"] = double(2 * v.total - 1) * sizeof(cbl::VXMatching::KDTreeNode) / 1048576.0;
+    // The packed copy the search runs on: 16-byte inner nodes, per leaf its image, keypoint and
+    // descriptor.
+    state.counters["packedMB"] =
+        (double(v.total - 1) * 16 + double(v.total) * (4 + sizeof(Feature*) + 64 * sizeof(float))) / 1048576.0;
     state.counters["peakGrowthMB"] = vxbench::peakMegabytes() - before;
 }
 BENCHMARK(BM_TreePath)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
