@@ -236,15 +236,14 @@ constexpr int kLanes = 8;
 constexpr int kFloats = Feature::kDescriptorFloats;
 
 // A four-way min-heap on (priority, push order) pops exactly what the sorted queue pops. The
-// four children of an entry share one cache line; every slot past the last entry holds a
-// sentinel that no entry comes after, so the walk down needs no bounds test; the
-// comparisons are branch-free, their outcomes being unpredictable.
+// four children of an entry share one cache line, and every slot past the last entry holds
+// a sentinel that no entry comes after, so the walk down needs no bounds test.
 constexpr Entry kSentinel{std::numeric_limits<double>::infinity(), UINT32_MAX, -1};
 constexpr int kSpare = 4;
 
 inline bool before(const Entry& a, const Entry& b)
 {
-    return (a.priority < b.priority) | ((a.priority == b.priority) & (a.order < b.order));
+    return a.priority < b.priority || (a.priority == b.priority && a.order < b.order);
 }
 
 // Entry p at base[p]; children 4p + 1 .. 4p + 4 start a cache line when base + 1 does.
