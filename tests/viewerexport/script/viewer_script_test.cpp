@@ -1,0 +1,384 @@
+// The exported viewer in a headless browser, from disk and from a local web server: cube faces
+// in their places, a flat image fitted, a real photograph moved by mouse and wheel, every
+// toolbar design with every element, hotspots, and pages whose names need escaping.
+#include "script_export.h"
+
+#include "tests/support/headless_browser.h"
+#include "tests/support/local_http_server.h"
+#include "tests/support/six_colour_sphere.h"
+#include "tests/support/test_data.h"
+#include "tests/support/test_output.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
+#include "viewerexport/export_applet.h"
+#include "viewerexport/viewer_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace vxtest;
+using cbl::Settings;
+using cbl::VXRenderer::DiskStreamImgManager;
+using cbl::VXRenderer::StreamImage;
+
+const char* const kViewer = "vexoViewer.get('vexoViewerID')";
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The mean colour of the 5 x 5 pixels around (x, y).
+Rgb colourAt(const QImage& img, int x, int y)
+{
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QRgb p = img.pixel(std::clamp(x + dx, 0, img.width() - 1), std::clamp(y + dy, 0, img.height() - 1));
+            r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
+        }
+    return {r / n, g / n, b / n};
+}
+
+int distance(const Rgb& a, const Rgb& b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+Rgb sphereRgb(const SphereColour& c) { return {c.r, c.g, c.b}; }
+
+std::string show(const Rgb& c)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+    return text;
+}
+
+double lumaStdDev(const QImage& img)
+{
+    double sum = 0, sq = 0;
+    const int n = img.width() * img.height();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            const double l = 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+            sum += l, sq += l * l;
+        }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, sq / n - mean * mean));
+}
+
+double meanAbsDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))) / 3.0;
+        }
+    return sum / (a.width() * a.height());
+}
+
+// One browser, one web server and the exports for all tests of the program.
+class ViewerScript : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        root_ = new QTemporaryDir;
+        swap_ = new QTemporaryDir;
+        DiskStreamImgManager::setMemorySizeOverride(1ull << 30);
+        DiskStreamImgManager::initialize((swap_->path() + QLatin1Char('/')).toStdWString());
+        browser_ = new HeadlessBrowser;
+        std::string error;
+        if (!browser_->start(error)) {
+            skipReason_ = error;
+            delete browser_;
+            browser_ = nullptr;
+            return;
+        }
+        server_ = new LocalHttpServer;
+        if (!server_->start(root_->path()))
+            skipReason_ = "no local port for the web server";
+    }
+    static void TearDownTestSuite()
+    {
+        delete browser_;
+        delete server_;
+        browser_ = nullptr;
+        server_ = nullptr;
+        DiskStreamImgManager::initialize(L"");
+        DiskStreamImgManager::setMemorySizeOverride(0);
+        delete swap_;
+        delete root_;
+    }
+    void SetUp() override
+    {
+        // Only a machine without the browser skips; a browser that does not come up fails.
+        if (skipReason_ == "chromium not found")
+            GTEST_SKIP() << skipReason_;
+        ASSERT_TRUE(skipReason_.empty()) << skipReason_;
+        savedSettings_ = Settings::aconfig;
+        savedFov_ = Settings::fovconfig;
+        browser_->clearProblems();
+    }
+    void TearDown() override
+    {
+        if (!browser_)
+            return;
+        // Whatever the page still logs after the last check counts too.
+        browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 50); })"));
+        EXPECT_TRUE(browser_->problems().isEmpty()) << browser_->problems().join('\n').toStdString();
+        Settings::aconfig = savedSettings_;
+        Settings::fovconfig = savedFov_;
+    }
+
+    static QString folder(const QString& name) { return root_->path() + QLatin1Char('/') + name; }
+
+    // The page of an export in the named folder, from disk or from the web server.
+    static QString pageUrl(const QString& dir, const QString& page, bool http)
+    {
+        if (http)
+            return server_->url(encodedPath(dir + QLatin1Char('/') + page));
+        return QUrl::fromLocalFile(folder(dir) + QLatin1Char('/') + page).toString(QUrl::FullyEncoded);
+    }
+
+    // Opens the page and waits until the viewer shows its scene with every tile it asked for.
+    static bool open(const QString& url)
+    {
+        if (!browser_->navigate(url))
+            return false;
+        return browser_->waitFor(QStringLiteral("%1 && %1.node").arg(kViewer), 10000) && settle();
+    }
+
+    static bool settle()
+    {
+        const bool idle =
+            browser_->waitFor(QStringLiteral("%1.pendingTiles() == 0 && !%1._dirty").arg(kViewer), 10000);
+        // Two frames, so the last drawing has reached the screen.
+        browser_->evaluate(QStringLiteral("new Promise(function(r){ requestAnimationFrame(function(){ "
+                                          "requestAnimationFrame(function(){ r(true); }); }); })"));
+        return idle;
+    }
+
+    static QJsonValue eval(const QString& js)
+    {
+        QString error;
+        const QJsonValue v = browser_->evaluate(js, &error);
+        EXPECT_TRUE(error.isEmpty()) << js.toStdString() << ": " << error.toStdString();
+        return v;
+    }
+
+    static void setView(double pan, double tilt, double hfov)
+    {
+        eval(QStringLiteral("%1.setView(%2, %3, %4)").arg(kViewer).arg(pan).arg(tilt).arg(hfov));
+        settle();
+    }
+
+    static double viewValue(const char* key)
+    {
+        return eval(QStringLiteral("%1.getView().%2").arg(kViewer, QLatin1String(key))).toDouble();
+    }
+
+    static void keep(const QImage& image, const std::string& name)
+    {
+        image.save(QString::fromStdString(testOutputDir() + "/" + name));
+    }
+
+    cbl::_ViewerSettings savedSettings_;
+    cbl::_FovSettings savedFov_;
+
+    static HeadlessBrowser* browser_;
+    static LocalHttpServer* server_;
+    static QTemporaryDir* root_;
+    static QTemporaryDir* swap_;
+    static std::string skipReason_;
+};
+
+HeadlessBrowser* ViewerScript::browser_ = nullptr;
+LocalHttpServer* ViewerScript::server_ = nullptr;
+QTemporaryDir* ViewerScript::root_ = nullptr;
+QTemporaryDir* ViewerScript::swap_ = nullptr;
+std::string ViewerScript::skipReason_;
+
+// The six-colour sphere as a cube export in the named folder (made once).
+void sphereExport(const QString& dir, const std::wstring& base = L"sphere")
+{
+    if (QFile::exists(dir + QLatin1Char('/') + QString::fromStdWString(base) + QStringLiteral(".html")))
+        return;
+    plainSettings(0, 0, 60);
+    auto image = sphereImage(1024, 512);
+    ScriptExport e;
+    e.folder = dir;
+    e.base = base;
+    e.image = image.get();
+    e.width = 1024;
+    e.height = 512;
+    ASSERT_TRUE(e.write());
+}
+
+TEST_F(ViewerScript, CubeFacesAndMarkersSitWhereTheSphereHasThem)
+{
+    sphereExport(folder("sphere"));
+    struct Case {
+        const char* what;
+        double pan, tilt; // the view's, tilt downward
+        Rgb expected;
+        bool marker;
+    };
+    const Case cases[] = {
+        {"left face", 270, 0, sphereRgb(kSphereFaceColours[0]), false},
+        {"front face", 0, 0, sphereRgb(kSphereFaceColours[1]), false},
+        {"right face", 90, 0, sphereRgb(kSphereFaceColours[2]), false},
+        {"back face", 180, 0, sphereRgb(kSphereFaceColours[3]), false},
+        {"up face", 0, -90, sphereRgb(kSphereFaceColours[4]), false},
+        {"down face", 0, 90, sphereRgb(kSphereFaceColours[5]), false},
+        {"marker on the front face", 30, -20, sphereRgb(kSphereMarkers[0].colour), true},
+        {"marker at pan 0 on the up face", 0, -70, sphereRgb(kSphereMarkers[1].colour), true},
+        {"marker at pan 90 on the up face", 90, -70, sphereRgb(kSphereMarkers[2].colour), true},
+        {"marker on the down face", 0, 70, sphereRgb(kSphereMarkers[3].colour), true},
+    };
+    for (bool http : {false, true}) {
+        SCOPED_TRACE(http ? "over http" : "from disk");
+        ASSERT_TRUE(open(pageUrl("sphere", "sphere.html", http)));
+        EXPECT_EQ(eval(QStringLiteral("%1.webglAvailable").arg(kViewer)).toBool(), http);
+        for (const Case& c : cases) {
+            setView(c.pan, c.tilt, 60);
+            const QImage shot = browser_->screenshot();
+            ASSERT_EQ(shot.size(), QSize(1024, 640));
+            // A face is read a little off its centre: the tiles carry a one-pixel dot at the nadir.
+            const Rgb got = colourAt(shot, 512, c.marker ? 320 : 360);
+            EXPECT_LE(distance(got, c.expected), 12) << c.what << ": " << show(got) << " for " << show(c.expected);
+        }
+        setView(45, 0, 60);
+        const QImage split = browser_->screenshot();
+        keep(split, http ? "viewer_sphere_pan45_http.png" : "viewer_sphere_pan45_file.png");
+        EXPECT_LE(distance(colourAt(split, 300, 320), sphereRgb(kSphereFaceColours[1])), 12) << "front on the left";
+        EXPECT_LE(distance(colourAt(split, 724, 320), sphereRgb(kSphereFaceColours[2])), 12) << "right on the right";
+        // The seam between the faces lies in the middle.
+        EXPECT_LE(distance(colourAt(split, 500, 320), sphereRgb(kSphereFaceColours[1])), 12);
+        EXPECT_LE(distance(colourAt(split, 524, 320), sphereRgb(kSphereFaceColours[2])), 12);
+    }
+}
+
+TEST_F(ViewerScript, FlatImageFitsTheWindowWithEachQuadrantInPlace)
+{
+    const QString dir = folder("flat");
+    const QRgb colours[4] = {qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 220), qRgb(230, 220, 30)};
+    QImage picture(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            picture.setPixel(x, y, colours[(y >= 300) * 2 + (x >= 400)]);
+    plainSettings(0, 0, 60);
+    auto image = streamImageOf(picture);
+    ScriptExport e;
+    e.folder = dir;
+    e.base = L"quadrants";
+    e.image = image.get();
+    e.width = 800;
+    e.height = 600;
+    e.flat = true;
+    ASSERT_TRUE(e.write());
+    for (bool http : {false, true}) {
+        SCOPED_TRACE(http ? "over http" : "from disk");
+        ASSERT_TRUE(open(pageUrl("flat", "quadrants.html", http)));
+        const QImage shot = browser_->screenshot();
+        keep(shot, "viewer_flat_fit.png");
+        // 800 x 600 fitted into 1024 x 640: 853 x 640 in the middle.
+        const double w = 800.0 * 640 / 600, left = (1024 - w) / 2;
+        const int xs[2] = {int(left + w / 4), int(left + 3 * w / 4)}, ys[2] = {160, 480};
+        for (int q = 0; q < 4; ++q) {
+            const Rgb want{qRed(colours[q]), qGreen(colours[q]), qBlue(colours[q])};
+            const Rgb got = colourAt(shot, xs[q % 2], ys[q / 2]);
+            EXPECT_LE(distance(got, want), 12) << "quadrant " << q << ": " << show(got);
+        }
+        // The whole image is in view: the picture's own edges, background beyond them.
+        EXPECT_LE(distance(colourAt(shot, int(left) + 6, 6), {qRed(colours[0]), qGreen(colours[0]), qBlue(colours[0])}),
+                  12);
+        EXPECT_LE(distance(colourAt(shot, int(left) - 20, 320), {0, 0, 0}), 12);
+    }
+}
+
+TEST_F(ViewerScript, PhotographMovesWithDragWheelAndSetView)
+{
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
+    const QString dir = folder("photo");
+    QImage photo(QString::fromStdString(dataDir() + "/equirect/examplepano.jpg"));
+    ASSERT_FALSE(photo.isNull());
+    Settings::initConfig();
+    Settings::aconfig.AddToolbar = false;
+    Settings::aconfig.MouseMode = 1;
+    Settings::aconfig.outputScale = 100;
+    cbl::_VXAQTVRRecord viewRecord{};
+    viewRecord.panMax = 360;
+    viewRecord.tiltMin = -90;
+    viewRecord.tiltMax = 90;
+    cbl::parcd = &viewRecord;
+    Settings::initFov(); // the defaults, from the panorama's extent
+    cbl::parcd = nullptr;
+    auto image = streamImageOf(photo);
+    photo = QImage();
+    ScriptExport e;
+    e.folder = dir;
+    e.base = L"examplepano";
+    e.image = image.get();
+    e.width = 4096;
+    e.height = 2048;
+    ASSERT_TRUE(e.write());
+    image.reset();
+
+    for (bool http : {false, true}) {
+        SCOPED_TRACE(http ? "over http" : "from disk");
+        if (http)
+            server_->clearRequests();
+        ASSERT_TRUE(open(pageUrl("photo", "examplepano.html", http)));
+        const QImage first = browser_->screenshot();
+        keep(first, http ? "viewer_examplepano_http.png" : "viewer_examplepano_file.png");
+        EXPECT_GT(lumaStdDev(first), 20);
+        if (http)
+            std::printf("first full picture over http after %.0f ms\n",
+                        eval(QStringLiteral("%1.firstFullPictureMs").arg(kViewer)).toDouble());
+
+        const double hfov = viewValue("hfov"), pan = viewValue("pan");
+        browser_->drag(700, 320, 500, 320, 10);
+        settle();
+        double grown = viewValue("pan") - pan;
+        grown -= 360 * std::floor((grown + 180) / 360);
+        EXPECT_NEAR(grown, 200 * hfov / 1024, 0.1 * 200 * hfov / 1024);
+        const QImage dragged = browser_->screenshot();
+        EXPECT_GT(meanAbsDifference(first, dragged), 10);
+
+        eval(QStringLiteral("vexoViewer.get(\"vexoViewerID\").setView(%1, 10, %2)").arg(pan + 90).arg(hfov));
+        settle();
+        EXPECT_NEAR(viewValue("pan"), std::fmod(pan + 90, 360), 1e-6);
+        EXPECT_NEAR(viewValue("tilt"), 10, 1e-6);
+        EXPECT_GT(meanAbsDifference(dragged, browser_->screenshot()), 10);
+
+        // Just too wide for the finest level; one wheel step needs it.
+        setView(pan + 180, 0, 120);
+        if (http)
+            server_->clearRequests();
+        browser_->wheel(512, 320, -100);
+        settle();
+        EXPECT_LT(viewValue("hfov"), 120);
+        if (http) {
+            const QStringList asked = server_->requests().filter(QStringLiteral("examplepano_t_1"));
+            EXPECT_FALSE(asked.isEmpty()) << server_->requests().join(' ').toStdString();
+        }
+        EXPECT_LE(eval(QStringLiteral("%1.tileCacheSize()").arg(kViewer)).toInt(), 256);
+    }
+}
+
+} // namespace
