@@ -416,6 +416,8 @@ function tween(target, p) {
     var ease = easing(p.transition), from = {}, to = {}, start = now() + delay, started = false;
     var t = { dead: false };
     if (target._tweens) target._tweens.push(t);
+    viewer.runningTweens++;
+    function finish() { viewer.runningTweens--; t.dead = true; }
     function begin() {
         started = true;
         if (typeof p.onInit === 'function') call(p.onInit, target, [target, p], 'tween onInit');
@@ -425,15 +427,17 @@ function tween(target, p) {
         });
     }
     function step() {
-        if (t.dead) return;
+        if (t.dead) { if (!t.counted) { t.counted = true; viewer.runningTweens--; } return; }
         var n = now();
         if (n < start) { viewer._later(step); return; }
         if (!started) begin();
         var f = time > 0 ? clamp((n - start) / time, 0, 1) : 1, e = ease(f);
         Object.keys(to).forEach(function (k) { target[k] = from[k] + (to[k] - from[k]) * e; });
         if (typeof p.onUpdate === 'function') call(p.onUpdate, target, [target], 'tween onUpdate');
-        if (f < 1) viewer._later(step);
-        else if (typeof p.onComplete === 'function') call(p.onComplete, target, [target], 'tween onComplete');
+        if (f < 1) { viewer._later(step); return; }
+        t.counted = true;
+        finish();
+        if (typeof p.onComplete === 'function') call(p.onComplete, target, [target], 'tween onComplete');
     }
     viewer._later(step);
     return t;
@@ -695,6 +699,7 @@ function Viewer(id, paramsUrl, options) {
     this.pending = [];
     this.frameStamps = [];
     this.locked = false;
+    this.runningTweens = 0;
     this.firstFullPictureMs = -1;
     this.startedAt = now();
     if (!this.container) { console.error('vexoViewer: no element with id ' + id); return; }
@@ -1034,7 +1039,9 @@ P._visibleTiles = function (cam, level) {
     return out;
 };
 
-P.redraw = function () { this._dirty = true; };
+P.redraw = function () { this._dirty = this._drawPending = true; };
+// The next frame of an animated hotspot: a drawing, not a change of the picture.
+P._nextFrame = function () { this._dirty = true; };
 
 P._loop = function () {
     if (this._looping) return;
@@ -1047,7 +1054,7 @@ P._loop = function () {
         var q = self.pending; self.pending = [];
         q.forEach(function (f) { f(); });
         self._animate(t);
-        if (self._dirty) { self._dirty = false; self._draw(); }
+        if (self._dirty) { self._dirty = false; self._drawPending = false; self._draw(); }
         requestAnimationFrame(tick);
     }
     requestAnimationFrame(tick);
@@ -1172,8 +1179,10 @@ P._animate = function (t) {
         var f = a.ms > 0 ? clamp((t - a.start) / a.ms, 0, 1) : 1, e = a.ease(f);
         this.view = this._limit({ pan: a.from.pan + a.dp * e, tilt: a.from.tilt + (a.to.tilt - a.from.tilt) * e,
                                   hfov: a.from.hfov + (a.to.hfov - a.from.hfov) * e });
-        if (f >= 1) { this.anim = null; this.animLock = false; }
+        if (f >= 1) { this.anim = null; this.animLock = this.locked = false; }
         this.redraw();
+    } else if (this.locked) {
+        this.locked = false;
     }
     var m = this.motion;
     if (m) {
@@ -1191,8 +1200,8 @@ P._animate = function (t) {
         this.redraw();
     }
 };
-P.lock = function () { this.locked = true; this.anim = null; this.motion = null; };
-P.unlock = function () { this.locked = false; };
+// Keeps the user's hands off the view until the camera flight that follows has ended.
+P.lock = function () { this.locked = true; this.motion = null; this._loop(); };
 P._inputAllowed = function () { return !this.locked && !this.animLock; };
 P._startButtonMotion = function (type) { if (this._inputAllowed()) this.motion = { button: type }; this._loop(); };
 P._stopButtonMotion = function () { if (this.motion && this.motion.button) this.motion = null; };
@@ -1317,6 +1326,7 @@ function Hotspot(viewer, h) {
         var tb = this.tooltip = document.createElement('div');
         tb.style.cssText = 'position:absolute;left:50%;bottom:100%;transform:translateX(-50%);white-space:nowrap;' +
             'pointer-events:none;display:none;' + (h.textbox.style || '');
+        tb.style.display = 'none'; // the author's style may set a display of its own
         tb.innerHTML = h.textbox.text; // author HTML
         d.appendChild(tb);
     }
@@ -1351,7 +1361,7 @@ Hotspot.prototype.place = function (cam) {
         else f = done ? n - 1 : Math.min(n - 1, Math.floor((t % period) / dur * n));
         var cols = this.sheetColumns || 1;
         this.sprite.style.backgroundPosition = (-(f % cols) * num(a.width, 1)) + 'px ' + (-Math.floor(f / cols) * num(a.height, 1)) + 'px';
-        v.redraw();
+        if (!done) v._nextFrame();
     }
     var w = this.anim ? num(this.anim.width, 1) : this.img.naturalWidth, h = this.anim ? num(this.anim.height, 1) : this.img.naturalHeight;
     if (v.planar) {
@@ -1443,6 +1453,11 @@ P.frameTimes = function () {
     return d;
 };
 P.tileCacheSize = function () { return this.tileCount; };
+// Whether the picture in view is complete: the preview and every tile asked for have come.
+P.ready = function () {
+    return !!this.node && this.frame > 0 && !this._drawPending && this.pendingTiles() === 0 &&
+        (this.planar || !this.image.preview || !!this.preview);
+};
 // Tiles asked for and not yet arrived (or failed).
 P.pendingTiles = function () {
     var t = this.tiles;

@@ -92,6 +92,12 @@ double meanAbsDifference(const QImage& a, const QImage& b)
     return sum / (a.width() * a.height());
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // One browser, one web server and the exports for all tests of the program.
 class ViewerScript : public testing::Test {
 protected:
@@ -160,13 +166,17 @@ protected:
     {
         if (!browser_->navigate(url))
             return false;
-        return browser_->waitFor(QStringLiteral("%1 && %1.node").arg(kViewer), 10000) && settle();
+        if (browser_->waitFor(QStringLiteral("%1 && %1.node").arg(kViewer), 10000) && settle())
+            return true;
+        ADD_FAILURE() << "the viewer did not show " << url.toStdString() << ": "
+                      << browser_->problems().join('\n').toStdString();
+        return false;
     }
 
     static bool settle()
     {
         const bool idle =
-            browser_->waitFor(QStringLiteral("%1.pendingTiles() == 0 && !%1._dirty").arg(kViewer), 10000);
+            browser_->waitFor(QStringLiteral("%1.ready()").arg(kViewer), 10000);
         // Two frames, so the last drawing has reached the screen.
         browser_->evaluate(QStringLiteral("new Promise(function(r){ requestAnimationFrame(function(){ "
                                           "requestAnimationFrame(function(){ r(true); }); }); })"));
@@ -381,4 +391,253 @@ TEST_F(ViewerScript, PhotographMovesWithDragWheelAndSetView)
     }
 }
 
+
+// Every element on, for one toolbar design.
+void everythingSettings(const QString& dir, int design, bool showToolbar, int orientation, bool customMenu)
+{
+    plainSettings(0, 0, 90);
+    cbl::_ViewerSettings& s = Settings::aconfig;
+    s.AddToolbar = true;
+    s.ShowToolbar = showToolbar;
+    s.TBDesign = design;
+    s.PlayButton = s.ShowToolbarFullscreen = s.ShowArrowButtons = s.ShowZoomButtons = true;
+    s.AddGyro = s.GyroButton = s.GyroEnabled = true;
+    s.ShowInfoBox = s.AddAudioButton = s.HotspotsButton = s.ShowHotspots = true;
+    s.Title = L"Gipfel <b>über</b> dem Tal";
+    s.ShortDescription = L"Kurz";
+    s.InfoHTML = L"<p>Info <a href='https://example.org/'>mehr</a></p>";
+    s.InfoGlobal = design % 2 == 0;
+    s.Sound = markerPng(dir + "/src", "sound.mp3", 1, 1, 0);
+    s.AudioGlobal = design % 2 == 1;
+    s.LogoImage = markerPng(dir + "/src", "logo.png", 40, 20, qRgb(250, 250, 250));
+    s.LogoURL = L"https://example.org/";
+    s.AddVrMode = true;
+    s.LittlePlanetIntro = design == 3;
+    s.AddGallery = true;
+    s.GalleryButtons = design % 3;
+    s.AddMap = true;
+    s.GmAPIKey = L"0123456789";
+    s.MapType = design % 2;
+    s.AddOrientation = true;
+    s.OrientationElement = orientation;
+    s.BackgroundColor = 0x203040;
+    s.contextMenu.AddContextMenu = true;
+    if (customMenu)
+        s.contextMenu.entries.push_back({cbl::menuCustom, L"<i>Eigener</i> Eintrag", L"this.viewer.getView();"});
+}
+
+struct OwnedHotspots {
+    std::vector<std::unique_ptr<cbl::hotSpotv3>> owned;
+    std::vector<cbl::hotSpotv3*> list;
+    cbl::hotSpotv3& add(cbl::tHotspotType type, const std::wstring& file, double x, double y)
+    {
+        owned.push_back(std::make_unique<cbl::hotSpotv3>());
+        cbl::hotSpotv3& h = *owned.back();
+        h.type = type;
+        h.file = file;
+        h.x = x;
+        h.y = y;
+        list.push_back(&h);
+        return h;
+    }
+};
+
+// A floating link, an embedded info hotspot, an animation, a lens flare and an outline.
+void everyHotspot(OwnedHotspots& hs, const QString& dir)
+{
+    const std::wstring marker = markerPng(dir + "/src", "marker.png", 32, 32, qRgb(255, 255, 0));
+    cbl::hotSpotv3& link = hs.add(cbl::hsBitmap, marker, 0.05, 0.5);
+    link.url = "https://example.org/page.html";
+    link.target = "_blank";
+    link.tooltip = "<b>Weiter</b>";
+    link.transparency = 10;
+    cbl::hotSpotv3& info = hs.add(cbl::hsBitmap, marker, 0.95, 0.5);
+    info.bitmapMode = 1;
+    info.embeddedWidth = 0.05f;
+    info.rotation = 15;
+    info.action = 1;
+    info.infoText = "<b>Caf\xC3\xA9</b>";
+    cbl::hotSpotv3& anim = hs.add(cbl::hsAnimation, markerPng(dir + "/src", "sheet.png", 64, 64, qRgb(0, 255, 255)),
+                                  0.1, 0.4);
+    anim.frameCount = 4;
+    anim.frameWidth = anim.frameHeight = 32;
+    anim.duration = 1;
+    anim.iterations = 2;
+    hs.add(cbl::hsLensFlare1, L"", 0.5, 0.3);
+    hs.add(cbl::hsCircle, marker, 0.2, 0.5);
+}
+
+// The toolbar's state: 1 in view, 0 out of view.
+const char* const kToolbarInView =
+    "(function(){ var v = vexoViewer.get('vexoViewerID'), t = v.get('toolbar'), r = t.dom.getBoundingClientRect(),"
+    " b = v.root.getBoundingClientRect(); if (t.dom.style.display == 'none' || r.height < 4 || r.top >= b.bottom ||"
+    " r.bottom <= b.top || getComputedStyle(t.dom).opacity == '0') return 0; return 1; })()";
+
+class ViewerScriptDesign : public ViewerScript, public testing::WithParamInterface<int> {};
+
+TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
+{
+    const int orientations[4] = {0, 7, 10, 11};
+    {
+        const int design = GetParam();
+        const QString name = QStringLiteral("design%1").arg(design), dir = folder(name);
+        const bool shown = design % 2 == 0;
+        everythingSettings(dir, design, shown, orientations[design % 4], design % 2 == 1);
+        OwnedHotspots hs;
+        everyHotspot(hs, dir);
+        auto image = sphereImage(512, 256);
+        ScriptExport e;
+        e.folder = dir;
+        e.base = L"tour";
+        e.image = image.get();
+        e.width = 512;
+        e.height = 256;
+        e.hotspots = hs.list;
+        ASSERT_TRUE(e.write());
+
+        QByteArray controls = readFile(dir + "/tour_controls.js");
+        const int expected = QJsonDocument::fromJson(controls.mid(controls.indexOf('{')))
+                                 .object()
+                                 .value("vexoraViewer")
+                                 .toObject()
+                                 .value("buttonBox")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value("button")
+                                 .toArray()
+                                 .size();
+        ASSERT_GT(expected, 5);
+        const bool http = design % 2 == 1;
+        ASSERT_TRUE(open(pageUrl(name, "tour.html", http)));
+        EXPECT_EQ(eval(QStringLiteral("%1.get('toolbar').buttons.length").arg(kViewer)).toInt(), expected);
+        if (design == 0)
+            keep(browser_->screenshot(), "viewer_design0_everything.png");
+        if (design == 6)
+            keep(browser_->screenshot(), "viewer_design6_everything.png");
+
+        // Hide, then show (or the other way round when the toolbar starts hidden).
+        for (int step = 0; step < 2; ++step) {
+            const bool hide = shown == (step == 0);
+            // The little-planet intro runs for 3.5 s.
+            ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer), 6000));
+            EXPECT_EQ(eval(kToolbarInView).toInt(), hide ? 1 : 0) << "before step " << step;
+            const QJsonObject r =
+                eval(QStringLiteral("(function(){ var e = %1.get('%2'); if (!e || e.dom.style.display == 'none') "
+                                    "return {}; var r = e.dom.getBoundingClientRect(); return {x: r.left + r.width / 2,"
+                                    " y: r.top + r.height / 2}; })()")
+                         .arg(kViewer, hide ? "hideTbButton" : "showTbButton"))
+                    .toObject();
+            ASSERT_TRUE(r.contains("x")) << (hide ? "no hide button" : "no show button") << " in view";
+            browser_->click(r.value("x").toDouble(), r.value("y").toDouble());
+            EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1), 1500))
+                << (hide ? "the toolbar stays in view" : "the toolbar stays hidden");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ViewerScriptDesign, testing::Range(0, 8));
+
+TEST_F(ViewerScript, InfoHotspotTogglesItsBoxAndLinksOpenOnlySafeScenes)
+{
+    const QString dir = folder("tour");
+    const std::wstring marker = markerPng(dir + "/src", "marker.png", 40, 40, qRgb(255, 255, 0));
+    {
+        plainSettings(0, 0, 90);
+        auto image = sphereImage(512, 256);
+        ScriptExport second;
+        second.folder = dir;
+        second.base = L"scene2";
+        second.image = image.get();
+        second.width = 512;
+        second.height = 256;
+        ASSERT_TRUE(second.write());
+
+        OwnedHotspots hs;
+        cbl::hotSpotv3& info = hs.add(cbl::hsBitmap, marker, 330.0 / 360, 0.5); // pan -30
+        info.action = 1;
+        info.infoText = "<b>Caf\xC3\xA9</b> <i>innen</i>";
+        cbl::hotSpotv3& link = hs.add(cbl::hsBitmap, marker, 30.0 / 360, 0.5); // pan 30
+        link.url = "scene2.js";
+        link.target = "myself";
+        link.blendFx = 3;
+        plainSettings(0, 0, 90);
+        Settings::aconfig.AddToolbar = true; // its actions show and hide the boxes
+        ScriptExport first = second;
+        first.base = L"scene1";
+        first.hotspots = hs.list;
+        ASSERT_TRUE(first.write());
+    }
+    // The same scene with its link made a script URL by hand.
+    QByteArray params = readFile(dir + "/scene1.js");
+    ASSERT_TRUE(params.contains("\"href\": \"scene2.js\""));
+    params.replace("\"href\": \"scene2.js\"", "\"href\": \"javascript:window.vxPwned=1\"");
+    QByteArray page = readFile(dir + "/scene1.html");
+    page.replace("\"scene1.js\"", "\"bad.js\"");
+    {
+        QFile p(dir + "/bad.js"), h(dir + "/bad.html");
+        ASSERT_TRUE(p.open(QIODevice::WriteOnly) && p.write(params) == params.size());
+        ASSERT_TRUE(h.open(QIODevice::WriteOnly) && h.write(page) == page.size());
+    }
+
+    const QString hotspotCentre = QStringLiteral(
+        "(function(){ var h = %1.hotspotList[%2].dom.getBoundingClientRect(); return {x: h.left + h.width / 2,"
+        " y: h.top + h.height / 2}; })()");
+    const QString boxShown = QStringLiteral("!!document.querySelector('[data-id=hsinfo0]')");
+    for (bool http : {false, true}) {
+        SCOPED_TRACE(http ? "over http" : "from disk");
+        ASSERT_TRUE(open(pageUrl("tour", "scene1.html", http)));
+        const QJsonObject infoAt = eval(hotspotCentre.arg(kViewer).arg(0)).toObject();
+        EXPECT_NEAR(infoAt.value("x").toDouble(), 512 - 512 * std::tan(M_PI / 6), 3);
+        EXPECT_NEAR(infoAt.value("y").toDouble(), 320, 3);
+        browser_->click(infoAt.value("x").toDouble(), infoAt.value("y").toDouble());
+        ASSERT_TRUE(browser_->waitFor(boxShown, 2000));
+        EXPECT_TRUE(eval(QStringLiteral("document.querySelector('[data-id=hsinfo0]').innerHTML"))
+                        .toString()
+                        .contains(QString::fromUtf8("<b>Caf\xC3\xA9</b> <i>innen</i>")));
+        EXPECT_EQ(eval(QStringLiteral("%1.currentMBId").arg(kViewer)).toString(), QStringLiteral("hsinfo0"));
+        browser_->click(infoAt.value("x").toDouble(), infoAt.value("y").toDouble());
+        EXPECT_TRUE(browser_->waitFor("!" + boxShown, 2000)) << "a second click hides the box";
+
+        const QJsonObject linkAt = eval(hotspotCentre.arg(kViewer).arg(1)).toObject();
+        browser_->click(linkAt.value("x").toDouble(), linkAt.value("y").toDouble());
+        EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'scene2'").arg(kViewer), 5000));
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(eval(QStringLiteral("%1.hotspotList.length").arg(kViewer)).toInt(), 0);
+
+        ASSERT_TRUE(open(pageUrl("tour", "bad.html", http)));
+        const QJsonObject badAt = eval(hotspotCentre.arg(kViewer).arg(1)).toObject();
+        browser_->click(badAt.value("x").toDouble(), badAt.value("y").toDouble());
+        browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 300); })"));
+        EXPECT_EQ(eval(QStringLiteral("typeof window.vxPwned")).toString(), QStringLiteral("undefined"));
+        EXPECT_EQ(eval(QStringLiteral("%1.node.id").arg(kViewer)).toString(), QStringLiteral("scene1"));
+    }
+}
+
+TEST_F(ViewerScript, PagesWithNamesThatNeedEscapingShowThePanorama)
+{
+    const std::wstring names[] = {L"say \"cheese\"", L"back\\slash", L"hash#tag", L"fifty%25", L"G\u00e4rten \u65e5\u672c",
+                                  L"it's"};
+    const QString dir = folder("escape");
+    for (const std::wstring& base : names) {
+        SCOPED_TRACE(QString::fromStdWString(base).toStdString());
+        {
+            plainSettings(0, 0, 60);
+            auto image = sphereImage(512, 256);
+            ScriptExport e;
+            e.folder = dir;
+            e.base = base;
+            e.image = image.get();
+            e.width = 512;
+            e.height = 256;
+            ASSERT_TRUE(e.write());
+        }
+        for (bool http : {false, true}) {
+            SCOPED_TRACE(http ? "over http" : "from disk");
+            ASSERT_TRUE(open(pageUrl("escape", QString::fromStdWString(base) + ".html", http)));
+            const Rgb got = colourAt(browser_->screenshot(), 512, 360);
+            EXPECT_LE(distance(got, sphereRgb(kSphereFaceColours[1])), 12) << show(got);
+        }
+    }
+}
 } // namespace
