@@ -456,6 +456,8 @@ function ToolbarBox(viewer, def) {
         self.buttons.push(e);
     });
     this.buttons.sort(function (a, b) { return num(a.index, 0) - num(b.index, 0); });
+    // Its width follows the viewer and the styles the scripts give it.
+    if (global.ResizeObserver) new ResizeObserver(function () { self.layoutButtons(); }).observe(this.dom);
     this.update();
 }
 ToolbarBox.prototype = Object.create(Element.prototype);
@@ -467,36 +469,38 @@ ToolbarBox.prototype.layoutButtons = function () {
     var bw = num(this.buttonwidth, 28), bh = num(this.buttonheight, 28), sp = num(this.spacing, 0);
     var shown = this.buttons.filter(function (b) { return b.visible && b.dom.parentNode; });
     var boxW = this.dom.clientWidth || num(this.width, 500), boxH = this.dom.clientHeight || num(this.height, 48);
-    function widthOf(list) {
-        return list.reduce(function (s, b) { return s + num(b.width, bw) + sp + Math.max(0, num(b.xoff, 0)); }, sp);
-    }
+    function w(b) { return num(b.width, bw); }
+    // Each button takes its offset, its width and one spacing.
+    function span(list) { return list.reduce(function (s, b) { return s + Math.max(0, num(b.xoff, 0)) + w(b) + sp; }, 0); }
     var fit = shown.slice();
     var prios = fit.map(function (b) { return num(b.priority, 0); }).sort(function (a, b) { return a - b; });
-    while (fit.length && widthOf(fit) > boxW) {
+    while (fit.length && sp + span(fit) > boxW) {
         var low = prios.shift();
         fit = fit.filter(function (b) { return num(b.priority, 0) !== low; });
         prios = prios.filter(function (p) { return p !== low; });
     }
-    shown.forEach(function (b) { b.dom.style.display = fit.indexOf(b) >= 0 ? '' : 'none'; b.fitsBox = fit.indexOf(b) >= 0; });
+    shown.forEach(function (b) { b.dom.style.display = fit.indexOf(b) >= 0 ? '' : 'none'; });
     var groups = { left: [], center: [], right: [] };
     fit.forEach(function (b) { (groups[b.align] || groups.center).push(b); });
-    function place(list, x0) {
-        var x = x0;
+    function place(list, x) {
         list.forEach(function (b) {
-            var w = num(b.width, bw), h = num(b.height, bh);
             x += Math.max(0, num(b.xoff, 0));
-            b.dom.style.left = x + 'px'; b.dom.style.top = ((boxH - h) / 2 + num(b.yoff, 0)) + 'px';
+            b.dom.style.left = x + 'px'; b.dom.style.top = ((boxH - num(b.height, bh)) / 2 + num(b.yoff, 0)) + 'px';
             b.dom.style.right = b.dom.style.bottom = ''; b.dom.style.translate = '';
-            x += w + sp;
+            x += w(b) + sp;
         });
-        return x;
     }
+    var leftEnd = sp + span(groups.left), rightStart = boxW - span(groups.right), cw = span(groups.center) - sp;
     place(groups.left, sp);
-    var cw = widthOf(groups.center) - sp;
-    place(groups.center, (boxW - cw) / 2);
-    var rw = widthOf(groups.right);
-    place(groups.right, boxW - rw + sp);
+    place(groups.right, rightStart);
+    // The middle group is centred in the box, but never over the groups at the sides.
+    place(groups.center, clamp((boxW - cw) / 2, leftEnd, Math.max(leftEnd, rightStart - cw)));
     this._layingOut = false;
+};
+// The box never grows beyond the viewer, whatever style the show and hide scripts give it.
+ToolbarBox.prototype.updateStyles = function () {
+    Element.prototype.updateStyles.call(this);
+    if (!this.dom.style.maxWidth) { this.dom.style.maxWidth = '100%'; if (this.buttons) this.layoutButtons(); }
 };
 ToolbarBox.prototype.updateAlign = function () {
     Element.prototype.updateAlign.call(this);
@@ -743,12 +747,13 @@ P._build = function () {
     sheet.textContent = '.vexoViewerRoot .vexoViewerElement{pointer-events:auto;}';
     root.appendChild(sheet);
     this._bindInput();
-    this._lastSize = [c.clientWidth, c.clientHeight];
-    global.addEventListener('resize', function () { self._resized(); });
+    this._lastSize = [root.clientWidth, root.clientHeight];
+    if (global.ResizeObserver) new ResizeObserver(function () { self._resized(); }).observe(root);
+    else global.addEventListener('resize', function () { self._resized(); });
 };
 
 P._resized = function () {
-    var w = this.container.clientWidth, h = this.container.clientHeight;
+    var w = this.root.clientWidth, h = this.root.clientHeight;
     if (w === this._lastSize[0] && h === this._lastSize[1]) return;
     this._lastSize = [w, h];
     this.elementList.forEach(function (e) { e.updateAlign(); });
@@ -997,10 +1002,21 @@ P._tile = function (key, url) {
     t.img.src = url;
     return t;
 };
+P._backgroundTile = function (t) {
+    if (!t.bg) {
+        var c = t.bg = document.createElement('canvas'), b = this.background;
+        c.width = c.height = 2;
+        var g = c.getContext('2d');
+        g.fillStyle = 'rgb(' + Math.round(b[0] * 255) + ',' + Math.round(b[1] * 255) + ',' + Math.round(b[2] * 255) + ')';
+        g.fillRect(0, 0, 2, 2);
+        c.naturalWidth = c.naturalHeight = 2;
+    }
+    return t.bg;
+};
 P._dropTile = function (key) {
     var t = this.tiles[key];
     if (!t) return;
-    this.renderer.release(key, t.img);
+    this.renderer.release(key, t.state === 1 ? t.img : t.bg);
     t.img.onload = t.img.onerror = null;
     delete this.tiles[key];
     this.tileCount--;
@@ -1081,11 +1097,11 @@ P._draw = function () {
             var key = 'L' + level.index + F.key + v.row + '_' + v.col;
             var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
             if (t.state === 0) { complete = false; return; }
-            if (t.state !== 1) return;
             var ts = level.tilesize, n = level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
             var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
             var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
-            r.drawQuad(key, t.img, p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
+            // A tile that does not exist shows the background, not the blurred preview.
+            r.drawQuad(key, t.state === 1 ? t.img : self._backgroundTile(t), p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
                        [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], 1);
         });
     }

@@ -533,6 +533,31 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
             EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1), 1500))
                 << (hide ? "the toolbar stays in view" : "the toolbar stays hidden");
         }
+        if (!shown)
+            return;
+        // Too narrow a window: the buttons of the lowest priority go first.
+        browser_->command(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                          {{"width", 320}, {"height", 640}, {"deviceScaleFactor", 1}, {"mobile", false}});
+        const QString fits = QStringLiteral(
+            "(function(){ var t = %1.get('toolbar'), w = t.dom.clientWidth, hidden = [], kept = [], spans = [],"
+            " inside = true;"
+            " t.buttons.forEach(function(b){ if (!b.visible) return; var p = +b.priority || 0;"
+            " if (b.dom.style.display == 'none') hidden.push(p); else { kept.push(p);"
+            " var l = parseFloat(b.dom.style.left); if (l < 0 || l + b.dom.offsetWidth > w + 0.5) inside = false;"
+            " spans.push([l, l + b.dom.offsetWidth]); } }); spans.sort(function(a, b){ return a[0] - b[0]; });"
+            " for (var i = 1; i < spans.length; i++) if (spans[i][0] < spans[i - 1][1] - 0.5) inside = false;"
+            " return {hidden: hidden.length, kept: kept.length, order: Math.max.apply(null, hidden.concat(-1)) <="
+            " Math.min.apply(null, kept.concat(99)), inside: inside, width: w}; })()")
+                                .arg(kViewer);
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.get('toolbar').dom.clientWidth <= 320").arg(kViewer), 2000));
+        settle(); // the layout follows the size at the next frame
+        const QJsonObject narrow = eval(fits).toObject();
+        browser_->command(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                          {{"width", 1024}, {"height", 640}, {"deviceScaleFactor", 1}, {"mobile", false}});
+        EXPECT_GT(narrow.value("hidden").toInt(), 0) << QJsonDocument(narrow).toJson().toStdString();
+        EXPECT_GT(narrow.value("kept").toInt(), 0);
+        EXPECT_TRUE(narrow.value("order").toBool()) << "a button of higher priority went first";
+        EXPECT_TRUE(narrow.value("inside").toBool()) << "a kept button lies outside the box or over another";
     }
 }
 
