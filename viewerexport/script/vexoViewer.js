@@ -1106,7 +1106,10 @@ P._draw = function () {
         });
     }
     r.end();
-    if (complete && level && this.firstFullPictureMs < 0) this.firstFullPictureMs = now() - this.startedAt;
+    if (complete && level && this.firstFullPictureMs < 0) {
+        this.firstFullPictureAt = now(); // from the page's start
+        this.firstFullPictureMs = this.firstFullPictureAt - this.startedAt;
+    }
     this._trimCache();
     this._placeHotspots();
 };
