@@ -707,9 +707,9 @@ function Viewer(id, paramsUrl, options) {
     this.firstFullPictureMs = -1;
     this.startedAt = now();
     if (!this.container) { console.error('vexoViewer: no element with id ' + id); return; }
-    var html5 = String(this.options.html5 || '');
-    if (html5.split('|').indexOf('viewport_fit_cover') >= 0) addViewportFitCover();
-    this.showWebGLWarning = html5.split('|').indexOf('disable_webgl_warning') < 0;
+    var html5 = String(this.options.html5 || '').split('|');
+    if (html5.indexOf('viewport_fit_cover') >= 0 || this.options.viewport_fit_cover === true) addViewportFitCover();
+    this.showWebGLWarning = html5.indexOf('disable_webgl_warning') < 0;
     this._build();
     this._load(resolve(paramsUrl, document.baseURI), null);
 }
@@ -908,16 +908,17 @@ P._setupScene = function (first, transition) {
     if (transition) this._transitionIn(transition);
     this.redraw();
     if (first) {
-        this.elementList.forEach(function (e) {
-            if (e.handlers.oninit) call(e.handlers.oninit, e, [], (e.id || e.kind) + '.oninit');
+        // A copy: an element's script may remove elements.
+        this.elementList.slice().forEach(function (e) {
+            if (e.handlers.oninit && e.dom.parentNode) call(e.handlers.oninit, e, [], (e.id || e.kind) + '.oninit');
         });
         this._fire('oninit', []);
         this._fire('onuseswebgl', [this.webglAvailable]);
         this._fire('ongyroscopeavailable', [false]);
     }
     this._fire('onscenechanged', []);
-    this.elementList.forEach(function (e) {
-        if (e.handlers.onscenechanged) call(e.handlers.onscenechanged, e, [], (e.id || e.kind) + '.onscenechanged');
+    this.elementList.slice().forEach(function (e) {
+        if (e.handlers.onscenechanged && e.dom.parentNode) call(e.handlers.onscenechanged, e, [], (e.id || e.kind) + '.onscenechanged');
     });
     this._loop();
 };
@@ -1459,7 +1460,6 @@ P.tr = function (text) {
     return lang === 'de' && this.translations && typeof this.translations[text] === 'string' ? this.translations[text] : text;
 };
 P.height = function () { return this.root.clientHeight; };
-P.width = function () { return this.root.clientWidth; };
 P.panoType = function () { return this.planar ? 1 : 0; };
 P.fullEquirectangular = function () {
     var c = this.camera;
@@ -1505,7 +1505,6 @@ P.gyroscopeEnabled = function () { return false; };
 P.isVRModeEnabled = function () { return false; };
 P.enterVRMode = function () { };
 P.exitVRMode = function () { };
-P.value = function () { return undefined; };
 
 global.vexoViewer = {
     insert: function (id, paramsUrl, options) {
@@ -1513,9 +1512,9 @@ global.vexoViewer = {
         viewers[id] = v;
         return v;
     },
-    get: function (id) { return viewers[id] || null; },
-    // For the page's own tests of link handling.
-    safeHref: safeHref,
-    tileName: tileName
+    get: function (id) { return viewers[id] || null; }
 };
+// The page passes the option as {viewport_fit_cover} when the WebGL notice is wanted: a
+// shorthand property, which needs a global of that name.
+if (!('viewport_fit_cover' in global)) global.viewport_fit_cover = true;
 })(window);

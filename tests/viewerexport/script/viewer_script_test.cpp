@@ -280,7 +280,20 @@ TEST_F(ViewerScript, CubeFacesAndMarkersSitWhereTheSphereHasThem)
         // The seam between the faces lies in the middle.
         EXPECT_LE(distance(colourAt(split, 500, 320), sphereRgb(kSphereFaceColours[1])), 12);
         EXPECT_LE(distance(colourAt(split, 524, 320), sphereRgb(kSphereFaceColours[2])), 12);
+        EXPECT_TRUE(eval(QStringLiteral("document.querySelector('meta[name=viewport]').content")).toString().contains(
+            QStringLiteral("viewport-fit=cover")));
     }
+    // The page's other form of the option, {viewport_fit_cover}, with the WebGL notice wanted.
+    QByteArray page = readFile(folder("sphere") + "/sphere.html");
+    ASSERT_TRUE(page.contains("{html5:\"viewport_fit_cover|disable_webgl_warning\"}"));
+    page.replace("{html5:\"viewport_fit_cover|disable_webgl_warning\"}", "{viewport_fit_cover}");
+    QFile cover(folder("sphere") + "/cover.html");
+    ASSERT_TRUE(cover.open(QIODevice::WriteOnly) && cover.write(page) == page.size());
+    cover.close();
+    ASSERT_TRUE(open(pageUrl("sphere", "cover.html", false)));
+    EXPECT_TRUE(eval(QStringLiteral("document.querySelector('meta[name=viewport]').content")).toString().contains(
+        QStringLiteral("viewport-fit=cover")));
+    EXPECT_LE(distance(colourAt(browser_->screenshot(), 512, 360), sphereRgb(kSphereFaceColours[1])), 12);
 }
 
 TEST_F(ViewerScript, FlatImageFitsTheWindowWithEachQuadrantInPlace)
@@ -535,6 +548,32 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
         }
         if (!shown)
             return;
+        // The arrow and zoom buttons act while they are held (once the toolbar has come to rest).
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer), 3000));
+        browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 600); })")); // CSS transitions
+        for (int type : {1, 5}) {
+            const QJsonObject at =
+                eval(QStringLiteral("(function(){ var b = %1.get('toolbar').buttons.filter(function(b){ return b.type == %2; })[0];"
+                                    " var r = b.dom.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()")
+                         .arg(kViewer)
+                         .arg(type))
+                    .toObject();
+            const double pan0 = viewValue("pan"), hfov0 = viewValue("hfov");
+            browser_->mouseMove(at.value("x").toDouble(), at.value("y").toDouble());
+            browser_->mouseDown(at.value("x").toDouble(), at.value("y").toDouble());
+            browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 400); })"));
+            browser_->mouseUp(at.value("x").toDouble(), at.value("y").toDouble());
+            const double pan1 = viewValue("pan"), hfov1 = viewValue("hfov");
+            if (type == 1) {
+                const double turned = std::fmod(pan0 - pan1 + 540, 360) - 180;
+                EXPECT_GT(turned, 1) << "the left button turns the view to the left";
+            } else {
+                EXPECT_LT(hfov1, hfov0 - 1) << "the zoom-in button narrows the view";
+            }
+            browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 100); })"));
+            EXPECT_NEAR(viewValue("hfov"), hfov1, 0.5) << "the button stops acting when released";
+            EXPECT_NEAR(viewValue("pan"), pan1, 0.5) << "the button stops acting when released";
+        }
         // Too narrow a window: the buttons of the lowest priority go first.
         browser_->command(QStringLiteral("Emulation.setDeviceMetricsOverride"),
                           {{"width", 320}, {"height", 640}, {"deviceScaleFactor", 1}, {"mobile", false}});
