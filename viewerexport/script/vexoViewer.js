@@ -557,44 +557,74 @@ function CssRenderer(viewer) {
     this.root = document.createElement('div');
     this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;';
     this.scene = document.createElement('div');
-    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;transform-style:preserve-3d;';
+    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
     this.root.appendChild(this.scene);
     viewer.panoLayer.appendChild(this.root);
     this.shown = {};
+    this.pieces = {};
 }
 CssRenderer.prototype.isGL = false;
-// Camera coordinates c map to CSS (k cx, -k cy, F - k cz): the eye sits in the cube's centre.
 CssRenderer.prototype.begin = function (cam) {
-    this.root.style.perspective = cam.F + 'px';
     this.cam = cam;
     this.used = {};
 };
+// A quad is drawn as pieces cut from its image, each a flat element under its own projective
+// transform (no 3-D sorting: the preview lies under the tiles by z-index); a piece reaching
+// behind the eye is left out, which only ever happens outside the view.
 CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv, z) {
-    var cam = this.cam, k = 1000, w = img.naturalWidth || img.width, h = img.naturalHeight || img.height;
-    function toCss(p) { return [k * dot(p, cam.r), -k * dot(p, cam.u), cam.F - k * dot(p, cam.f)]; }
-    var a = toCss(p0), bu = toCss([p0[0] + pu[0], p0[1] + pu[1], p0[2] + pu[2]]),
-        bv = toCss([p0[0] + pv[0], p0[1] + pv[1], p0[2] + pv[2]]);
-    var ux = (bu[0] - a[0]) / w, uy = (bu[1] - a[1]) / w, uz = (bu[2] - a[2]) / w;
-    var vx = (bv[0] - a[0]) / h, vy = (bv[1] - a[1]) / h, vz = (bv[2] - a[2]) / h;
-    var m = [ux, uy, uz, 0, vx, vy, vz, 0, 0, 0, 1, 0, a[0], a[1], a[2] - cam.F, 1];
-    if (img.parentNode !== this.scene) {
-        img.style.cssText = 'position:absolute;left:0;top:0;transform-origin:0 0;backface-visibility:visible;' +
-            'pointer-events:none;max-width:none;';
-        this.scene.appendChild(img);
+    var cam = this.cam, set = this.pieces[key];
+    if (!set || set.img !== img) {
+        if (set) this.release(key);
+        var len = Math.max(Math.hypot(pu[0], pu[1], pu[2]), Math.hypot(pv[0], pv[1], pv[2]));
+        set = this.pieces[key] = { img: img, n: Math.max(1, Math.ceil(8 * len - 1e-9)), parts: [] };
     }
-    m[14] = a[2];
-    img.style.transform = 'matrix3d(' + m.join(',') + ')';
-    img.style.zIndex = z;
-    img.style.display = '';
-    this.used[key] = img;
+    function at(u, v) { return [p0[0] + u * pu[0] + v * pv[0], p0[1] + u * pu[1] + v * pv[1], p0[2] + u * pu[2] + v * pv[2]]; }
+    var n = set.n, w = img.naturalWidth || img.width, h = img.naturalHeight || img.height;
+    for (var j = 0; j < n; j++) for (var i = 0; i < n; i++) {
+        var idx = j * n + i, part = set.parts[idx];
+        var front = true;
+        [[i, j], [i + 1, j], [i, j + 1], [i + 1, j + 1]].forEach(function (c) {
+            if (dot(at(c[0] / n, c[1] / n), cam.f) < 0.02) front = false;
+        });
+        if (!front) { if (part) part.el.style.display = 'none'; continue; }
+        if (!part) part = set.parts[idx] = this._cut(img, w, h, i, j, n);
+        // Element pixel (x, y) is the world point o + x eu + y ev, seen at (F cx / cz, -F cy / cz).
+        var o = at(part.u0, part.v0), pu1 = at(part.u1, part.v0), pv1 = at(part.u0, part.v1);
+        var pw = part.el.width, ph = part.el.height, F = cam.F;
+        var eu = [(pu1[0] - o[0]) / pw, (pu1[1] - o[1]) / pw, (pu1[2] - o[2]) / pw];
+        var ev = [(pv1[0] - o[0]) / ph, (pv1[1] - o[1]) / ph, (pv1[2] - o[2]) / ph];
+        var m = [F * dot(eu, cam.r), -F * dot(eu, cam.u), 0, dot(eu, cam.f),
+                 F * dot(ev, cam.r), -F * dot(ev, cam.u), 0, dot(ev, cam.f),
+                 0, 0, 1, 0,
+                 F * dot(o, cam.r), -F * dot(o, cam.u), 0, dot(o, cam.f)];
+        part.el.style.transform = 'matrix3d(' + m.join(',') + ')';
+        part.el.style.zIndex = z;
+        part.el.style.display = '';
+    }
+    this.used[key] = set;
+};
+// One piece of an image, with a pixel of overlap so no seam opens between pieces.
+CssRenderer.prototype._cut = function (img, w, h, i, j, n) {
+    var x0 = Math.max(0, Math.floor(i * w / n) - 1), x1 = Math.min(w, Math.ceil((i + 1) * w / n) + 1);
+    var y0 = Math.max(0, Math.floor(j * h / n) - 1), y1 = Math.min(h, Math.ceil((j + 1) * h / n) + 1);
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, x1 - x0); c.height = Math.max(1, y1 - y0);
+    c.getContext('2d').drawImage(img, x0, y0, x1 - x0, y1 - y0, 0, 0, c.width, c.height);
+    c.style.cssText = 'position:absolute;left:0;top:0;transform-origin:0 0;pointer-events:none;';
+    this.scene.appendChild(c);
+    return { el: c, u0: x0 / w, u1: x1 / w, v0: y0 / h, v1: y1 / h };
 };
 CssRenderer.prototype.end = function () {
     var used = this.used, shown = this.shown;
-    Object.keys(shown).forEach(function (k) { if (!used[k] && shown[k].parentNode) shown[k].style.display = 'none'; });
+    Object.keys(shown).forEach(function (k) {
+        if (!used[k]) shown[k].parts.forEach(function (p) { if (p) p.el.style.display = 'none'; });
+    });
     this.shown = used;
 };
-CssRenderer.prototype.release = function (key, img) {
-    if (img && img.parentNode) img.parentNode.removeChild(img);
+CssRenderer.prototype.release = function (key) {
+    var set = this.pieces[key];
+    if (set) set.parts.forEach(function (p) { if (p && p.el.parentNode) p.el.parentNode.removeChild(p.el); });
+    delete this.pieces[key];
     delete this.shown[key];
 };
 CssRenderer.prototype.destroy = function () { if (this.root.parentNode) this.root.parentNode.removeChild(this.root); };
@@ -617,6 +647,7 @@ function GlRenderer(viewer, gl, canvas) {
     this.uM = gl.getUniformLocation(pr, 'm');
     this.buf = gl.createBuffer();
     this.tex = {};
+    this.geom = {};
 }
 GlRenderer.prototype.isGL = true;
 GlRenderer.prototype.begin = function (cam) {
@@ -658,21 +689,28 @@ GlRenderer.prototype.texture = function (key, img) {
     return t;
 };
 GlRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
-    var gl = this.gl, N = 4, data = [], i, j;
-    // Subdivided, so each triangle stays well in front of the eye.
-    for (i = 0; i < N; i++) for (j = 0; j < N; j++) {
-        [[i, j], [i + 1, j], [i, j + 1], [i + 1, j], [i + 1, j + 1], [i, j + 1]].forEach(function (q) {
-            var s = q[0] / N, t = q[1] / N;
-            data.push(p0[0] + s * pu[0] + t * pv[0], p0[1] + s * pu[1] + t * pv[1], p0[2] + s * pu[2] + t * pv[2], s, t);
-        });
+    var gl = this.gl, N = 16, data = this.geom[key];
+    // Fine triangles: a triangle reaching behind the eye is dropped by some renderers, so each
+    // must be small enough for its loss to lie outside the view.
+    if (!data || data.p0 !== p0[0] + ',' + p0[1] + ',' + p0[2]) {
+        var v = [];
+        for (var i = 0; i < N; i++) for (var j = 0; j < N; j++) {
+            [[i, j], [i + 1, j], [i, j + 1], [i + 1, j], [i + 1, j + 1], [i, j + 1]].forEach(function (q) {
+                var s = q[0] / N, t = q[1] / N;
+                v.push(p0[0] + s * pu[0] + t * pv[0], p0[1] + s * pu[1] + t * pv[1], p0[2] + s * pu[2] + t * pv[2], s, t);
+            });
+        }
+        data = this.geom[key] = new Float32Array(v);
+        data.p0 = p0[0] + ',' + p0[1] + ',' + p0[2];
     }
     gl.bindTexture(gl.TEXTURE_2D, this.texture(key, img));
-    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array(data), gl.STREAM_DRAW);
+    gl.bufferData(gl.ARRAY_BUFFER, data, gl.STREAM_DRAW);
     gl.drawArrays(gl.TRIANGLES, 0, N * N * 6);
 };
 GlRenderer.prototype.end = function () {};
 GlRenderer.prototype.release = function (key) {
     if (this.tex[key]) { this.gl.deleteTexture(this.tex[key]); delete this.tex[key]; }
+    delete this.geom[key];
 };
 GlRenderer.prototype.destroy = function () {
     var self = this;

@@ -282,6 +282,21 @@ TEST_F(ViewerScript, CubeFacesAndMarkersSitWhereTheSphereHasThem)
         EXPECT_LE(distance(colourAt(split, 524, 320), sphereRgb(kSphereFaceColours[2])), 12);
         EXPECT_TRUE(eval(QStringLiteral("document.querySelector('meta[name=viewport]').content")).toString().contains(
             QStringLiteral("viewport-fit=cover")));
+        // Wide views across edges and poles: no hole shows the black background.
+        const double wide[3][3] = {{0, -60, 130}, {45, 50, 140}, {200, -89, 100}};
+        for (const auto& w : wide) {
+            setView(w[0], w[1], w[2]);
+            const QImage shot = browser_->screenshot();
+            int holes = 0;
+            for (int y = 0; y < shot.height(); y += 8)
+                for (int x = 0; x < shot.width(); x += 8) {
+                    const QRgb p = shot.pixel(x, y);
+                    holes += std::max({qRed(p), qGreen(p), qBlue(p)}) <= 6;
+                }
+            EXPECT_EQ(holes, 0) << "view " << w[0] << ", " << w[1] << ", " << w[2];
+            if (w[1] == -60)
+                keep(shot, http ? "viewer_sphere_wide_http.png" : "viewer_sphere_wide_file.png");
+        }
     }
     // The page's other form of the option, {viewport_fit_cover}, with the WebGL notice wanted.
     QByteArray page = readFile(folder("sphere") + "/sphere.html");
