@@ -563,7 +563,6 @@ function CssRenderer(viewer) {
     this.shown = {};
     this.pieces = {};
 }
-CssRenderer.prototype.isGL = false;
 CssRenderer.prototype.begin = function (cam) {
     this.cam = cam;
     this.used = {};
@@ -627,7 +626,6 @@ CssRenderer.prototype.release = function (key) {
     delete this.pieces[key];
     delete this.shown[key];
 };
-CssRenderer.prototype.destroy = function () { if (this.root.parentNode) this.root.parentNode.removeChild(this.root); };
 
 var VS = 'attribute vec3 p; attribute vec2 t; uniform mat4 m; varying vec2 vt;' +
          'void main(){ vt = t; gl_Position = m * vec4(p, 1.0); }';
@@ -649,7 +647,6 @@ function GlRenderer(viewer, gl, canvas) {
     this.tex = {};
     this.geom = {};
 }
-GlRenderer.prototype.isGL = true;
 GlRenderer.prototype.begin = function (cam) {
     var gl = this.gl, c = this.canvas, dpr = global.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(cam.W * dpr)), h = Math.max(1, Math.round(cam.H * dpr));
@@ -711,11 +708,6 @@ GlRenderer.prototype.end = function () {};
 GlRenderer.prototype.release = function (key) {
     if (this.tex[key]) { this.gl.deleteTexture(this.tex[key]); delete this.tex[key]; }
     delete this.geom[key];
-};
-GlRenderer.prototype.destroy = function () {
-    var self = this;
-    Object.keys(this.tex).forEach(function (k) { self.release(k); });
-    if (this.canvas.parentNode) this.canvas.parentNode.removeChild(this.canvas);
 };
 
 // ---------------------------------------------------------------- the viewer
