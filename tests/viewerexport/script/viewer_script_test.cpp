@@ -355,16 +355,14 @@ TEST_F(ViewerScript, PhotographMovesWithDragWheelAndSetView)
     const QString dir = folder("photo");
     QImage photo(QString::fromStdString(dataDir() + "/equirect/examplepano.jpg"));
     ASSERT_FALSE(photo.isNull());
-    Settings::initConfig();
-    Settings::aconfig.AddToolbar = false;
-    Settings::aconfig.MouseMode = 1;
-    Settings::aconfig.outputScale = 100;
     cbl::_VXAQTVRRecord viewRecord{};
     viewRecord.panMax = 360;
     viewRecord.tiltMin = -90;
     viewRecord.tiltMax = 90;
+    viewRecord.full360 = 1;
     cbl::parcd = &viewRecord;
-    Settings::initFov(); // the defaults, from the panorama's extent
+    Settings::initConfig(); // the defaults: the toolbar shown, the mouse drags the picture
+    Settings::initFov();    // and the start view from the panorama's extent
     cbl::parcd = nullptr;
     auto image = streamImageOf(photo);
     photo = QImage();
