@@ -155,7 +155,9 @@ TEST_F(EditBackups, DetailsResetKeepsTheCurrentOverlapUnlessInFineTuning)
     EXPECT_EQ(single()->overlaps[0]->tiles.size(), 2u);
     EXPECT_FALSE(doc->images[1]->workImage->warped);
     EXPECT_EQ(single()->overlaps[1]->tiles.size(), 1u); // the current one keeps its change
-    EXPECT_EQ(overlapCalls(), "0:WarpNBlend ");
+    EXPECT_TRUE(doc->images[1]->workImage->blended) << "overlap 0 warped and blended again";
+    EXPECT_FALSE(doc->images[2]->workImage->blended);
+    EXPECT_FALSE(doc->images[3]->workImage->blended);
     EXPECT_EQ(joined(single()->calls), "reloadWarpedRightHalf 0, reloadWarpedLeftHalf 1");
 
     single()->overlaps[0]->calls.clear();
