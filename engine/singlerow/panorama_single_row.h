@@ -52,6 +52,16 @@ public:
 
     bool importedPano() override { return imported; }
 
+    // Detail alignment of every overlap in parallel (state 8); saved tiles and blend zones of a
+    // project (one entry per overlap, either vector may be null) replace the search. False with
+    // fewer than two images or when an overlap is missing.
+    bool AlignDetailsAll(std::vector<char*>* tileData, std::vector<char*>* blendZones);
+    // Warps every overlap in parallel, then blends them in order (state 9); false with at most
+    // one image or when cancelled during the blends.
+    bool WarpNBlendAll(bool = false);
+    // Keeps the overlap of images i and i + 1 within half the narrower full warped width.
+    void MaxOverlapCheck(int i);
+
     // The engine run from the loaded state. Stand-in until the single-row engine lands: it
     // records its arguments, takes the stored overlap results as the overlaps' fine-tuning
     // and reaches state 10; false (a cancel) when stitchCancels is set.
@@ -67,8 +77,6 @@ public:
     bool restoreBlended(bool full) { return record(full ? "restoreBlended(true)" : "restoreBlended(false)"); }
     bool restoreBlended(int overlap) { return record("restoreBlended", overlap); }
     bool restoreLAligned(int overlap) { return record("restoreLAligned", overlap); }
-    void MaxOverlapCheck(int overlap) { record("MaxOverlapCheck", overlap); }
-    void WarpNBlendAll() { record("WarpNBlendAll"); }
     // The warped pixels of image index again; the shifts of its own and its right
     // neighbour's horizontal position.
     std::pair<int32_t, int32_t> reloadWarped(int index)
@@ -117,5 +125,11 @@ private:
         return true;
     }
 };
+
+// Work items of AlignDetailsAll and WarpNBlendAll (overlap i), and their progress: (done,
+// 2 x total), the first half of the bar.
+void align_details_loop(int i, void* job);
+void warp_loop(int i, void* job);
+void details_prog(int done, int total);
 
 } // namespace cbl::singlerow

@@ -184,12 +184,17 @@ TEST_F(EditModes, DetailsRewarpWhenTheWorkingImagesWereFreed)
     doc->images[0]->workImage->freeMemory();
     doc->images[1]->workImage->lutValid = true;
     single()->warpShifts = {3, 5};
+    // The overlap of images 1 (50 wide) and 2 (60 wide) reaches past their middles.
+    doc->images[2]->workImage->overlapWidth = 40;
+    doc->images[2]->workImage->fullOverlap = true;
     editor->enterEditMode(editDetails, 1);
     EXPECT_EQ(editor->mode, editDetails);
     EXPECT_EQ(doc->panoImage, nullptr);
     EXPECT_EQ(options.viewerView, nullptr);
-    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, MaxOverlapCheck 0, "
-                                       "MaxOverlapCheck 1, WarpNBlendAll, restoreLAligned 1");
+    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, restoreLAligned 1");
+    EXPECT_EQ(doc->images[2]->workImage->overlapWidth, 10) << "both images gave up 15 columns";
+    EXPECT_FALSE(doc->images[2]->workImage->fullOverlap);
+    EXPECT_TRUE(doc->images[1]->workImage->blended && doc->images[2]->workImage->blended);
     EXPECT_EQ(doc->images[0]->workImage->positionX, 3);
     EXPECT_EQ(doc->images[1]->workImage->positionX, 8);
     EXPECT_EQ(doc->images[2]->workImage->positionX, 8);
@@ -202,11 +207,17 @@ TEST_F(EditModes, CancelStopsTheOverlapChecksButTheModeIsEntered)
 {
     build(DocKind::singleRow, 4, 10);
     doc->images[0]->workImage->freeMemory();
+    for (int i : {1, 2}) {
+        doc->images[size_t(i)]->workImage->overlapWidth = 30;
+        doc->images[size_t(i)]->workImage->fullOverlap = true;
+    }
     vxtest::RecordingHost::setCancelAfter(0);
     editor->enterEditMode(editDetails, 0);
     EXPECT_EQ(editor->mode, editDetails);
     EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, reloadWarped 3, "
-                                       "MaxOverlapCheck 0, WarpNBlendAll, restoreLAligned 0");
+                                       "restoreLAligned 0");
+    EXPECT_FALSE(doc->images[1]->workImage->fullOverlap) << "the first check ran";
+    EXPECT_TRUE(doc->images[2]->workImage->fullOverlap) << "the second did not";
 }
 
 TEST_F(EditModes, LeavingDetailsAndBlendEndsTheirOverlapEditing)
