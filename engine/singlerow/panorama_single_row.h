@@ -104,14 +104,19 @@ public:
     }
     void UpdateImgLUTs() override {}
     void UpdateImgLUTs(int) override {}
-    void calcCrop(bool) override {}
+    // The automatic crop of the finished row into crop (straightened to a 1 degree tilt), or
+    // for a full circle between the centres of the first and the last image.
+    void calcCrop(bool fullCircle) override;
     // Stand-in: a working copy at the single-row scale and its thumbnail.
     void prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile) override;
     bool InitRenderToFiles(_SimpleImage*, int*, int*, bool, bool) override { return false; }
     bool RenderToFile(int, _SimpleImage*) override { return false; }
     void ExitRenderToFiles() override {}
     int RenderDiskImage(StreamImage**, bool) override { return 3; }
-    bool CalcFOV(tPanoEditMode) override { return true; }
+    // The angular section (cropRect: minimum and maximum pan, minimum and maximum tilt,
+    // degrees); mode 5 measures the crop. False, section unchanged, before the alignment or
+    // for degenerate sizes.
+    bool CalcFOV(tPanoEditMode mode) override;
 
 private:
     bool record(const char* step, int argument)
