@@ -2,7 +2,6 @@
 // The common strip of two neighbouring working images of a single-row panorama: its frame,
 // the histograms of both parts, the detail tiles and their displacement field, the blend zone
 // and the blend mask the renderer reads.
-// Stand-in: the manual editing steps only record that they ran.
 #include "common/geometry_types.h"
 #include "common/trect.h"
 #include "engine/imaging/buffers/histogram.h"
@@ -10,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace cbl {
@@ -115,28 +113,22 @@ public:
     int32_t overlapIndex = 0;
     int32_t overlapCount = 0;
 
+    // Manual editing. The left image's overlap columns are marked while fine-tuning by
+    // toggling the high bits of their transparency; a second toggle restores them.
+    void toggleOverlapMark();
+    // Draws tile t into the right image: both images where they overlap, the right one where
+    // the left one is empty.
+    void tile_preview(unsigned t);
+    // Puts the right image's columns back, unmarks the left image, warps and blends again.
+    void exit_manual_finetune();
+    // Copies the kept warped strips into both images and blends the zone again.
+    void manual_overlap_blend();
+    bool keepsWarpedStrips() const { return leftWarpedStrip || rightWarpedStrip; }
+    void deleteWarpedStrips();
+
     // What a project file keeps of the fine-tuning; stand-in until the stitch driver lands.
     std::vector<FineTuneEntry> fineTune;
     int32_t fineTuneValues[2] = {0, 0};
-    bool manualFineTune = false;                // the detail editor is open on this overlap
-    std::unique_ptr<uint8_t[]> manualBlend[2]; // manual blend buffers
-
-    bool hasManualBlend() const { return manualBlend[0] || manualBlend[1]; }
-    void destroyManualBlend()
-    {
-        manualBlend[0].reset();
-        manualBlend[1].reset();
-    }
-
-    // Stand-ins of the editing steps: each records its name (and argument) in calls.
-    void tile_preview(int tile) { calls.push_back("tile_preview " + std::to_string(tile)); }
-    void manual_overlap_blend() { calls.push_back("manual_overlap_blend"); }
-    void exit_manual_finetune()
-    {
-        manualFineTune = false;
-        calls.push_back("exit_manual_finetune");
-    }
-    std::vector<std::string> calls;
 
 private:
     // Frame, stored values, blend zone and part histograms.

@@ -59,6 +59,13 @@ public:
     // Warps every overlap in parallel, then blends them in order (state 9); false with at most
     // one image or when cancelled during the blends.
     bool WarpNBlendAll(bool = false);
+    // Enters manual fine-tuning of overlap i (every other overlap leaves it): the warp and
+    // blend are undone, the tiles found if there are none, and every tile previewed. False
+    // when overlap i is already being tuned or not blended yet.
+    bool restoreLAligned(int i);
+    // Enters blend editing of overlap i: its warped strips are kept, so the zone can be blended
+    // again without warping again.
+    bool restoreBlended(int i);
     // Keeps the overlap of images i and i + 1 within half the narrower full warped width.
     void MaxOverlapCheck(int i);
 
@@ -75,8 +82,6 @@ public:
     std::vector<std::string> calls;
     std::pair<int32_t, int32_t> warpShifts{0, 0};
     bool restoreBlended(bool full) { return record(full ? "restoreBlended(true)" : "restoreBlended(false)"); }
-    bool restoreBlended(int overlap) { return record("restoreBlended", overlap); }
-    bool restoreLAligned(int overlap) { return record("restoreLAligned", overlap); }
     // The warped pixels of image index again; the shifts of its own and its right
     // neighbour's horizontal position.
     std::pair<int32_t, int32_t> reloadWarped(int index)
