@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +117,29 @@ TEST_F(OverlapDetails, UniformTileKeepsItsParentsOffset)
     o.alignDetails(false); // the coarse searches skip as well
     for (const _tileoffset& t : o.tiles)
         EXPECT_TRUE(t.offset.x == 0 && t.offset.y == 0);
+}
+
+TEST_F(OverlapDetails, CoarseSearchTiesGoToTheEarliestPosition)
+{
+    // Diagonal stripes: the right image shows them one step further along x + y, so every
+    // position with k + i = -1 matches. (0, -1) and (-1, 0) are equally near; rows are
+    // searched first, so (0, -1) wins and the offset becomes (0, 1).
+    const auto stripes = [](int n) { return uint8_t(128 + 100 * std::sin(n * 2.0 * 3.14159265358979 / 7.0)); };
+    PanoImage left(60, 20, tPixelType::pixRGBA8), right(60, 20, tPixelType::pixRGBA8);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x) {
+            uint8_t* l = left.rows[y] + 4 * x;
+            uint8_t* r = right.rows[y] + 4 * x;
+            l[0] = l[1] = l[2] = stripes(x - 40 + y);
+            r[0] = r[1] = r[2] = stripes(x + y + 1);
+            l[3] = r[3] = 0;
+        }
+    right.overlapWidth = 20;
+    Overlap o(&left, &right, false, 0, 1);
+    o.finetune_quarter({0, 0, 20, 20}, {0, 0}, 0, true, false);
+    ASSERT_EQ(o.tiles.size(), 1u);
+    EXPECT_EQ(o.tiles[0].offset.x, 0);
+    EXPECT_EQ(o.tiles[0].offset.y, 1);
 }
 
 TEST_F(OverlapDetails, ZeroMapLeavesBothImagesAsTheyAre)
