@@ -185,15 +185,12 @@ bool PanoramaSingleRow::CalcFOV(tPanoEditMode mode)
             panMax = 360.0;
             f = w / (2.0 * kPi);
         }
-        section[0] = 0.0;
     } else {
         if (cropMode)
             w = topEdge, h = leftEdge;
         else
             panMax = c.full360 ? 360.0 : importedFov;
-        if (!cropMode)
-            section[0] = 0.0;
-        const double span = (panMax - section[0]) * kPi / 180.0;
+        const double span = (panMax - (cropMode ? section[0] : 0.0)) * kPi / 180.0;
         // An imported panorama without extent, or a crop of none, has no angles.
         if (w <= 0.0 || h <= 0.0 || span <= 0.0)
             return false;
@@ -206,6 +203,8 @@ bool PanoramaSingleRow::CalcFOV(tPanoEditMode mode)
     }
     if (!(f > 0.0) || !std::isfinite(f) || h <= 0.0)
         return false;
+    if (!importedPano() || !cropMode)
+        section[0] = 0.0;
     section[1] = panMax;
     const double hp = c.horizonPos;
     if (c.horizonFlag) {
