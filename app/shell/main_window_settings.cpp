@@ -1,7 +1,7 @@
 #include "app/shell/main_window_settings.h"
 
 #include "app/shell/startup.h"
-#include "app/views/editor_colors.h"
+#include "engine/document/editor_colors.h"
 #include "app/views/preview_renderer.h"
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"

@@ -1,5 +1,5 @@
 #include "app/views/display_props.h"
-#include "app/views/editor_colors.h"
+#include "engine/document/editor_colors.h"
 #include "app/views/renderer_3d.h"
 
 #include "app/shell/mdi_child_win.h"

@@ -134,6 +134,7 @@ struct _CONFIG {
     int32_t maskColorIdx = 0;
     int32_t maskBrushShape = 0;
     bool maskDualView = false;
+    bool detailDifferenceView = false; // detail previews show the difference of both images
 
     bool darkPalette = false;       // the shell sets it from the palette
     int32_t rectSaveFormat = 0;     // the shell sets it on the first rectilinear save

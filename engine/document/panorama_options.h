@@ -54,6 +54,7 @@ struct _panoconfig {
     int32_t detection = 0;          // alignment quality preset
     // Single-row warp and alignment; outside the stored parameter block.
     bool noWarp = false;            // document projects: images are never warped
+    bool noDetailAlign = false;     // document projects: overlaps get no detail tiles
     int32_t savedFocalMode = 0;     // focalMode before the last estimation
     int32_t vignettingMode = 1;     // 0 off; 1 also lets the feature alignment estimate it
     double vignettingStrength = 0.0;

@@ -215,10 +215,10 @@ void EditBackup::RestoreEditBackup()
                 single->reloadWarpedRightHalf(int(l), true);
                 single->reloadWarpedLeftHalf(int(l + 1), true);
                 ov->WarpNBlend();
-            } else if (ov->manualFineTune) {
+            } else if (ov->manualStrip) {
                 ov->tiles = saved;
                 for (size_t m = 0; m < ov->tiles.size(); ++m)
-                    ov->tile_preview(int(m));
+                    ov->tile_preview(unsigned(m));
             }
         }
         break;
@@ -242,7 +242,7 @@ void EditBackup::RestoreEditBackup()
         }
         for (size_t l = 0; l < n; ++l) {
             singlerow::Overlap* ov = (*overlaps)[l];
-            if (!ov || !ov->hasManualBlend())
+            if (!ov || !ov->keepsWarpedStrips())
                 continue;
             if (ov->blendZoneStart == entries[l]->blendStart && ov->blendZoneEnd == entries[l]->blendEnd)
                 continue;

@@ -2,15 +2,13 @@
 // The common strip of two neighbouring working images of a single-row panorama: its frame,
 // the histograms of both parts, the detail tiles and their displacement field, the blend zone
 // and the blend mask the renderer reads.
-// Stand-in: the detail search, the warps and the blend steps are not here yet; the editing
-// steps only record that they ran.
 #include "common/geometry_types.h"
 #include "common/trect.h"
 #include "engine/imaging/buffers/histogram.h"
+#include "engine/render/blending/blender.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace cbl {
@@ -62,6 +60,34 @@ public:
     // left side moves toward the right image's content, the right side the other way.
     void tile_warp(timageMem* map, bool leftSide, bool progress);
 
+    // Detail alignment from scratch: tileCount, then the recursive search over the whole
+    // overlap; a failure inside keeps the tiles found so far. Clears the right image's blended.
+    void alignDetails(bool progress);
+    // Tiles the recursion will produce with the current vals: a power of two.
+    int expectedTileCount() const;
+    // Splits rect while it is large enough and the depth allows, else refines offset by steps
+    // of step / 2 down to 1 and appends the tile.
+    void finetune_rek(_trect rect, tpoint offset, int step, int depth, bool progress);
+    // Coarse offset search of one half, then its recursion.
+    void finetune_quarter(_trect rect, tpoint offset, int depth, bool splitVertical, bool progress);
+
+    // Samples source's overlap part along the map into strip (W x H) and copies it back.
+    void warp_overlap(PanoImage* source, PanoImage* strip, timageMem* map, bool leftSide, bool progress);
+    // Histograms of both warped strips over the positions valid in both.
+    void do_overlapping_hist(PanoImage* left, PanoImage* right);
+    struct Strips {
+        std::unique_ptr<PanoImage> left, right;
+    };
+    // Both parts warped half-way toward each other; the warped strips come back.
+    Strips warpBoth(bool progress, bool histograms);
+    // The options of an overlap blend: seams optimised only for zones wider than 24 columns.
+    static VXRenderer::BlenderOptions blendOptions(bool seamBlending, int zoneWidth);
+    // Blends the zone in both images, keeps the seam as blendMask and empties each image
+    // beyond its side of the zone.
+    void multiband_overlap_blend();
+    // Warps and blends once; nothing while the right image is blended.
+    void WarpNBlend(bool = false);
+
     std::vector<_tileoffset> tiles;
     std::vector<_tileoffset> startTiles;
     PanoImage* leftImage = nullptr;  // not owned
@@ -87,33 +113,29 @@ public:
     int32_t overlapIndex = 0;
     int32_t overlapCount = 0;
 
+    // Manual editing. The left image's overlap columns are marked while fine-tuning by
+    // toggling the high bits of their transparency; a second toggle restores them.
+    void toggleOverlapMark();
+    // Draws tile t into the right image: both images where they overlap, the right one where
+    // the left one is empty.
+    void tile_preview(unsigned t);
+    // Puts the right image's columns back, unmarks the left image, warps and blends again.
+    void exit_manual_finetune();
+    // Copies the kept warped strips into both images and blends the zone again.
+    void manual_overlap_blend();
+    bool keepsWarpedStrips() const { return leftWarpedStrip || rightWarpedStrip; }
+    void deleteWarpedStrips();
+
     // What a project file keeps of the fine-tuning; stand-in until the stitch driver lands.
     std::vector<FineTuneEntry> fineTune;
     int32_t fineTuneValues[2] = {0, 0};
-    bool manualFineTune = false;                // the detail editor is open on this overlap
-    std::unique_ptr<uint8_t[]> manualBlend[2]; // manual blend buffers
-
-    bool hasManualBlend() const { return manualBlend[0] || manualBlend[1]; }
-    void destroyManualBlend()
-    {
-        manualBlend[0].reset();
-        manualBlend[1].reset();
-    }
-
-    // Stand-ins of the engine steps: each records its name (and argument) in calls.
-    void WarpNBlend() { calls.push_back("WarpNBlend"); }
-    void tile_preview(int tile) { calls.push_back("tile_preview " + std::to_string(tile)); }
-    void manual_overlap_blend() { calls.push_back("manual_overlap_blend"); }
-    void exit_manual_finetune()
-    {
-        manualFineTune = false;
-        calls.push_back("exit_manual_finetune");
-    }
-    std::vector<std::string> calls;
 
 private:
     // Frame, stored values, blend zone and part histograms.
     void computeGeometry();
+    int brightnessShift() const;
+    // Moves the rows of the tile rectangles by the vertical offset.
+    void verticalAdjust(_trect& leftRect, _trect& rightRect) const;
 };
 
 } // namespace cbl::singlerow

@@ -300,7 +300,7 @@ void PanoramaEditorHelper::leaveMode()
     case editDetails:
         if (single) {
             for (singlerow::Overlap* o : single->overlaps)
-                if (o && o->manualFineTune)
+                if (o && o->manualStrip)
                     o->exit_manual_finetune();
             current = -1;
             backup.ExitEditBackup();
@@ -310,7 +310,7 @@ void PanoramaEditorHelper::leaveMode()
         if (single) {
             for (singlerow::Overlap* o : single->overlaps)
                 if (o)
-                    o->destroyManualBlend();
+                    o->deleteWarpedStrips();
             current = -1;
             backup.ExitEditBackup();
         }

@@ -52,6 +52,23 @@ public:
 
     bool importedPano() override { return imported; }
 
+    // Detail alignment of every overlap in parallel (state 8); saved tiles and blend zones of a
+    // project (one entry per overlap, either vector may be null) replace the search. False with
+    // fewer than two images or when an overlap is missing.
+    bool AlignDetailsAll(std::vector<char*>* tileData, std::vector<char*>* blendZones);
+    // Warps every overlap in parallel, then blends them in order (state 9); false with at most
+    // one image or when cancelled during the blends.
+    bool WarpNBlendAll(bool = false);
+    // Enters manual fine-tuning of overlap i (every other overlap leaves it): the warp and
+    // blend are undone, the tiles found if there are none, and every tile previewed. False
+    // when overlap i is already being tuned or not blended yet.
+    bool restoreLAligned(int i);
+    // Enters blend editing of overlap i: its warped strips are kept, so the zone can be blended
+    // again without warping again.
+    bool restoreBlended(int i);
+    // Keeps the overlap of images i and i + 1 within half the narrower full warped width.
+    void MaxOverlapCheck(int i);
+
     // The engine run from the loaded state. Stand-in until the single-row engine lands: it
     // records its arguments, takes the stored overlap results as the overlaps' fine-tuning
     // and reaches state 10; false (a cancel) when stitchCancels is set.
@@ -65,10 +82,6 @@ public:
     std::vector<std::string> calls;
     std::pair<int32_t, int32_t> warpShifts{0, 0};
     bool restoreBlended(bool full) { return record(full ? "restoreBlended(true)" : "restoreBlended(false)"); }
-    bool restoreBlended(int overlap) { return record("restoreBlended", overlap); }
-    bool restoreLAligned(int overlap) { return record("restoreLAligned", overlap); }
-    void MaxOverlapCheck(int overlap) { record("MaxOverlapCheck", overlap); }
-    void WarpNBlendAll() { record("WarpNBlendAll"); }
     // The warped pixels of image index again; the shifts of its own and its right
     // neighbour's horizontal position.
     std::pair<int32_t, int32_t> reloadWarped(int index)
@@ -96,14 +109,19 @@ public:
     }
     void UpdateImgLUTs() override {}
     void UpdateImgLUTs(int) override {}
-    void calcCrop(bool) override {}
+    // The automatic crop of the finished row into crop (straightened to a 1 degree tilt), or
+    // for a full circle between the centres of the first and the last image.
+    void calcCrop(bool fullCircle) override;
     // Stand-in: a working copy at the single-row scale and its thumbnail.
     void prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile) override;
     bool InitRenderToFiles(_SimpleImage*, int*, int*, bool, bool) override { return false; }
     bool RenderToFile(int, _SimpleImage*) override { return false; }
     void ExitRenderToFiles() override {}
     int RenderDiskImage(StreamImage**, bool) override { return 3; }
-    bool CalcFOV(tPanoEditMode) override { return true; }
+    // The angular section (cropRect: minimum and maximum pan, minimum and maximum tilt,
+    // degrees); mode 5 measures the crop. False, section unchanged, before the alignment or
+    // for degenerate sizes.
+    bool CalcFOV(tPanoEditMode mode) override;
 
 private:
     bool record(const char* step, int argument)
@@ -117,5 +135,11 @@ private:
         return true;
     }
 };
+
+// Work items of AlignDetailsAll and WarpNBlendAll (overlap i), and their progress: (done,
+// 2 x total), the first half of the bar.
+void align_details_loop(int i, void* job);
+void warp_loop(int i, void* job);
+void details_prog(int done, int total);
 
 } // namespace cbl::singlerow

@@ -18,7 +18,7 @@
 #include "engine/document/project_file.h"
 #include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
-#include "app/views/editor_colors.h"
+#include "engine/document/editor_colors.h"
 
 #include <QDir>
 #include <QFile>

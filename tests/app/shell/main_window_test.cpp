@@ -6,7 +6,7 @@
 #include "app/shell/translator.h"
 #include "app/shell/vexoraqt.h"
 #include "app/shell/my_mdi_area.h"
-#include "app/views/editor_colors.h"
+#include "engine/document/editor_colors.h"
 #include "app/views/preview_renderer.h"
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"

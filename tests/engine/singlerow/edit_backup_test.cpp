@@ -1,5 +1,6 @@
 // The snapshots of the edit modes and the toolbox's reset from them.
 #include "tests/engine/singlerow/edit_mode_fixture.h"
+#include "tests/support/stream_test_env.h"
 
 #include "engine/document/layer_images.h"
 #include "engine/geometry/exposure_correction.h"
@@ -21,14 +22,6 @@ protected:
         t.rect = {v, v + 1, v + 2, v + 3};
         t.offset = {v + 4, v + 5};
         return t;
-    }
-    std::string overlapCalls()
-    {
-        std::string s;
-        for (size_t l = 0; l < single()->overlaps.size(); ++l)
-            for (const std::string& c : single()->overlaps[l]->calls)
-                s += std::to_string(l) + ":" + c + " ";
-        return s;
     }
 };
 
@@ -155,31 +148,48 @@ TEST_F(EditBackups, DetailsResetKeepsTheCurrentOverlapUnlessInFineTuning)
     EXPECT_EQ(single()->overlaps[0]->tiles.size(), 2u);
     EXPECT_FALSE(doc->images[1]->workImage->warped);
     EXPECT_EQ(single()->overlaps[1]->tiles.size(), 1u); // the current one keeps its change
-    EXPECT_EQ(overlapCalls(), "0:WarpNBlend ");
+    EXPECT_TRUE(doc->images[1]->workImage->blended) << "overlap 0 warped and blended again";
+    EXPECT_FALSE(doc->images[2]->workImage->blended);
+    EXPECT_FALSE(doc->images[3]->workImage->blended);
     EXPECT_EQ(joined(single()->calls), "reloadWarpedRightHalf 0, reloadWarpedLeftHalf 1");
 
-    single()->overlaps[0]->calls.clear();
-    single()->overlaps[1]->manualFineTune = true;
+    // In fine-tuning the current overlap takes the saved tiles back and previews them.
+    single()->overlaps[1]->manualStrip = new PanoImage(1, 1, tPixelType::pixRGBA8);
     backup().RestoreEditBackup();
     EXPECT_EQ(single()->overlaps[1]->tiles.size(), 2u);
-    EXPECT_EQ(overlapCalls(), "1:tile_preview 0 1:tile_preview 1 ");
+    EXPECT_NE(single()->overlaps[1]->manualStrip, nullptr) << "still fine-tuning";
 }
+
+// The blends keep their pyramids in stream images: a private swap folder for one test.
+struct StreamFolder : vxtest::StreamImageTest {
+    StreamFolder() { SetUp(); }
+    ~StreamFolder() override { TearDown(); }
+    void TestBody() override {}
+};
 
 TEST_F(EditBackups, BlendResetWithTheSwitchUnchangedReblendsOnlyDifferingManualZones)
 {
+    StreamFolder streams;
     build(DocKind::singleRow, 4, 10);
-    for (singlerow::Overlap* o : single()->overlaps)
+    // Overlaps of 30 columns, so that a blend leaves its mask.
+    for (int i = 1; i < 4; ++i)
+        doc->images[size_t(i)]->workImage->overlapWidth = 30;
+    for (singlerow::Overlap* o : single()->overlaps) {
+        o->Reinit();
         o->blendZoneStart = 10, o->blendZoneEnd = 20;
+    }
     options.panoConfig.adaptive = true;
     backup().InitEditBackup(editBlend);
     for (singlerow::Overlap* o : single()->overlaps) {
         o->blendZoneEnd = 25;
-        o->manualBlend[0].reset(new uint8_t[4]);
+        o->leftWarpedStrip = new PanoImage(30, 30, tPixelType::pixRGBA8);
     }
-    single()->overlaps[1]->blendZoneEnd = 20;    // manual, same zone
-    single()->overlaps[2]->manualBlend[0].reset(); // changed, not manual
+    single()->overlaps[1]->blendZoneEnd = 20; // manual, same zone
+    single()->overlaps[2]->deleteWarpedStrips(); // changed, not manual
     backup().RestoreEditBackup();
-    EXPECT_EQ(overlapCalls(), "0:manual_overlap_blend ");
+    EXPECT_NE(single()->overlaps[0]->blendMask, nullptr) << "blended again";
+    EXPECT_EQ(single()->overlaps[1]->blendMask, nullptr);
+    EXPECT_EQ(single()->overlaps[2]->blendMask, nullptr);
     EXPECT_EQ(single()->overlaps[0]->blendZoneEnd, 20);
     EXPECT_EQ(single()->overlaps[2]->blendZoneEnd, 25);
     EXPECT_TRUE(single()->calls.empty());
@@ -215,7 +225,7 @@ TEST_F(EditBackups, ShortenedListsRestoreOnlyThePositionsTheyStillHave)
         for (InputImage* image : doc->images)
             image->projection.yaw = 0;
         for (singlerow::Overlap* o : single()->overlaps)
-            o->tiles.clear(), o->manualBlend[0].reset(new uint8_t[1]), o->blendZoneStart = 1;
+            o->tiles.clear(), o->leftWarpedStrip = new PanoImage(1, 1, tPixelType::pixRGBA8), o->blendZoneStart = 1;
         InputImage::release(doc->images.back());
         doc->images.pop_back();
         delete single()->overlaps.back();

@@ -62,7 +62,8 @@ protected:
         }
         if (single())
             for (int i = 0; i + 1 < n; ++i)
-                single()->overlaps.push_back(new cbl::singlerow::Overlap());
+                single()->overlaps.push_back(new cbl::singlerow::Overlap(
+                    doc->images[size_t(i)]->workImage, doc->images[size_t(i + 1)]->workImage, false, i, n - 1));
         editor = std::make_unique<cbl::PanoramaEditorHelper>(doc.get());
     }
     cbl::singlerow::PanoramaSingleRow* single() { return dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(doc.get()); }

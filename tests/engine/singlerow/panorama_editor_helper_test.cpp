@@ -50,9 +50,9 @@ TEST_F(EditModes, PreconditionTable)
         {"graphics at 10", DocKind::singleRow, 3, 10, 8, 1, 8, 1, "restoreCropped", 10, 8},
         {"details of a document", DocKind::document, 3, 10, 10, 1, 0, 0, "", 10, 0},
         {"details, one image", DocKind::singleRow, 1, 10, 10, 0, 0, 0, "", 10, 0},
-        {"details", DocKind::singleRow, 3, 10, 10, 5, 10, 1, "restoreLAligned 1", 8, 10},
+        {"details", DocKind::singleRow, 3, 10, 10, 5, 10, 1, "", 8, 10},
         {"blend at 7", DocKind::singleRow, 3, 7, 11, 1, 0, 0, "", 7, 0},
-        {"blend", DocKind::singleRow, 3, 8, 11, -2, 11, 0, "restoreBlended(false), restoreBlended 0", 8, 11},
+        {"blend", DocKind::singleRow, 3, 8, 11, -2, 11, 0, "restoreBlended(false)", 8, 11},
         {"image crop, multi-row", DocKind::multiRow, 3, 1, 9, 1, 0, 0, "", 1, 0},
         {"details, multi-row", DocKind::multiRow, 3, 10, 10, 1, 0, 0, "", 10, 0},
         {"blend, multi-row", DocKind::multiRow, 3, 10, 11, 1, 0, 0, "", 10, 0},
@@ -184,12 +184,19 @@ TEST_F(EditModes, DetailsRewarpWhenTheWorkingImagesWereFreed)
     doc->images[0]->workImage->freeMemory();
     doc->images[1]->workImage->lutValid = true;
     single()->warpShifts = {3, 5};
+    // The overlap of images 1 (50 wide) and 2 (60 wide) reaches past their middles.
+    doc->images[2]->workImage->overlapWidth = 40;
+    doc->images[2]->workImage->fullOverlap = true;
     editor->enterEditMode(editDetails, 1);
     EXPECT_EQ(editor->mode, editDetails);
     EXPECT_EQ(doc->panoImage, nullptr);
     EXPECT_EQ(options.viewerView, nullptr);
-    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, MaxOverlapCheck 0, "
-                                       "MaxOverlapCheck 1, WarpNBlendAll, restoreLAligned 1");
+    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2");
+    EXPECT_EQ(doc->images[2]->workImage->overlapWidth, 10) << "both images gave up 15 columns";
+    EXPECT_FALSE(doc->images[2]->workImage->fullOverlap);
+    EXPECT_TRUE(doc->images[1]->workImage->blended) << "warped and blended";
+    EXPECT_FALSE(doc->images[2]->workImage->blended) << "overlap 1 is being fine-tuned";
+    EXPECT_EQ(single()->overlaps[1]->selectedTiles, std::vector<int32_t>{0});
     EXPECT_EQ(doc->images[0]->workImage->positionX, 3);
     EXPECT_EQ(doc->images[1]->workImage->positionX, 8);
     EXPECT_EQ(doc->images[2]->workImage->positionX, 8);
@@ -202,28 +209,32 @@ TEST_F(EditModes, CancelStopsTheOverlapChecksButTheModeIsEntered)
 {
     build(DocKind::singleRow, 4, 10);
     doc->images[0]->workImage->freeMemory();
+    for (int i : {1, 2}) {
+        doc->images[size_t(i)]->workImage->overlapWidth = 30;
+        doc->images[size_t(i)]->workImage->fullOverlap = true;
+    }
     vxtest::RecordingHost::setCancelAfter(0);
     editor->enterEditMode(editDetails, 0);
     EXPECT_EQ(editor->mode, editDetails);
-    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, reloadWarped 3, "
-                                       "MaxOverlapCheck 0, WarpNBlendAll, restoreLAligned 0");
+    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, reloadWarped 3");
+    EXPECT_FALSE(doc->images[1]->workImage->fullOverlap) << "the first check ran";
+    EXPECT_TRUE(doc->images[2]->workImage->fullOverlap) << "the second did not";
 }
 
 TEST_F(EditModes, LeavingDetailsAndBlendEndsTheirOverlapEditing)
 {
     build(DocKind::singleRow, 3, 10);
     editor->enterEditMode(editDetails, 0);
-    single()->overlaps[1]->manualFineTune = true;
+    single()->overlaps[1]->manualStrip = new PanoImage(1, 1, tPixelType::pixRGBA8);
     editor->enterEditMode(editNone, 0);
-    EXPECT_EQ(joined(single()->overlaps[1]->calls), "exit_manual_finetune");
-    EXPECT_TRUE(single()->overlaps[0]->calls.empty());
+    EXPECT_EQ(single()->overlaps[1]->manualStrip, nullptr) << "fine-tuning left";
     EXPECT_EQ(editor->current, -1);
     EXPECT_EQ(editor->backup.mode, editNone);
 
     editor->enterEditMode(editBlend, 0);
-    single()->overlaps[0]->manualBlend[1].reset(new uint8_t[8]);
+    single()->overlaps[0]->rightWarpedStrip = new PanoImage(1, 1, tPixelType::pixRGBA8);
     editor->enterEditMode(editNone, 0);
-    EXPECT_FALSE(single()->overlaps[0]->hasManualBlend());
+    EXPECT_FALSE(single()->overlaps[0]->keepsWarpedStrips());
     EXPECT_EQ(editor->backup.mode, editNone);
 }
 
@@ -242,7 +253,7 @@ TEST_F(EditModes, EditOVPerModeAndDocument)
     EXPECT_EQ(editor->EditOV(0), 1);
     editor->mode = editBlend;
     EXPECT_EQ(editor->EditOV(1), 1);
-    EXPECT_EQ(joined(single()->calls), "restoreGAligned 1, restoreLAligned 0, restoreBlended 1");
+    EXPECT_EQ(joined(single()->calls), "restoreGAligned 1");
     editor->mode = editFinish;
     EXPECT_EQ(editor->EditOV(1), 0);
 

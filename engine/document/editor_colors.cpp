@@ -1,4 +1,4 @@
-#include "app/views/editor_colors.h"
+#include "engine/document/editor_colors.h"
 
 namespace cbl {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The colours of the working area and the editors, shared by every view.
+// The colours of the working area and the editors, shared by every view and by the detail
+// previews of the single-row engine.
 #include <cstdint>
 
 namespace cbl {
