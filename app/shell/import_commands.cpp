@@ -59,6 +59,8 @@ bool applyProperties(cbl::singlerow::PanoramaSingleRow& doc, const cbl::PanoProp
     cbl::_panoconfig& c = doc.options->panoConfig;
     const double extent = p.maxPan - p.minPan;
     c.full360 = std::fabs(extent - 360.0) < 0.0001;
+    // The single-row views and field of view read the projection from the row setting.
+    c.horizonFlag = p.spherical;
     doc.options->cylindricalOutput = p.spherical ? 0 : 1;
     doc.cropRect[0] = 0.0;
     doc.cropRect[1] = extent;

@@ -74,11 +74,13 @@ TEST_F(ImportCommands, PropertiesSetTheHorizonAndOpenTheRenderMode)
         double horizon, fov;
         bool full360, spherical;
     };
+    // The extents agree with the 1333 x 750 photograph, so the recomputed tilts match them: 160
+    // degrees of spherical rows hold 90 degrees of tilt, 200 cylindrical degrees 63 upward.
     const Case cases[] = {
         {"-minpan 0 -maxpan 360 -mintilt -90 -maxtilt 90 -projection spherical", 0.5, 360, true, true},
-        {"-minpan 0.0000 -maxpan 120.0000 -mintilt -30.0000 -maxtilt 60.0000 -projection spherical", 1.0 / 3.0, 120,
+        {"-minpan 0.0000 -maxpan 160.0000 -mintilt -30.0000 -maxtilt 60.0000 -projection spherical", 1.0 / 3.0, 160,
          false, true},
-        {"-minpan 0 -maxpan 200 -mintilt 0 -maxtilt 40 -projection cylindrical", 0.0, 200, false, false},
+        {"-minpan 0 -maxpan 200 -mintilt 0 -maxtilt 63 -projection cylindrical", 0.0, 200, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.properties);
@@ -108,6 +110,21 @@ TEST_F(ImportCommands, PropertiesSetTheHorizonAndOpenTheRenderMode)
     EXPECT_TRUE(OpenDialog->multiSelect);
     EXPECT_EQ(OpenDialog->title, QStringLiteral("Bilder importieren..."));
     EXPECT_EQ(QDir::currentPath(), workingFolder);
+}
+
+// Properties whose tilts the photograph cannot hold (120 spherical degrees of a 1333 x 750 image
+// reach from -22.5 to 45, not -30 to 60) are given by hand in the import dialog.
+TEST_F(ImportCommands, PropertiesThePhotographDisagreesWithOpenTheImportDialog)
+{
+    VX_REQUIRE_DATA("real/weir/weir_1.jpg");
+    const int renders = window->renderRequests;
+    MDIChildWin* doc = importInto(
+        panoramaWithProperties("-minpan 0 -maxpan 120 -mintilt -30 -maxtilt 60 -projection spherical"));
+    cbl::singlerow::PanoramaSingleRow* pano = single(doc);
+    ASSERT_NE(pano, nullptr);
+    ASSERT_NE(window->panoImportDialog, nullptr);
+    EXPECT_TRUE(window->panoImportDialog->isVisible());
+    EXPECT_EQ(window->renderRequests, renders);
 }
 
 TEST_F(ImportCommands, WithoutPropertiesTheImportDialogTakesOver)
