@@ -1,6 +1,7 @@
 // Nearest-neighbour matching of the keypoints of 22 views around a sphere, each sharing half
 // of its keypoints with the next view (about 2,000 per view, 44,000 in all): the tree path
-// on 1 and 8 threads and the hashing path, with the memory of the tree and the tables.
+// on 1 and 8 threads and the hashing path, with the memory of the tree and the tables, and a
+// digest of all slots that a change of the search must leave as it is.
 #include "bench/bench_support.h"
 #include "engine/features/feature_match.h"
 #include "engine/features/hash_search.h"
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 using cbl::VXDetection::Feature;
@@ -85,6 +88,33 @@ int linkCount(const Views& v)
     return links;
 }
 
+// A digest of every slot (linked keypoint's position in the lists, distance and ratio bits), so
+// a faster search can be checked to give the very same links.
+uint64_t slotDigest(const Views& v)
+{
+    std::unordered_map<const Feature*, uint64_t> position;
+    uint64_t next = 0;
+    for (FeaturesList* l : v.lists)
+        for (Feature* f : *l)
+            position[f] = next++;
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t x) {
+        h ^= x;
+        h *= 1099511628211ull;
+    };
+    for (FeaturesList* l : v.lists)
+        for (Feature* f : *l)
+            for (const auto& e : f->nn) {
+                uint64_t bits[2];
+                std::memcpy(&bits[0], &e.distance, 8);
+                std::memcpy(&bits[1], &e.ratio, 8);
+                mix(e.feature ? position[e.feature] : ~0ull);
+                mix(e.feature ? bits[0] : 0);
+                mix(e.feature ? bits[1] : 0);
+            }
+    return h;
+}
+
 void BM_TreePath(benchmark::State& state)
 {
     const int threads = int(state.range(0));
@@ -102,8 +132,13 @@ void BM_TreePath(benchmark::State& state)
     state.counters["queries/s"] = benchmark::Counter(v.total, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["maxChecks"] = FeatureMatch::treeCheckBudget(c, v.total);
     state.counters["links"] = linkCount(v);
+    state.SetLabel("slot digest " + std::to_string(slotDigest(v)));
     // Every node is allocated on its own: 2n - 1 of them.
     state.counters["treeMB"] = double(2 * v.total - 1) * sizeof(cbl::VXMatching::KDTreeNode) / 1048576.0;
+    // The packed copy the search runs on: 16-byte inner nodes, per leaf its image, keypoint and
+    // descriptor.
+    state.counters["packedMB"] =
+        (double(v.total - 1) * 16 + double(v.total) * (4 + sizeof(Feature*) + 64 * sizeof(float))) / 1048576.0;
     state.counters["peakGrowthMB"] = vxbench::peakMegabytes() - before;
 }
 BENCHMARK(BM_TreePath)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

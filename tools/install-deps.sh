@@ -10,6 +10,7 @@ PACKAGES=(
   libtiff-dev libpng-dev libraw-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev qtbase5-private-dev locales lld
+  chromium chromium-driver
 )
 LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
 

@@ -1,7 +1,7 @@
 // The command line's two runs: a list of images loaded, aligned, rendered and written, or a
 // project finished; each ends with the exit status of its first failure.
 #include "app/shell/cmdline.h"
-
+#include "app/shell/command_frame.h"
 #include "app/shell/exit_status.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/pano_export.h"
@@ -160,14 +160,6 @@ void keepOrClose(std::unique_ptr<cbl::PanoramaProject> project, bool quit)
         g_openDocuments.push_back(std::move(project));
 }
 
-class WaitCursorOverride {
-public:
-    WaitCursorOverride() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorOverride() { QApplication::restoreOverrideCursor(); }
-    WaitCursorOverride(const WaitCursorOverride&) = delete;
-    WaitCursorOverride& operator=(const WaitCursorOverride&) = delete;
-};
-
 // The viewer export's two steps without dialog, quietly: the command line reports the failure.
 bool prepareViewer(const CmdLineRun& run, cbl::PanoramaBase& document, int width, int height)
 {
@@ -271,7 +263,7 @@ int imageListRun(const CmdLineRun& run)
     cbl::globalConfig.importDir = extractFilePath(files.front());
     bool loaded = false;
     {
-        WaitCursorOverride cursor;
+        const cbl::WaitCursor cursor;
         Progress::Show(0);
         loaded = document->loadImages(files, cbl::globalConfig.exifAutoRotate, nullptr, cbl::globalConfig.mpsr, true);
         Progress::Close();

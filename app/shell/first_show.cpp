@@ -1,5 +1,6 @@
 // The main window's first show: placement, the image-format plug-ins and the effects plug-in.
 // Nothing can be opened or saved before it has run.
+#include "app/dialogs/open_dialogs.h"
 #include "app/shell/cmdline.h"
 #include "app/shell/exit_status.h"
 #include "app/shell/format_plugins.h"
@@ -45,6 +46,8 @@ void VexoraQT::showEvent(QShowEvent* event)
     resize(width, height);
     setWindowState(initMax ? (windowState() | Qt::WindowMaximized) : (windowState() & ~Qt::WindowMaximized));
 
+    createSharedDialogs();
+
     if (!cbl::startup::loadFormatPlugins(missingFormat)) {
         // Without its formats the program can do nothing: say which one and stop (main ends).
         const QString text = QStringLiteral("Required image format missing: %1").arg(QString::fromStdString(missingFormat));
@@ -57,6 +60,21 @@ void VexoraQT::showEvent(QShowEvent* event)
     loadEffects();
     cbl::globalConfig.rectSaveFormat = Formats->jpegId;
     UpdateControls();
+}
+
+void VexoraQT::createSharedDialogs()
+{
+    if (!OpenDialog) {
+        OpenDialog = new IOpenDialog;
+        OpenDialog->title = QCoreApplication::translate("QObject", "Bilder importieren...");
+        OpenDialog->filter = QCoreApplication::translate("QObject", "Alle Dateien (*.*)|*.*");
+    }
+    if (!OpenProjectDialog) {
+        OpenProjectDialog = new IOpenProjectDialog;
+        OpenProjectDialog->caption = QCoreApplication::translate("QObject", "Panorama-Projekt öffnen...");
+        OpenProjectDialog->setFilters(
+            QCoreApplication::translate("QObject", "Panorama Projekt (*.vxp)|*.vxp|Alle Dateien (*.*)|*.*"));
+    }
 }
 
 void VexoraQT::loadEffects()

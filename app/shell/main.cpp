@@ -32,6 +32,19 @@ void reportNoTemporaryFolder(bool commandLine)
                               .arg(QString::fromStdWString(folder)));
 }
 
+// The offscreen platform that a run without a display gets says so on stderr in two notices
+// that mean nothing for a command-line run; everything else still reaches stderr.
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg &&
+        (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+         text == QLatin1String("This plugin does not support propagateSizeHints()")))
+        return;
+    defaultMessageHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,8 +56,10 @@ int main(int argc, char** argv)
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
-    if (cbl::startup::wantsOffscreen(rawArguments))
+    if (cbl::startup::wantsOffscreen(rawArguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        defaultMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
+    }
 
     // A command-line run asks nobody, from start-up until the run is done: boxes print to
     // stderr and answer by themselves.

@@ -18,38 +18,6 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
-namespace {
-
-// The document kind of a task-combo item.
-cbl::tPanoramaType panoramaTypeOf(int comboIndex)
-{
-    switch (comboIndex) {
-    case 0: return 2; // multi-row
-    case 2: return 1; // document
-    default: return 0; // single-row
-    }
-}
-
-} // namespace
-
-MDIChildWin* VexoraQT::createMDIChild(const std::wstring& name)
-{
-    ++documentCount;
-    auto* window = new MDIChildWin(nullptr, name, panoramaTypeOf(taskComboBox->currentIndex()));
-    mdiArea->addSubWindow(window);
-    window->show();
-    return window;
-}
-
-void VexoraQT::modeIndexChanged(int)
-{
-    ++modeRequests;
-}
-
-void VexoraQT::importPanoImage(bool) {}
-
-void VexoraQT::openProject(bool) {}
-
 void VexoraQT::runProjectTypeDialog()
 {
     projTypeDialog = new ProjectTypeDialog(this);

@@ -1,6 +1,7 @@
 #include "app/shell/vexoraqt.h"
 
 #include "app/dialogs/clayout.h"
+#include "app/dialogs/open_dialogs.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/main_window_settings.h"
 #include "app/shell/my_mdi_area.h"
@@ -95,6 +96,10 @@ VexoraQT::VexoraQT(QWidget*, Qt::WindowFlags) : QMainWindow(nullptr, Qt::WindowF
 VexoraQT::~VexoraQT()
 {
     closing = true; // document windows going with the main window open no new one
+    delete OpenDialog;
+    OpenDialog = nullptr;
+    delete OpenProjectDialog;
+    OpenProjectDialog = nullptr;
     delete FX;
     FX = nullptr;
     delete Saving;
@@ -208,6 +213,7 @@ void VexoraQT::buildToolbars()
     taskComboBox->addItem(trq("Einreihiges Panorama erstellen"));
     taskComboBox->addItem(trq("Dokument zusammenfügen"));
     taskComboBox->setCurrentIndex(0);
+    connect(taskComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VexoraQT::modeIndexChanged);
     taskLabel = new QLabel(trq("Aufgabe:"), this);
     taskLabel->setMargin(8);
     ui.taskToolBar->addWidget(taskLabel);

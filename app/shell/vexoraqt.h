@@ -11,11 +11,19 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class MDIChildWin;
 class MyMDIArea;
+namespace cbl {
+class PanoramaBase;
+class PanoramaMultiRow;
+// How a re-alignment works: 0 the bundle adjustment again, 1 also new links and control
+// points, 2 detection and matching again from the start.
+enum tOptimizeAlignMode : int32_t { alignBundleOnly = 0, alignNewLinks = 1, alignFromStart = 2 };
+}
 class PanoImportDialog;
 class PanoPreviewThumb;
 class QComboBox;
@@ -99,22 +107,54 @@ public:
     // The control state of the actions built so far.
     void UpdateControls();
 
-    // The document windows. saveProject writes under the document's name; loadProject and the
-    // editors are not there yet (false, nothing).
+    // The document windows. A load always leaves a new window, filled or empty, and answers
+    // whether it succeeded; it works on PanoMain (false without one). fromTypeDialog: a failed
+    // load brings the project-type dialog back.
+    static bool loadProject(const std::wstring& path, bool fromTypeDialog);
+    // Writes the project under its file name, or asks for one when it has none.
     static bool saveProject(MDIChildWin* window);
-    static bool loadProject(const std::wstring& path, bool silent);
+    static bool saveProjectAs(MDIChildWin* window);
+    // The folder to look for a missing image in, or "" when the user declines.
+    static std::wstring alternativePath(const std::wstring& missing);
+    // Asks before a rendered panorama is thrown away; true when the user does not go on.
+    static bool DiscardWarning(cbl::PanoramaBase* document);
+    // The control-point editor on a multi-row document, again with the next pair while it asks
+    // to reopen; each pass re-aligns from the edited points.
     static void OpenKeyPointEditor(MDIChildWin* window, int first, int second);
-    static void openImageAlign(MDIChildWin* window, int image, int flags);
-    // A new empty document window in the area.
+    // Image alignment of one image (-1: the one in view); control names the toolbox field to
+    // focus (0 none, 1 yaw, 2 pitch, 3 roll, 4 to 8 the viewpoint fields).
+    static void openImageAlign(MDIChildWin* window, int image, int control);
+    // The location (geotag) dialog of an aligned document.
+    void showLocationDlg(QWidget* parent);
+    // A new empty document window, numbered after the windows made so far; none while the
+    // main window closes or a modal window is open.
     MDIChildWin* onNewProject();
-    // A new document window of the task chosen in the combo box, named name.
+    // A new document window named name; it starts as a multi-row document.
     MDIChildWin* createMDIChild(const std::wstring& name);
-    // The task of the combo box (0 multi-row, 1 single-row, 2 document). For now it only
-    // notes the request; the documents follow with the project commands.
+    // The task of the combo box (0 multi-row, 1 single-row, 2 document) for the active
+    // document: a switch to or from multi-row gives the window a new, empty project.
     void modeIndexChanged(int index);
-    int modeRequests = 0;
-    void importPanoImage(bool fromProjectDialog);
-    void openProject(bool fromProjectDialog);
+    int modeRequests = 0;   // calls of modeIndexChanged
+    int renderRequests = 0; // calls of on_actionRender_triggered
+    int prefsRequests = 0;  // calls of showPrefsDlg
+    // False when the images were taken with different focal lengths and the user stops.
+    static bool EqualFocalLengthCheck(MDIChildWin* window);
+    // One alignment run of the active multi-row document, with its questions and refresh.
+    void AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, bool autoOptimize, int8_t optimizeModeR,
+                           int8_t optimizeModeF, bool realign, cbl::tOptimizeAlignMode mode);
+    void RealignMultirowPano(cbl::tOptimizeAlignMode mode);
+    // The preferences (on the temporary-folder page). Stand-in until the preferences land: it
+    // only counts the requests.
+    void showPrefsDlg(bool temporaryFolderPage);
+    void importPanoImage(bool fromTypeDialog);
+    void openProject(bool fromTypeDialog);
+    // The name proposed for files made from the document: its first image's name without
+    // the extension, and "_pano".
+    static std::wstring SuggestNameFromSource(cbl::PanoramaBase* document);
+    void FormatLimitMessage();
+    // Whether a layered PSD (psd) or multi-page TIFF export stays within 2 GB; false after
+    // saying so.
+    bool checkPSD_TIFF_Limit(cbl::PanoramaBase* document, bool psd);
     // Runs the project-type dialog; a project the desktop opens meanwhile ends it.
     void runProjectTypeDialog();
     void DisableAll();
@@ -158,6 +198,20 @@ public Q_SLOTS:
     void setActiveSubWindow(QWidget* window);
     // An effect chosen from the effects menu; it does nothing until the effect commands land.
     void effect_triggered();
+    // Adds images to the active document before it is aligned.
+    void on_actionImportImages_triggered();
+    // Aligns the active project: multi-row by the alignment run, single-row and documents by
+    // the single-row engine (a closed circle with 360, single-row panoramas only).
+    void on_actionStitchPartial_triggered();
+    void on_actionStitch360_triggered();
+    // The active document into its render mode.
+    void on_actionRender_triggered();
+    // The focal-length presets (edit mode 2).
+    void on_actionPresets_triggered();
+    // The mask editor on the document's images; afterwards a stitch again where one was lost.
+    void on_actionInputImageMask_triggered();
+    // The horizon mode (edit mode 7).
+    void on_actionEditMRHorizon_triggered();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -176,6 +230,15 @@ private:
     QList<QAction*> lockableActions() const;
 
     void loadEffects();
+    void stitchSingleRow(bool full360);
+    // After a run that left images out: true when the user asks for a repetition.
+    bool missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow& doc);
+
+public:
+    // The shared open dialogs (made once; the first show makes them).
+    static void createSharedDialogs();
+
+private:
 
     QSet<QString> keysRead;
     bool noUpdate = false;

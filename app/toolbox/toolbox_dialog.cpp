@@ -10,8 +10,11 @@ ToolboxDialog* Toolbox = nullptr;
 ToolboxDialog::ToolboxDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool), ReadyButton(new QPushButton(this)), OkButton(new QPushButton(this)),
       CancelButton(new QPushButton(this)), exposureNoBandBox(new QCheckBox(this)), details(new ToolboxDetails),
-      hotspots(new ToolboxHotspots)
+      hotspots(new ToolboxHotspots), focal(new ToolboxFocal)
 {
+    focal->exifButton = new QCheckBox(this);
+    focal->exifButton->setObjectName(QStringLiteral("exifButton"));
+    focal->exifButton->setCheckable(true);
     ReadyButton->setObjectName(QStringLiteral("ReadyButton"));
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
@@ -23,6 +26,7 @@ ToolboxDialog::~ToolboxDialog()
 {
     delete details;
     delete hotspots;
+    delete focal;
 }
 
 void ToolboxDialog::setCurrentTool(int tool) { mode = tool; }

@@ -23,6 +23,15 @@ public:
     virtual void delHSButtonClicked() {}
 };
 
+// The focal-length panel: its EXIF switch and whether it was opened on the way to a stitch.
+class ToolboxFocal {
+public:
+    virtual ~ToolboxFocal() = default;
+    QCheckBox* exifButton = nullptr; // owned by the toolbox
+    bool stitchPending = false;
+    virtual void exifButtonClicked() {}
+};
+
 class ToolboxDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +44,7 @@ public:
     QCheckBox* exposureNoBandBox = nullptr;
     ToolboxDetails* details = nullptr;   // owned
     ToolboxHotspots* hotspots = nullptr; // owned
+    ToolboxFocal* focal = nullptr;       // owned
 
     int mode = -1; // the panel set last, -1 none
     int subMode = 0;

@@ -21,6 +21,7 @@ struct PanoramaStatus {
     int32_t stitchState = 0;      // 0 empty, 1 loaded; the engines set the higher states
     int32_t mainView = 0;
     int32_t categoryFlags = 1;
+    bool oldAlgorithm = false;    // single-row: image-comparison alignment and its warp model
 };
 
 } // namespace cbl

@@ -15,6 +15,7 @@ namespace cbl::VXDetection {
 namespace {
 constexpr double kTiny = 1e-5;             // distances at or below it give no ratio
 constexpr double kUnsetDistance = 1000000; // a tree result entry not filled yet
+constexpr int kChunk = 128;                // tree queries per parallel work item
 
 std::vector<FeaturesList*> listsOf(InputImages& images)
 {
@@ -48,6 +49,12 @@ void ratioFilter(const std::vector<FeaturesList*>& lists, int n, double limit)
 
 void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, int n)
 {
+    if (candidate)
+        insertFeature(candidate, candidate->imgIndex, d, slots, n);
+}
+
+void FeatureMatch::insertFeature(Feature* candidate, int image, double d, _NNInfo* slots, int n)
+{
     if (!candidate || !slots || n <= 0)
         return;
     _NNInfo* replace = nullptr;
@@ -56,10 +63,10 @@ void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, i
         if (s.feature == candidate)
             return;
         if (!s.feature) {
-            s = {candidate, candidate->imgIndex, d, 0.0};
+            s = {candidate, image, d, 0.0};
             return;
         }
-        if (s.imgIndex == candidate->imgIndex) {
+        if (s.imgIndex == image) {
             if (d < s.distance) {
                 if (s.distance > kTiny)
                     s.ratio = d / s.distance;
@@ -74,7 +81,7 @@ void FeatureMatch::insertFeature(Feature* candidate, double d, _NNInfo* slots, i
             replace = &s;
     }
     if (replace)
-        *replace = {candidate, candidate->imgIndex, d, 0.0};
+        *replace = {candidate, image, d, 0.0};
 }
 
 int FeatureMatch::treeCheckBudget(const _REGISTRATION_CONFIG& c, int keypoints)
@@ -194,27 +201,57 @@ void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
     VXMatching::KDTree tree(&c);
     tree.computeAxisOrder(gathered.data(), int(gathered.size()));
     tree.root = tree.populateTree(gathered.data(), int(gathered.size()), 0, nullptr);
+    tree.flatten();
 
-    const LoopBody body = [&](int i, void*) {
-        _NNInfo results[Feature::kSlots];
-        for (Feature* f : usable[size_t(i)]) {
+    // Work items of at most kChunk queries of one image (one, maybe empty, for every image),
+    // so that the workers stay busy to the end however unequal the images are.
+    struct Chunk {
+        int image, begin, end;
+    };
+    std::vector<Chunk> chunks;
+    std::vector<int> imageEnd(static_cast<size_t>(images)); // one past the image's last chunk
+    for (int i = 0; i < images; ++i) {
+        const int count = int(usable[size_t(i)].size());
+        int begin = 0;
+        do {
+            const int end = std::min(count, begin + kChunk);
+            chunks.push_back({i, begin, end});
+            begin = end;
+        } while (begin < count);
+        imageEnd[size_t(i)] = int(chunks.size());
+    }
+
+    const LoopBody body = [&](int index, void*) {
+        const Chunk& chunk = chunks[size_t(index)];
+        const std::vector<Feature*>& queries = usable[size_t(chunk.image)];
+        const int count = chunk.end - chunk.begin;
+        std::vector<_NNInfo> results(size_t(count) * size_t(n), _NNInfo{nullptr, -1, kUnsetDistance, 0.0});
+        std::vector<VXMatching::KDTreeQuery> batch(static_cast<size_t>(count));
+        for (int q = 0; q < count; ++q)
+            batch[size_t(q)] = {queries[size_t(chunk.begin + q)]->descriptor, results.data() + size_t(q) * size_t(n), 0};
+        VXMatching::KDTreeSearchScratch scratch;
+        tree.searchBatch(batch.data(), count, n, chunk.image, maxDist, maxChecks, scratch);
+        for (int q = 0; q < count; ++q) {
+            const _NNInfo* r = batch[size_t(q)].results;
+            Feature* f = queries[size_t(chunk.begin + q)];
             for (int j = 0; j < n; ++j)
-                results[j] = {nullptr, -1, kUnsetDistance, 0.0};
-            tree.findkNN_BBF(f, tree.root, results, n, i, maxDist, maxChecks);
-            for (int j = 0; j < n; ++j)
-                if (results[j].feature && results[j].distance < maxDist)
-                    f->nn[j] = {results[j].feature, results[j].feature->imgIndex,
-                                results[j].distance, results[j].ratio};
+                if (r[j].feature && r[j].distance < maxDist)
+                    f->nn[j] = {r[j].feature, r[j].imgIndex, r[j].distance, r[j].ratio};
         }
     };
+    // Progress counts whole images: those all of whose chunks are done.
     LoopProgress report;
     if (info && progress)
-        report = [info, progress](int done, int count) {
-            const double fraction = count > 0 ? double(done) / count : 1.0;
+        report = [info, progress, &imageEnd, images, last = -1](int done, int) mutable {
+            const int finished = int(std::upper_bound(imageEnd.begin(), imageEnd.end(), done) - imageEnd.begin());
+            if (finished == last)
+                return;
+            last = finished;
+            const double fraction = double(finished) / images;
             progress(int(100 * (info->start + (info->end - info->start) * fraction)),
                      int(100 * info->total));
         };
-    ComputeParallel::forInterleaved(0, images, threads, body, nullptr, report, report ? 1 : 0);
+    ComputeParallel::forInterleaved(0, int(chunks.size()), threads, body, nullptr, report, report ? 1 : 0);
 
     bidirectionalMatch(lists, n);
     ratioFilter(lists, n, c.ratioLimit);

@@ -26,6 +26,8 @@ public:
     // nearest keypoint of one image with its best / second-best ratio, and the slots keep
     // the images whose matches are nearest. Nothing for n <= 0 or a null candidate.
     static void insertFeature(Feature* candidate, double d, _NNInfo* slots, int n);
+    // The same with the candidate's imgIndex given, which saves a search reading the record.
+    static void insertFeature(Feature* candidate, int image, double d, _NNInfo* slots, int n);
 
     // Links every keypoint of every image to its nearest neighbours in the other images
     // (imgIndex and the nn slots). rects: one rectangle per image or null for the whole

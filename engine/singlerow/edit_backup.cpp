@@ -139,8 +139,8 @@ void EditBackup::InitEditBackup(tPanoEditMode newMode)
             for (singlerow::Overlap* ov : *overlaps) {
                 auto* e = new EditBackupEntry();
                 if (ov) {
-                    e->blendStart = ov->blendStart;
-                    e->blendEnd = ov->blendEnd;
+                    e->blendStart = ov->blendZoneStart;
+                    e->blendEnd = ov->blendZoneEnd;
                 }
                 entries.push_back(e);
             }
@@ -233,8 +233,8 @@ void EditBackup::RestoreEditBackup()
         if (switched) {
             for (size_t l = 0; l < n; ++l)
                 if (singlerow::Overlap* ov = (*overlaps)[l]) {
-                    ov->blendStart = entries[l]->blendStart;
-                    ov->blendEnd = entries[l]->blendEnd;
+                    ov->blendZoneStart = entries[l]->blendStart;
+                    ov->blendZoneEnd = entries[l]->blendEnd;
                 }
             if (!images->empty() && (*images)[0] && (*images)[0]->workImage && (*images)[0]->workImage->hasPixels())
                 (*images)[0]->workImage->freeMemory();
@@ -244,10 +244,10 @@ void EditBackup::RestoreEditBackup()
             singlerow::Overlap* ov = (*overlaps)[l];
             if (!ov || !ov->hasManualBlend())
                 continue;
-            if (ov->blendStart == entries[l]->blendStart && ov->blendEnd == entries[l]->blendEnd)
+            if (ov->blendZoneStart == entries[l]->blendStart && ov->blendZoneEnd == entries[l]->blendEnd)
                 continue;
-            ov->blendStart = entries[l]->blendStart;
-            ov->blendEnd = entries[l]->blendEnd;
+            ov->blendZoneStart = entries[l]->blendStart;
+            ov->blendZoneEnd = entries[l]->blendEnd;
             ov->manual_overlap_blend();
         }
         break;

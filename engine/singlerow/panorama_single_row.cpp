@@ -78,7 +78,7 @@ bool PanoramaSingleRow::render()
     delete panoImage;
     panoImage = new PanoImage(std::max(1, docWidth), std::max(1, docHeight), tPixelType::pixRGBA8);
     renderedCrop = crop;
-    renderedWrapShift = wrapShift;
+    renderedPanShift = panShift;
     status->stitchState = 12;
     return true;
 }

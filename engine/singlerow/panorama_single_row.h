@@ -4,6 +4,7 @@
 // nothing until then).
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/editing/single_row_image.h"
+#include "engine/interpolation/corner_mapping.h"
 #include "engine/singlerow/overlap.h"
 
 #include <string>
@@ -33,17 +34,20 @@ public:
                       PanoramaMetadata& metadata, tPanoramaType type);
     ~PanoramaSingleRow() override;
 
+    std::vector<Overlap*> overlaps;  // owned; overlap k joins images k and k + 1
+    int32_t panShift = 0;            // horizontal turn of a full circle, working pixels
+    int32_t renderedPanShift = 0;    // the turn of the rendered panorama
+    // The rotated crop, working-scale panorama pixels, all zero for none; named apart from the
+    // base class's cropRect, which other code reads through this class.
+    _tRotatedRect crop;
+    _tRotatedRect renderedCrop;      // the crop of the rendered panorama
     bool imported = false;           // an imported finished panorama
     double importedFov = 180.0;      // its horizontal field of view
     double importedHorizon = 0.5;    // its horizon as a fraction of the height
-    double orientation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // panorama orientation
-    _tRotatedRect crop;              // the current rotated crop
-    _tRotatedRect renderedCrop;      // the crop of the rendered panorama
-    int32_t wrapShift = 0;           // horizontal wrap shift of a 360-degree panorama
-    int32_t renderedWrapShift = 0;
-    bool sixteenBit = false;         // works in 16-bit colour
+    double importedRotation[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // its orientation
+    bool workIn16Bit = false;        // working images are pixRGBA16
+    _tmapping renderMapping;         // the mapping of the last render
     int32_t cropOffset = 0;
-    std::vector<Overlap*> overlaps;  // owned; overlap k joins images k and k + 1
     std::vector<InputImage*> spareImages; // counted in refCount
 
     bool importedPano() override { return imported; }

@@ -120,7 +120,7 @@ void SingleRowLoad::fixedSettings()
     o.sourceVersion = v;
     c.interpolation = (h.flagsA & 0x02) ? 1 : 0;
     project.status.singleRowState = h.notSingleRowState == 0;
-    doc.sixteenBit = (h.flagsA & 0x40) != 0;
+    doc.workIn16Bit = (h.flagsA & 0x40) != 0;
     if (h.flagsA & 0x80) {
         if (project.status.stitchState < 3)
             doc.panoramaType = 1;
@@ -333,7 +333,7 @@ int SingleRowLoad::readImported()
             tImageProjection& p = doc.images[0]->projection;
             const double half = (doc.cropRect[1] - doc.cropRect[0]) / 2.0;
             tmatrix4x4 orientation;
-            std::memcpy(orientation.m, doc.orientation, sizeof orientation.m);
+            std::memcpy(orientation.m, doc.importedRotation, sizeof orientation.m);
             const tmatrix4x4 m = VirtualCamera::getWorldTransform(nullptr, half / kDegrees, 0.0, 0.0) * orientation;
             double yaw = 0, pitch = 0, roll = 0;
             VirtualCamera::getWorldAngles(&m, &yaw, &pitch, &roll);
@@ -437,7 +437,7 @@ int SingleRowLoad::readRendered()
         for (int k = 0; k < 8; ++k)
             *at[k] = corners[k] / 256.0;
         if (v >= 5)
-            doc.wrapShift = in.readInt32();
+            doc.panShift = in.readInt32();
         if (v >= 6) {
             c.backgroundColor = in.readInt32();
             if (c.fillGaps != 1)
@@ -543,7 +543,7 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
                     p.roll = roll;
                     const tmatrix4x4 m =
                         VirtualCamera::getWorldTransform(nullptr, yaw / kDegrees, pitch / kDegrees, roll / kDegrees);
-                    std::memcpy(doc.orientation, m.m, sizeof doc.orientation);
+                    std::memcpy(doc.importedRotation, m.m, sizeof doc.importedRotation);
                 }
             }
         }

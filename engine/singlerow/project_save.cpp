@@ -65,7 +65,7 @@ pano_header ProjectFile::makeHeader(PanoramaProject& project)
         a |= 0x08;
     if (c.fillGaps == 2)
         a |= 0x10;
-    if (singleRow && singleRow->sixteenBit)
+    if (singleRow && singleRow->workIn16Bit)
         a |= 0x40;
     if (doc && doc->panoramaType == 1)
         a |= 0x80;

@@ -121,7 +121,7 @@ void ProjectFile::writeSingleRowBody(ProjectWriter& out, PanoramaProject& projec
     out.writeInt32(doc->panoImage ? 1 : 0);    // 22
     if (doc->panoImage) {
         writeCrop(out, doc->renderedCrop);
-        out.writeInt32(doc->renderedWrapShift);
+        out.writeInt32(doc->renderedPanShift);
         out.writeInt32(o.panoConfig.backgroundColor);
     }
     writeHistory(out, doc->history);           // 23

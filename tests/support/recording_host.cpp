@@ -36,10 +36,12 @@ int messageBoxError(const wchar_t* text, const wchar_t* title)
     return 1024; // QMessageBox::Ok
 }
 
+std::atomic<int> g_questionAnswer{16384};
+
 int messageBoxQuestion(const wchar_t* text, const wchar_t* title)
 {
     record(10, text, title);
-    return 16384;
+    return g_questionAnswer.load();
 }
 
 void statusText(const wchar_t* text) { record(11, text, nullptr); }
@@ -178,6 +180,7 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     panoInterface.freeJPGMem = freeJPGMem;
     panoInterface.panAlternativePath = panAlternativePath;
     g_jpegFails = false;
+    g_questionAnswer = 16384;
     setAlternativeFolders({});
     g_canceled = false;
     g_cancelAfter = -1;
@@ -217,6 +220,8 @@ int RecordingHost::cancelQueries() { return g_cancelQueries.load(); }
 void RecordingHost::setRawId(int id) { g_rawId = id; }
 
 void RecordingHost::setJpegFails(bool fails) { g_jpegFails = fails; }
+
+void RecordingHost::setQuestionAnswer(int answer) { g_questionAnswer = answer; }
 
 void RecordingHost::setAlternativeFolders(const std::vector<std::wstring>& answers)
 {

@@ -19,7 +19,7 @@ struct HostCall {
 
 // Also the headless host a document runs on: thumbnail updates (6), debug output (31), the
 // RAW and JPEG ids of the registered formats (19, 20), a private 0700 temporary folder (21),
-// a settable cancel answer (38), error boxes (40) and the stitch settings of globalConfig (41).
+// a settable cancel answer (38), a settable question answer (10), error boxes (40) and the stitch settings of globalConfig (41).
 // It codes JPEGs in memory (17, 18; recorded as "width x height") and answers the folder
 // question for missing files (30) from a script.
 class RecordingHost {
@@ -48,6 +48,8 @@ public:
     static void setRawId(int id);
     // Makes slot 17 give no data.
     static void setJpegFails(bool fails);
+    // What slot 10 answers (QMessageBox::Yes 16384 unless set; No is 65536).
+    static void setQuestionAnswer(int answer);
     // The folders slot 30 answers, one per question in order; an empty answer after them.
     static void setAlternativeFolders(const std::vector<std::wstring>& answers);
 

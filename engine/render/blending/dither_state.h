@@ -8,6 +8,13 @@ namespace cbl::VXRenderer {
 struct DitherState {
     uint32_t s = 12345678u;
 
+    // One number 0..32767.
+    int next()
+    {
+        s = s * 214013u + 2531011u;
+        return int((s >> 16) & 0x7FFFu);
+    }
+
     // One draw: two numbers 0..32767.
     void draw(int& r1, int& r2)
     {

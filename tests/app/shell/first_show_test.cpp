@@ -23,6 +23,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -79,6 +80,20 @@ protected:
         s->entries[1].name = second;
         libraries.push_back(std::move(lib)); // stays loaded: the host opens the same file
     }
+    // A copy of the six-entry variant answering these names, in order.
+    void recordingFile(const char* name, const std::vector<std::string>& names)
+    {
+        const QString path = folder.filePath(QStringLiteral("io/") + name);
+        ASSERT_TRUE(QFile::copy(kBin + "/testplugins/recording_123456.fmx", path));
+        auto lib = std::make_unique<QLibrary>(path);
+        auto control = reinterpret_cast<vxtest::recording::ControlFn>(lib->resolve("recordingFormatControl"));
+        ASSERT_NE(control, nullptr) << lib->errorString().toStdString();
+        vxtest::recording::State* s = control();
+        s->reset();
+        for (size_t i = 0; i < names.size() && i < 6; ++i)
+            s->entries[i].name = names[i];
+        libraries.push_back(std::move(lib));
+    }
     // One of the program's own plug-in files under the given name.
     bool realFile(const char* name, const char* source)
     {
@@ -93,10 +108,12 @@ protected:
         recordingFile("rawformats.fmx", first, "Recorded");
         return true;
     }
-    vxtest::effects::State* effectsFile()
+    // variant: "" the two-entry library, else the one built with those entry numbers.
+    vxtest::effects::State* effectsFile(const QString& variant = QString())
     {
         const QString path = folder.filePath("libfilters.so.1");
-        EXPECT_TRUE(QFile::copy(kBin + "/testfilters/libfilters.so.1", path));
+        const QString source = variant.isEmpty() ? QStringLiteral("libfilters.so.1") : "libfilters_" + variant + ".so.1";
+        EXPECT_TRUE(QFile::copy(kBin + "/testfilters/" + source, path));
         auto lib = std::make_unique<QLibrary>(path);
         auto control = reinterpret_cast<vxtest::effects::ControlFn>(lib->resolve("recordingEffectsControl"));
         EXPECT_NE(control, nullptr) << lib->errorString().toStdString();
@@ -213,6 +230,93 @@ TEST_F(FirstShow, EffectsGetMenuActionsOnceAndTheirIds)
     w.show();
     EXPECT_EQ(effectActions(w).size(), 4);
     EXPECT_EQ(effects->calls.size(), callsAfterFirst);
+}
+
+TEST_F(FirstShow, NoLargePhotoshopFormatLeavesItsIdUnsetAndLoadingGoesOn)
+{
+    recordingFile("stdformats.fmx", {"Tagged Image File Format (TIFF)", "BigTIFF", "Portable Network Graphics (PNG)",
+                                     "Adobe Photoshop", "JPEG Image", "Recorded"});
+    recordingFile("rawformats.fmx", "RAW Camera File", "Recorded");
+    effectsFile();
+    VexoraQT w;
+    w.show();
+    EXPECT_EQ(w.startStatus, 0);
+    ASSERT_NE(Formats, nullptr);
+    EXPECT_EQ(Formats->formatCount, 8);
+    EXPECT_EQ(Formats->tiffId, 0);
+    EXPECT_EQ(Formats->bigTiffId, 1);
+    EXPECT_EQ(Formats->pngId, 2);
+    EXPECT_EQ(Formats->psdId, 3);
+    EXPECT_EQ(Formats->jpegId, 4);
+    EXPECT_EQ(Formats->rawId, 6);
+    EXPECT_EQ(Formats->psbId, -1);
+    EXPECT_EQ(cbl::globalConfig.rectSaveFormat, 4);
+    EXPECT_NE(FX, nullptr); // the effects still load
+}
+
+TEST_F(FirstShow, SixEffectsStandTwoAboveASeparatorAndFourBelow)
+{
+    if (!standardThenRecordedRaw())
+        GTEST_SKIP() << "the format plug-ins are not built";
+    vxtest::effects::State* effects = effectsFile("123456");
+    ASSERT_NE(effects, nullptr);
+    effects->entries[0].effectId = 0x1234;
+    effects->entries[5].nullDescription = true;
+    const QString workingFolder = QDir::currentPath();
+    VexoraQT w;
+    w.show();
+    ASSERT_NE(FX, nullptr);
+    EXPECT_EQ(FX->entryCount, 6);
+    QList<QAction*> actions = effectActions(w);
+    // The form's separator, two effects, the separator, four effects.
+    ASSERT_EQ(actions.size(), 8);
+    EXPECT_TRUE(actions[0]->isSeparator());
+    EXPECT_TRUE(actions[3]->isSeparator());
+    const int effectAt[] = {1, 2, 4, 5, 6, 7};
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_FALSE(actions[effectAt[p]]->isSeparator()) << p;
+        EXPECT_EQ(actions[effectAt[p]]->data().toInt(), 1801 + p) << p;
+    }
+    // Byte 8 of the description names the effect; a null description names none.
+    EXPECT_EQ(PFilters::filterGetID(0x1234), 1801);
+    EXPECT_EQ(PFilters::filterGetID(12), 1802);
+    EXPECT_EQ(PFilters::filterGetID(9), 1805);
+    EXPECT_EQ(PFilters::filterGetID(8), 0);
+    // The record every name request carried.
+    int nameCalls = 0;
+    for (const vxtest::effects::Call& c : effects->calls) {
+        if (c.command != 5)
+            continue;
+        ++nameCalls;
+        ASSERT_TRUE(c.withRecord);
+        EXPECT_EQ(c.record.parent, static_cast<void*>(&w));
+        EXPECT_NE(c.record.progressCb, nullptr);
+        EXPECT_NE(c.record.abortCb, nullptr);
+        EXPECT_NE(c.record.applyDpiScaleCb, nullptr);
+        EXPECT_NE(c.record.getDpiScaleCb, nullptr);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&c.record);
+        EXPECT_TRUE(std::all_of(bytes + 64, bytes + 80, [](unsigned char b) { return b == 0; }));
+        EXPECT_TRUE(std::all_of(bytes + 264, bytes + 360, [](unsigned char b) { return b == 0; }));
+    }
+    EXPECT_EQ(nameCalls, 6);
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+}
+
+TEST_F(FirstShow, AGapInTheEffectEntriesEndsTheList)
+{
+    if (!standardThenRecordedRaw())
+        GTEST_SKIP() << "the format plug-ins are not built";
+    vxtest::effects::State* effects = effectsFile("13");
+    ASSERT_NE(effects, nullptr);
+    VexoraQT w;
+    w.show();
+    ASSERT_NE(FX, nullptr);
+    EXPECT_EQ(FX->entryCount, 1);
+    QList<QAction*> actions = effectActions(w);
+    ASSERT_EQ(actions.size(), 2); // the form's separator and the one effect
+    EXPECT_EQ(actions[1]->data().toInt(), 1801);
+    for (const vxtest::effects::Call& c : effects->calls)
+        EXPECT_EQ(c.entry, 1);
 }
 
 TEST_F(FirstShow, NoEffectsLibraryIsReportedAndTheStartGoesOn)

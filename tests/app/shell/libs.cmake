@@ -5,4 +5,5 @@ if(TARGET vexora)
   cmake_language(DEFER CALL add_dependencies test_app_shell vexora)
 endif()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}/tests" CALL add_dependencies test_app_shell
-  vx_stdformats vx_rawformats vx_filters vx_recording_format_124 vx_recording_effects)
+  vx_stdformats vx_rawformats vx_filters vx_recording_format_124 vx_recording_format_123456 vx_recording_effects
+  vx_recording_effects_123456 vx_recording_effects_13)

@@ -36,8 +36,10 @@ protected:
         env.remove("WAYLAND_DISPLAY");
         if (withDisplayVariables)
             env.insert("QT_QPA_PLATFORM", "offscreen");
-        else
+        else {
             env.remove("QT_QPA_PLATFORM");
+            env.remove("XDG_RUNTIME_DIR"); // as on a bare server, where Qt would warn about it
+        }
         QProcess p;
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(temp.path());
@@ -71,8 +73,11 @@ TEST_F(Program, CommandLineAnswers)
         const Result quit = run({"-x"}, display);
         EXPECT_EQ(quit.status, 0) << quit.err.toStdString();
         EXPECT_TRUE(QFileInfo(QDir(config.path()).filePath("Corbelle/Vexora3Zel")).isDir());
-        if (!display)
+        if (!display) {
+            // The offscreen platform's own notices are no news to a command-line user.
+            EXPECT_TRUE(quit.err.isEmpty()) << quit.err.toStdString();
             continue; // other runs need a display, or QT_QPA_PLATFORM, as any window does
+        }
 
         const Result unknown = run({"-q"}, display);
         EXPECT_EQ(unknown.status, 1);

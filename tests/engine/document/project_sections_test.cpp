@@ -604,7 +604,7 @@ TEST_F(ProjectSections, ImportedSingleRowAtLevelThree)
     doc->overlaps = {new singlerow::Overlap()}; // not written for an imported panorama
     doc->panoImage = new PanoImage(4, 4, tPixelType::pixRGBA8);
     doc->renderedCrop = {1.5, -0.7, 10.0, 0.0, 10.0, 5.0, 0.0, 5.0};
-    doc->renderedWrapShift = 12;
+    doc->renderedPanShift = 12;
     p.options.panoConfig.backgroundColor = 0x010203;
 
     const std::string f = save(p);

@@ -256,7 +256,7 @@ TEST_F(ProjectSave, HeaderFlagBytes)
          0x09, 0},
         {"fill white", 0, [](PanoramaProject& p) { p.options.panoConfig.fillGaps = 1; }, 0x01, 0},
         {"fill mode 2", 0, [](PanoramaProject& p) { p.options.panoConfig.fillGaps = 2; }, 0x11, 0},
-        {"16-bit", 0, [&](PanoramaProject& p) { single(p)->sixteenBit = true; }, 0x41, 0},
+        {"16-bit", 0, [&](PanoramaProject& p) { single(p)->workIn16Bit = true; }, 0x41, 0},
         {"document", 1, [](PanoramaProject&) {}, 0x81, 0},
         {"adaptive", 0, [](PanoramaProject& p) { p.options.panoConfig.adaptive = true; }, 0x01, 0x02},
         {"equal focal", 0, [](PanoramaProject& p) { p.options.panoConfig.equalFocalLength = true; }, 0x01, 0x04},

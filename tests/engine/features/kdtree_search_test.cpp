@@ -1,11 +1,15 @@
 // The KD-tree of the float-descriptor matcher: build, push conditions, check budget, queue.
 #include "engine/features/kdtree_search.h"
 
+#include "engine/features/feature_match.h"
+
 #include "matching_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 using cbl::VXDetection::_NNInfo;
 using cbl::VXMatching::_pnode;
@@ -220,6 +224,116 @@ TEST(KDTreeQueue, EqualPrioritiesPopInPushOrderPastItsCapacity)
         for (const auto& r : ref) {
             ASSERT_FALSE(q.empty());
             EXPECT_EQ(q.pop().priority, r.first);
+        }
+    }
+}
+
+namespace {
+
+// The search as the node tree and the sorted queue describe it, one leaf at a time.
+int referenceSearch(const KDTree& tree, const Feature* query, _NNInfo* results, int k, int skipImage,
+                    double maxDist, int maxChecks)
+{
+    const float* q = query->descriptor;
+    KDTreeNode* root = tree.root;
+    auto offer = [&](Feature* f) {
+        cbl::VXDetection::FeatureMatch::insertFeature(f, KDTree::descriptorDistance(q, f->descriptor), results, k);
+    };
+    if (root->leaf) {
+        if (root->leaf->imgIndex != skipImage)
+            offer(root->leaf);
+        return 1;
+    }
+    minPriorityNodeQueue queue(maxChecks);
+    queue.push({root, std::fabs(double(q[root->axis]) - root->split)});
+    int checks = 0;
+    while (!queue.empty() && checks < maxChecks) {
+        KDTreeNode* node = queue.pop().node;
+        double worst = 0.0;
+        for (int j = 0; j < k; ++j)
+            worst = std::max(worst, results[j].distance);
+        const double bound = std::min(maxDist, worst / tree.config->ratioLimit);
+        while (!node->leaf) {
+            const double v = q[node->axis];
+            if (node->split >= v) {
+                if (v + bound > node->split)
+                    queue.push({node->right, std::fabs(v - node->split)});
+                node = node->left;
+            } else {
+                if (node->split >= v - bound)
+                    queue.push({node->left, std::fabs(v - node->split)});
+                node = node->right;
+            }
+        }
+        if (node->leaf->imgIndex != skipImage)
+            offer(node->leaf);
+        ++checks;
+    }
+    return checks;
+}
+
+} // namespace
+
+// Coarse components make many equal priorities and split values; the search, alone or in
+// batches on the packed tree, must check the same leaves and fill the same entries.
+TEST(KDTree, SearchMatchesTheQueueSearchWithManyTies)
+{
+    const _REGISTRATION_CONFIG c = defaults();
+    std::mt19937 rng(5);
+    FeaturesList list;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<float> v(64);
+        for (float& x : v)
+            x = 0.125f * float(rng() % 4);
+        list.push_back(floatFeature(v, i % 5));
+    }
+    KDTree tree(&c);
+    tree.computeAxisOrder(list.data(), int(list.size()));
+    std::vector<Feature*> work(list.begin(), list.end());
+    tree.root = tree.populateTree(work.data(), int(work.size()), 0, nullptr);
+    struct Case {
+        int k, maxChecks;
+        double maxDist;
+    };
+    const Case cases[] = {{1, 1, 0.4}, {2, 7, 0.4}, {4, 50, 0.4}, {4, 50, 10.0}, {3, 1000, 10.0}, {4, 0, 0.4}};
+    for (bool packed : {false, true}) {
+        if (packed)
+            tree.flatten();
+        for (const Case& cs : cases) {
+            const int queries = 40;
+            std::vector<_NNInfo> expected(size_t(queries * cs.k), {nullptr, -1, 1000000.0, 0.0});
+            std::vector<_NNInfo> alone = expected, batched = expected;
+            std::vector<cbl::VXMatching::KDTreeQuery> batch;
+            std::vector<int> expectedChecks;
+            for (int i = 0; i < queries; ++i) {
+                const Feature* query = list[size_t(i)];
+                expectedChecks.push_back(referenceSearch(tree, query, &expected[size_t(i * cs.k)], cs.k, 0,
+                                                         cs.maxDist, cs.maxChecks));
+                EXPECT_EQ(tree.findkNN_BBF(query, tree.root, &alone[size_t(i * cs.k)], cs.k, 0, cs.maxDist,
+                                           cs.maxChecks),
+                          expectedChecks.back());
+                batch.push_back({query->descriptor, &batched[size_t(i * cs.k)], -1});
+            }
+            if (packed) {
+                cbl::VXMatching::KDTreeSearchScratch scratch;
+                tree.searchBatch(batch.data(), queries, cs.k, 0, cs.maxDist, cs.maxChecks, scratch);
+            }
+            for (int i = 0; i < queries; ++i) {
+                if (packed) {
+                    EXPECT_EQ(batch[size_t(i)].checks, expectedChecks[size_t(i)]) << i;
+                }
+                for (int j = 0; j < cs.k; ++j) {
+                    const size_t e = size_t(i * cs.k + j);
+                    EXPECT_EQ(alone[e].feature, expected[e].feature) << i << " " << j;
+                    EXPECT_EQ(alone[e].distance, expected[e].distance);
+                    EXPECT_EQ(alone[e].ratio, expected[e].ratio);
+                    if (packed) {
+                        EXPECT_EQ(batched[e].feature, expected[e].feature) << i << " " << j;
+                        EXPECT_EQ(batched[e].distance, expected[e].distance);
+                        EXPECT_EQ(batched[e].ratio, expected[e].ratio);
+                    }
+                }
+            }
         }
     }
 }

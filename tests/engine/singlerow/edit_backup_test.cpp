@@ -18,8 +18,8 @@ protected:
     static singlerow::_tileoffset tile(int v)
     {
         singlerow::_tileoffset t;
-        for (int i = 0; i < 6; ++i)
-            t.values[i] = v + i;
+        t.rect = {v, v + 1, v + 2, v + 3};
+        t.offset = {v + 4, v + 5};
         return t;
     }
     std::string overlapCalls()
@@ -169,19 +169,19 @@ TEST_F(EditBackups, BlendResetWithTheSwitchUnchangedReblendsOnlyDifferingManualZ
 {
     build(DocKind::singleRow, 4, 10);
     for (singlerow::Overlap* o : single()->overlaps)
-        o->blendStart = 10, o->blendEnd = 20;
+        o->blendZoneStart = 10, o->blendZoneEnd = 20;
     options.panoConfig.adaptive = true;
     backup().InitEditBackup(editBlend);
     for (singlerow::Overlap* o : single()->overlaps) {
-        o->blendEnd = 25;
+        o->blendZoneEnd = 25;
         o->manualBlend[0].reset(new uint8_t[4]);
     }
-    single()->overlaps[1]->blendEnd = 20;    // manual, same zone
+    single()->overlaps[1]->blendZoneEnd = 20;    // manual, same zone
     single()->overlaps[2]->manualBlend[0].reset(); // changed, not manual
     backup().RestoreEditBackup();
     EXPECT_EQ(overlapCalls(), "0:manual_overlap_blend ");
-    EXPECT_EQ(single()->overlaps[0]->blendEnd, 20);
-    EXPECT_EQ(single()->overlaps[2]->blendEnd, 25);
+    EXPECT_EQ(single()->overlaps[0]->blendZoneEnd, 20);
+    EXPECT_EQ(single()->overlaps[2]->blendZoneEnd, 25);
     EXPECT_TRUE(single()->calls.empty());
     EXPECT_TRUE(doc->images[0]->workImage->hasPixels());
 }
@@ -193,11 +193,11 @@ TEST_F(EditBackups, BlendResetWithTheSwitchChangedRestoresAllZonesAndReblends)
     backup().InitEditBackup(editBlend);
     options.panoConfig.adaptive = true;
     for (singlerow::Overlap* o : single()->overlaps)
-        o->blendStart = 3;
+        o->blendZoneStart = 3;
     backup().RestoreEditBackup();
     EXPECT_FALSE(options.panoConfig.adaptive);
     for (singlerow::Overlap* o : single()->overlaps)
-        EXPECT_EQ(o->blendStart, 0);
+        EXPECT_EQ(o->blendZoneStart, 0);
     EXPECT_FALSE(doc->images[0]->workImage->hasPixels());
     EXPECT_EQ(joined(single()->calls), "restoreBlended(false)");
 }
@@ -215,7 +215,7 @@ TEST_F(EditBackups, ShortenedListsRestoreOnlyThePositionsTheyStillHave)
         for (InputImage* image : doc->images)
             image->projection.yaw = 0;
         for (singlerow::Overlap* o : single()->overlaps)
-            o->tiles.clear(), o->manualBlend[0].reset(new uint8_t[1]), o->blendStart = 1;
+            o->tiles.clear(), o->manualBlend[0].reset(new uint8_t[1]), o->blendZoneStart = 1;
         InputImage::release(doc->images.back());
         doc->images.pop_back();
         delete single()->overlaps.back();
@@ -226,7 +226,7 @@ TEST_F(EditBackups, ShortenedListsRestoreOnlyThePositionsTheyStillHave)
             EXPECT_EQ(image->projection.yaw, mode == editAlign || mode == editHorizon ? 5 : 0);
         for (singlerow::Overlap* o : single()->overlaps) {
             EXPECT_EQ(o->tiles.size(), mode == editDetails ? 1u : 0u);
-            EXPECT_EQ(o->blendStart, mode == editBlend ? 0 : 1);
+            EXPECT_EQ(o->blendZoneStart, mode == editBlend ? 0 : 1);
         }
     }
 }

@@ -476,7 +476,7 @@ TEST_F(OldVersions, SingleRowImportedYawAndVersionFourCrop)
         PanoramaSingleRow* doc = single(*p);
         EXPECT_EQ(doc->crop.x0, 1.0);
         EXPECT_EQ(doc->crop.y3, 8.0);
-        EXPECT_EQ(doc->wrapShift, version >= 5 ? 7 : 0);
+        EXPECT_EQ(doc->panShift, version >= 5 ? 7 : 0);
         const int32_t fresh = PanoramaProject(L"d", 2, 0).options.panoConfig.backgroundColor;
         EXPECT_EQ(p->options.panoConfig.backgroundColor, version >= 6 ? 0xFFFFFF : fresh);
         EXPECT_TRUE(doc->panoImage);

@@ -73,7 +73,7 @@ protected:
                 hs->points->append(new tVertex(0.3 * k, 0.1 * k));
             doc->hotspots->addHotspot(hs);
             doc->crop = {1, 2, 30, 2, 30, 12, 1, 12};
-            doc->wrapShift = 5;
+            doc->panShift = 5;
             EXPECT_TRUE(doc->render());
             doc->history.addQuarterRotation(180);
         }
@@ -144,7 +144,7 @@ TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
         if (level < 3)
             continue;
         EXPECT_EQ(doc->crop.x1, 30.0);
-        EXPECT_EQ(doc->wrapShift, 5);
+        EXPECT_EQ(doc->panShift, 5);
         EXPECT_EQ(loaded.options.panoConfig.backgroundColor, 0x405060);
         ASSERT_TRUE(doc->panoImage);
         EXPECT_EQ(doc->hotspots->list.size(), 1u);

@@ -22,7 +22,7 @@ struct Answers {
     int32_t info[4] = {};
     cbl::RawFilterParams params;
 };
-Answers answers[2];
+Answers answers[State::kEntries];
 
 template <class C> void run(const _EffectRecord& r, const Setup& s)
 {
@@ -52,6 +52,7 @@ void entry(int number, unsigned command, _EffectRecord* record, void* io)
     call.command = command;
     call.withRecord = record != nullptr;
     if (record) {
+        call.record = *record;
         call.width = record->width;
         call.height = record->height;
         call.selLeft = record->selLeft;
@@ -89,7 +90,7 @@ void entry(int number, unsigned command, _EffectRecord* record, void* io)
         a.info[1] = 1;
         a.info[2] = s.effectId;
         a.info[3] = 0;
-        *slot = a.info;
+        *slot = s.nullDescription ? nullptr : a.info;
         break;
     }
     case 32: {
@@ -115,15 +116,28 @@ void entry(int number, unsigned command, _EffectRecord* record, void* io)
 } // namespace
 } // namespace vxtest::effects
 
+#ifndef VX_RECORDING_EFFECTS
+#define VX_RECORDING_EFFECTS 12
+#endif
+#define VX_EFFECT_ENTRY(name, number)                                                                       \
+    __attribute__((visibility("default"))) void name(unsigned command, _EffectRecord* record, void* io)   \
+    {                                                                                                      \
+        vxtest::effects::entry(number, command, record, io);                                               \
+    }
+
 extern "C" {
-__attribute__((visibility("default"))) void FXEntry(unsigned command, _EffectRecord* record, void* io)
-{
-    vxtest::effects::entry(1, command, record, io);
-}
-__attribute__((visibility("default"))) void FXEntry2(unsigned command, _EffectRecord* record, void* io)
-{
-    vxtest::effects::entry(2, command, record, io);
-}
+VX_EFFECT_ENTRY(FXEntry, 1)
+#if VX_RECORDING_EFFECTS == 12 || VX_RECORDING_EFFECTS == 123456
+VX_EFFECT_ENTRY(FXEntry2, 2)
+#endif
+#if VX_RECORDING_EFFECTS == 13 || VX_RECORDING_EFFECTS == 123456
+VX_EFFECT_ENTRY(FXEntry3, 3)
+#endif
+#if VX_RECORDING_EFFECTS == 123456
+VX_EFFECT_ENTRY(FXEntry4, 4)
+VX_EFFECT_ENTRY(FXEntry5, 5)
+VX_EFFECT_ENTRY(FXEntry6, 6)
+#endif
 __attribute__((visibility("default"))) vxtest::effects::State* recordingEffectsControl()
 {
     return &vxtest::effects::state();

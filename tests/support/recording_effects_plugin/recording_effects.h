@@ -1,6 +1,9 @@
 #pragma once
-// Test-only effects plug-in: two entries whose answers the test sets; every call recorded.
+// Test-only effects plug-in: entries ("FXEntry", "FXEntry2", ...; two unless built as a
+// variant) whose answers the test sets; every call recorded.
 // The test reaches its state through the exported recordingEffectsControl().
+#include "engine/document/editing/effects_host.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,14 +15,16 @@ struct Setup {
     int32_t effectId = 0;
     std::vector<uint8_t> params;  // current parameter bytes, answered to 32, replaced by 33
     bool nullParams = false;      // answer 32 with null
+    bool nullDescription = false; // answer 7 with null
     bool passThrough = false;     // command 4 copies the source instead of inverting colours
     int writeOpacity = -1;        // >= 0: command 4 writes this into the fourth component
 };
 
 struct Call {
-    int entry = 0; // 1 for "FXEntry", 2 for "FXEntry2"
+    int entry = 0; // 1 for "FXEntry", 2 for "FXEntry2", ...
     unsigned command = 0;
     bool withRecord = false;
+    _EffectRecord record{}; // the bytes handed in
     int width = 0, height = 0, selLeft = 0, selTop = 0, selRight = 0, selBottom = 0, pixelFlags = 0;
     const unsigned char* dstBase = nullptr;
     std::vector<uint8_t> adopted; // command 33: the bytes handed in
@@ -28,14 +33,15 @@ struct Call {
 };
 
 struct State {
-    Setup entries[2];
+    static constexpr int kEntries = 6;
+    Setup entries[kEntries];
     std::vector<Call> calls;
     void reset()
     {
-        entries[0] = Setup();
-        entries[1] = Setup();
-        entries[0].effectId = 13;
-        entries[1].effectId = 12;
+        for (int i = 0; i < kEntries; ++i) {
+            entries[i] = Setup();
+            entries[i].effectId = 13 - i; // 13, 12, 11, ...
+        }
         calls.clear();
     }
     std::vector<unsigned> commands() const

@@ -1,5 +1,6 @@
 // Built once per export variant: VX_RECORDING_ENTRIES lists the entry numbers it exports
-// (124: "IOEntry", "IOEntry2", "IOEntry4"; 1: "IOEntry" only; 0: "IOEntry2" without "IOEntry").
+// (124: "IOEntry", "IOEntry2", "IOEntry4"; 1: "IOEntry" only; 0: "IOEntry2" without "IOEntry";
+// 123456: "IOEntry" to "IOEntry6", enough to name every required format in one file).
 #include "recording_plugin.h"
 
 #include <algorithm>
@@ -189,12 +190,17 @@ void entry(int number, int selector, cbl::_FormatRecord* r, void* io)
 
 VX_EXPORT State* recordingFormatControl() { return &state; }
 
-#if VX_RECORDING_ENTRIES == 124 || VX_RECORDING_ENTRIES == 1
+#if VX_RECORDING_ENTRIES == 124 || VX_RECORDING_ENTRIES == 1 || VX_RECORDING_ENTRIES == 123456
 VX_EXPORT void IOEntry(int selector, cbl::_FormatRecord* r, void* io) { entry(1, selector, r, io); }
 #endif
-#if VX_RECORDING_ENTRIES == 124 || VX_RECORDING_ENTRIES == 0
+#if VX_RECORDING_ENTRIES == 124 || VX_RECORDING_ENTRIES == 0 || VX_RECORDING_ENTRIES == 123456
 VX_EXPORT void IOEntry2(int selector, cbl::_FormatRecord* r, void* io) { entry(2, selector, r, io); }
 #endif
-#if VX_RECORDING_ENTRIES == 124
+#if VX_RECORDING_ENTRIES == 124 || VX_RECORDING_ENTRIES == 123456
 VX_EXPORT void IOEntry4(int selector, cbl::_FormatRecord* r, void* io) { entry(4, selector, r, io); }
+#endif
+#if VX_RECORDING_ENTRIES == 123456
+VX_EXPORT void IOEntry3(int selector, cbl::_FormatRecord* r, void* io) { entry(3, selector, r, io); }
+VX_EXPORT void IOEntry5(int selector, cbl::_FormatRecord* r, void* io) { entry(5, selector, r, io); }
+VX_EXPORT void IOEntry6(int selector, cbl::_FormatRecord* r, void* io) { entry(6, selector, r, io); }
 #endif

@@ -66,7 +66,7 @@ struct Call {
 
 struct State {
     std::mutex mutex;              // guards everything below while calls run
-    FormatSetup entries[4];        // by entry number - 1
+    FormatSetup entries[6];        // by entry number - 1
     std::vector<Call> calls;
     std::vector<Saved> saves;
     int loadsNow = 0, peakLoads = 0; // selector-11 calls at once

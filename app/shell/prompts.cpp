@@ -1,0 +1,111 @@
+#include "app/shell/prompts.h"
+
+#include "app/shell/host_callbacks.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QFileDialog>
+
+#include <cstdio>
+
+namespace cbl::prompts {
+namespace {
+
+QString qtOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                   QString* selectedFilter)
+{
+    if (host::unattended())
+        return QString();
+    return QFileDialog::getOpenFileName(parent, caption, folder, filters, selectedFilter);
+}
+
+QStringList qtOpenFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                        bool multiple)
+{
+    if (host::unattended())
+        return {};
+    if (multiple)
+        return QFileDialog::getOpenFileNames(parent, caption, folder, filters);
+    const QString one = QFileDialog::getOpenFileName(parent, caption, folder, filters);
+    return one.isEmpty() ? QStringList() : QStringList{one};
+}
+
+QString qtSaveFile(QWidget* parent, const QString& caption, const QString& proposal, const QString& filters,
+                   QString* selectedFilter)
+{
+    if (host::unattended())
+        return QString();
+    return QFileDialog::getSaveFileName(parent, caption, proposal, filters, selectedFilter);
+}
+
+QString qtFolder(QWidget* parent, const QString& caption)
+{
+    if (host::unattended())
+        return QString();
+    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+}
+
+QMessageBox::StandardButton qtBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    if (host::unattended()) {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        return (buttons & QMessageBox::No) ? QMessageBox::No : defaultButton;
+    }
+    QMessageBox message(icon, title, text, buttons, parent);
+    message.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(message.exec());
+}
+
+int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+             const QVector<ChoiceButton>& buttons)
+{
+    if (host::unattended()) {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        return -1;
+    }
+    QMessageBox message(icon, title, text, QMessageBox::NoButton, parent);
+    QVector<QAbstractButton*> added;
+    for (const ChoiceButton& b : buttons)
+        added.push_back(message.addButton(b.text, b.role));
+    message.exec();
+    return added.indexOf(message.clickedButton());
+}
+
+bool qtNote(QWidget* parent, const QString& title, const QString& text, const QString& checkText)
+{
+    if (host::unattended()) {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        return false;
+    }
+    QMessageBox message(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    auto* check = new QCheckBox(checkText, &message);
+    message.setCheckBox(check);
+    message.exec();
+    return check->isChecked();
+}
+
+} // namespace
+
+QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
+QStringList (*openFiles)(QWidget*, const QString&, const QString&, const QString&, bool) = qtOpenFiles;
+QString (*saveFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtSaveFile;
+QString (*folder)(QWidget*, const QString&) = qtFolder;
+QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                   QMessageBox::StandardButtons, QMessageBox::StandardButton) = qtBox;
+int (*choice)(QWidget*, QMessageBox::Icon, const QString&, const QString&, const QVector<ChoiceButton>&) = qtChoice;
+bool (*note)(QWidget*, const QString&, const QString&, const QString&) = qtNote;
+
+void useQtDialogs()
+{
+    openFile = qtOpenFile;
+    openFiles = qtOpenFiles;
+    saveFile = qtSaveFile;
+    folder = qtFolder;
+    box = qtBox;
+    choice = qtChoice;
+    note = qtNote;
+}
+
+} // namespace cbl::prompts

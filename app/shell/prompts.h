@@ -1,0 +1,44 @@
+#pragma once
+// The file dialogs and message boxes the main window's commands ask through. Tests replace
+// them; unattended (see cbl::host), the boxes print to stderr and every dialog answers "none".
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+
+namespace cbl::prompts {
+
+// One file to open; "" when cancelled. selectedFilter may be null.
+extern QString (*openFile)(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
+                           QString* selectedFilter);
+// Files to open (one unless multiple); empty when cancelled.
+extern QStringList (*openFiles)(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filters, bool multiple);
+// The file to save as; "" when cancelled.
+extern QString (*saveFile)(QWidget* parent, const QString& caption, const QString& proposal, const QString& filters,
+                           QString* selectedFilter);
+// An existing folder; "" when cancelled.
+extern QString (*folder)(QWidget* parent, const QString& caption);
+// A message box; the button pressed. Unattended: No when offered, else the default button.
+extern QMessageBox::StandardButton (*box)(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                          const QString& text, QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton);
+
+// A box with buttons of its own (text and role, in order); the index of the one clicked, -1
+// when the box was closed otherwise. Unattended: -1.
+struct ChoiceButton {
+    QString text;
+    QMessageBox::ButtonRole role;
+};
+extern int (*choice)(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                     const QVector<ChoiceButton>& buttons);
+
+// A note with a check box (checkText); true when the user ticked it. Unattended: printed, false.
+extern bool (*note)(QWidget* parent, const QString& title, const QString& text, const QString& checkText);
+
+// Puts back the dialogs and boxes of Qt.
+void useQtDialogs();
+
+} // namespace cbl::prompts

@@ -1,0 +1,74 @@
+#pragma once
+// A headless Chromium driven over its DevTools pipe, for tests of the exported viewer pages:
+// one page, script evaluation, mouse input, screenshots, and every page error collected.
+#include <QImage>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <sys/types.h>
+
+namespace vxtest {
+
+class HeadlessBrowser {
+public:
+    HeadlessBrowser() = default;
+    ~HeadlessBrowser();
+    HeadlessBrowser(const HeadlessBrowser&) = delete;
+    HeadlessBrowser& operator=(const HeadlessBrowser&) = delete;
+
+    // The chromium on PATH, empty when there is none.
+    static std::string findChromium();
+
+    // Starts the browser with one page of 1024 x 640; false with the reason in error.
+    bool start(std::string& error);
+    bool running() const { return pid_ > 0; }
+
+    // One DevTools command to the page (or to the browser); the "result" object, or an object
+    // holding "error" when the command failed or timed out.
+    QJsonObject command(const QString& method, const QJsonObject& params = {}, int timeoutMs = 10000,
+                        bool toPage = true);
+
+    // Loads the URL and waits for its load event.
+    bool navigate(const QString& url, int timeoutMs = 15000);
+    // The value of a script expression (promises awaited); error gets the exception text.
+    QJsonValue evaluate(const QString& expression, QString* error = nullptr, int timeoutMs = 15000);
+    // Polls the expression in the page until it is true; false after the timeout.
+    bool waitFor(const QString& condition, int timeoutMs = 10000);
+
+    QImage screenshot();
+    void mouseMove(double x, double y, bool leftDown = false);
+    void mouseDown(double x, double y);
+    void mouseUp(double x, double y);
+    void click(double x, double y);
+    // A press, moves in steps, a release.
+    void drag(double x0, double y0, double x1, double y1, int steps = 10);
+    void wheel(double x, double y, double deltaY);
+
+    // Uncaught exceptions, console errors and error log entries since the last clear; 404s of
+    // tiles and failures of hosts outside the machine are not counted.
+    QStringList problems() const { return problems_; }
+    void clearProblems() { problems_.clear(); }
+
+private:
+    bool send(const QJsonObject& message);
+    // Reads messages until the answer to id comes or the time is up; events are handled.
+    QJsonObject waitForAnswer(int id, int timeoutMs);
+    bool readMessage(int timeoutMs, QJsonObject& message);
+    void handleEvent(const QJsonObject& message);
+    void stop();
+
+    pid_t pid_ = -1;
+    int toBrowser_ = -1;
+    int fromBrowser_ = -1;
+    int nextId_ = 1;
+    QByteArray buffer_;
+    QString profile_;
+    QString session_;
+    bool loaded_ = false;
+    QStringList problems_;
+};
+
+} // namespace vxtest

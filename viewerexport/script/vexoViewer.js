@@ -1,0 +1,1550 @@
+/* Vexora panorama viewer: shows an exported panorama or zoom image in a web page.
+ * One file, no outside library, no network access beyond the export's own files. */
+(function (global) {
+'use strict';
+
+var PARAMS_VAR = 'VexoraViewerParams';
+var MEMBER = 'vexoraViewer';
+var MAX_TILES = 256;
+var viewers = {};
+
+// ---------------------------------------------------------------- small helpers
+
+function num(v, d) { var n = typeof v === 'number' ? v : parseFloat(v); return isFinite(n) ? n : d; }
+function clamp(v, a, b) { return v < a ? a : (v > b ? b : v); }
+function rad(d) { return d * Math.PI / 180; }
+function deg(r) { return r * 180 / Math.PI; }
+function wrap360(p) { p %= 360; return p < 0 ? p + 360 : p; }
+function cssSize(v) { return typeof v === 'number' ? v + 'px' : (typeof v === 'string' ? v : ''); }
+function stripTags(s) { return String(s == null ? '' : s).replace(/<[^>]+>/g, ''); }
+function now() { return (global.performance && performance.now) ? performance.now() : Date.now(); }
+function hasScheme(s) { return /^[a-z][a-z0-9+.\-]*:/i.test(s); }
+
+// File names from the export are raw text: each path segment is encoded, so '#', '%', quotes
+// and non-ASCII characters reach the server as part of the name.
+function encodePath(p) {
+    return String(p).split('/').map(function (s) {
+        return s === '.' || s === '..' ? s : encodeURIComponent(s);
+    }).join('/');
+}
+function resolve(rel, base) {
+    rel = String(rel == null ? '' : rel);
+    try { return new URL(hasScheme(rel) ? rel : encodePath(rel), base).href; } catch (e) { return ''; }
+}
+
+// Links from a published project may come from anyone: only web, mail and relative links are
+// followed, never script or data URLs. Control characters and blanks are dropped first, as a
+// browser would drop them from the scheme.
+function safeHref(href, base, asFile) {
+    if (typeof href !== 'string') return '';
+    var plain = href.replace(/[\u0000-\u0020\u007f]/g, '');
+    if (!plain) return '';
+    if (hasScheme(plain)) {
+        if (!/^(https?|mailto):/i.test(plain)) return '';
+        try { return new URL(href.trim()).href; } catch (e) { return ''; }
+    }
+    var u;
+    try { u = asFile ? resolve(href.trim(), base) : new URL(href.trim(), base).href; } catch (e) { u = ''; }
+    return u && /^(https?|file):/i.test(u) ? u : '';
+}
+
+function compile(src, what) {
+    if (typeof src === 'function') return src;
+    if (typeof src !== 'string' || !src.trim()) return null;
+    try {
+        // Sloppy mode on purpose: the generated handlers rely on it.
+        var f = (0, eval)('(' + src + ')');
+        return typeof f === 'function' ? f : null;
+    } catch (e) {
+        console.error('vexoViewer: cannot compile ' + what + ': ' + e.message);
+        return null;
+    }
+}
+function call(f, self, args, what) {
+    if (!f) return undefined;
+    try { return f.apply(self, args || []); } catch (e) {
+        console.error('vexoViewer: ' + (what || 'handler') + ' failed: ' + (e && e.message));
+        return undefined;
+    }
+}
+
+var EASING = {
+    linear: function (t) { return t; },
+    easeInOutSine: function (t) { return -(Math.cos(Math.PI * t) - 1) / 2; },
+    easeOutExpo: function (t) { return t >= 1 ? 1 : 1 - Math.pow(2, -10 * t); }
+};
+function easing(name) { return EASING[name] || EASING.linear; }
+
+function loadScript(url, done) {
+    var s = document.createElement('script');
+    s.async = false;
+    try { delete global[PARAMS_VAR]; } catch (e) { global[PARAMS_VAR] = undefined; }
+    s.onload = function () {
+        var p = global[PARAMS_VAR];
+        s.parentNode && s.parentNode.removeChild(s);
+        done(p && typeof p === 'object' ? p[MEMBER] || null : null);
+    };
+    s.onerror = function () { s.parentNode && s.parentNode.removeChild(s); done(null); };
+    s.src = url;
+    (document.head || document.documentElement).appendChild(s);
+}
+
+// Parameter file first, then each include in order, relative to the parameter file.
+function loadParameterSet(url, done) {
+    loadScript(url, function (main) {
+        if (!main) { done(null); return; }
+        var includes = Array.isArray(main.include) ? main.include.slice() : [];
+        var i = 0;
+        (function next() {
+            if (i >= includes.length) { done(main); return; }
+            var inc = includes[i++];
+            var src = inc && typeof inc.src === 'string' ? resolve(inc.src, url) : '';
+            if (!src) { next(); return; }
+            loadScript(src, function (part) { if (part) merge(main, part); next(); });
+        })();
+    });
+}
+function merge(into, part) {
+    Object.keys(part).forEach(function (k) {
+        var a = into[k], b = part[k];
+        if (Array.isArray(a) && Array.isArray(b)) into[k] = a.concat(b);
+        else if (a && b && typeof a === 'object' && typeof b === 'object' && !Array.isArray(a) && !Array.isArray(b)) {
+            var o = {}; Object.keys(a).forEach(function (x) { o[x] = a[x]; });
+            Object.keys(b).forEach(function (x) { o[x] = b[x]; }); into[k] = o;
+        } else into[k] = b;
+    });
+}
+
+// ---------------------------------------------------------------- built-in images
+
+var builtIn = null;
+function builtInImages() {
+    if (builtIn) return builtIn;
+    builtIn = { defaultSkin: drawDefaultSkin(), defaultCompass: drawDefaultCompass() };
+    return builtIn;
+}
+
+function drawDefaultSkin() {
+    var c = document.createElement('canvas'); c.width = 256; c.height = 512;
+    var g = c.getContext('2d');
+    g.strokeStyle = g.fillStyle = '#fff'; g.lineWidth = 5; g.lineCap = g.lineJoin = 'round';
+    function cell(x, y, draw) { g.save(); g.translate(x, y); g.beginPath(); draw(); g.restore(); }
+    function tri(a) { // an arrow head pointing at angle a (0 right)
+        g.translate(32, 32); g.rotate(a); g.moveTo(16, 0); g.lineTo(-10, -16); g.lineTo(-10, 16); g.closePath(); g.fill();
+    }
+    function chevron(up) {
+        var d = up ? -1 : 1;
+        g.moveTo(14, 32 - 8 * d); g.lineTo(32, 32 + 8 * d); g.lineTo(50, 32 - 8 * d); g.stroke();
+    }
+    function speaker(on) {
+        g.moveTo(10, 24); g.lineTo(20, 24); g.lineTo(32, 12); g.lineTo(32, 52); g.lineTo(20, 40); g.lineTo(10, 40);
+        g.closePath(); g.fill(); g.beginPath();
+        if (on) { g.arc(32, 32, 12, -0.8, 0.8); g.stroke(); g.beginPath(); g.arc(32, 32, 22, -0.8, 0.8); g.stroke(); }
+        else { g.moveTo(40, 24); g.lineTo(54, 40); g.moveTo(54, 24); g.lineTo(40, 40); g.stroke(); }
+    }
+    cell(0, 0, function () { g.arc(32, 32, 24, 0, 7); g.stroke(); g.fillRect(29, 28, 6, 18); g.fillRect(29, 17, 6, 6); });
+    cell(64, 0, function () { g.moveTo(20, 12); g.lineTo(52, 32); g.lineTo(20, 52); g.closePath(); g.fill(); });
+    cell(128, 0, function () { g.fillRect(16, 12, 11, 40); g.fillRect(37, 12, 11, 40); });
+    cell(192, 0, function () {
+        [[10, 22, 10, 10, 22, 10], [54, 22, 54, 10, 42, 10], [10, 42, 10, 54, 22, 54], [54, 42, 54, 54, 42, 54]]
+            .forEach(function (p) { g.moveTo(p[0], p[1]); g.lineTo(p[2], p[3]); g.lineTo(p[4], p[5]); });
+        g.stroke();
+    });
+    cell(0, 64, function () { tri(0); });
+    cell(64, 64, function () { tri(Math.PI / 2); });
+    cell(128, 64, function () { tri(Math.PI); });
+    cell(192, 64, function () { tri(-Math.PI / 2); });
+    cell(0, 128, function () {
+        var r = g.createRadialGradient(32, 32, 2, 32, 32, 32);
+        r.addColorStop(0, 'rgba(255,255,255,0.9)'); r.addColorStop(1, 'rgba(255,255,255,0)');
+        g.fillStyle = r; g.fillRect(0, 0, 64, 64);
+    });
+    cell(64, 128, function () { g.arc(32, 26, 14, 0, 7); g.stroke(); g.beginPath(); g.moveTo(32, 40); g.lineTo(32, 56); g.stroke(); });
+    cell(128, 128, function () { g.arc(32, 32, 24, 0, 7); g.stroke(); g.fillRect(18, 29, 28, 6); });
+    cell(192, 128, function () { g.arc(32, 32, 24, 0, 7); g.stroke(); g.fillRect(18, 29, 28, 6); g.fillRect(29, 18, 6, 28); });
+    cell(0, 192, function () { chevron(false); g.beginPath(); g.moveTo(14, 50); g.lineTo(50, 50); g.stroke(); });
+    cell(64, 192, function () { g.rect(12, 18, 40, 28); g.stroke(); });
+    cell(128, 192, function () { chevron(true); g.beginPath(); g.moveTo(14, 14); g.lineTo(50, 14); g.stroke(); });
+    cell(192, 192, function () { g.rect(14, 14, 36, 36); g.stroke(); g.fillRect(26, 26, 12, 12); });
+    cell(0, 256, function () { speaker(false); });
+    cell(64, 256, function () { speaker(true); });
+    cell(128, 256, function () { g.arc(32, 32, 22, 0, 7); g.stroke(); g.beginPath(); g.moveTo(32, 32); g.lineTo(32, 14); g.stroke(); });
+    cell(192, 256, function () { g.rect(8, 18, 48, 28); g.stroke(); g.beginPath(); g.arc(22, 32, 6, 0, 7); g.arc(42, 32, 6, 0, 7); g.fill(); });
+    cell(0, 320, function () { g.moveTo(40, 12); g.lineTo(20, 32); g.lineTo(40, 52); g.stroke(); });
+    cell(64, 320, function () { g.moveTo(24, 12); g.lineTo(44, 32); g.lineTo(24, 52); g.stroke(); });
+    cell(128, 320, function () { for (var i = 0; i < 3; i++) g.rect(10 + i * 16, 22, 12, 20); g.stroke(); });
+    cell(192, 320, function () { g.moveTo(12, 50); g.lineTo(24, 18); g.lineTo(40, 44); g.lineTo(52, 22); g.stroke(); });
+    cell(0, 384, function () { g.arc(32, 24, 12, Math.PI, 0); g.lineTo(32, 56); g.closePath(); g.stroke(); });
+    cell(64, 384, function () { g.rect(16, 8, 32, 48); g.stroke(); g.beginPath(); g.arc(32, 48, 3, 0, 7); g.fill(); });
+    cell(128, 384, function () { g.moveTo(10, 20); g.lineTo(32, 10); g.lineTo(54, 20); g.lineTo(32, 30); g.closePath(); g.stroke(); });
+    cell(192, 384, function () { g.moveTo(12, 16); g.lineTo(52, 16); g.moveTo(12, 32); g.lineTo(52, 32); g.moveTo(12, 48); g.lineTo(52, 48); g.stroke(); });
+    cell(0, 448, function () { g.arc(32, 32, 10, 0, 7); g.fill(); });
+    cell(64, 448, function () { g.moveTo(16, 16); g.lineTo(48, 48); g.moveTo(48, 16); g.lineTo(16, 48); g.stroke(); });
+    cell(128, 448, function () { g.arc(32, 32, 22, 0, 7); g.stroke(); g.beginPath(); g.moveTo(22, 32); g.lineTo(30, 40); g.lineTo(44, 24); g.stroke(); });
+    cell(192, 448, function () { g.moveTo(32, 10); g.lineTo(32, 54); g.moveTo(10, 32); g.lineTo(54, 32); g.stroke(); });
+    return c;
+}
+
+function drawDefaultCompass() {
+    var c = document.createElement('canvas'); c.width = 512; c.height = 128;
+    var g = c.getContext('2d');
+    g.strokeStyle = g.fillStyle = '#fff';
+    // dial: a ring with ticks and the north mark
+    g.lineWidth = 4; g.beginPath(); g.arc(64, 64, 54, 0, 7); g.stroke();
+    for (var i = 0; i < 36; i++) {
+        var a = i * Math.PI / 18, l = i % 9 ? 6 : 14;
+        g.beginPath(); g.lineWidth = i % 9 ? 2 : 4;
+        g.moveTo(64 + Math.sin(a) * 54, 64 - Math.cos(a) * 54);
+        g.lineTo(64 + Math.sin(a) * (54 - l), 64 - Math.cos(a) * (54 - l)); g.stroke();
+    }
+    // needle
+    g.beginPath(); g.moveTo(192, 14); g.lineTo(202, 64); g.lineTo(192, 114); g.lineTo(182, 64); g.closePath(); g.fill();
+    // frame
+    g.lineWidth = 6; g.beginPath(); g.arc(320, 64, 58, 0, 7); g.stroke();
+    // dial background
+    g.fillStyle = 'rgba(255,255,255,0.6)'; g.beginPath(); g.arc(448, 64, 58, 0, 7); g.fill();
+    return c;
+}
+
+// ---------------------------------------------------------------- skins
+
+function topArgs(s) { // splits at commas outside parentheses (rgba(...) stays whole)
+    var out = [], depth = 0, cur = '';
+    for (var i = 0; i < s.length; i++) {
+        var ch = s[i];
+        if (ch === '(') depth++; else if (ch === ')') depth--;
+        if (ch === ',' && !depth) { out.push(cur.trim()); cur = ''; } else cur += ch;
+    }
+    out.push(cur.trim());
+    return out;
+}
+
+// Draws skin commands into the element's canvas: shadow, comp, dim, copy (optionally tinted,
+// optionally through a drawing callback).
+function renderSkin(el, text) {
+    var canvas = el.canvas, w = Math.max(1, Math.round(el.pxWidth)), h = Math.max(1, Math.round(el.pxHeight));
+    var area = { x: '0px', y: '0px', w: w + 'px', h: h + 'px', cw: w, ch: h };
+    var re = /([a-z]+)\s*\(((?:[^()]|\([^()]*\))*)\)/gi, m, cmds = [];
+    while ((m = re.exec(String(text || '')))) cmds.push({ name: m[1].toLowerCase(), args: topArgs(m[2]) });
+    cmds.forEach(function (c) {
+        if (c.name === 'dim' && c.args.length >= 6) {
+            area = { x: cssSize(c.args[0]), y: cssSize(c.args[1]), w: c.args[2], h: c.args[3],
+                     cw: Math.max(1, num(c.args[4], w)), ch: Math.max(1, num(c.args[5], h)) };
+        }
+    });
+    canvas.width = area.cw; canvas.height = area.ch;
+    var st = canvas.style;
+    st.left = area.x; st.top = area.y; st.width = area.w; st.height = area.h;
+    var g = canvas.getContext('2d');
+    g.clearRect(0, 0, canvas.width, canvas.height);
+    var images = builtInImages();
+    cmds.forEach(function (c) {
+        var a = c.args;
+        if (c.name === 'shadow') {
+            g.shadowBlur = num(a[0], 0); g.shadowOffsetX = num(a[1], 0); g.shadowOffsetY = num(a[2], 0);
+            g.shadowColor = a[3] || 'rgba(0,0,0,1)';
+        } else if (c.name === 'comp') {
+            g.globalAlpha = clamp(num(a[0], 1), 0, 1);
+        } else if (c.name === 'copy' && a.length >= 9) {
+            var img = images[a[0]];
+            if (!img) return;
+            var sx = num(a[1], 0), sy = num(a[2], 0), sw = num(a[3], 1), sh = num(a[4], 1);
+            var dx = num(a[5], 0), dy = num(a[6], 0), dw = num(a[7], sw), dh = num(a[8], sh);
+            if (dw <= 0 || dh <= 0) return;
+            var tint = a[9], cb = a[10] || (a[9] && !/^#|^rgb/i.test(a[9]) ? a[9] : '');
+            if (cb === a[9]) tint = '';
+            var src = img, ssx = sx, ssy = sy, ssw = sw, ssh = sh;
+            if (cb && SKIN_CALLBACKS[cb]) {
+                src = SKIN_CALLBACKS[cb](el, img, sx, sy, sw, sh, Math.ceil(dw), Math.ceil(dh), tint);
+                ssx = ssy = 0; ssw = src.width; ssh = src.height;
+            } else if (tint) {
+                src = tinted(img, sx, sy, sw, sh, tint); ssx = ssy = 0;
+            }
+            g.drawImage(src, ssx, ssy, ssw, ssh, dx, dy, dw, dh);
+        }
+    });
+}
+function tinted(img, sx, sy, sw, sh, colour) {
+    var t = document.createElement('canvas'); t.width = Math.max(1, sw); t.height = Math.max(1, sh);
+    var g = t.getContext('2d');
+    g.drawImage(img, sx, sy, sw, sh, 0, 0, sw, sh);
+    g.globalCompositeOperation = 'source-in'; g.fillStyle = colour; g.fillRect(0, 0, sw, sh);
+    return t;
+}
+// Drawing callbacks named in skins: the compass needle turns with the view, the dial is drawn.
+var SKIN_CALLBACKS = {
+    rotateCanvas: function (el, img, sx, sy, sw, sh, dw, dh, tint) {
+        var t = document.createElement('canvas'); t.width = Math.max(1, dw); t.height = Math.max(1, dh);
+        var g = t.getContext('2d'), v = el.viewer.getView();
+        var src = tint ? tinted(img, sx, sy, sw, sh, tint) : img;
+        g.translate(dw / 2, dh / 2); g.rotate(-rad(v.pan)); g.translate(-dw / 2, -dh / 2);
+        var s = Math.min(dw, dh);
+        g.drawImage(src, tint ? 0 : sx, tint ? 0 : sy, sw, sh, (dw - s) / 2, (dh - s) / 2, s, s);
+        return t;
+    },
+    drawDial: function (el, img, sx, sy, sw, sh, dw, dh, tint) {
+        var t = document.createElement('canvas'); t.width = Math.max(1, dw); t.height = Math.max(1, dh);
+        var g = t.getContext('2d');
+        g.fillStyle = tint || '#000'; g.beginPath();
+        g.arc(dw / 2, dh / 2, Math.max(1, Math.min(dw, dh) / 2 - 1), 0, 7); g.fill();
+        return t;
+    }
+};
+
+// ---------------------------------------------------------------- elements
+
+var ALIGNS = {
+    center: [0.5, 0.5], left: [0, 0.5], right: [1, 0.5], top: [0.5, 0], bottom: [0.5, 1],
+    lefttop: [0, 0], righttop: [1, 0], leftbottom: [0, 1], rightbottom: [1, 1]
+};
+var OWN_KEYS = { viewer: 1, dom: 1, canvas: 1, content: 1, parentBox: 1, handlers: 1, _hover: 1, _active: 1,
+                 _tweens: 1, pxWidth: 1, pxHeight: 1, kind: 1 };
+
+function Element(viewer, def, kind, container) {
+    var self = this;
+    this.viewer = viewer;
+    this.kind = kind;
+    Object.keys(def || {}).forEach(function (k) { if (!OWN_KEYS[k]) self[k] = def[k]; });
+    if (this.visible === undefined) this.visible = true;
+    this.handlers = {};
+    this._tweens = [];
+    var d = this.dom = document.createElement('div');
+    d.className = 'vexoViewerElement';
+    d.style.position = 'absolute';
+    d.style.boxSizing = 'border-box';
+    if (this.id) d.setAttribute('data-id', this.id);
+    this.canvas = document.createElement('canvas');
+    this.canvas.style.position = 'absolute';
+    this.canvas.style.pointerEvents = 'none';
+    d.appendChild(this.canvas);
+    this.content = null;
+    if (typeof this.text === 'string') {
+        this.content = document.createElement('div');
+        this.content.style.position = 'relative';
+        d.appendChild(this.content);
+    }
+    (container || viewer.layer).appendChild(d);
+    ['onclick', 'oninit', 'onscenechanged'].forEach(function (k) {
+        self.handlers[k] = compile(def && def[k], (self.id || kind) + '.' + k);
+    });
+    d.addEventListener('mouseenter', function () { self._hover = true; self.updateStyles(); self.updateSkins(); });
+    d.addEventListener('mouseleave', function () { self._hover = self._active = false; self.updateStyles(); self.updateSkins(); });
+    d.addEventListener('pointerdown', function (e) {
+        e.stopPropagation(); self._active = true; self.updateStyles(); self.updateSkins();
+        if (self.type >= 1 && self.type <= 6 && self.kind === 'toolbutton') viewer._startButtonMotion(self.type);
+    });
+    var up = function () {
+        if (self._active) { self._active = false; self.updateStyles(); self.updateSkins(); }
+        viewer._stopButtonMotion();
+    };
+    d.addEventListener('pointerup', up);
+    d.addEventListener('pointercancel', up);
+    d.addEventListener('click', function (e) {
+        e.stopPropagation();
+        if (self.handlers.onclick) call(self.handlers.onclick, self, [], (self.id || kind) + '.onclick');
+    });
+    d.addEventListener('wheel', function (e) { e.stopPropagation(); });
+    d.addEventListener('mousedown', function (e) { e.stopPropagation(); });
+    d.addEventListener('touchstart', function (e) { e.stopPropagation(); }, { passive: true });
+    this.update();
+}
+Element.prototype.get = function (id) { return this.viewer.get(id); };
+Element.prototype.getItem = function () { return null; };
+Element.prototype.setVisible = function (v) { this.visible = !!v; this.dom.style.display = this.visible ? '' : 'none';
+    if (this.parentBox) this.parentBox.layoutButtons(); };
+Element.prototype.updateStyles = function () {
+    var base = 'position:absolute; box-sizing:border-box;';
+    var s = (this.parentBox ? this.parentBox.buttonstyle || '' : '') + ';' + (this.style || '');
+    if (this._hover) s += ';' + (this.parentBox ? this.parentBox.buttonstylehover || '' : '') + ';' + (this.stylehover || '');
+    if (this._active) s += ';' + (this.parentBox ? this.parentBox.buttonstyleactive || '' : '') + ';' + (this.styleactive || '');
+    this.dom.style.cssText = base + s;
+    if (this._size) { this.dom.style.width = this._size[0]; this.dom.style.height = this._size[1]; }
+    if (this.maxwidth !== undefined) this.dom.style.maxWidth = cssSize(this.maxwidth);
+    this.dom.style.display = this.visible ? '' : 'none';
+    this.dom.style.cursor = (this.handlers.onclick || this.kind === 'toolbutton' || this.href) ? 'pointer' : '';
+    this.updateAlign();
+};
+Element.prototype.updateSkins = function () {
+    var skin = this.skin;
+    if (this._active && this.skinactive) skin = this.skinactive;
+    else if (this._hover && this.skinhover) skin = this.skinhover;
+    if (skin) { this.canvas.style.display = ''; renderSkin(this, skin); }
+    else this.canvas.style.display = 'none';
+};
+Element.prototype.updateSize = function () {
+    var box = this.parentBox;
+    var w = this.width !== undefined ? this.width : (box ? box.buttonwidth : undefined);
+    var h = this.height !== undefined ? this.height : (box ? box.buttonheight : undefined);
+    this._size = [w !== undefined ? cssSize(w) : '', h !== undefined ? cssSize(h) : ''];
+    this.dom.style.width = this._size[0];
+    this.dom.style.height = this._size[1];
+    this.pxWidth = this.dom.offsetWidth || num(w, 0);
+    this.pxHeight = this.dom.offsetHeight || num(h, 0);
+};
+// Places the element by "align", "xoff" and "yoff" inside its container; numbers are pixels,
+// strings keep their unit. Offsets point inward from the anchored edge.
+Element.prototype.updateAlign = function () {
+    if (this.parentBox) { this.parentBox.layoutButtons(); return; }
+    var a = ALIGNS[this.align] || ALIGNS.center, st = this.dom.style;
+    var xo = cssSize(this.xoff !== undefined ? this.xoff : 0), yo = cssSize(this.yoff !== undefined ? this.yoff : 0);
+    st.left = st.right = st.top = st.bottom = '';
+    var tx = '0', ty = '0';
+    if (a[0] === 0) st.left = xo; else if (a[0] === 1) st.right = xo;
+    else { st.left = 'calc(50% + ' + (xo || '0px') + ')'; tx = '-50%'; }
+    if (a[1] === 0) st.top = yo; else if (a[1] === 1) st.bottom = yo;
+    else { st.top = 'calc(50% + ' + (yo || '0px') + ')'; ty = '-50%'; }
+    this.dom.style.translate = tx + ' ' + ty;
+};
+Element.prototype.update = function () {
+    if (this.content) this.content.innerHTML = this.text; // author HTML
+    this.updateStyles();
+    this.updateSize();
+    this.updateSkins();
+};
+Element.prototype.caption = '';
+// Animates numeric properties of the element (or of an action's context) to the given values.
+Element.prototype.tween = function (p) { return tween(this, p); };
+Element.prototype.destroy = function () {
+    this._tweens.forEach(function (t) { t.dead = true; });
+    if (this.dom.parentNode) this.dom.parentNode.removeChild(this.dom);
+};
+
+var TWEEN_KEYS = { time: 1, delay: 1, transition: 1, onInit: 1, onUpdate: 1, onComplete: 1 };
+function tween(target, p) {
+    p = p || {};
+    var viewer = target.viewer, time = Math.max(0, num(p.time, 0)) * 1000, delay = Math.max(0, num(p.delay, 0)) * 1000;
+    var ease = easing(p.transition), from = {}, to = {}, start = now() + delay, started = false;
+    var t = { dead: false };
+    if (target._tweens) target._tweens.push(t);
+    viewer.runningTweens++;
+    function finish() { viewer.runningTweens--; t.dead = true; }
+    function begin() {
+        started = true;
+        if (typeof p.onInit === 'function') call(p.onInit, target, [target, p], 'tween onInit');
+        Object.keys(p).forEach(function (k) {
+            if (TWEEN_KEYS[k] || typeof p[k] !== 'number') return;
+            from[k] = num(target[k], 0); to[k] = p[k];
+        });
+    }
+    function step() {
+        if (t.dead) { if (!t.counted) { t.counted = true; viewer.runningTweens--; } return; }
+        var n = now();
+        if (n < start) { viewer._later(step); return; }
+        if (!started) begin();
+        var f = time > 0 ? clamp((n - start) / time, 0, 1) : 1, e = ease(f);
+        Object.keys(to).forEach(function (k) { target[k] = from[k] + (to[k] - from[k]) * e; });
+        if (typeof p.onUpdate === 'function') call(p.onUpdate, target, [target], 'tween onUpdate');
+        if (f < 1) { viewer._later(step); return; }
+        t.counted = true;
+        finish();
+        if (typeof p.onComplete === 'function') call(p.onComplete, target, [target], 'tween onComplete');
+    }
+    viewer._later(step);
+    return t;
+}
+
+// ---------------------------------------------------------------- toolbar box
+
+function ToolbarBox(viewer, def) {
+    Element.call(this, viewer, def, 'buttonbox');
+    var self = this;
+    this.buttons = [];
+    (Array.isArray(def.button) ? def.button : []).forEach(function (b) {
+        var e = Object.create(Element.prototype);
+        e.parentBox = self;
+        Element.call(e, viewer, b, 'toolbutton', self.dom);
+        self.buttons.push(e);
+    });
+    this.buttons.sort(function (a, b) { return num(a.index, 0) - num(b.index, 0); });
+    // Its width follows the viewer and the styles the scripts give it.
+    if (global.ResizeObserver) new ResizeObserver(function () { self.layoutButtons(); }).observe(this.dom);
+    this.update();
+}
+ToolbarBox.prototype = Object.create(Element.prototype);
+// Buttons grouped by "align" (left, center, right), ordered by "index"; when the box is too
+// narrow, the buttons of the lowest "priority" go first.
+ToolbarBox.prototype.layoutButtons = function () {
+    if (this._layingOut) return;
+    this._layingOut = true;
+    var bw = num(this.buttonwidth, 28), bh = num(this.buttonheight, 28), sp = num(this.spacing, 0);
+    var shown = this.buttons.filter(function (b) { return b.visible && b.dom.parentNode; });
+    var boxW = this.dom.clientWidth || num(this.width, 500), boxH = this.dom.clientHeight || num(this.height, 48);
+    function w(b) { return num(b.width, bw); }
+    // Each button takes its offset, its width and one spacing.
+    function span(list) { return list.reduce(function (s, b) { return s + Math.max(0, num(b.xoff, 0)) + w(b) + sp; }, 0); }
+    var fit = shown.slice();
+    var prios = fit.map(function (b) { return num(b.priority, 0); }).sort(function (a, b) { return a - b; });
+    while (fit.length && sp + span(fit) > boxW) {
+        var low = prios.shift();
+        fit = fit.filter(function (b) { return num(b.priority, 0) !== low; });
+        prios = prios.filter(function (p) { return p !== low; });
+    }
+    shown.forEach(function (b) { b.dom.style.display = fit.indexOf(b) >= 0 ? '' : 'none'; });
+    var groups = { left: [], center: [], right: [] };
+    fit.forEach(function (b) { (groups[b.align] || groups.center).push(b); });
+    function place(list, x) {
+        list.forEach(function (b) {
+            x += Math.max(0, num(b.xoff, 0));
+            b.dom.style.left = x + 'px'; b.dom.style.top = ((boxH - num(b.height, bh)) / 2 + num(b.yoff, 0)) + 'px';
+            b.dom.style.right = b.dom.style.bottom = ''; b.dom.style.translate = '';
+            x += w(b) + sp;
+        });
+    }
+    var leftEnd = sp + span(groups.left), rightStart = boxW - span(groups.right), cw = span(groups.center) - sp;
+    place(groups.left, sp);
+    place(groups.right, rightStart);
+    // The middle group is centred in the box, but never over the groups at the sides.
+    place(groups.center, clamp((boxW - cw) / 2, leftEnd, Math.max(leftEnd, rightStart - cw)));
+    this._layingOut = false;
+};
+// The box never grows beyond the viewer, whatever style the show and hide scripts give it.
+ToolbarBox.prototype.updateStyles = function () {
+    Element.prototype.updateStyles.call(this);
+    if (!this.dom.style.maxWidth) { this.dom.style.maxWidth = '100%'; if (this.buttons) this.layoutButtons(); }
+};
+ToolbarBox.prototype.updateAlign = function () {
+    Element.prototype.updateAlign.call(this);
+    if (this.buttons) this.layoutButtons();
+};
+
+// ---------------------------------------------------------------- geometry
+
+// World: x to the right of the front face, y up, z through the front face; pan clockwise from
+// the front (the panorama's left edge), tilt downward-positive.
+var FACES = [ // preview slot order: left, front, right, back, up, down
+    { key: 'left', o: [-0.5, 0.5, -0.5], u: [0, 0, 1], v: [0, -1, 0] },
+    { key: 'front', o: [-0.5, 0.5, 0.5], u: [1, 0, 0], v: [0, -1, 0] },
+    { key: 'right', o: [0.5, 0.5, 0.5], u: [0, 0, -1], v: [0, -1, 0] },
+    { key: 'back', o: [0.5, 0.5, -0.5], u: [-1, 0, 0], v: [0, -1, 0] },
+    { key: 'up', o: [-0.5, 0.5, -0.5], u: [1, 0, 0], v: [0, 0, 1] },
+    { key: 'down', o: [-0.5, -0.5, 0.5], u: [1, 0, 0], v: [0, 0, -1] }
+];
+function scale3(a, k) { return [a[0] * k, a[1] * k, a[2] * k]; }
+function dot(a, b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+function direction(panDeg, tiltDeg) {
+    var p = rad(panDeg), t = -rad(tiltDeg);
+    return [Math.sin(p) * Math.cos(t), Math.sin(t), Math.cos(p) * Math.cos(t)];
+}
+function cameraBasis(view) {
+    var p = rad(view.pan), t = -rad(view.tilt);
+    return {
+        r: [Math.cos(p), 0, -Math.sin(p)],
+        u: [-Math.sin(p) * Math.sin(t), Math.cos(t), -Math.cos(p) * Math.sin(t)],
+        f: [Math.sin(p) * Math.cos(t), Math.sin(t), Math.cos(p) * Math.cos(t)]
+    };
+}
+// The face and its (u, v) fractions hit by a world direction.
+function faceOf(d) {
+    var ax = Math.abs(d[0]), ay = Math.abs(d[1]), az = Math.abs(d[2]), i, m;
+    if (ax >= ay && ax >= az) { i = d[0] > 0 ? 2 : 0; m = ax; }
+    else if (ay >= az) { i = d[1] > 0 ? 4 : 5; m = ay; }
+    else { i = d[2] > 0 ? 1 : 3; m = az; }
+    var f = FACES[i], s = 0.5 / m;
+    var q = [d[0] * s - f.o[0], d[1] * s - f.o[1], d[2] * s - f.o[2]];
+    return { face: i, u: clamp(dot(q, f.u), 0, 1), v: clamp(dot(q, f.v), 0, 1) };
+}
+function facePoint(fi, u, v) {
+    var f = FACES[fi];
+    return [f.o[0] + u * f.u[0] + v * f.v[0], f.o[1] + u * f.u[1] + v * f.v[1], f.o[2] + u * f.u[2] + v * f.v[2]];
+}
+
+// ---------------------------------------------------------------- renderers
+
+// CSS 3-D: every tile is an image element placed on the cube by a matrix; works from disk,
+// where WebGL may not read local images.
+function CssRenderer(viewer) {
+    this.viewer = viewer;
+    this.root = document.createElement('div');
+    this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;';
+    this.scene = document.createElement('div');
+    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
+    this.root.appendChild(this.scene);
+    viewer.panoLayer.appendChild(this.root);
+    this.shown = {};
+    this.pieces = {};
+}
+CssRenderer.prototype.begin = function (cam) {
+    this.cam = cam;
+    this.used = {};
+};
+// A quad is drawn as pieces cut from its image, each a flat element under its own projective
+// transform (no 3-D sorting: the preview lies under the tiles by z-index); a piece reaching
+// behind the eye is left out, which only ever happens outside the view.
+CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv, z) {
+    var cam = this.cam, set = this.pieces[key];
+    if (!set || set.img !== img) {
+        if (set) this.release(key);
+        var len = Math.max(Math.hypot(pu[0], pu[1], pu[2]), Math.hypot(pv[0], pv[1], pv[2]));
+        set = this.pieces[key] = { img: img, n: Math.max(1, Math.ceil(8 * len - 1e-9)), parts: [] };
+    }
+    function at(u, v) { return [p0[0] + u * pu[0] + v * pv[0], p0[1] + u * pu[1] + v * pv[1], p0[2] + u * pu[2] + v * pv[2]]; }
+    var n = set.n, w = img.naturalWidth || img.width, h = img.naturalHeight || img.height;
+    for (var j = 0; j < n; j++) for (var i = 0; i < n; i++) {
+        var idx = j * n + i, part = set.parts[idx];
+        var front = true;
+        [[i, j], [i + 1, j], [i, j + 1], [i + 1, j + 1]].forEach(function (c) {
+            if (dot(at(c[0] / n, c[1] / n), cam.f) < 0.02) front = false;
+        });
+        if (!front) { if (part) part.el.style.display = 'none'; continue; }
+        if (!part) part = set.parts[idx] = this._cut(img, w, h, i, j, n);
+        // Element pixel (x, y) is the world point o + x eu + y ev, seen at (F cx / cz, -F cy / cz).
+        var o = at(part.u0, part.v0), pu1 = at(part.u1, part.v0), pv1 = at(part.u0, part.v1);
+        var pw = part.el.width, ph = part.el.height, F = cam.F;
+        var eu = [(pu1[0] - o[0]) / pw, (pu1[1] - o[1]) / pw, (pu1[2] - o[2]) / pw];
+        var ev = [(pv1[0] - o[0]) / ph, (pv1[1] - o[1]) / ph, (pv1[2] - o[2]) / ph];
+        var m = [F * dot(eu, cam.r), -F * dot(eu, cam.u), 0, dot(eu, cam.f),
+                 F * dot(ev, cam.r), -F * dot(ev, cam.u), 0, dot(ev, cam.f),
+                 0, 0, 1, 0,
+                 F * dot(o, cam.r), -F * dot(o, cam.u), 0, dot(o, cam.f)];
+        part.el.style.transform = 'matrix3d(' + m.join(',') + ')';
+        part.el.style.zIndex = z;
+        part.el.style.display = '';
+    }
+    this.used[key] = set;
+};
+// One piece of an image, with a pixel of overlap so no seam opens between pieces.
+CssRenderer.prototype._cut = function (img, w, h, i, j, n) {
+    var x0 = Math.max(0, Math.floor(i * w / n) - 1), x1 = Math.min(w, Math.ceil((i + 1) * w / n) + 1);
+    var y0 = Math.max(0, Math.floor(j * h / n) - 1), y1 = Math.min(h, Math.ceil((j + 1) * h / n) + 1);
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, x1 - x0); c.height = Math.max(1, y1 - y0);
+    c.getContext('2d').drawImage(img, x0, y0, x1 - x0, y1 - y0, 0, 0, c.width, c.height);
+    c.style.cssText = 'position:absolute;left:0;top:0;transform-origin:0 0;pointer-events:none;';
+    this.scene.appendChild(c);
+    return { el: c, u0: x0 / w, u1: x1 / w, v0: y0 / h, v1: y1 / h };
+};
+CssRenderer.prototype.end = function () {
+    var used = this.used, shown = this.shown;
+    Object.keys(shown).forEach(function (k) {
+        if (!used[k]) shown[k].parts.forEach(function (p) { if (p) p.el.style.display = 'none'; });
+    });
+    this.shown = used;
+};
+CssRenderer.prototype.release = function (key) {
+    var set = this.pieces[key];
+    if (set) set.parts.forEach(function (p) { if (p && p.el.parentNode) p.el.parentNode.removeChild(p.el); });
+    delete this.pieces[key];
+    delete this.shown[key];
+};
+
+var VS = 'attribute vec3 p; attribute vec2 t; uniform mat4 m; varying vec2 vt;' +
+         'void main(){ vt = t; gl_Position = m * vec4(p, 1.0); }';
+var FS = 'precision mediump float; varying vec2 vt; uniform sampler2D s;' +
+         'void main(){ gl_FragColor = texture2D(s, vt); }';
+
+function GlRenderer(viewer, gl, canvas) {
+    this.viewer = viewer; this.gl = gl; this.canvas = canvas;
+    function shader(type, src) {
+        var s = gl.createShader(type); gl.shaderSource(s, src); gl.compileShader(s); return s;
+    }
+    var pr = this.program = gl.createProgram();
+    gl.attachShader(pr, shader(gl.VERTEX_SHADER, VS));
+    gl.attachShader(pr, shader(gl.FRAGMENT_SHADER, FS));
+    gl.linkProgram(pr);
+    this.aP = gl.getAttribLocation(pr, 'p'); this.aT = gl.getAttribLocation(pr, 't');
+    this.uM = gl.getUniformLocation(pr, 'm');
+    this.buf = gl.createBuffer();
+    this.tex = {};
+    this.geom = {};
+}
+GlRenderer.prototype.begin = function (cam) {
+    var gl = this.gl, c = this.canvas, dpr = global.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(cam.W * dpr)), h = Math.max(1, Math.round(cam.H * dpr));
+    if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
+    gl.viewport(0, 0, w, h);
+    var bg = this.viewer.background;
+    gl.clearColor(bg[0], bg[1], bg[2], 1);
+    gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+    gl.useProgram(this.program);
+    gl.disable(gl.DEPTH_TEST);
+    gl.disable(gl.CULL_FACE);
+    // Rows of the world-to-clip matrix; stored column by column for WebGL.
+    var sx = cam.F / (cam.W / 2), sy = cam.F / (cam.H / 2), n = 0.01, f = 10;
+    var a = (f + n) / (f - n), b = -2 * f * n / (f - n), r = cam.r, u = cam.u, fw = cam.f;
+    var m = [sx * r[0], sy * u[0], a * fw[0], fw[0],
+             sx * r[1], sy * u[1], a * fw[1], fw[1],
+             sx * r[2], sy * u[2], a * fw[2], fw[2],
+             0, 0, b, 0];
+    gl.uniformMatrix4fv(this.uM, false, new Float32Array(m));
+    gl.bindBuffer(gl.ARRAY_BUFFER, this.buf);
+    gl.enableVertexAttribArray(this.aP); gl.enableVertexAttribArray(this.aT);
+    gl.vertexAttribPointer(this.aP, 3, gl.FLOAT, false, 20, 0);
+    gl.vertexAttribPointer(this.aT, 2, gl.FLOAT, false, 20, 12);
+};
+GlRenderer.prototype.texture = function (key, img) {
+    var gl = this.gl, t = this.tex[key];
+    if (t) return t;
+    t = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, t);
+    gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, img);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+    this.tex[key] = t;
+    return t;
+};
+GlRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
+    var gl = this.gl, N = 16, data = this.geom[key];
+    // Fine triangles: a triangle reaching behind the eye is dropped by some renderers, so each
+    // must be small enough for its loss to lie outside the view.
+    if (!data || data.p0 !== p0[0] + ',' + p0[1] + ',' + p0[2]) {
+        var v = [];
+        for (var i = 0; i < N; i++) for (var j = 0; j < N; j++) {
+            [[i, j], [i + 1, j], [i, j + 1], [i + 1, j], [i + 1, j + 1], [i, j + 1]].forEach(function (q) {
+                var s = q[0] / N, t = q[1] / N;
+                v.push(p0[0] + s * pu[0] + t * pv[0], p0[1] + s * pu[1] + t * pv[1], p0[2] + s * pu[2] + t * pv[2], s, t);
+            });
+        }
+        data = this.geom[key] = new Float32Array(v);
+        data.p0 = p0[0] + ',' + p0[1] + ',' + p0[2];
+    }
+    gl.bindTexture(gl.TEXTURE_2D, this.texture(key, img));
+    gl.bufferData(gl.ARRAY_BUFFER, data, gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, N * N * 6);
+};
+GlRenderer.prototype.end = function () {};
+GlRenderer.prototype.release = function (key) {
+    if (this.tex[key]) { this.gl.deleteTexture(this.tex[key]); delete this.tex[key]; }
+    delete this.geom[key];
+};
+
+// ---------------------------------------------------------------- the viewer
+
+function Viewer(id, paramsUrl, options) {
+    this.id = id;
+    this.options = options || {};
+    this.container = document.getElementById(id);
+    this.currentMBId = null;
+    this.gyroAvailable = false;
+    this.gyroWasEnabled = false;
+    this.hasGallery = false;
+    this.webglAvailable = false;
+    this.elements = {};
+    this.elementList = [];
+    this.hotspotList = [];
+    this.hotspotsVisible = true;
+    this.view = { pan: 0, tilt: 0, hfov: 90 };
+    this.camera = { minpan: 0, maxpan: 360, mintilt: -90, maxtilt: 90, minhfov: 5, maxhfov: 140 };
+    this.tiles = {};
+    this.tileCount = 0;
+    this.background = [0, 0, 0];
+    this.pending = [];
+    this.frameStamps = [];
+    this.locked = false;
+    this.runningTweens = 0;
+    this.firstFullPictureMs = -1;
+    this.startedAt = now();
+    if (!this.container) { console.error('vexoViewer: no element with id ' + id); return; }
+    var html5 = String(this.options.html5 || '').split('|');
+    if (html5.indexOf('viewport_fit_cover') >= 0 || this.options.viewport_fit_cover === true) addViewportFitCover();
+    this.showWebGLWarning = html5.indexOf('disable_webgl_warning') < 0;
+    this._build();
+    this._load(resolve(paramsUrl, document.baseURI), null);
+}
+
+function addViewportFitCover() {
+    var m = document.querySelector('meta[name=viewport]');
+    if (!m) {
+        m = document.createElement('meta'); m.name = 'viewport';
+        m.content = 'width=device-width, initial-scale=1';
+        (document.head || document.documentElement).appendChild(m);
+    }
+    if (!/viewport-fit=cover/.test(m.content)) m.content = (m.content ? m.content + ', ' : '') + 'viewport-fit=cover';
+}
+
+var P = Viewer.prototype;
+
+P._build = function () {
+    var c = this.container, self = this;
+    if (getComputedStyle(c).position === 'static') c.style.position = 'relative';
+    var root = this.root = document.createElement('div');
+    root.className = 'vexoViewerRoot';
+    root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;' +
+        'user-select:none;-webkit-user-select:none;touch-action:none;background:#000;cursor:default;';
+    root.tabIndex = 0;
+    this.panoLayer = document.createElement('div');
+    this.panoLayer.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;';
+    this.hotspotLayer = document.createElement('div');
+    this.hotspotLayer.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;pointer-events:none;';
+    this.layer = document.createElement('div');
+    this.layer.style.cssText = 'position:absolute;left:0;top:0;right:0;bottom:0;pointer-events:none;';
+    root.appendChild(this.panoLayer); root.appendChild(this.hotspotLayer); root.appendChild(this.layer);
+    c.appendChild(root);
+    // Elements take clicks, the layer itself does not.
+    var sheet = document.createElement('style');
+    sheet.textContent = '.vexoViewerRoot .vexoViewerElement{pointer-events:auto;}';
+    root.appendChild(sheet);
+    this._bindInput();
+    this._lastSize = [root.clientWidth, root.clientHeight];
+    if (global.ResizeObserver) new ResizeObserver(function () { self._resized(); }).observe(root);
+    else global.addEventListener('resize', function () { self._resized(); });
+};
+
+P._resized = function () {
+    var w = this.root.clientWidth, h = this.root.clientHeight;
+    if (w === this._lastSize[0] && h === this._lastSize[1]) return;
+    this._lastSize = [w, h];
+    this.elementList.forEach(function (e) { e.updateAlign(); });
+    this._fire('onresize', []);
+    this.redraw();
+};
+
+// Picks WebGL when the page is served over http(s) and the browser has it.
+P._makeRenderer = function () {
+    if (this.renderer) return;
+    var proto = global.location ? global.location.protocol : '';
+    if (proto === 'http:' || proto === 'https:') {
+        var canvas = document.createElement('canvas');
+        canvas.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;';
+        var gl = null;
+        try { gl = canvas.getContext('webgl', { alpha: false, antialias: false, preserveDrawingBuffer: false }) ||
+                   canvas.getContext('experimental-webgl'); } catch (e) { gl = null; }
+        if (gl) {
+            this.panoLayer.appendChild(canvas);
+            this.renderer = new GlRenderer(this, gl, canvas);
+            this.webglAvailable = true;
+        } else if (this.showWebGLWarning) {
+            this._notice('WebGL is not available: the panorama is shown in a simpler way.');
+        }
+    }
+    if (!this.renderer) { this.renderer = new CssRenderer(this); this.webglAvailable = false; }
+};
+
+P._notice = function (text) {
+    var n = document.createElement('div');
+    n.style.cssText = 'position:absolute;left:8px;top:8px;padding:4px 8px;background:rgba(0,0,0,0.6);color:#fff;' +
+        'font:12px sans-serif;pointer-events:none;z-index:10;';
+    n.textContent = text;
+    this.root.appendChild(n);
+    setTimeout(function () { if (n.parentNode) n.parentNode.removeChild(n); }, 4000);
+};
+
+// Loads a parameter set; with a transition the current scene gives way to the new one.
+P._load = function (url, transition) {
+    var self = this;
+    this.paramsUrl = url;
+    loadParameterSet(url, function (params) {
+        if (!params) { console.error('vexoViewer: cannot load ' + url); return; }
+        var first = !self.params;
+        if (first) { self.params = params; self._setupControls(); }
+        else {
+            // A new scene keeps the controls; only the scene's own parts are taken.
+            ['node', 'data', 'audio', 'logo'].forEach(function (k) { if (k in params) self.params[k] = params[k]; else delete self.params[k]; });
+        }
+        self._setupScene(first, transition);
+    });
+};
+
+P._setupControls = function () {
+    var p = this.params, self = this;
+    this.settings = p.settings || {};
+    var bg = /^#([0-9a-f]{6})$/i.exec(String(this.settings.backgroundcolor || ''));
+    var n = bg ? parseInt(bg[1], 16) : 0;
+    this.background = [(n >> 16 & 255) / 255, (n >> 8 & 255) / 255, (n & 255) / 255];
+    this.root.style.background = bg ? '#' + bg[1] : '#000';
+    var m = String(this.settings.safeareamargin || '').trim().split(/\s+/).map(function (x) { return Math.max(0, num(x, 0)); });
+    if (m.length === 4) {
+        this.layer.style.top = m[0] + 'px'; this.layer.style.right = m[1] + 'px';
+        this.layer.style.bottom = m[2] + 'px'; this.layer.style.left = m[3] + 'px';
+    }
+    this.control = p.control || {};
+    this.translations = (p.translate && p.translate.de) || {};
+    this.actions = {};
+    (Array.isArray(p.actions) ? p.actions : []).forEach(function (a) {
+        if (a && typeof a.id === 'string') self.actions[a.id] = compile(a.func, 'action ' + a.id);
+    });
+    var ev = p.events || {};
+    this.events = { viewer: this, id: ev.id || 'mainEvents', _tweens: [], handlers: {} };
+    this.events.get = function (id) { return self.get(id); };
+    this.events.tween = function (q) { return tween(this, q); };
+    Object.keys(ev).forEach(function (k) {
+        if (/^on/.test(k)) self.events.handlers[k] = compile(ev[k], 'event ' + k);
+    });
+    this._makeRenderer();
+    (Array.isArray(p.buttonBox) ? p.buttonBox : []).forEach(function (b) { self._addElement(new ToolbarBox(self, b)); });
+    (Array.isArray(p.button) ? p.button : []).forEach(function (b) { self._addElement(new Element(self, b, 'button')); });
+    (Array.isArray(p.orientation) ? p.orientation : []).forEach(function (b) { self._addElement(new Element(self, b, 'orientation')); });
+    if (p.logo && typeof p.logo.src === 'string') this._addLogo(p.logo);
+};
+
+P._addElement = function (e) {
+    this.elementList.push(e);
+    if (e.id) this.elements[e.id] = e;
+    var self = this;
+    if (e.buttons) e.buttons.forEach(function (b) { self.elementList.push(b); if (b.id) self.elements[b.id] = b; });
+    return e;
+};
+
+P._addLogo = function (logo) {
+    var a = document.createElement('a'), img = document.createElement('img');
+    img.src = resolve(logo.src, this.paramsUrl);
+    img.style.cssText = 'display:block;' + (logo.style || '');
+    img.alt = '';
+    var href = safeHref(logo.href, this.paramsUrl);
+    if (href) { a.href = href; a.target = typeof logo.target === 'string' ? logo.target : '_blank'; a.rel = 'noopener'; }
+    a.className = 'vexoViewerElement';
+    a.style.cssText = 'position:absolute;right:8px;bottom:8px;max-width:80%;';
+    a.appendChild(img);
+    a.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
+    this.layer.appendChild(a);
+    this.logoElement = a;
+};
+
+P._setupScene = function (first, transition) {
+    var self = this, p = this.params, node = p.node || {};
+    if (!first) {
+        this._fire('onexit', []);
+        this._clearScene();
+    }
+    this.node = node;
+    this._sceneElements = [];
+    var cam = node.camera || {};
+    this.camera = {
+        minpan: num(cam.minpan, 0), maxpan: num(cam.maxpan, 360), mintilt: num(cam.mintilt, -90),
+        maxtilt: num(cam.maxtilt, 90), minhfov: num(cam.minhfov, 5), maxhfov: num(cam.maxhfov, 140)
+    };
+    this.image = node.image || {};
+    this.planar = this.image.projection === 'planar';
+    this.levels = (Array.isArray(this.image.bitmap) ? this.image.bitmap : []).map(function (l, i) {
+        return { index: i + 1, width: num(l.width, 0), height: num(l.height, 0), tilesize: Math.max(1, num(l.tilesize, 512)), src: l };
+    }).filter(function (l) { return l.width > 0 && l.height > 0; });
+    var v = node.view || {};
+    if (this.planar) {
+        var L = this.levels[0] || { width: 1, height: 1 };
+        this.flatSize = [L.width, L.height];
+        this.fitMode = v.mode === 'fitInWindow';
+        this.view = { pan: L.width / 2, tilt: L.height / 2, hfov: L.width };
+        if (!this.fitMode && v.hfov !== undefined) this.view.hfov = num(v.hfov, L.width);
+    } else {
+        this.view = { pan: num(v.pan, 0), tilt: num(v.tilt, 0), hfov: num(v.hfov, 90) };
+    }
+    this._limit(this.view);
+    this.preview = null;
+    this._loadPreview();
+    this.sceneTitle = null;
+    (Array.isArray(node.textbox) ? node.textbox : []).forEach(function (t) {
+        var def = {}; Object.keys(t).forEach(function (k) { def[k] = t[k]; });
+        var text = stripTags(t.text); delete def.text;
+        var e = new Element(self, def, 'title');
+        var span = document.createElement('div'); span.textContent = text; e.dom.appendChild(span);
+        e.updateAlign();
+        self.sceneTitle = e; self._sceneElements.push(e);
+    });
+    this.hotspotsVisible = !(node.hotspots && node.hotspots.visible === false);
+    (Array.isArray(node.hotspot) ? node.hotspot : []).forEach(function (h) { self._addHotspot(h); });
+    this.hasGallery = false;
+    if (transition) this._transitionIn(transition);
+    this.redraw();
+    if (first) {
+        // A copy: an element's script may remove elements.
+        this.elementList.slice().forEach(function (e) {
+            if (e.handlers.oninit && e.dom.parentNode) call(e.handlers.oninit, e, [], (e.id || e.kind) + '.oninit');
+        });
+        this._fire('oninit', []);
+        this._fire('onuseswebgl', [this.webglAvailable]);
+        this._fire('ongyroscopeavailable', [false]);
+    }
+    this._fire('onscenechanged', []);
+    this.elementList.slice().forEach(function (e) {
+        if (e.handlers.onscenechanged && e.dom.parentNode) call(e.handlers.onscenechanged, e, [], (e.id || e.kind) + '.onscenechanged');
+    });
+    this._loop();
+};
+
+P._clearScene = function () {
+    var self = this;
+    (this._sceneElements || []).forEach(function (e) { e.destroy(); });
+    this.hotspotList.forEach(function (h) { h.destroy(); });
+    this.hotspotList = [];
+    Object.keys(this.tiles).forEach(function (k) { self._dropTile(k); });
+    if (this.preview) this.preview.faces.forEach(function (f, i) { if (f) self.renderer.release('p' + i, f); });
+    if (this.flatLayer && this.flatLayer.parentNode) this.flatLayer.parentNode.removeChild(this.flatLayer);
+    this.flatLayer = null;
+    if (this.currentMBId) this.remove(this.currentMBId);
+    this.currentMBId = null;
+};
+
+// A blend fades the new scene in over the old picture; a zoom starts it narrower.
+P._transitionIn = function (text) {
+    var self = this;
+    String(text).split(';').forEach(function (part) {
+        var a = part.split(','), kind = (a[0] || '').trim(), secs = clamp(num(a[1], 1), 0, 10);
+        if (kind === 'blend' && secs > 0) {
+            self.panoLayer.style.opacity = '0';
+            tween({ viewer: self, o: 0 }, { time: secs, o: 1, onUpdate: function (x) { self.panoLayer.style.opacity = String(x.o); } });
+        } else if (kind === 'zoomin' && secs > 0 && !self.planar) {
+            var target = self.view.hfov;
+            self.view.hfov = Math.min(self.camera.maxhfov, target * 1.5);
+            self.panTo(self.view.pan, self.view.tilt, target, secs, 0, 'easeOutExpo', false);
+        }
+    });
+};
+
+P._fire = function (name, args) {
+    if (!this.events) return;
+    var h = this.events.handlers[name];
+    if (h) call(h, this.events, args, 'event ' + name);
+};
+
+// ---------------------------------------------------------------- tiles
+
+P._loadPreview = function () {
+    var self = this, src = this.image.preview && this.image.preview.src;
+    if (!src || this.planar) return;
+    var img = new Image(), scene = this.node;
+    img.onload = function () {
+        if (self.node !== scene) return;
+        var n = img.naturalWidth, m = img.naturalHeight, horizontal = n > m, s = Math.min(n, m);
+        var faces = [];
+        for (var i = 0; i < 6; i++) {
+            var c = document.createElement('canvas'); c.width = c.height = s;
+            c.getContext('2d').drawImage(img, horizontal ? i * s : 0, horizontal ? 0 : i * s, s, s, 0, 0, s, s);
+            c.naturalWidth = c.naturalHeight = s;
+            faces.push(c);
+        }
+        self.preview = { faces: faces };
+        self.redraw();
+    };
+    img.onerror = function () { self.preview = { faces: [] }; self.redraw(); };
+    img.src = resolve(src, this.paramsUrl);
+};
+
+// The tile file of a level: only the final `_%…y_%…x` of its "src" is replaced; each '0'
+// after '%' adds one digit; rows and columns count from 1.
+function tileName(src, row, col) {
+    var re = /_%(0*)y_%(0*)x/g, m, last = null;
+    while ((m = re.exec(src))) last = m;
+    if (!last) return src;
+    function pad(n, zeros) { var s = String(n); while (s.length < zeros + 1) s = '0' + s; return s; }
+    return src.slice(0, last.index) + '_' + pad(row, last[1].length) + '_' + pad(col, last[2].length) +
+        src.slice(last.index + last[0].length);
+}
+
+P._tile = function (key, url) {
+    var t = this.tiles[key], self = this;
+    if (t) { t.used = this.frame; return t; }
+    t = this.tiles[key] = { img: new Image(), state: 0, used: this.frame };
+    this.tileCount++;
+    t.img.decoding = 'async';
+    t.img.onload = function () { t.state = 1; self.redraw(); };
+    t.img.onerror = function () { t.state = 2; }; // shows the background, not fetched again
+    t.img.src = url;
+    return t;
+};
+P._backgroundTile = function (t) {
+    if (!t.bg) {
+        var c = t.bg = document.createElement('canvas'), b = this.background;
+        c.width = c.height = 2;
+        var g = c.getContext('2d');
+        g.fillStyle = 'rgb(' + Math.round(b[0] * 255) + ',' + Math.round(b[1] * 255) + ',' + Math.round(b[2] * 255) + ')';
+        g.fillRect(0, 0, 2, 2);
+        c.naturalWidth = c.naturalHeight = 2;
+    }
+    return t.bg;
+};
+P._dropTile = function (key) {
+    var t = this.tiles[key];
+    if (!t) return;
+    this.renderer.release(key, t.state === 1 ? t.img : t.bg);
+    t.img.onload = t.img.onerror = null;
+    delete this.tiles[key];
+    this.tileCount--;
+};
+// Keeps at most MAX_TILES decoded tiles: the longest unused go first, never those in view.
+P._trimCache = function () {
+    if (this.tileCount <= MAX_TILES) return;
+    var self = this, keys = Object.keys(this.tiles).filter(function (k) { return self.tiles[k].used !== self.frame; });
+    keys.sort(function (a, b) { return self.tiles[a].used - self.tiles[b].used; });
+    while (this.tileCount > MAX_TILES && keys.length) this._dropTile(keys.shift());
+};
+
+P._camera = function () {
+    var W = this.root.clientWidth || 1, H = this.root.clientHeight || 1, b = cameraBasis(this.view);
+    return { W: W, H: H, F: (W / 2) / Math.tan(rad(this.view.hfov) / 2), r: b.r, u: b.u, f: b.f };
+};
+
+P._levelFor = function (cam) {
+    var need = 2 * cam.F * (global.devicePixelRatio || 1), pick = this.levels[0];
+    for (var i = 0; i < this.levels.length; i++) if (this.levels[i].width >= need) pick = this.levels[i];
+    return pick;
+};
+
+// Rays through a grid over the screen tell which tiles of the level are in view.
+P._visibleTiles = function (cam, level) {
+    var seen = {}, out = [], nx = Math.ceil(cam.W / 64), ny = Math.ceil(cam.H / 64);
+    for (var i = 0; i <= nx; i++) for (var j = 0; j <= ny; j++) {
+        var sx = (i / nx - 0.5) * cam.W, sy = (0.5 - j / ny) * cam.H;
+        var d = [cam.f[0] * cam.F + cam.r[0] * sx + cam.u[0] * sy, cam.f[1] * cam.F + cam.r[1] * sx + cam.u[1] * sy,
+                 cam.f[2] * cam.F + cam.r[2] * sx + cam.u[2] * sy];
+        var hit = faceOf(d), ts = level.tilesize, n = level.width;
+        var col = Math.min(Math.floor(hit.u * n / ts), Math.ceil(n / ts) - 1), row = Math.min(Math.floor(hit.v * n / ts), Math.ceil(n / ts) - 1);
+        var k = hit.face + ':' + row + ':' + col;
+        if (!seen[k]) { seen[k] = 1; out.push({ face: hit.face, row: row, col: col }); }
+    }
+    return out;
+};
+
+P.redraw = function () { this._dirty = this._drawPending = true; };
+// The next frame of an animated hotspot: a drawing, not a change of the picture.
+P._nextFrame = function () { this._dirty = true; };
+
+P._loop = function () {
+    if (this._looping) return;
+    this._looping = true;
+    var self = this;
+    function tick() {
+        var t = now();
+        self.frameStamps.push(t);
+        if (self.frameStamps.length > 240) self.frameStamps.shift();
+        var q = self.pending; self.pending = [];
+        q.forEach(function (f) { f(); });
+        self._animate(t);
+        if (self._dirty) { self._dirty = false; self._drawPending = false; self._draw(); }
+        requestAnimationFrame(tick);
+    }
+    requestAnimationFrame(tick);
+};
+P._later = function (f) { this.pending.push(f); this._loop(); };
+
+P._draw = function () {
+    this.frame = (this.frame || 0) + 1;
+    if (this.planar) { this._drawFlat(); this._placeHotspots(); return; }
+    if (!this.levels.length && !this.preview) { this._placeHotspots(); return; }
+    var cam = this._camera(), r = this.renderer, self = this;
+    r.begin(cam);
+    var complete = true;
+    if (this.preview) this.preview.faces.forEach(function (f, i) {
+        var F = FACES[i];
+        // A little outside the tiles' cube: the same picture, always behind them.
+        r.drawQuad('p' + i, f, scale3(F.o, 1.02), scale3(F.u, 1.02), scale3(F.v, 1.02), 0);
+    });
+    var level = this.levels.length ? this._levelFor(cam) : null;
+    if (level) {
+        this._visibleTiles(cam, level).forEach(function (v) {
+            var F = FACES[v.face], src = level.src[F.key] && level.src[F.key].src;
+            if (typeof src !== 'string') return;
+            var key = 'L' + level.index + F.key + v.row + '_' + v.col;
+            var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
+            if (t.state === 0) { complete = false; return; }
+            var ts = level.tilesize, n = level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
+            var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
+            var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
+            // A tile that does not exist shows the background, not the blurred preview.
+            r.drawQuad(key, t.state === 1 ? t.img : self._backgroundTile(t), p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
+                       [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], 1);
+        });
+    }
+    r.end();
+    if (complete && level && this.firstFullPictureMs < 0) {
+        this.firstFullPictureAt = now(); // from the page's start
+        this.firstFullPictureMs = this.firstFullPictureAt - this.startedAt;
+    }
+    this._trimCache();
+    this._placeHotspots();
+};
+
+// A zoom image is laid out flat: the level fitting the screen, positioned by the view
+// (pan, tilt the image point in the middle, hfov the image width shown, in level-1 pixels).
+P._drawFlat = function () {
+    if (!this.flatLayer) {
+        this.flatLayer = document.createElement('div');
+        this.flatLayer.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;';
+        this.panoLayer.appendChild(this.flatLayer);
+    }
+    var W = this.root.clientWidth || 1, H = this.root.clientHeight || 1, self = this;
+    if (this.fitMode) { this.view.hfov = Math.max(this.flatSize[0], this.flatSize[1] * W / H); this.fitMode = false; this._limit(this.view); }
+    var scale = W / this.view.hfov, need = this.flatSize[0] * scale * (global.devicePixelRatio || 1);
+    var level = this.levels[0];
+    for (var i = 0; i < this.levels.length; i++) if (this.levels[i].width >= need) level = this.levels[i];
+    if (!level) return;
+    var f = level.width / this.flatSize[0], s = scale / f, ts = level.tilesize;
+    var x0 = W / 2 - this.view.pan * scale, y0 = H / 2 - this.view.tilt * scale;
+    var src = level.src.src, used = {};
+    var c0 = Math.max(0, Math.floor(-x0 / (ts * s))), c1 = Math.min(Math.ceil(level.width / ts) - 1, Math.floor((W - x0) / (ts * s)));
+    var r0 = Math.max(0, Math.floor(-y0 / (ts * s))), r1 = Math.min(Math.ceil(level.height / ts) - 1, Math.floor((H - y0) / (ts * s)));
+    if (typeof src === 'string') for (var r = r0; r <= r1; r++) for (var c = c0; c <= c1; c++) {
+        var key = 'F' + level.index + '_' + r + '_' + c, t = this._tile(key, resolve(tileName(src, r + 1, c + 1), this.paramsUrl));
+        used[key] = 1;
+        if (t.state !== 1) continue;
+        var img = t.img;
+        if (img.parentNode !== this.flatLayer) {
+            img.style.cssText = 'position:absolute;transform-origin:0 0;max-width:none;pointer-events:none;';
+            this.flatLayer.appendChild(img);
+        }
+        img.style.display = '';
+        img.style.left = (x0 + c * ts * s) + 'px'; img.style.top = (y0 + r * ts * s) + 'px';
+        img.style.width = (img.naturalWidth * s) + 'px'; img.style.height = (img.naturalHeight * s) + 'px';
+    }
+    Object.keys(this.tiles).forEach(function (k) { if (!used[k] && self.tiles[k].img.parentNode) self.tiles[k].img.style.display = 'none'; });
+    this._trimCache();
+};
+
+// ---------------------------------------------------------------- camera
+
+P._limit = function (v) {
+    var c = this.camera;
+    if (this.planar) {
+        var fs = this.flatSize || [1, 1];
+        v.hfov = clamp(num(v.hfov, fs[0]), 1, Math.max(fs[0], fs[1] * 4) * 2);
+        v.pan = clamp(num(v.pan, fs[0] / 2), 0, fs[0]);
+        v.tilt = clamp(num(v.tilt, fs[1] / 2), 0, fs[1]);
+        return v;
+    }
+    v.hfov = clamp(num(v.hfov, 90), c.minhfov, c.maxhfov);
+    var W = this.root.clientWidth || 1, H = this.root.clientHeight || 1;
+    var vfov = deg(2 * Math.atan(Math.tan(rad(v.hfov) / 2) * H / W));
+    var full = c.maxpan - c.minpan >= 359.99;
+    v.pan = num(v.pan, 0);
+    if (full) v.pan = wrap360(v.pan);
+    else {
+        var lo = c.minpan + v.hfov / 2, hi = c.maxpan - v.hfov / 2;
+        v.pan = lo > hi ? (c.minpan + c.maxpan) / 2 : clamp(v.pan, lo, hi);
+    }
+    var tlo = c.mintilt + (c.mintilt > -90 ? vfov / 2 : 0), thi = c.maxtilt - (c.maxtilt < 90 ? vfov / 2 : 0);
+    v.tilt = tlo > thi ? (c.mintilt + c.maxtilt) / 2 : clamp(num(v.tilt, 0), tlo, thi);
+    return v;
+};
+
+P.getView = function () { return { pan: this.view.pan, tilt: this.view.tilt, hfov: this.view.hfov }; };
+P.setView = function (pan, tilt, hfov) {
+    if (pan && typeof pan === 'object') { tilt = pan.tilt; hfov = pan.hfov; pan = pan.pan; }
+    this.anim = null;
+    this.view = this._limit({ pan: pan === undefined ? this.view.pan : pan, tilt: tilt === undefined ? this.view.tilt : tilt,
+                              hfov: hfov === undefined ? this.view.hfov : hfov });
+    this.redraw();
+};
+P.panTo = function (pan, tilt, hfov, seconds, a5, ease, lockUntilDone) {
+    var from = this.getView(), to = this._limit({ pan: num(pan, from.pan), tilt: num(tilt, from.tilt), hfov: num(hfov, from.hfov) });
+    var dp = to.pan - from.pan;
+    if (!this.planar && this.camera.maxpan - this.camera.minpan >= 359.99) dp = ((dp % 360) + 540) % 360 - 180;
+    this.anim = { from: from, dp: dp, to: to, start: now(), ms: Math.max(0, num(seconds, 0)) * 1000, ease: easing(ease) };
+    this.animLock = !!lockUntilDone;
+    this._loop();
+};
+P._animate = function (t) {
+    var a = this.anim;
+    if (a) {
+        var f = a.ms > 0 ? clamp((t - a.start) / a.ms, 0, 1) : 1, e = a.ease(f);
+        this.view = this._limit({ pan: a.from.pan + a.dp * e, tilt: a.from.tilt + (a.to.tilt - a.from.tilt) * e,
+                                  hfov: a.from.hfov + (a.to.hfov - a.from.hfov) * e });
+        if (f >= 1) { this.anim = null; this.animLock = this.locked = false; }
+        this.redraw();
+    } else if (this.locked) {
+        this.locked = false;
+    }
+    var m = this.motion;
+    if (m) {
+        var dt = Math.min(0.1, (t - (m.last || t)) / 1000); m.last = t;
+        var v = this.view, k = v.hfov;
+        if (m.button) {
+            var s = 0.5 * k * dt;
+            if (m.button === 1) v.pan -= s; else if (m.button === 2) v.pan += s;
+            else if (m.button === 3) v.tilt -= s; else if (m.button === 4) v.tilt += s;
+            else if (m.button === 5) v.hfov *= Math.pow(0.5, dt); else if (m.button === 6) v.hfov *= Math.pow(2, dt);
+        } else {
+            v.pan += m.dx * k * dt; v.tilt += m.dy * k * dt;
+        }
+        this.view = this._limit(v);
+        this.redraw();
+    }
+};
+// Keeps the user's hands off the view until the camera flight that follows has ended.
+P.lock = function () { this.locked = true; this.motion = null; this._loop(); };
+P._inputAllowed = function () { return !this.locked && !this.animLock; };
+P._startButtonMotion = function (type) { if (this._inputAllowed()) this.motion = { button: type }; this._loop(); };
+P._stopButtonMotion = function () { if (this.motion && this.motion.button) this.motion = null; };
+
+P._zoomAt = function (factor, x, y) {
+    var v = this.view, W = this.root.clientWidth, H = this.root.clientHeight;
+    if (this.planar) {
+        var s = W / v.hfov, px = v.pan + (x - W / 2) / s, py = v.tilt + (y - H / 2) / s;
+        v.hfov *= factor; this._limit(v);
+        if (this.control.zoomtocursor !== false) {
+            var s2 = W / v.hfov; v.pan = px - (x - W / 2) / s2; v.tilt = py - (y - H / 2) / s2;
+        }
+        this.view = this._limit(v); this.redraw(); return;
+    }
+    var F = (W / 2) / Math.tan(rad(v.hfov) / 2), ax = Math.atan((x - W / 2) / F), ay = Math.atan((y - H / 2) / F);
+    v.hfov *= factor; this._limit(v);
+    if (this.control.zoomtocursor !== false) {
+        var F2 = (W / 2) / Math.tan(rad(v.hfov) / 2);
+        v.pan += deg(ax - Math.atan((x - W / 2) / F2)); v.tilt += deg(ay - Math.atan((y - H / 2) / F2));
+    }
+    this.view = this._limit(v);
+    this.redraw();
+};
+
+P._bindInput = function () {
+    var self = this, root = this.root, drag = null, pinch = null, touches = {};
+    function pos(e) { var b = root.getBoundingClientRect(); return [e.clientX - b.left, e.clientY - b.top]; }
+    function mode(e) { return (e.pointerType === 'touch' ? self.control.touchmode : self.control.mousemode) || 'drag'; }
+    root.addEventListener('pointerdown', function (e) {
+        if (!self._inputAllowed() || !self.control) return;
+        self.anim = null;
+        var p = pos(e);
+        touches[e.pointerId] = p;
+        var ids = Object.keys(touches);
+        if (ids.length === 2) {
+            var a = touches[ids[0]], b = touches[ids[1]];
+            pinch = { d: Math.hypot(a[0] - b[0], a[1] - b[1]) || 1, hfov: self.view.hfov };
+            drag = null; self.motion = null; return;
+        }
+        try { root.setPointerCapture(e.pointerId); } catch (x) { /* pointer already gone */ }
+        drag = { x: p[0], y: p[1], mode: mode(e), view: self.getView() };
+        if (drag.mode === 'move') self.motion = { dx: 0, dy: 0 };
+        self._loop();
+    });
+    root.addEventListener('pointermove', function (e) {
+        var p = pos(e);
+        if (touches[e.pointerId]) touches[e.pointerId] = p;
+        if (pinch) {
+            var ids = Object.keys(touches);
+            if (ids.length === 2) {
+                var a = touches[ids[0]], b = touches[ids[1]], d = Math.hypot(a[0] - b[0], a[1] - b[1]) || 1;
+                self.view = self._limit({ pan: self.view.pan, tilt: self.view.tilt, hfov: pinch.hfov * pinch.d / d });
+                self.redraw();
+            }
+            return;
+        }
+        if (!drag) return;
+        var W = root.clientWidth || 1, dx = p[0] - drag.x, dy = p[1] - drag.y;
+        if (drag.mode === 'move') {
+            self.motion = { dx: dx / W, dy: dy / W, last: self.motion && self.motion.last };
+        } else {
+            var k = self.planar ? drag.view.hfov / W : drag.view.hfov / W;
+            self.view = self._limit({ pan: drag.view.pan - dx * k, tilt: drag.view.tilt - dy * k, hfov: drag.view.hfov });
+            self.redraw();
+        }
+    });
+    function end(e) {
+        delete touches[e.pointerId];
+        if (Object.keys(touches).length < 2) pinch = null;
+        if (drag && drag.mode === 'move') self.motion = null;
+        drag = null;
+    }
+    root.addEventListener('pointerup', end);
+    root.addEventListener('pointercancel', end);
+    root.addEventListener('wheel', function (e) {
+        e.preventDefault();
+        if (!self._inputAllowed() || !self.control) return;
+        self.anim = null;
+        var p = pos(e), d = e.deltaY * (e.deltaMode === 1 ? 33 : e.deltaMode === 2 ? 400 : 1);
+        if (d) self._zoomAt(Math.pow(1.1, clamp(d / 100, -5, 5)), p[0], p[1]);
+    }, { passive: false });
+};
+
+// ---------------------------------------------------------------- hotspots
+
+function Hotspot(viewer, h) {
+    var self = this;
+    this.viewer = viewer; this.def = h;
+    this.embedded = h.bitmaptype === 'embedded';
+    var pos = String(h.position || '0,0').split(',');
+    this.x = num(pos[0], 0); this.y = num(pos[1], 0);
+    this.unit = h.unit === 'norm' ? 'norm' : 'deg';
+    var op = String(h.opacity || '1;1').split(';'), sc = String(h.bitmapscale || '1').split(';');
+    this.opacity = [num(op[0], 1), num(op[1] !== undefined ? op[1] : op[0], 1)];
+    this.scale = [num(sc[0], 1), num(sc[1] !== undefined ? sc[1] : sc[0], 1)];
+    this.hsinfo = h.hsinfo || null;
+    this.onclick = compile(h.onclick, 'hotspot onclick');
+    this.hover = false;
+    var d = this.dom = document.createElement('div');
+    d.className = 'vexoViewerHotspot';
+    d.style.cssText = 'position:absolute;left:0;top:0;pointer-events:auto;cursor:pointer;transform-origin:0 0;';
+    this.img = new Image();
+    this.img.alt = '';
+    this.img.style.cssText = 'display:block;max-width:none;pointer-events:none;';
+    this.anim = h.animation && num(h.animation.frames, 0) >= 2 ? h.animation : null;
+    var src = resolve(h.bitmap, viewer.paramsUrl);
+    if (this.anim) {
+        this.sprite = document.createElement('div');
+        this.sprite.style.cssText = 'width:' + num(this.anim.width, 1) + 'px;height:' + num(this.anim.height, 1) + 'px;' +
+            'background-repeat:no-repeat;pointer-events:none;';
+        this.sprite.style.backgroundImage = 'url("' + src.replace(/["\\]/g, '\\$&') + '")';
+        this.img.onload = function () { self.sheetColumns = Math.max(1, Math.floor(self.img.naturalWidth / num(self.anim.width, 1))); };
+        this.img.src = src;
+        d.appendChild(this.sprite);
+        this.animStart = now();
+    } else {
+        this.img.onload = function () { viewer.redraw(); };
+        this.img.src = src;
+        d.appendChild(this.img);
+    }
+    if (h.textbox && typeof h.textbox.text === 'string') {
+        var tb = this.tooltip = document.createElement('div');
+        tb.style.cssText = 'position:absolute;left:50%;bottom:100%;transform:translateX(-50%);white-space:nowrap;' +
+            'pointer-events:none;display:none;' + (h.textbox.style || '');
+        tb.style.display = 'none'; // the author's style may set a display of its own
+        tb.innerHTML = h.textbox.text; // author HTML
+        d.appendChild(tb);
+    }
+    d.addEventListener('mouseenter', function () { self.hover = true; if (self.tooltip) self.tooltip.style.display = 'block'; viewer.redraw(); });
+    d.addEventListener('mouseleave', function () { self.hover = false; if (self.tooltip) self.tooltip.style.display = 'none'; viewer.redraw(); });
+    d.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
+    d.addEventListener('click', function (e) { e.stopPropagation(); self.click(); });
+    viewer.hotspotLayer.appendChild(d);
+}
+Hotspot.prototype.click = function () {
+    var h = this.def, v = this.viewer;
+    if (this.onclick) call(this.onclick, this, [], 'hotspot onclick');
+    if (typeof h.href !== 'string' || h.href === 'javascript:') return; // the info marker
+    var url = safeHref(h.href, v.paramsUrl, h.target === 'myself');
+    if (!url) return;
+    if (h.target === 'myself') v._load(url, typeof h.transition === 'string' ? h.transition : '');
+    else global.open(url, typeof h.target === 'string' && h.target ? h.target : '_self', 'noopener');
+};
+Hotspot.prototype.get = function (id) { return this.viewer.get(id); };
+Hotspot.prototype.destroy = function () { if (this.dom.parentNode) this.dom.parentNode.removeChild(this.dom); };
+Hotspot.prototype.place = function (cam) {
+    var v = this.viewer, d = this.dom, st = d.style;
+    st.display = v.hotspotsVisible ? '' : 'none';
+    if (!v.hotspotsVisible) return;
+    var i = this.hover ? 1 : 0;
+    st.opacity = String(clamp(this.opacity[i], 0, 1));
+    if (this.anim) {
+        var a = this.anim, n = Math.max(2, num(a.frames, 2)), dur = Math.max(0.05, num(a.duration, 1)) * 1000;
+        var period = dur + Math.max(0, num(a.delay, 0)) * 1000, t = now() - this.animStart, f;
+        var runs = num(a.iterations, 0), done = runs >= 1 && t >= runs * period;
+        if (a.mouseover && !this.hover) f = num(a.frameOffset, 0);
+        else f = done ? n - 1 : Math.min(n - 1, Math.floor((t % period) / dur * n));
+        var cols = this.sheetColumns || 1;
+        this.sprite.style.backgroundPosition = (-(f % cols) * num(a.width, 1)) + 'px ' + (-Math.floor(f / cols) * num(a.height, 1)) + 'px';
+        if (!done) v._nextFrame();
+    }
+    var w = this.anim ? num(this.anim.width, 1) : this.img.naturalWidth, h = this.anim ? num(this.anim.height, 1) : this.img.naturalHeight;
+    if (v.planar) {
+        var W = v.root.clientWidth, H = v.root.clientHeight, s = W / v.view.hfov, fs = v.flatSize;
+        var px = this.unit === 'norm' ? this.x * fs[0] : this.x, py = this.unit === 'norm' ? this.y * fs[1] : this.y;
+        var sx = W / 2 + (px - v.view.pan) * s, sy = H / 2 + (py - v.view.tilt) * s, k = this.scale[i];
+        st.transform = 'translate(' + sx + 'px,' + sy + 'px) scale(' + k + ') translate(-50%,-50%)';
+        return;
+    }
+    var dir = direction(this.x, this.y), cz = dot(dir, cam.f);
+    if (cz <= 0.01) { st.display = 'none'; return; }
+    var X = cam.W / 2 + cam.F * dot(dir, cam.r) / cz, Y = cam.H / 2 - cam.F * dot(dir, cam.u) / cz;
+    if (this.embedded) {
+        // Lies on the sphere's tangent plane: its width is an angle.
+        var ew = rad(num(this.def.embeddedwidth, 10)), pw = 2 * Math.tan(ew / 2) * cam.F / cz;
+        var k2 = w > 0 ? pw / w : 1;
+        st.transform = 'translate(' + X + 'px,' + Y + 'px) rotate(' + num(this.def.rotate, 0) + 'deg) scale(' + k2 + ') translate(-50%,-50%)';
+    } else {
+        st.transform = 'translate(' + X + 'px,' + Y + 'px) scale(' + this.scale[i] + ') translate(-50%,-50%)';
+    }
+};
+
+P._addHotspot = function (h) { if (h && typeof h.bitmap === 'string') this.hotspotList.push(new Hotspot(this, h)); };
+P._placeHotspots = function () {
+    var cam = this.planar ? null : this._camera();
+    this.hotspotList.forEach(function (h) { h.place(cam); });
+};
+P.toggleHotspots = function () { this.hotspotsVisible = !this.hotspotsVisible; this.redraw(); return this.hotspotsVisible; };
+P.hotspots = function () { return this.hotspotsVisible; };
+
+// ---------------------------------------------------------------- the script interface
+
+P.action = function (name) {
+    var f = this.actions && this.actions[name];
+    if (!f) return undefined;
+    var self = this, ctx = this._actionCtx || (this._actionCtx = {
+        viewer: this, _tweens: [], get: function (id) { return self.get(id); }, tween: function (q) { return tween(this, q); }
+    });
+    return call(f, ctx, Array.prototype.slice.call(arguments, 1), 'action ' + name);
+};
+P.get = function (id) {
+    if (this.elements[id]) return this.elements[id];
+    if (this.mbElements && this.mbElements[id]) return this.mbElements[id];
+    var p = this.params || {};
+    if (p.data && p.data.id === id) return p.data;
+    if (p.node && p.node.data && p.node.data.id === id) return p.node.data;
+    return null;
+};
+P.add = function (kind, obj) {
+    if (kind !== 'textbox' || !obj) return null;
+    var def = {}; Object.keys(obj).forEach(function (k) { def[k] = obj[k]; });
+    if (typeof def.text !== 'string') def.text = '';
+    var e = new Element(this, def, 'textbox');
+    e.dom.style.zIndex = 5;
+    if (e.handlers.oninit) call(e.handlers.oninit, e, [], 'textbox oninit');
+    this.mbElements = this.mbElements || {};
+    if (def.id) { if (this.mbElements[def.id]) this.mbElements[def.id].destroy(); this.mbElements[def.id] = e; }
+    return e;
+};
+P.remove = function (id) {
+    var e = (this.mbElements && this.mbElements[id]) || this.elements[id];
+    if (!e) return;
+    e.destroy();
+    if (this.mbElements && this.mbElements[id] === e) delete this.mbElements[id];
+    if (this.elements[id] === e) delete this.elements[id];
+    var i = this.elementList.indexOf(e);
+    if (i >= 0) this.elementList.splice(i, 1);
+    if (e.parentBox) {
+        var j = e.parentBox.buttons.indexOf(e);
+        if (j >= 0) e.parentBox.buttons.splice(j, 1);
+        e.parentBox.layoutButtons();
+    }
+};
+P.tr = function (text) {
+    var lang = (global.navigator && navigator.language || '').slice(0, 2).toLowerCase();
+    return lang === 'de' && this.translations && typeof this.translations[text] === 'string' ? this.translations[text] : text;
+};
+P.height = function () { return this.root.clientHeight; };
+P.panoType = function () { return this.planar ? 1 : 0; };
+P.fullEquirectangular = function () {
+    var c = this.camera;
+    return !this.planar && c.maxpan - c.minpan >= 359.99 && c.maxtilt - c.mintilt >= 179.99;
+};
+// Frame time statistics from the animation-frame stamps, in milliseconds.
+P.frameTimes = function () {
+    var s = this.frameStamps, d = [];
+    for (var i = 1; i < s.length; i++) d.push(s[i] - s[i - 1]);
+    return d;
+};
+P.tileCacheSize = function () { return this.tileCount; };
+// Whether the picture in view is complete: the preview and every tile asked for have come.
+P.ready = function () {
+    return !!this.node && this.frame > 0 && !this._drawPending && this.pendingTiles() === 0 &&
+        (this.planar || !this.image.preview || !!this.preview);
+};
+// Tiles asked for and not yet arrived (or failed).
+P.pendingTiles = function () {
+    var t = this.tiles;
+    return Object.keys(t).filter(function (k) { return t[k].state === 0; }).length;
+};
+P.toggleFullscreen = function () {
+    var el = this.container;
+    if (document.fullscreenElement) { if (document.exitFullscreen) document.exitFullscreen(); }
+    else if (el.requestFullscreen) el.requestFullscreen().catch(function () { /* refused by the browser */ });
+};
+P.fullscreenSupported = function () { return !!(document.fullscreenEnabled && this.container.requestFullscreen); };
+
+// Tours, maps, the compass heading, auto-play, audio, the little planet, the gyroscope and VR
+// are answered as absent.
+P.gallery = function () { return null; };
+P.map = function () { return null; };
+P.location = function () { return { heading: 0 }; };
+P.isPlaying = function () { return false; };
+P.startAutoPlay = function () { };
+P.stopAutoPlay = function () { };
+P.fisheyeDistortion = function () { return 0; };
+P.setFisheyeDistortion = function () { };
+P.checkForGyroscope = function () { this._fire('ongyroscopeavailable', [false]); };
+P.enableGyroscope = function () { };
+P.gyroscopeEnabled = function () { return false; };
+P.isVRModeEnabled = function () { return false; };
+P.enterVRMode = function () { };
+P.exitVRMode = function () { };
+
+global.vexoViewer = {
+    insert: function (id, paramsUrl, options) {
+        var v = new Viewer(id, paramsUrl, options);
+        viewers[id] = v;
+        return v;
+    },
+    get: function (id) { return viewers[id] || null; }
+};
+// The page passes the option as {viewport_fit_cover} when the WebGL notice is wanted: a
+// shorthand property, which needs a global of that name.
+if (!('viewport_fit_cover' in global)) global.viewport_fit_cover = true;
+})(window);
