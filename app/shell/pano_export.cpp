@@ -40,21 +40,6 @@ bool prepared = false;
 constexpr size_t kViewBlobBytes = 48;
 constexpr size_t kSmallestBlob = 8;
 
-// Until the main window's import commands provide it: the first image's name with "_pano".
-std::wstring suggestFromFirstImage(cbl::PanoramaBase* document)
-{
-    if (!document || document->images.empty() || !document->images.front() || !document->images.front()->fullImage)
-        return L"_pano";
-    std::wstring name = ExtractFileName(document->images.front()->fullImage->fileInfo.fileName);
-    const std::wstring extension = getFileExtension(name);
-    if (!extension.empty())
-        name.resize(name.size() - extension.size() - 1);
-    return name + L"_pano";
-}
-
-// Until the main window's location dialog exists.
-void noLocationDialog(QWidget*) {}
-
 // A path that does not fit is refused, never cut: a shorter path would name another file.
 bool copyPath(wchar_t* buffer, const std::wstring& text)
 {
@@ -217,17 +202,14 @@ std::pair<int, int> imageSize(void* image, int kind)
 
 } // namespace
 
-std::wstring (*PanoExport::suggestNameFromSource)(cbl::PanoramaBase*) = suggestFromFirstImage;
-void (*PanoExport::showLocationDialog)(QWidget*) = noLocationDialog;
-
 std::wstring PanoExport::proposedPath(cbl::PanoramaBase* document)
 {
     const cbl::_CONFIG& c = cbl::globalConfig;
     std::wstring folder = c.useImportAsExportDir ? c.importDir : c.appletSaveDir;
     const std::wstring documentName = document ? document->name : std::wstring();
     std::wstring name = ExtractFileName(documentName);
-    if (c.suggestNameFromSrc && extractFilePath(documentName).empty() && suggestNameFromSource)
-        name = suggestNameFromSource(document);
+    if (c.suggestNameFromSrc && extractFilePath(documentName).empty())
+        name = VexoraQT::SuggestNameFromSource(document);
     const std::wstring extension = getFileExtension(name);
     if (!extension.empty() && extension.size() < name.size())
         name.resize(name.size() - extension.size() - 1);

@@ -35,10 +35,6 @@ public:
 
     // The page path the dialog step proposes for the document, without extension.
     static std::wstring proposedPath(cbl::PanoramaBase* document);
-
-    // Two main-window services; the shell points them at the real ones once they exist.
-    static std::wstring (*suggestNameFromSource)(cbl::PanoramaBase* document);
-    static void (*showLocationDialog)(QWidget* parent);
 };
 
 // The callbacks the record hands the library (WriteJPEG: app/shell/write_jpeg.h).

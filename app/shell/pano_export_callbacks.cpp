@@ -2,6 +2,7 @@
 #include "app/shell/pano_export.h"
 
 #include "app/shell/hidpi_tools.h"
+#include "app/shell/vexoraqt.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -125,8 +126,8 @@ void HasLocationData(void* panorama, bool& hasPosition, bool& hasHeading)
 
 void EditLocationData(void*, QWidget* parent)
 {
-    if (PanoExport::showLocationDialog)
-        PanoExport::showLocationDialog(parent);
+    if (PanoMain)
+        PanoMain->showLocationDlg(parent);
 }
 
 bool ShowJPEGOptions(QWidget* parent)
