@@ -10,6 +10,7 @@
 #include "tests/support/headless_browser.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/stream_test_env.h"
+#include "tests/app/shell/example_pano.h"
 #include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
 
@@ -115,17 +116,10 @@ TEST_F(ExportInBrowser, TheTwoStepsOfARealPanorama)
     cbl::globalConfig.setDefaults(); // the page size of a first run
     cbl::globalConfig.tempPath = (dir.path() + "/").toStdWString();
 
-    QImage photo(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"));
-    ASSERT_EQ(photo.size(), QSize(4096, 2048));
-    photo = photo.convertToFormat(QImage::Format_RGB32);
-    cbl::PanoImage image(4096, 2048, cbl::tPixelType::pixRGBA8);
-    for (int y = 0; y < 2048; ++y) {
-        uint8_t* row = image.row<uint8_t>(y);
-        std::memcpy(row, photo.constScanLine(y), 4096 * 4);
-        for (int x = 0; x < 4096; ++x)
-            row[4 * x + 3] = 0; // the render's opaque
-    }
-    photo = QImage();
+    const std::unique_ptr<cbl::PanoImage> pano = vxtest::examplePanoImage();
+    ASSERT_TRUE(pano);
+    cbl::PanoImage& image = *pano;
+    ASSERT_EQ(image.width, 4096);
     cbl::PanoramaProject project(L"/data/examplepano.vxp", 1, 2);
     auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
     doc->section = {0.0, 360.0, -90.0, 90.0};

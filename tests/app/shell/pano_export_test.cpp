@@ -13,6 +13,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/stream_test_env.h"
+#include "tests/app/shell/example_pano.h"
 #include "tests/support/test_data.h"
 
 #include <gtest/gtest.h>
@@ -458,16 +459,10 @@ TEST_F(PanoExportTest, WritesTheViewerFilesOfARealPanorama)
     VX_REQUIRE_DATA("equirect/examplepano.jpg");
     installViewerScript();
     ASSERT_TRUE(QDir().mkpath(QString::fromStdWString(folder(L"out"))));
-    QImage photo(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"));
-    ASSERT_EQ(photo.size(), QSize(4096, 2048));
-    photo = photo.convertToFormat(QImage::Format_RGB32); // B, G, R in memory
-    cbl::PanoImage image(4096, 2048, cbl::tPixelType::pixRGBA8);
-    for (int y = 0; y < 2048; ++y) {
-        uint8_t* row = image.row<uint8_t>(y);
-        std::memcpy(row, photo.constScanLine(y), 4096 * 4);
-        for (int x = 0; x < 4096; ++x)
-            row[4 * x + 3] = 0; // the render's opaque
-    }
+    const std::unique_ptr<cbl::PanoImage> pano = vxtest::examplePanoImage();
+    ASSERT_TRUE(pano);
+    cbl::PanoImage& image = *pano;
+    ASSERT_EQ(image.width, 4096);
     doc->section = {0.0, 360.0, -90.0, 90.0};
     project->options.panoConfig.viewerValues[2] = 0.0; // no stored view: the library's default
     project->options.setViewerView(viewBlob(60.0, 123.0, 4.0), 48);
