@@ -174,6 +174,18 @@ static_assert(offsetof(_VXAQTVRRecord, pageAdjust) == 0x1C8);
 static_assert(offsetof(_VXAQTVRRecord, jpegQuality) == 0x1D4);
 static_assert(offsetof(_VXAQTVRRecord, noDialog) == 0x1DC);
 
+// The commands of export_applet.
+enum tExportCommand : unsigned {
+    exportShowDialog = 0,
+    exportSave = 1,
+    exportGetConfig = 2,
+    exportFreeConfig = 3,
+    exportGetFov = 4,
+    exportFreeFov = 5,
+    exportSetConfig = 6,
+    exportSetFov = 7,
+};
+
 } // namespace cbl
 
 // The library's one export. io is an 8-byte in/out slot; the result is always 0.

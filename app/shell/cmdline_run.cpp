@@ -4,6 +4,7 @@
 #include "app/shell/command_frame.h"
 #include "app/shell/exit_status.h"
 #include "app/shell/format_plugins.h"
+#include "app/shell/pano_export.h"
 #include "app/shell/progress.h"
 #include "app/shell/vexoraqt.h"
 #include "app/shell/write_jpeg.h"
@@ -26,10 +27,14 @@
 
 cbl::PanoramaBase* cmdPanorama = nullptr;
 
-void SaveInteractiveProc(void*, int)
+namespace {
+// The viewer export's result of the last SaveInteractiveProc; -1 when nothing was handed over.
+int g_viewerResult = -1;
+} // namespace
+
+void SaveInteractiveProc(void* image, int part)
 {
-    // The viewer export writes only what its dialog step prepared, and that step is not
-    // available yet: nothing to hand the image to.
+    g_viewerResult = PanoExport::exportAppletSaveImage(cmdPanorama, image, part, true);
 }
 
 namespace {
@@ -155,26 +160,46 @@ void keepOrClose(std::unique_ptr<cbl::PanoramaProject> project, bool quit)
         g_openDocuments.push_back(std::move(project));
 }
 
-// Renders to disk and writes the JPEG; the viewer export is not available.
+// The viewer export's two steps without dialog, quietly: the command line reports the failure.
+bool prepareViewer(const CmdLineRun& run, cbl::PanoramaBase& document, int width, int height)
+{
+    const std::wstring viewer = absolutePath(run.viewerPath);
+    g_viewerResult = -1;
+    return PanoExport::exportAppletShowDialog(&document, width, height, true, viewer)[0] != L'\0';
+}
+
+void checkViewer(Outcome& out)
+{
+    if (g_viewerResult != 0)
+        out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+}
+
+// Renders to disk, handing the render to the viewer export and writing the JPEG as asked.
 void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcome& out)
 {
     const std::wstring jpeg = absolutePath(run.jpegPath);
     const CmdRenderSize size = CmdLineProcessor::renderSettings(
         run.params, document, jpeg.empty() ? kViewerSideLimit : kJpegSideLimit);
-    (void)size; // the viewer export is prepared with the limited size once it exists
     cbl::ImgMetadata* metadata =
         cbl::globalConfig.keepExif && !document.images.empty() ? &document.images[0]->metadata : nullptr;
     Progress::Show(1);
     cmdPanorama = &document;
-    if (!run.viewerPath.empty())
-        out.fail(cbl::exitStatus::outputFailed, L"Interactive viewer export not available");
-    if (!jpeg.empty()) {
+    bool viewerReady = false;
+    if (!run.viewerPath.empty()) {
+        viewerReady = prepareViewer(run, document, size.width, size.height);
+        if (!viewerReady)
+            out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+    }
+    // Without a JPEG file the render is made for the viewer export alone.
+    if (viewerReady || !jpeg.empty()) {
         ImageSaving saving;
         const int jpegId = panoInterface.getJPGFilterID ? panoInterface.getJPGFilterID() : ::Formats->jpegId;
         if (!saving.saveDiskRenderImgAndFlash(*::Formats, &document, metadata, jpeg, jpegId, SaveInteractiveProc,
                                               true) ||
-            !nonEmptyFile(jpeg))
+            (!jpeg.empty() && !nonEmptyFile(jpeg)))
             out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+        else if (viewerReady)
+            checkViewer(out);
     }
     cmdPanorama = nullptr;
     Progress::Close();
@@ -276,8 +301,16 @@ void writeProjectOutputs(const CmdLineRun& run, cbl::PanoramaBase& document, Out
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
         return;
     }
-    if (!run.viewerPath.empty())
-        out.fail(cbl::exitStatus::outputFailed, L"Interactive viewer export not available");
+    if (!run.viewerPath.empty()) {
+        Progress::Show(1);
+        if (!prepareViewer(run, document, image->width, image->height)) {
+            out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+        } else {
+            g_viewerResult = PanoExport::exportAppletSaveImage(&document, document.panoImage, 0, true);
+            checkViewer(out);
+        }
+        Progress::Close();
+    }
     const std::wstring jpeg = absolutePath(run.jpegPath);
     if (jpeg.empty())
         return;

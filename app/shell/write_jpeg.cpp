@@ -30,24 +30,44 @@ std::pair<int, int> jpegWriteSize(int w, int h)
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+JpegWriteSteps jpegWriteSteps;
+
+namespace {
+
+PanoImage* scaledCopy(PanoImage& source, int width, int height)
+{
+    if (jpegWriteSteps.scale)
+        return jpegWriteSteps.scale(source, width, height);
+    return source.scale(width, height, false, nullptr, source.pixelType);
+}
+
+bool saveImage(PanoImage& image, const wchar_t* path, void* transform)
+{
+    if (jpegWriteSteps.save)
+        return jpegWriteSteps.save(image, path, transform);
+    ImageSaving saving;
+    return saving.saveAsJPEG(*::Formats, &image, path, transform);
+}
+
+} // namespace
+
 } // namespace cbl
 
 bool WriteJPEG(void* image, const wchar_t* path, int width, int height, void* colorManagement)
 {
     auto* source = static_cast<cbl::PanoImage*>(image);
-    if (!source || !path || !::Formats)
+    if (!source || !path || (!::Formats && !cbl::jpegWriteSteps.save))
         return false;
     const auto* cm = static_cast<const cbl::ColorManagement*>(colorManagement);
     void* transform = cm && cbl::ColorManagement::cmsEnabled ? cm->workingToSrgb : nullptr;
     const auto [w, h] = cbl::jpegWriteSize(width, height);
-    ImageSaving saving;
     try {
         if (w == source->width && h == source->height)
-            return saving.saveAsJPEG(*::Formats, source, path, transform);
-        std::unique_ptr<cbl::PanoImage> copy(source->scale(w, h, false, nullptr, source->pixelType));
+            return cbl::saveImage(*source, path, transform);
+        std::unique_ptr<cbl::PanoImage> copy(cbl::scaledCopy(*source, w, h));
         if (!copy)
             throw std::bad_alloc();
-        return saving.saveAsJPEG(*::Formats, copy.get(), path, transform);
+        return cbl::saveImage(*copy, path, transform);
     } catch (const std::exception&) {
         cbl::showErrorBox(QCoreApplication::translate("QObject", "Nicht ausreichend Speicher im System verfügbar!\n"
                                                                  "Versuchen Sie das Panorama mit verkleinerten "

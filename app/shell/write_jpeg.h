@@ -5,8 +5,18 @@
 
 namespace cbl {
 
+class PanoImage;
+
 // The size a JPEG of w x h is written at: the larger side at most 65500, the other scaled alike.
 std::pair<int, int> jpegWriteSize(int w, int h);
+
+// The two steps of WriteJPEG: the scaled copy (may throw std::bad_alloc) and the write. Tests
+// replace them to watch the sizes without giant images; null restores the real step.
+struct JpegWriteSteps {
+    PanoImage* (*scale)(PanoImage& source, int width, int height) = nullptr;
+    bool (*save)(PanoImage& image, const wchar_t* path, void* transform) = nullptr;
+};
+extern JpegWriteSteps jpegWriteSteps;
 
 } // namespace cbl
 

@@ -86,8 +86,7 @@ bool PanoramaMultiRow::restoreTo(int minimum, int target)
         return true;
     delete panoImage;
     panoImage = nullptr;
-    delete[] options->viewerView;
-    options->viewerView = nullptr;
+    options->setViewerView(nullptr, 0);
     status->stitchState = target;
     bool result = true;
     if (!images.empty() && images[0] && images[0]->workImage && !images[0]->workImage->hasPixels()) {

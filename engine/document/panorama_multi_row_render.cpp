@@ -439,8 +439,13 @@ void PanoramaMultiRow::renderToDisk(FormatEntry entry, _FormatRecord* record, in
             }
         }
         // The viewer export takes the rendered image through done, written to a file or not.
-        if (done)
+        // The blender leaves 16-bit samples under its 15-bit tag (its own conversions read them
+        // so); the tile writer goes by the tag.
+        if (done) {
+            if (stream->pixelType == tPixelType::pixRGBA15)
+                stream->pixelType = tPixelType::pixRGBA16;
             done(stream, 1);
+        }
     }
     delete stream;
     reloadWorkingImages();

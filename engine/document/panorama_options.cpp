@@ -77,11 +77,25 @@ void PanoramaOptions::initConfig()
 
 void PanoramaOptions::releaseViewerState()
 {
-    delete[] viewerConfig;
-    viewerConfig = nullptr;
-    delete[] viewerView;
-    viewerView = nullptr;
+    setViewerConfig(nullptr, 0);
+    setViewerView(nullptr, 0);
     outputView = ProjectionSettings();
+}
+
+void PanoramaOptions::setViewerConfig(uint8_t* block, size_t bytes)
+{
+    if (block != viewerConfig)
+        delete[] viewerConfig;
+    viewerConfig = block;
+    viewerConfigBytes = block ? bytes : 0;
+}
+
+void PanoramaOptions::setViewerView(uint8_t* block, size_t bytes)
+{
+    if (block != viewerView)
+        delete[] viewerView;
+    viewerView = block;
+    viewerViewBytes = block ? bytes : 0;
 }
 
 } // namespace cbl

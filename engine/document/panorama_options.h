@@ -88,6 +88,10 @@ class PanoramaOptions {
 public:
     uint8_t* viewerConfig = nullptr; // viewer-export settings blob (int32 size counting itself), owned
     uint8_t* viewerView = nullptr;   // viewer-export view blob, framed the same way, owned
+    // The sizes of the two blocks above: the declared length inside comes from the project
+    // file, so only a block whose length matches its size may be read by that length.
+    size_t viewerConfigBytes = 0;
+    size_t viewerViewBytes = 0;
     ProjectionSettings outputView;
     _panoconfig panoConfig;
     _REGISTRATION_CONFIG registration{};
@@ -130,6 +134,9 @@ public:
     void initConfig();
     // Deletes both viewer blobs and sets outputView back to the default view.
     void releaseViewerState();
+    // Replace a viewer blob by block (new[], bytes long, owned from now on; null for none).
+    void setViewerConfig(uint8_t* block, size_t bytes);
+    void setViewerView(uint8_t* block, size_t bytes);
 };
 
 } // namespace cbl

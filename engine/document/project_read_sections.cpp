@@ -46,8 +46,10 @@ int32_t focalModeFromCode(int32_t code)
     return code >= 3 ? code - 1 : code;
 }
 
-uint8_t* readBlob(ProjectReader& in)
+// The block and its size in bytes (0 without one).
+uint8_t* readBlob(ProjectReader& in, size_t& bytes)
 {
+    bytes = 0;
     const int32_t size = in.readInt32();
     if (!in.ok())
         return nullptr;
@@ -60,6 +62,7 @@ uint8_t* readBlob(ProjectReader& in)
     auto* blob = new uint8_t[static_cast<size_t>(size)];
     std::memcpy(blob, &size, sizeof size);
     in.readBytes(blob + 4, static_cast<size_t>(size) - 4);
+    bytes = static_cast<size_t>(size);
     return blob;
 }
 
@@ -315,12 +318,13 @@ void ProjectFile::readCircles(ProjectReader& in, PanoramaBase* document, int cou
 void ProjectFile::readInteractiveData(ProjectReader& in, PanoramaProject& project)
 {
     PanoramaOptions& o = project.options;
-    delete[] o.viewerConfig;
-    delete[] o.viewerView;
-    o.viewerConfig = nullptr;
-    o.viewerView = nullptr;
-    o.viewerConfig = readBlob(in);
-    o.viewerView = readBlob(in);
+    o.setViewerConfig(nullptr, 0);
+    o.setViewerView(nullptr, 0);
+    size_t bytes = 0;
+    uint8_t* config = readBlob(in, bytes);
+    o.setViewerConfig(config, bytes);
+    uint8_t* view = readBlob(in, bytes);
+    o.setViewerView(view, bytes);
 }
 
 void ProjectFile::readLens(ProjectReader& in, int version, double coeffs[4], _tpointd& tall, _tpointd& wide,

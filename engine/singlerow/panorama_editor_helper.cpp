@@ -234,8 +234,7 @@ void PanoramaEditorHelper::enterDetails(singlerow::PanoramaSingleRow& single, in
 {
     delete single.panoImage;
     single.panoImage = nullptr;
-    delete[] single.options->viewerView;
-    single.options->viewerView = nullptr;
+    single.options->setViewerView(nullptr, 0);
     InputImages& images = single.images;
     const int n = int(images.size());
     const PanoImage* first = images[0] ? images[0]->workImage : nullptr;

@@ -370,6 +370,13 @@ int main(int argc, char** argv)
         ok &= icon("hotspots/BMPS/hotspots/2x/" + stem + "_2x.png", i.w2, i.h2, i.draw);
     }
 
+    // The map's two position markers, which the viewer export copies beside its page.
+    const QColor redOrange(240, 84, 30), lima(150, 205, 40);
+    ok &= icon("marker/BMPS/hotspots/marker/marker_redorange.png", 61, 96,
+               [=](QPainter& p, double w, double h) { markerIcon(p, w, h, redOrange, false); });
+    ok &= icon("marker/BMPS/hotspots/marker/marker_lima.png", 61, 96,
+               [=](QPainter& p, double w, double h) { markerIcon(p, w, h, lima, false); });
+
     // Seven lens-flare variants, the first in the star's yellow-orange.
     const QColor flares[] = {QColor(255, 190, 60), QColor(255, 140, 40), QColor(255, 230, 120), QColor(120, 190, 255),
                              QColor(255, 110, 110), QColor(170, 255, 150), QColor(230, 150, 255)};

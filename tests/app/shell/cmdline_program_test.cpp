@@ -227,15 +227,30 @@ TEST_F(CmdLineProgram, OverridesAreNotSaved)
     EXPECT_FALSE(r.err.contains("splash")) << r.err.toStdString();
 }
 
-TEST_F(CmdLineProgram, ViewerExportIsNotAvailable)
+TEST_F(CmdLineProgram, ViewerExportBesideTheJpegAndAlone)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     VX_REQUIRE_RENDER();
+    // The viewer script is built into the program folder by its own target; without it the
+    // export must fail loudly, never report success.
+    const bool script = QFileInfo::exists(VX_BIN_DIR "/VexoraViewer/vexoViewer.js");
     const Result r = run(QStringList{"-pA", "-pR", "-oi", "page.html", "-o", "out.jpg", "-x"} + weir());
-    EXPECT_EQ(r.status, 5);
-    EXPECT_TRUE(r.err.contains("Interactive viewer export not available")) << r.err.toStdString();
     EXPECT_GT(decode(start("out.jpg")).width, 0);
-    EXPECT_FALSE(QFileInfo::exists(start("page.html")));
+    if (!script) {
+        EXPECT_EQ(r.status, 5);
+        EXPECT_TRUE(r.err.contains("Error saving interactive panorama!")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(start("page.html")));
+        return;
+    }
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(start("page.html")));
+    EXPECT_TRUE(QFileInfo(start("page_tiles")).isDir());
+    EXPECT_TRUE(QFileInfo::exists(start("vexoViewer.js")));
+
+    const Result alone = run(QStringList{"-pA", "-pR", "-oi", "alone.html", "-x"} + weir());
+    EXPECT_EQ(alone.status, 0) << alone.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(start("alone.html")));
+    EXPECT_TRUE(QFileInfo(start("alone_tiles")).isDir());
 }
 
 TEST_F(CmdLineProgram, UnwritableOutputFolder)

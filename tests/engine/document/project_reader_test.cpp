@@ -51,6 +51,12 @@ TEST_F(MultiRowRead, EveryLevelRoundTripsToTheSameBytes)
         EXPECT_FALSE(doc->images[0]->mask.bitmap->bit(4, 5));
         EXPECT_FALSE(doc->images[1]->mask.bitmap);
         EXPECT_EQ(loaded.options.viewerConfig != nullptr, level >= 1);
+        if (loaded.options.viewerConfig) {
+            // The block's size is kept beside it: the bridge hands it over only when they agree.
+            int32_t declared = 0;
+            std::memcpy(&declared, loaded.options.viewerConfig, sizeof declared);
+            EXPECT_EQ(static_cast<size_t>(declared), loaded.options.viewerConfigBytes);
+        }
         EXPECT_EQ(loaded.options.panoConfig.parametersValid, level >= 1);
         if (level >= 1)
             EXPECT_EQ(doc->images[0]->projection.radius, 7.5);
