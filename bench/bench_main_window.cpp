@@ -1,5 +1,5 @@
 // What the main window's settings cost: the full read at construction and the close, which
-// saves the file once per key (112 rewrites). Folders in a temporary place, offscreen.
+// writes 112 keys in one batch (one rewrite of the file). Folders in a temporary place, offscreen.
 #include "app/shell/main_window_settings.h"
 #include "app/shell/startup.h"
 #include "app/shell/vexoraqt.h"
@@ -44,6 +44,6 @@ int main(int argc, char** argv)
     }
     std::printf("construction with settings read: %.1f ms\n", build / kRounds);
     std::printf("settings read alone (%d keys): %.1f ms\n", 107, readOnly / kRounds);
-    std::printf("close (112 keys, one file rewrite each): %.1f ms\n", close / kRounds);
+    std::printf("close (112 keys, one file rewrite): %.1f ms\n", close / kRounds);
     return 0;
 }

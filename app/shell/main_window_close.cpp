@@ -80,6 +80,8 @@ void VexoraQT::closeEvent(QCloseEvent* event)
     const std::wstring file = AppDataDir + L"Vexora.INI";
     const wchar_t* f = file.c_str();
     int failed = 0;
+    // Every key below is saved at once when the batch commits: one file rewrite, not one a key.
+    IniWriteBatch batch(f);
     try {
         const QPoint at = pos();
         const QRect client = geometry();
@@ -98,6 +100,8 @@ void VexoraQT::closeEvent(QCloseEvent* event)
     } catch (...) {
         // The keys not written keep the values of the previous file.
     }
+    if (!batch.commit())
+        ++failed;
     if (failed > 0) {
         const QString text = QCoreApplication::translate("VexoraQT", "Die Einstellungen konnten nicht in %1 gespeichert werden.")
                                  .arg(QString::fromStdWString(file) + QLatin1Char('q'));

@@ -320,14 +320,19 @@ int write(const std::wstring& file, const QSet<QString>& read)
         if (key.section && key.write)
             byName.insert(keyName(key.section, key.name), &key);
     }
-    int failed = 0;
+    // One save for all keys; inside the caller's batch that one saves instead.
+    IniWriteBatch batch(file.c_str());
+    int written = 0, failed = 0;
     for (const char* name : kWriteOrder) {
         const QString n = QString::fromLatin1(name);
         const Key* key = byName.value(n);
-        if (key && read.contains(n) && !key->write(file.c_str()))
+        if (!key || !read.contains(n))
+            continue;
+        ++written;
+        if (!key->write(file.c_str()))
             ++failed;
     }
-    return failed;
+    return batch.commit() ? failed : written;
 }
 
 int writtenKeyCount()

@@ -23,8 +23,9 @@ struct Steps {
 void read(const std::wstring& file, const Steps& steps, QSet<QString>& read);
 
 // Writes, in the closing order, every key of read that is ever written (all but
-// "Stitch/BicubicCrop"). Gives the number of writes that failed; each failed write leaves
-// the file as it was.
+// "Stitch/BicubicCrop"), saved in one rewrite of the file (or in the caller's IniWriteBatch).
+// Gives the number of writes that failed: all of them when the save failed, which leaves the
+// file as it was.
 int write(const std::wstring& file, const QSet<QString>& read);
 
 // Number of keys write() stores when every key was read.

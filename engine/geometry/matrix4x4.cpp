@@ -19,14 +19,6 @@ tmatrix4x4 tmatrix4x4::operator*(const tmatrix4x4& right) const
     return out;
 }
 
-tP4D tmatrix4x4::operator*(const tP4D& v) const
-{
-    return {m[0] * v.x + m[1] * v.y + m[2] * v.z + m[3] * v.w,
-            m[4] * v.x + m[5] * v.y + m[6] * v.z + m[7] * v.w,
-            m[8] * v.x + m[9] * v.y + m[10] * v.z + m[11] * v.w,
-            m[12] * v.x + m[13] * v.y + m[14] * v.z + m[15] * v.w};
-}
-
 tmatrix4x4 tmatrix4x4::identity()
 {
     tmatrix4x4 out;

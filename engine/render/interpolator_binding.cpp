@@ -5,6 +5,7 @@
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/kernel_tables.h"
 #include "engine/imaging/stream/stream_image.h"
+#include "engine/imaging/stream/stream_row_cursor.h"
 #include <cstdint>
 
 namespace cbl {
@@ -53,7 +54,13 @@ inline bool RenderImage::residentPixels()
     return pixelsResident.load(std::memory_order_acquire);
 }
 
+inline bool RenderImage::attachCursor(VXRenderer::StreamRowCursor& rows)
+{
+    return !rows.image() && rows.attach(residentStream());
+}
+
 // A record without its resident source gives the empty pixel, which the render path skips.
+// The Rows form reads through the cursor once it holds rows, else it is the DS form.
 #define VX_KERNEL_WRAPPERS(KERNEL)                                                  \
     template <class P, bool W> void RenderImage::KERNEL##DS(double x, double y, P& out) \
     {                                                                               \
@@ -68,6 +75,14 @@ inline bool RenderImage::residentPixels()
             imageData->template KERNEL<P, W>(x, y, out);                            \
         else                                                                        \
             writeEmpty(out);                                                        \
+    }                                                                               \
+    template <class P, bool W>                                                      \
+    void RenderImage::KERNEL##Rows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows) \
+    {                                                                               \
+        if (rows.holds() || attachCursor(rows))                                     \
+            rows.template KERNEL<P, W>(x, y, out);                                  \
+        else                                                                        \
+            KERNEL##DS<P, W>(x, y, out);                                            \
     }
 
 VX_KERNEL_WRAPPERS(bilinearInterpolator)
@@ -97,6 +112,20 @@ template <class P, bool W> void RenderImage::nnInterpolatorDS(double x, double y
     stream->unlockLine(row);
 }
 
+template <class P, bool W>
+void RenderImage::nnInterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows)
+{
+    if (!rows.holds() && !attachCursor(rows))
+        return nnInterpolatorDS<P, W>(x, y, out);
+    int32_t column, row;
+    if (!nearestPixel<W>(x, y, rows.width, rows.height, column, row))
+        return writeEmpty(out);
+    if (const P* line = reinterpret_cast<const P*>(rows.getLine(row, true)))
+        out = line[column];
+    else
+        writeEmpty(out);
+}
+
 template <class P, bool W> void RenderImage::nnInterpolatorPI(double x, double y, P& out)
 {
     int32_t column, row;
@@ -112,11 +141,24 @@ template <class P, bool W> void RenderImage::nnInterpolatorPI(double x, double y
         interpolatorHalf = &RenderImage::KIND<pixRGBAHalf, W>;          \
         interpolatorFloat = &RenderImage::KIND<pixRGBAFloat, W>;        \
     } while (0)
+#define VX_BIND_ROW_SAMPLERS(KIND)                                      \
+    do {                                                                \
+        rowSamplerRGBA8 = &RenderImage::KIND<pixRGBA8, W>;              \
+        rowSamplerRGBA16 = &RenderImage::KIND<pixRGBA16, W>;            \
+        rowSamplerHalf = &RenderImage::KIND<pixRGBAHalf, W>;            \
+        rowSamplerFloat = &RenderImage::KIND<pixRGBAFloat, W>;          \
+    } while (0)
 #define VX_BIND_KIND(KIND)                   \
-    if (diskStreamed)                        \
+    if (diskStreamed) {                      \
         VX_BIND_SAMPLERS(KIND##DS);          \
-    else                                     \
+        VX_BIND_ROW_SAMPLERS(KIND##Rows);    \
+    } else {                                 \
         VX_BIND_SAMPLERS(KIND##PI);          \
+        rowSamplerRGBA8 = nullptr;           \
+        rowSamplerRGBA16 = nullptr;          \
+        rowSamplerHalf = nullptr;            \
+        rowSamplerFloat = nullptr;           \
+    }                                        \
     break
 
 template <bool W> void RenderImage::bind(tInterpolationMode mode)
@@ -165,9 +207,18 @@ void RenderImage::setInterpolator(tInterpolationMode mode, bool wrapAround)
     VX_INSTANTIATE_WRAPPER(NAME, pixRGBA16)      \
     VX_INSTANTIATE_WRAPPER(NAME, pixRGBAHalf)    \
     VX_INSTANTIATE_WRAPPER(NAME, pixRGBAFloat)
+#define VX_INSTANTIATE_ROW_WRAPPER(NAME, P)                                                                  \
+    template void cbl::RenderImage::NAME<cbl::P, false>(double, double, cbl::P&, cbl::VXRenderer::StreamRowCursor&); \
+    template void cbl::RenderImage::NAME<cbl::P, true>(double, double, cbl::P&, cbl::VXRenderer::StreamRowCursor&);
+#define VX_INSTANTIATE_ROW_WRAPPER_TYPES(NAME)       \
+    VX_INSTANTIATE_ROW_WRAPPER(NAME, pixRGBA8)       \
+    VX_INSTANTIATE_ROW_WRAPPER(NAME, pixRGBA16)      \
+    VX_INSTANTIATE_ROW_WRAPPER(NAME, pixRGBAHalf)    \
+    VX_INSTANTIATE_ROW_WRAPPER(NAME, pixRGBAFloat)
 #define VX_INSTANTIATE_WRAPPER_PAIR(KIND)      \
     VX_INSTANTIATE_WRAPPER_TYPES(KIND##DS)     \
-    VX_INSTANTIATE_WRAPPER_TYPES(KIND##PI)
+    VX_INSTANTIATE_WRAPPER_TYPES(KIND##PI)     \
+    VX_INSTANTIATE_ROW_WRAPPER_TYPES(KIND##Rows)
 
 VX_INSTANTIATE_WRAPPER_PAIR(bilinearInterpolator)
 VX_INSTANTIATE_WRAPPER_PAIR(bicubicNormalInterpolator)

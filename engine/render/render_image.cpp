@@ -39,6 +39,10 @@ RenderImage& RenderImage::operator=(const RenderImage& other)
     interpolatorRGBA16 = nullptr;
     interpolatorHalf = nullptr;
     interpolatorFloat = nullptr;
+    rowSamplerRGBA8 = nullptr;
+    rowSamplerRGBA16 = nullptr;
+    rowSamplerHalf = nullptr;
+    rowSamplerFloat = nullptr;
     copyFields(other);
     return *this;
 }
@@ -94,6 +98,10 @@ void RenderImage::takeFields(RenderImage& other)
     interpolatorRGBA16 = other.interpolatorRGBA16;
     interpolatorHalf = other.interpolatorHalf;
     interpolatorFloat = other.interpolatorFloat;
+    rowSamplerRGBA8 = other.rowSamplerRGBA8;
+    rowSamplerRGBA16 = other.rowSamplerRGBA16;
+    rowSamplerHalf = other.rowSamplerHalf;
+    rowSamplerFloat = other.rowSamplerFloat;
     diskStreamed = other.diskStreamed;
     listIndex = other.listIndex;
     lastRowUsed = other.lastRowUsed;

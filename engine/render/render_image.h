@@ -17,6 +17,7 @@ class tbaseImageData;
 class tImageProjection;
 namespace VXRenderer {
 class StreamImage;
+class StreamRowCursor;
 }
 
 class RenderImage {
@@ -28,6 +29,14 @@ public:
     Sampler<pixRGBA16> interpolatorRGBA16 = nullptr;
     Sampler<pixRGBAHalf> interpolatorHalf = nullptr;
     Sampler<pixRGBAFloat> interpolatorFloat = nullptr;
+    // A streamed source's samplers once more, reading through a cursor the caller keeps for a
+    // run of samples on one thread and releases after it; null for an in-memory source.
+    template <class P>
+    using RowSampler = void (RenderImage::*)(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    RowSampler<pixRGBA8> rowSamplerRGBA8 = nullptr;
+    RowSampler<pixRGBA16> rowSamplerRGBA16 = nullptr;
+    RowSampler<pixRGBAHalf> rowSamplerHalf = nullptr;
+    RowSampler<pixRGBAFloat> rowSamplerFloat = nullptr;
     bool diskStreamed = false;
     int32_t listIndex = -1;
     int32_t lastRowUsed = -1; // negative: the stream copy has not been sampled yet
@@ -109,6 +118,20 @@ public:
     template <class P, bool W> void spline64InterpolatorPI(double x, double y, P& out);
     template <class P, bool W> void nnInterpolatorDS(double x, double y, P& out);
     template <class P, bool W> void nnInterpolatorPI(double x, double y, P& out);
+    // The stream samplers through a cursor (Rows); the same pixels as DS.
+    template <class P, bool W> void bilinearInterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void bicubicNormalInterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void pixelBilinearAlphaRGBAiRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void bicubicSharperInterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void bicubicSofterInterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void sinc16InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void sinc36InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void sinc64InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void sinc256InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void spline16InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void spline36InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void spline64InterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
+    template <class P, bool W> void nnInterpolatorRows(double x, double y, P& out, VXRenderer::StreamRowCursor& rows);
 
 private:
     void copyFields(const RenderImage& other);
@@ -117,6 +140,8 @@ private:
     template <bool W> void bind(tInterpolationMode mode);
     // The stream copy, built on first use; null when it cannot be built.
     VXRenderer::StreamImage* residentStream();
+    // Attaches a cursor that has no image yet to the resident stream; true when it holds rows.
+    bool attachCursor(VXRenderer::StreamRowCursor& rows);
     // The in-memory pixels, reloaded on first use; false when there are none to sample.
     bool residentPixels();
     void swapInMemory();

@@ -8,6 +8,7 @@
 #include "engine/imaging/destinations/render_destination.h"
 #include "engine/imaging/parallel/multithreading.h"
 #include "engine/imaging/stream/stream_image.h"
+#include "engine/imaging/stream/stream_row_cursor.h"
 #include "engine/render/render_path.h"
 #include <cmath>
 #include <cstring>
@@ -28,6 +29,18 @@ template <class P> inline RenderImage::Sampler<P> samplerOf(const RenderImage& r
         return r.interpolatorHalf;
     else
         return r.interpolatorFloat;
+}
+
+template <class P> inline RenderImage::RowSampler<P> rowSamplerOf(const RenderImage& r)
+{
+    if constexpr (std::is_same_v<P, pixRGBA8>)
+        return r.rowSamplerRGBA8;
+    else if constexpr (std::is_same_v<P, pixRGBA16>)
+        return r.rowSamplerRGBA16;
+    else if constexpr (std::is_same_v<P, pixRGBAHalf>)
+        return r.rowSamplerHalf;
+    else
+        return r.rowSamplerFloat;
 }
 
 template <class P> inline const P& backgroundOf(const tmapLineInfo& info)
@@ -147,11 +160,16 @@ void RenderPath::mapLine(int image, int row, int x0, int x1, _t2DR* coords, void
     Dst* line = reinterpret_cast<Dst*>(lineBytes) + info.xOffset;
 
     const RenderImage::Sampler<Src> sampler = renderpath::samplerOf<Src>(img);
+    const RenderImage::RowSampler<Src> rowSampler = renderpath::rowSamplerOf<Src>(img);
     const Dst background = renderpath::backgroundOf<Dst>(info);
     const tBlendMethod blend = info.blendMethod;
 
+    // A streamed source's blocks are locked once for the line, not once per sample.
+    VXRenderer::StreamRowCursor rows;
     auto sample = [&](const _t2DR& c, Src& s) {
-        if (sampler)
+        if (rowSampler)
+            (img.*rowSampler)(c.x, c.y, s, rows);
+        else if (sampler)
             (img.*sampler)(c.x, c.y, s);
         else
             setInvalid(s);
@@ -234,6 +252,7 @@ void RenderPath::mapLine(int image, int row, int x0, int x1, _t2DR* coords, void
     }
 
     // Steps 6 and 7.
+    rows.release();
     destination->unlockLine(destinationRow);
     if (sampled && img.diskStreamed) {
         std::lock_guard<std::mutex> lock(Multithreading::csn[1]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <clocale>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -123,6 +125,130 @@ TEST(IniSettings, TableOfCases)
         }
         c.check(folder, file);
     }
+}
+
+// A folder for one batch case; file() is the settings name without its "q".
+class IniBatch : public ::testing::Test {
+protected:
+    std::wstring file(const char* name = "Vexora.INI") const
+    {
+        return (dir.path() + "/" + name).toStdWString();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(IniBatch, WritesStayPendingUntilCommitAndReadsSeeThem)
+{
+    const std::wstring f = file();
+    ASSERT_TRUE(iniWriteInteger(L"S", L"old", 1, f.c_str()));
+    const std::string before = diskText(f);
+    {
+        IniWriteBatch batch(f.c_str());
+        EXPECT_TRUE(iniWriteInteger(L"S", L"old", 2, f.c_str()));
+        EXPECT_TRUE(iniWriteString(L"T", L"name", L"Gr\u00fc\u00dfe", f.c_str()));
+        EXPECT_TRUE(iniWriteFloat(L"T", L"x", 0.1, f.c_str()));
+        EXPECT_TRUE(iniWriteBool(L"T", L"on", true, f.c_str()));
+        EXPECT_EQ(diskText(f), before) << "saved before the commit";
+        EXPECT_EQ(iniReadInteger(L"S", L"old", 0, f.c_str()), 2);
+        EXPECT_EQ(iniReadString(L"T", L"name", L"", f.c_str()), L"Gr\u00fc\u00dfe");
+        // Other files are not part of the batch.
+        const std::wstring other = file("other.INI");
+        EXPECT_TRUE(iniWriteInteger(L"S", L"k", 5, other.c_str()));
+        EXPECT_NE(diskText(other).find("k=5"), std::string::npos);
+
+        EXPECT_TRUE(batch.commit());
+        EXPECT_NE(diskText(f).find("old=2"), std::string::npos) << diskText(f);
+        // A second round inside the same batch.
+        EXPECT_TRUE(iniWriteInteger(L"S", L"later", 3, f.c_str()));
+        EXPECT_EQ(diskText(f).find("later=3"), std::string::npos);
+    }
+    // The destructor saved the second round.
+    EXPECT_EQ(iniReadInteger(L"S", L"later", 0, f.c_str()), 3);
+    EXPECT_EQ(iniReadInteger(L"S", L"old", 0, f.c_str()), 2);
+    EXPECT_EQ(iniReadFloat(L"T", L"x", 0, f.c_str()), 0.1);
+    EXPECT_TRUE(iniReadBool(L"T", L"on", false, f.c_str()));
+    // After the batch every write saves at once again.
+    EXPECT_TRUE(iniWriteInteger(L"S", L"after", 4, f.c_str()));
+    EXPECT_NE(diskText(f).find("after=4"), std::string::npos);
+}
+
+TEST_F(IniBatch, AnInnerBatchJoinsTheOuterOne)
+{
+    const std::wstring f = file();
+    IniWriteBatch outer(f.c_str());
+    {
+        IniWriteBatch inner(f.c_str());
+        EXPECT_TRUE(iniWriteInteger(L"S", L"k", 1, f.c_str()));
+        EXPECT_TRUE(inner.commit());
+    }
+    EXPECT_FALSE(onDisk(f + L"q")) << "the inner batch saved";
+    EXPECT_TRUE(outer.commit());
+    EXPECT_EQ(iniReadInteger(L"S", L"k", 0, f.c_str()), 1);
+}
+
+TEST_F(IniBatch, ReadingOnlyCreatesNoFile)
+{
+    const std::wstring f = file();
+    IniWriteBatch batch(f.c_str());
+    EXPECT_EQ(iniReadInteger(L"S", L"k", 7, f.c_str()), 7);
+    EXPECT_TRUE(batch.commit());
+    EXPECT_FALSE(onDisk(f + L"q"));
+}
+
+TEST_F(IniBatch, WritesFromOtherThreadsJoinTheBatch)
+{
+    const std::wstring f = file();
+    IniWriteBatch batch(f.c_str());
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([&f, t] {
+            for (int i = 0; i < 25; ++i) {
+                const std::wstring key = L"k" + std::to_wstring(t * 25 + i);
+                iniWriteInteger(L"S", key.c_str(), t * 25 + i, f.c_str());
+            }
+        });
+    for (std::thread& w : writers)
+        w.join();
+    EXPECT_FALSE(onDisk(f + L"q"));
+    ASSERT_TRUE(batch.commit());
+    for (int k = 0; k < 100; ++k) {
+        const std::wstring key = L"k" + std::to_wstring(k);
+        EXPECT_EQ(iniReadInteger(L"S", key.c_str(), -1, f.c_str()), k) << k;
+    }
+}
+
+TEST_F(IniBatch, AFailedCommitKeepsTheOldFileAndALaterRoundSaves)
+{
+    // The file's own name fits the folder but the temporary file's does not, so the save fails
+    // for root as well.
+    const std::wstring f = file(std::string(250, 'n').c_str());
+    {
+        QFile old(QString::fromStdWString(f) + "q");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[S]\nk=1\n");
+    }
+    {
+        IniWriteBatch batch(f.c_str());
+        EXPECT_TRUE(iniWriteInteger(L"S", L"k", 2, f.c_str()));
+        EXPECT_TRUE(iniWriteInteger(L"S", L"j", 3, f.c_str()));
+        EXPECT_FALSE(batch.commit());
+        EXPECT_EQ(diskText(f), "[S]\nk=1\n");
+    }
+    EXPECT_EQ(diskText(f), "[S]\nk=1\n") << "the destructor saved after all";
+
+    // Inside a regular file nothing can be made; once it is a folder the next round saves.
+    QFile blocker(dir.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::wstring inside = file("file/x.INI");
+    IniWriteBatch batch(inside.c_str());
+    EXPECT_TRUE(iniWriteInteger(L"S", L"k", 1, inside.c_str()));
+    EXPECT_FALSE(batch.commit());
+    ASSERT_TRUE(blocker.remove());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("file"));
+    EXPECT_TRUE(iniWriteInteger(L"S", L"k", 4, inside.c_str()));
+    EXPECT_TRUE(batch.commit()) << "the failure stuck to the batch";
+    EXPECT_NE(diskText(inside).find("k=4"), std::string::npos) << diskText(inside);
 }
 
 } // namespace
