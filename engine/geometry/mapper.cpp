@@ -2,6 +2,7 @@
 #include "engine/geometry/image_distortion.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cbl::VXRenderer {
 
@@ -143,6 +144,27 @@ inline bool placeAngular(const mappingTransform& r, double u, double v, _t2DR& p
     return true;
 }
 
+// A full sphere puts its poles on its outer edges, half a row past its edge rows' centres,
+// where a kernel's tie rule can take the transparency, or the nearest pixel, from outside the
+// image (bilinear and nearest at the nadir, the cubics at the zenith). A pole within a row
+// beyond an edge row looks like that edge row.
+void poleRows(const mappingTransform& r, double& first, double& last)
+{
+    first = -std::numeric_limits<double>::infinity();
+    last = std::numeric_limits<double>::infinity();
+    if (r.type != transSpherical || r.roll != 0.0 || r.distortion || !(r.height >= 1.0) ||
+        !isDivisor(r.anglePerPixelX))
+        return;
+    const double top = r.centre.y + (r.angleOffsetY - kPi / 2.0) / r.anglePerPixelX;
+    const double bottom = r.centre.y + (r.angleOffsetY + kPi / 2.0) / r.anglePerPixelX;
+    const double zenith = std::min(top, bottom), nadir = std::max(top, bottom);
+    const double slack = 1e-6; // rows
+    if (zenith >= -1.0 - slack && zenith <= slack)
+        first = 0.0;
+    if (nadir >= r.height - 1.0 - slack && nadir <= r.height + slack)
+        last = r.height - 1.0;
+}
+
 } // namespace
 
 void directionAngles(double x, double y, double z, double& pan, double& tilt)
@@ -176,6 +198,7 @@ Mapper::Mapper(bool inverse, const mappingTransform& image, const mappingTransfo
     update(out, false, false);
     inverseUsable = usable(inverseImage, Role::InverseImage) &&
                     usable(inverseOutput, Role::InverseOutput);
+    poleRows(inverseImage, firstRow, lastRow);
 }
 
 void Mapper::prepareImage(mappingTransform& r)
@@ -397,7 +420,10 @@ bool Mapper::inverseTransform(_t2DR& p) const
         const double v = r.type == transCylindrical
                              ? r.verticalOffset + std::tan(tilt) * r.focal
                              : (r.angleOffsetY + tilt) / r.anglePerPixelX;
-        return placeAngular(r, u, v, p);
+        if (!placeAngular(r, u, v, p))
+            return false;
+        p.y = std::clamp(p.y, firstRow, lastRow);
+        return true;
     }
     case transPlanar: {
         const tP4D c = r.matrix * tP4D{d.x - r.centre.x, d.y - r.centre.y, d.z, d.w};

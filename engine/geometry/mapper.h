@@ -40,6 +40,10 @@ public:
 private:
     // False when a divisor of the inverse pair is 0 or not finite; every point is then invalid.
     bool inverseUsable = true;
+    // Rows an equirectangular source's samples are held to: its edge rows on the sides where
+    // it reaches a pole, unbounded otherwise.
+    double firstRow;
+    double lastRow;
 
     static void prepareImage(mappingTransform& record);
 

@@ -195,3 +195,33 @@ TEST(MapperGolden, DegenerateRecordsGiveOnlyInvalidFinitePoints)
         EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
     }
 }
+
+TEST(MapperGolden, PolesOfAFullSphereLandOnItsEdgeRowsOnly)
+{
+    // Full sphere: the poles lie half a row past the edge rows and are held to them.
+    Source sphere(transSpherical, 3600, 1800, 360, 0, 0, 0);
+    // 170 degrees high: the poles lie outside the image and stay there.
+    Source band(transSpherical, 3600, 1700, 360, 0, 0, 0);
+    struct Case {
+        const char* what;
+        const Source& source;
+        double y, z; // direction (0, y, z), y downwards
+        double row;
+    };
+    const double nearPole = std::tan(0.2 * kPi / 1800); // a fifth of a row from the pole
+    const Case cases[] = {
+        {"nadir", sphere, 1, 0, 1799},
+        {"zenith", sphere, -1, 0, 0},
+        {"next to the nadir", sphere, 1, nearPole, 1799},
+        {"next to the zenith", sphere, -1, nearPole, 0},
+        {"horizon", sphere, 0, 1, 899.5},
+        {"nadir of a band", band, 1, 0, 1749.5},
+        {"zenith of a band", band, -1, 0, -50.5},
+    };
+    for (const Case& c : cases) {
+        const Mapper m(true, c.source.inverse, raw);
+        _t2DR p{0, c.y, c.z};
+        ASSERT_TRUE(m.inverseTransform(p)) << c.what;
+        EXPECT_NEAR(p.y, c.row, 1e-6) << c.what;
+    }
+}

@@ -1,9 +1,11 @@
 #include "engine/render/panorama_transform.h"
 #include "engine/imaging/editing/pano_image.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 using namespace cbl;
 
@@ -266,4 +268,98 @@ TEST_F(PanoramaStreamRender, FaceOutsideAPartialPanoramaIsOpaqueWhite)
         }
         face->unlockLine(y);
     }
+}
+
+namespace {
+
+// A 720 x 360 full sphere, grey but for its top ten rows in one colour and its bottom ten in
+// another, so a view of a pole shows whether it reads the edge rows.
+constexpr uint8_t kTopBand[3] = {200, 40, 10}, kBottomBand[3] = {20, 180, 90};
+
+void fillBandedSphere(uint8_t* const* rows)
+{
+    for (int y = 0; y < 360; ++y) {
+        const uint8_t* c = y < 10 ? kTopBand : y >= 350 ? kBottomBand : nullptr;
+        for (int x = 0; x < 720; ++x) {
+            uint8_t* p = rows[y] + 4 * x;
+            for (int k = 0; k < 3; ++k)
+                p[k] = c ? c[k] : 128;
+            p[3] = 0;
+        }
+    }
+}
+
+// Largest channel difference of the 3 x 3 pixels round (x, y) from a colour; 255 for an
+// empty or background pixel.
+int poleDifference(const uint8_t* const* rows, int x, int y, const uint8_t* colour)
+{
+    int most = 0;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            const uint8_t* p = rows[y + j] + 4 * (x + i);
+            if (p[3] != 0)
+                return 255;
+            for (int k = 0; k < 3; ++k)
+                most = std::max(most, std::abs(int(p[k]) - int(colour[k])));
+        }
+    return most;
+}
+
+} // namespace
+
+TEST_F(PanoramaStreamRender, PolesOfAFullSphereShowItsEdgeRowsFromEverySource)
+{
+    PanoImage memory(720, 360, tPixelType::pixRGBA8);
+    fillBandedSphere(memory.rows);
+    auto stream = makeImage(720, 360, tPixelType::pixRGBA8);
+    for (int y = 0; y < 360; ++y) {
+        std::memcpy(stream->getLine(y, false), memory.rows[y], 720 * 4);
+        stream->unlockLine(y);
+    }
+    _tFOVSection s = fullSphere();
+    struct Case {
+        const char* name;
+        tTransformType kind;
+        double pitch;
+        const uint8_t* colour;
+    };
+    // An odd view size puts the centre pixel on the view's axis, exactly on the pole.
+    const Case cases[] = {
+        {"straight up", transRectilinear, 90, kTopBand},
+        {"straight down", transRectilinear, -90, kBottomBand},
+        {"little planet", transLittlePlanet, -90, kBottomBand},
+    };
+    const tInterpolationMode modes[] = {modeBilinear, modeNearest, modeBicubicNormal, modeBicubicSharper};
+    for (const Case& c : cases)
+        for (tInterpolationMode mode : modes) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", mode " << int(mode));
+            const auto aimAtPole = [&](PanoramaTransform& view) {
+                view.viewKind = c.kind;
+                view.width = view.height = 65;
+                view.camera.pitch = c.pitch;
+                view.camera.fov = 60;
+                view.constrain = false;
+                view.zoom = 200; // about a degree a pixel at the little planet's centre
+            };
+            PanoramaTransform fromMemory(&memory, 0, s, transSpherical, nullptr, nullptr, nullptr);
+            PanoramaTransform fromStream(stream.get(), 1, s, transSpherical, nullptr, nullptr, nullptr);
+            aimAtPole(fromMemory);
+            aimAtPole(fromStream);
+            std::unique_ptr<PanoImage> image(fromMemory.renderPanoImage(mode, false));
+            ASSERT_NE(image, nullptr);
+            ASSERT_EQ(image->height, 65);
+            EXPECT_LE(poleDifference(image->rows, 32, 32, c.colour), 1) << "in-memory image";
+
+            const std::pair<PanoramaTransform*, const char*> views[] = {
+                {&fromMemory, "stream face from memory"}, {&fromStream, "stream face from a stream"}};
+            for (const auto& [view, what] : views) {
+                std::unique_ptr<VXRenderer::StreamImage> face(view->renderDSImage(mode, false));
+                uint8_t* rows[3];
+                for (int j = 0; j < 3; ++j)
+                    rows[j] = face->getLine(31 + j, true);
+                EXPECT_LE(poleDifference(rows, 32, 1, c.colour), 1) << what;
+                for (int j = 0; j < 3; ++j)
+                    face->unlockLine(31 + j);
+            }
+        }
 }

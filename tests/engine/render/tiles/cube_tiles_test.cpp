@@ -151,6 +151,9 @@ TEST_F(CubeExport, SixColourSphereFacesFromMemoryAndStreamAreTheSame)
         const Decoded d = faceTile("s", f.letter, faceSize, tileSize, 0.5, 0.45, x, y);
         ASSERT_GT(d.width, 0);
         EXPECT_LE(colourDistance(d.at(x, y), kSphereFaceColours[f.type]), kJpegTolerance) << f.letter;
+        // The centre too, which on the up and down faces looks straight at a pole.
+        const Decoded centre = faceTile("s", f.letter, faceSize, tileSize, 0.5, 0.5, x, y);
+        EXPECT_LE(colourDistance(centre.at(x, y), kSphereFaceColours[f.type]), kJpegTolerance) << f.letter;
         // Rendered from the sphere everywhere: no white background on a full sphere.
         const Decoded corner = faceTile("s", f.letter, faceSize, tileSize, 0.99, 0.99, x, y);
         EXPECT_LT(int(corner.at(x, y)[0]) + corner.at(x, y)[1] + corner.at(x, y)[2], 3 * 240) << f.letter;
