@@ -1,7 +1,6 @@
 #pragma once
-// Viewer exports for the browser tests: the library's parameter-file writer with the real tile
-// writer behind the record's tile callback, the viewer script beside them, and a small page
-// that starts the viewer (in place of the driver's page).
+// Viewer exports for the browser tests: the export's whole file set (script, parameter file,
+// page) with the real tile writer behind the record's tile callback.
 #include "common/hotspot_record.h"
 #include "viewerexport/viewer_settings.h"
 
