@@ -197,8 +197,8 @@ function drawDefaultCompass() {
         g.moveTo(64 + Math.sin(a) * 54, 64 - Math.cos(a) * 54);
         g.lineTo(64 + Math.sin(a) * (54 - l), 64 - Math.cos(a) * (54 - l)); g.stroke();
     }
-    // needle
-    g.beginPath(); g.moveTo(192, 14); g.lineTo(202, 64); g.lineTo(192, 114); g.lineTo(182, 64); g.closePath(); g.fill();
+    // needle: its north half; skins draw the south half as this one turned half round
+    g.beginPath(); g.moveTo(192, 14); g.lineTo(203, 64); g.lineTo(181, 64); g.closePath(); g.fill();
     // frame
     g.lineWidth = 6; g.beginPath(); g.arc(320, 64, 58, 0, 7); g.stroke();
     // dial background
@@ -1797,24 +1797,32 @@ MapElement.prototype._layout = function (fit) {
     this._project = function (p) { return [W / 2 + (p[0] - cx) * scale, H / 2 + (p[1] - cy) * scale]; };
     if (String(this.gmapstype) === 'osm') this._osm(W, H, scale, cx, cy);
     var cur = v._currentEntry(v._galleryEntries());
-    this.markerLayer.textContent = '';
-    this.markerImgs = ms.map(function (m, k) {
-        var at = self._project(pts[k]), img = document.createElement('img'), active = m.index === cur;
-        img.src = resolve(active ? 'vxp_marker_lima.png' : 'vxp_marker_redorange.png', v.paramsUrl);
-        img.alt = ''; img.draggable = false;
-        img.onerror = function () { img.style.background = active ? '#9c3' : '#f63'; img.removeAttribute('src'); };
-        img.style.cssText = 'position:absolute;width:30px;height:48px;cursor:pointer;left:' + (at[0] - 15) + 'px;top:' + (at[1] - 42) + 'px;z-index:' + (active ? 2 : 1) + ';';
-        img.setAttribute('data-entry', String(m.index));
-        img.addEventListener('click', function (e) {
-            e.stopPropagation();
-            v._switchTo(m.index);
-            call(self.handlers.onmarkerclick, self, [m.index], 'map.onmarkerclick');
+    // Made once a scene; a layout only moves them.
+    if (this._markersFor !== v.node) {
+        this._markersFor = v.node;
+        this.markerLayer.textContent = '';
+        this.markerImgs = ms.map(function (m) {
+            var img = document.createElement('img'), active = m.index === cur;
+            img.src = resolve(active ? 'vxp_marker_lima.png' : 'vxp_marker_redorange.png', v.paramsUrl);
+            img.alt = ''; img.draggable = false;
+            img.onerror = function () { img.onerror = null; img.removeAttribute('src'); img.style.background = active ? '#9c3' : '#f63'; };
+            img.style.cssText = 'position:absolute;width:30px;height:48px;cursor:pointer;z-index:' + (active ? 2 : 1) + ';';
+            img.setAttribute('data-entry', String(m.index));
+            img.addEventListener('click', function (e) {
+                e.stopPropagation();
+                v._switchTo(m.index);
+                call(self.handlers.onmarkerclick, self, [m.index], 'map.onmarkerclick');
+            });
+            self.markerLayer.appendChild(img);
+            return img;
         });
-        self.markerLayer.appendChild(img);
-        if (active) self._active = pts[k];
-        return img;
+    }
+    this._active = null;
+    ms.forEach(function (m, k) {
+        var at = self._project(pts[k]), img = self.markerImgs[k];
+        if (img) { img.style.left = (at[0] - 15) + 'px'; img.style.top = (at[1] - 42) + 'px'; }
+        if (m.index === cur) self._active = pts[k];
     });
-    if (!ms.some(function (m) { return m.index === cur; })) this._active = null;
     this._radarKey = null;
     this._radar();
 };
@@ -1905,7 +1913,7 @@ function ContextMenu(viewer, def) {
     viewer.root.appendChild(this.dom);
     this.dom.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
     this.dom.addEventListener('contextmenu', function (e) { e.preventDefault(); e.stopPropagation(); });
-    document.addEventListener('pointerdown', function () { self.hide(); }, true);
+    document.addEventListener('pointerdown', function (e) { if (!self.dom.contains(e.target)) self.hide(); }, true);
 }
 ContextMenu.prototype.getItem = function (id) { return this.items.filter(function (i) { return i.id === id; })[0] || null; };
 ContextMenu.prototype.hide = function () { this.dom.style.display = 'none'; };

@@ -36,6 +36,11 @@ bool copyResource(const wchar_t* source, const wchar_t* target)
     return QFile::copy(QString::fromWCharArray(source).mid(1), to);
 }
 
+void locationOf(void* panorama, QJsonObject* location, bool, bool)
+{
+    *location = static_cast<const ScriptExport*>(panorama)->location;
+}
+
 } // namespace
 
 bool ScriptExport::write() const
@@ -60,6 +65,8 @@ bool ScriptExport::write() const
     record.programDir = programDir.c_str();
     record.writeTiledImageData = writeTiles;
     record.exportResourceHotspot = copyResource;
+    record.context = const_cast<ScriptExport*>(this);
+    record.getJsonLocationData = locationOf;
     std::vector<cbl::hotSpotv3*> list = hotspots;
     record.hotspots = list.empty() ? nullptr : &list;
     cbl::_VXAQTVRRecord* saved = cbl::parcd;

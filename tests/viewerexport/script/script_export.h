@@ -5,6 +5,7 @@
 #include "viewerexport/viewer_settings.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,7 @@ struct ScriptExport {
     bool flat = false;
     double panExtent = 360, tiltMin = -90, tiltMax = 90;
     std::vector<cbl::hotSpotv3*> hotspots;
+    QJsonObject location; // what the program tells of the panorama's place ("lat", "lon", "heading")
 
     // Writes everything under the settings as they stand (Settings::aconfig, fovconfig);
     // false when the library reported a failure.
