@@ -1678,7 +1678,7 @@ function GalleryElement(viewer, def) {
     if (d.width === undefined) d.width = '100%';
     Element.call(this, viewer, d, 'gallery');
     this.strip = document.createElement('div');
-    this.strip.style.cssText = 'position:absolute;left:0;top:0;bottom:0;right:0;overflow:hidden;white-space:nowrap;perspective:600px;';
+    this.strip.style.cssText = 'position:absolute;left:0;top:0;bottom:0;right:0;overflow:hidden;white-space:nowrap;text-align:left;perspective:600px;';
     this.dom.appendChild(this.strip);
     var self = this;
     this.strip.addEventListener('wheel', function (e) { e.preventDefault(); self.strip.scrollLeft += e.deltaY + e.deltaX; self._tilt(); }, { passive: false });
@@ -1774,8 +1774,9 @@ MapElement.prototype = Object.create(Element.prototype);
 MapElement.prototype.markers = function () {
     var v = this.viewer, entries = v._galleryEntries();
     return entries.map(function (e, i) {
-        var l = e.location, lat = l && num(l.lat, NaN), lon = l && num(l.lon, NaN);
-        return l && typeof l === 'object' && isFinite(lat) && isFinite(lon) && Math.abs(lat) <= 90 && Math.abs(lon) <= 180
+        var l = e.location, lat = l && l.lat, lon = l && l.lon;
+        return l && typeof l === 'object' && typeof lat === 'number' && typeof lon === 'number' && isFinite(lat) &&
+            isFinite(lon) && Math.abs(lat) <= 90 && Math.abs(lon) <= 180
             ? { index: i, lat: lat, lon: lon } : null;
     }).filter(function (m) { return m; });
 };
@@ -1947,7 +1948,7 @@ ContextMenu.prototype.update = function () {
 };
 ContextMenu.prototype.show = function (x, y) {
     var d = this.dom;
-    d.style.cssText = 'position:absolute;z-index:20;font:13px sans-serif;color:#222;padding:4px 0;min-width:120px;' +
+    d.style.cssText = 'position:absolute;z-index:20;font:13px sans-serif;color:#222;text-align:left;padding:4px 0;min-width:120px;' +
         'background:#fff;' + (this.def.style || '') + ';left:' + x + 'px;top:' + y + 'px;';
     if (this.handlers.onshow) call(this.handlers.onshow, this, [], 'menu.onshow');
     else this.update();
