@@ -1984,7 +1984,8 @@ P._autoPlayStep = function (t) {
         return;
     }
     if (this.anim || this.motion || this.animLock) { this._playLast = t; return; }
-    var dt = this._playLast ? Math.min(0.1, (t - this._playLast) / 1000) : 0;
+    // Real time, so a slow machine turns at the same rate in fewer steps.
+    var dt = this._playLast ? Math.min(1, (t - this._playLast) / 1000) : 0;
     this._playLast = t;
     if (!dt) return;
     var a = (this.node && this.node.autoplay) || {}, v = this.view;

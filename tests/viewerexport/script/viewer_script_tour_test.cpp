@@ -307,12 +307,15 @@ TEST_F(ViewerScript, AutoPlayTurnsStopsForTheUserAndResumes)
     const QString skin = QStringLiteral("%1.get('playbutton').skin").arg(kViewer);
     const QString playing = eval(skin).toString();
     const QJsonObject turned =
-        eval(QStringLiteral("new Promise(function(r){ var v = %1, p0 = v.getView().pan; setTimeout(function(){"
-                            " r({d: ((v.getView().pan - p0) % 360 + 360) % 360}); }, 1000); })")
+        eval(QStringLiteral("new Promise(function(r){ var v = %1, p0 = v.getView().pan, t0 = performance.now();"
+                            " setTimeout(function(){ r({d: ((v.getView().pan - p0) % 360 + 360) % 360,"
+                            " s: (performance.now() - t0) / 1000}); }, 1000); })")
                  .arg(kViewer))
             .toObject();
-    EXPECT_GE(turned.value("d").toDouble(), 15);
-    EXPECT_LE(turned.value("d").toDouble(), 25);
+    // Per second of the page's own clock: a late timer on a loaded machine is no fault.
+    const double perSecond = turned.value("d").toDouble() / turned.value("s").toDouble();
+    EXPECT_GE(perSecond, 15);
+    EXPECT_LE(perSecond, 25);
 
     browser_->drag(600, 400, 500, 400, 5);
     EXPECT_FALSE(eval(QStringLiteral("%1.isPlaying()").arg(kViewer)).toBool()) << "a drag stops the play";
