@@ -69,7 +69,8 @@ Setup& setup()
     return s;
 }
 
-void viewerPan(benchmark::State& state, bool http)
+// planet: the little-planet view (stereographic, looking at the nadir; WebGL only).
+void viewerPan(benchmark::State& state, bool http, bool planet = false)
 {
     Setup& s = setup();
     if (!s.ok) {
@@ -88,10 +89,13 @@ void viewerPan(benchmark::State& state, bool http)
         const QJsonArray times =
             s.browser
                 .evaluate(QStringLiteral("new Promise(function(r){ var w = %1, p0 = w.getView().pan, t0 = "
-                                         "performance.now(); w.frameStamps = []; (function turn(){ var t = "
-                                         "performance.now() - t0; w.setView(p0 + 0.09 * t, 0, 90); if (t < 4000) "
+                                         "performance.now(); w.setFisheyeDistortion(%2); w.frameStamps = []; (function turn(){ var t = "
+                                         "performance.now() - t0; w.setView(p0 + 0.09 * t, %3, %4); if (t < 4000) "
                                          "requestAnimationFrame(turn); else r(w.frameTimes()); })(); })")
-                              .arg(v),
+                              .arg(v)
+                              .arg(planet ? 1 : 0)
+                              .arg(planet ? 90 : 0)
+                              .arg(planet ? 140 : 90),
                           nullptr, 20000)
                 .toArray();
         std::vector<double> t;
@@ -117,8 +121,10 @@ void viewerPan(benchmark::State& state, bool http)
 
 void BM_ViewerPanHttp(benchmark::State& state) { viewerPan(state, true); }
 void BM_ViewerPanDisk(benchmark::State& state) { viewerPan(state, false); }
+void BM_ViewerLittlePlanetHttp(benchmark::State& state) { viewerPan(state, true, true); }
 
 BENCHMARK(BM_ViewerPanHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewerPanDisk)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerLittlePlanetHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

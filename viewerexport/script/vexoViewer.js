@@ -197,8 +197,8 @@ function drawDefaultCompass() {
         g.moveTo(64 + Math.sin(a) * 54, 64 - Math.cos(a) * 54);
         g.lineTo(64 + Math.sin(a) * (54 - l), 64 - Math.cos(a) * (54 - l)); g.stroke();
     }
-    // needle
-    g.beginPath(); g.moveTo(192, 14); g.lineTo(202, 64); g.lineTo(192, 114); g.lineTo(182, 64); g.closePath(); g.fill();
+    // needle: its north half; skins draw the south half as this one turned half round
+    g.beginPath(); g.moveTo(192, 14); g.lineTo(203, 64); g.lineTo(181, 64); g.closePath(); g.fill();
     // frame
     g.lineWidth = 6; g.beginPath(); g.arc(320, 64, 58, 0, 7); g.stroke();
     // dial background
@@ -221,8 +221,8 @@ function topArgs(s) { // splits at commas outside parentheses (rgba(...) stays w
 
 // Draws skin commands into the element's canvas: shadow, comp, dim, copy (optionally tinted,
 // optionally through a drawing callback).
-function renderSkin(el, text) {
-    var canvas = el.canvas, w = Math.max(1, Math.round(el.pxWidth)), h = Math.max(1, Math.round(el.pxHeight));
+function renderSkin(el, text, target) {
+    var canvas = target || el.canvas, w = Math.max(1, Math.round(el.pxWidth)), h = Math.max(1, Math.round(el.pxHeight));
     var area = { x: '0px', y: '0px', w: w + 'px', h: h + 'px', cw: w, ch: h };
     var re = /([a-z]+)\s*\(((?:[^()]|\([^()]*\))*)\)/gi, m, cmds = [];
     while ((m = re.exec(String(text || '')))) cmds.push({ name: m[1].toLowerCase(), args: topArgs(m[2]) });
@@ -254,7 +254,16 @@ function renderSkin(el, text) {
             var tint = a[9], cb = a[10] || (a[9] && !/^#|^rgb/i.test(a[9]) ? a[9] : '');
             if (cb === a[9]) tint = '';
             var src = img, ssx = sx, ssy = sy, ssw = sw, ssh = sh;
-            if (cb && SKIN_CALLBACKS[cb]) {
+            var act = cb && el.viewer.actions && el.viewer.actions[cb];
+            if (act) {
+                // The export's own drawing action gets the context of a canvas of the copy's size.
+                var t = document.createElement('canvas'); t.width = Math.max(1, Math.ceil(dw)); t.height = Math.max(1, Math.ceil(dh));
+                var tg = t.getContext('2d');
+                tg.fillStyle = tg.strokeStyle = tint || '#000';
+                call(act, el.viewer._actionContext(), [tg], 'action ' + cb);
+                tg.drawImage(tint ? tinted(img, sx, sy, sw, sh, tint) : img, tint ? 0 : sx, tint ? 0 : sy, sw, sh, 0, 0, t.width, t.height);
+                src = t; ssx = ssy = 0; ssw = t.width; ssh = t.height;
+            } else if (cb && SKIN_CALLBACKS[cb]) {
                 src = SKIN_CALLBACKS[cb](el, img, sx, sy, sw, sh, Math.ceil(dw), Math.ceil(dh), tint);
                 ssx = ssy = 0; ssw = src.width; ssh = src.height;
             } else if (tint) {
@@ -271,13 +280,14 @@ function tinted(img, sx, sy, sw, sh, colour) {
     g.globalCompositeOperation = 'source-in'; g.fillStyle = colour; g.fillRect(0, 0, sw, sh);
     return t;
 }
-// Drawing callbacks named in skins: the compass needle turns with the view, the dial is drawn.
+// Drawing callbacks named in skins when the export has no action of that name: the needle's
+// other half, the painted dial.
 var SKIN_CALLBACKS = {
     rotateCanvas: function (el, img, sx, sy, sw, sh, dw, dh, tint) {
         var t = document.createElement('canvas'); t.width = Math.max(1, dw); t.height = Math.max(1, dh);
-        var g = t.getContext('2d'), v = el.viewer.getView();
+        var g = t.getContext('2d');
         var src = tint ? tinted(img, sx, sy, sw, sh, tint) : img;
-        g.translate(dw / 2, dh / 2); g.rotate(-rad(v.pan)); g.translate(-dw / 2, -dh / 2);
+        g.translate(dw / 2, dh / 2); g.rotate(Math.PI); g.translate(-dw / 2, -dh / 2);
         var s = Math.min(dw, dh);
         g.drawImage(src, tint ? 0 : sx, tint ? 0 : sy, sw, sh, (dw - s) / 2, (dh - s) / 2, s, s);
         return t;
@@ -370,6 +380,7 @@ Element.prototype.updateSkins = function () {
     else if (this._hover && this.skinhover) skin = this.skinhover;
     if (skin) { this.canvas.style.display = ''; renderSkin(this, skin); }
     else this.canvas.style.display = 'none';
+    if (this._isCompass()) this._drawCompass();
 };
 Element.prototype.updateSize = function () {
     var box = this.parentBox;
@@ -627,8 +638,11 @@ CssRenderer.prototype.release = function (key) {
     delete this.shown[key];
 };
 
-var VS = 'attribute vec3 p; attribute vec2 t; uniform mat4 m; varying vec2 vt;' +
-         'void main(){ vt = t; gl_Position = m * vec4(p, 1.0); }';
+// Rows r, u, f of the camera in m; k the scale of x and y, d the distortion. Without
+// distortion w is the plain depth (texture interpolation stays exact on the cube's faces);
+// behind the projection centre w turns negative and the vertex is clipped.
+var VS = 'attribute vec3 p; attribute vec2 t; uniform mat3 m; uniform vec2 k; uniform float d; varying vec2 vt;' +
+         'void main(){ vt = t; vec3 c = p * m; gl_Position = vec4(c.x * k.x, c.y * k.y, 0.0, c.z + d * length(c)); }';
 var FS = 'precision mediump float; varying vec2 vt; uniform sampler2D s;' +
          'void main(){ gl_FragColor = texture2D(s, vt); }';
 
@@ -643,29 +657,33 @@ function GlRenderer(viewer, gl, canvas) {
     gl.linkProgram(pr);
     this.aP = gl.getAttribLocation(pr, 'p'); this.aT = gl.getAttribLocation(pr, 't');
     this.uM = gl.getUniformLocation(pr, 'm');
+    this.uK = gl.getUniformLocation(pr, 'k');
+    this.uD = gl.getUniformLocation(pr, 'd');
     this.buf = gl.createBuffer();
     this.tex = {};
     this.geom = {};
 }
-GlRenderer.prototype.begin = function (cam) {
-    var gl = this.gl, c = this.canvas, dpr = global.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(cam.W * dpr)), h = Math.max(1, Math.round(cam.H * dpr));
+// eye -1: the whole canvas; 0 and 1: its left and right halves.
+GlRenderer.prototype.begin = function (cam, eye) {
+    var gl = this.gl, c = this.canvas, dpr = global.devicePixelRatio || 1, halves = eye >= 0 ? 2 : 1;
+    var w = Math.max(1, Math.round(cam.W * halves * dpr)), h = Math.max(1, Math.round(cam.H * dpr));
     if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
-    gl.viewport(0, 0, w, h);
-    var bg = this.viewer.background;
-    gl.clearColor(bg[0], bg[1], bg[2], 1);
-    gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+    if (eye <= 0) {
+        gl.viewport(0, 0, w, h);
+        var bg = this.viewer.background;
+        gl.clearColor(bg[0], bg[1], bg[2], 1);
+        gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+    }
+    var ew = Math.round(w / halves);
+    gl.viewport(eye > 0 ? w - ew : 0, 0, ew, h);
     gl.useProgram(this.program);
     gl.disable(gl.DEPTH_TEST);
     gl.disable(gl.CULL_FACE);
-    // Rows of the world-to-clip matrix; stored column by column for WebGL.
-    var sx = cam.F / (cam.W / 2), sy = cam.F / (cam.H / 2), n = 0.01, f = 10;
-    var a = (f + n) / (f - n), b = -2 * f * n / (f - n), r = cam.r, u = cam.u, fw = cam.f;
-    var m = [sx * r[0], sy * u[0], a * fw[0], fw[0],
-             sx * r[1], sy * u[1], a * fw[1], fw[1],
-             sx * r[2], sy * u[2], a * fw[2], fw[2],
-             0, 0, b, 0];
-    gl.uniformMatrix4fv(this.uM, false, new Float32Array(m));
+    // p * m (a row vector times m) gives (r.p, u.p, f.p): m's columns are r, u and f.
+    var r = cam.r, u = cam.u, fw = cam.f;
+    gl.uniformMatrix3fv(this.uM, false, new Float32Array([r[0], r[1], r[2], u[0], u[1], u[2], fw[0], fw[1], fw[2]]));
+    gl.uniform2f(this.uK, cam.K / (cam.W / 2), cam.K / (cam.H / 2));
+    gl.uniform1f(this.uD, cam.t);
     gl.bindBuffer(gl.ARRAY_BUFFER, this.buf);
     gl.enableVertexAttribArray(this.aP); gl.enableVertexAttribArray(this.aT);
     gl.vertexAttribPointer(this.aP, 3, gl.FLOAT, false, 20, 0);
@@ -828,7 +846,7 @@ P._load = function (url, transition) {
     loadParameterSet(url, function (params) {
         if (!params) { console.error('vexoViewer: cannot load ' + url); return; }
         var first = !self.params;
-        if (first) { self.params = params; self._setupControls(); }
+        if (first) { self.params = params; self.galleryBase = url; self._setupControls(); }
         else {
             // A new scene keeps the controls; only the scene's own parts are taken.
             ['node', 'data', 'audio', 'logo'].forEach(function (k) { if (k in params) self.params[k] = params[k]; else delete self.params[k]; });
@@ -866,6 +884,12 @@ P._setupControls = function () {
     (Array.isArray(p.buttonBox) ? p.buttonBox : []).forEach(function (b) { self._addElement(new ToolbarBox(self, b)); });
     (Array.isArray(p.button) ? p.button : []).forEach(function (b) { self._addElement(new Element(self, b, 'button')); });
     (Array.isArray(p.orientation) ? p.orientation : []).forEach(function (b) { self._addElement(new Element(self, b, 'orientation')); });
+    var box = Array.isArray(p.buttonBox) && p.buttonBox[0] || {};
+    if (box.galleryElement && typeof box.galleryElement === 'object')
+        this.galleryElement = this._addElement(new GalleryElement(this, box.galleryElement));
+    if (box.mapElement && typeof box.mapElement === 'object' && box.mapElement.id)
+        this.mapElement = this._addElement(new MapElement(this, box.mapElement));
+    if (p.contextmenu && typeof p.contextmenu === 'object') this.contextMenu = new ContextMenu(this, p.contextmenu);
     if (p.logo && typeof p.logo.src === 'string') this._addLogo(p.logo);
 };
 
@@ -934,7 +958,8 @@ P._setupScene = function (first, transition) {
     });
     this.hotspotsVisible = !(node.hotspots && node.hotspots.visible === false);
     (Array.isArray(node.hotspot) ? node.hotspot : []).forEach(function (h) { self._addHotspot(h); });
-    this.hasGallery = false;
+    this._setupAudio(first);
+    this._switching = false;
     if (transition) this._transitionIn(transition);
     this.redraw();
     if (first) {
@@ -944,8 +969,12 @@ P._setupScene = function (first, transition) {
         });
         this._fire('oninit', []);
         this._fire('onuseswebgl', [this.webglAvailable]);
-        this._fire('ongyroscopeavailable', [false]);
     }
+    if (this.galleryElement) this.galleryElement.fill();
+    if (this.mapElement) this.mapElement._layout(true);
+    if (this.switchStartedAt) this.lastSwitchMs = now() - this.switchStartedAt;
+    var ap = node.autoplay || {};
+    if (ap.status === 'on') this.startAutoPlay();
     this._fire('onscenechanged', []);
     this.elementList.slice().forEach(function (e) {
         if (e.handlers.onscenechanged && e.dom.parentNode) call(e.handlers.onscenechanged, e, [], (e.id || e.kind) + '.onscenechanged');
@@ -1060,10 +1089,21 @@ P._trimCache = function () {
     while (this.tileCount > MAX_TILES && keys.length) this._dropTile(keys.shift());
 };
 
-P._camera = function () {
-    var W = this.root.clientWidth || 1, H = this.root.clientHeight || 1, b = cameraBasis(this.view);
-    return { W: W, H: H, F: (W / 2) / Math.tan(rad(this.view.hfov) / 2), r: b.r, u: b.u, f: b.f };
+// The projection: a point at camera-space direction c (unit) is seen at K c.xy / (c.z + t),
+// t the fisheye distortion (0 rectilinear, 1 stereographic); F the scale at the centre.
+P._camera = function (eyeWidth) {
+    var W = eyeWidth || this.root.clientWidth || 1, H = this.root.clientHeight || 1, b = cameraBasis(this.view);
+    var t = this.fisheye || 0, h = rad(this.view.hfov) / 2, K = (W / 2) * (Math.cos(h) + t) / Math.sin(h);
+    return { W: W, H: H, F: K / (1 + t), K: K, t: t, r: b.r, u: b.u, f: b.f };
 };
+// The world direction seen at screen offset (sx right, sy up) from the centre.
+function rayAt(cam, sx, sy) {
+    var X = sx / cam.K, Y = sy / cam.K, q = X * X + Y * Y, t = cam.t;
+    var z = (-q * t + Math.sqrt(Math.max(0, 1 + q * (1 - t * t)))) / (q + 1), k = z + t;
+    var x = X * k, y = Y * k;
+    return [cam.r[0] * x + cam.u[0] * y + cam.f[0] * z, cam.r[1] * x + cam.u[1] * y + cam.f[1] * z,
+            cam.r[2] * x + cam.u[2] * y + cam.f[2] * z];
+}
 
 P._levelFor = function (cam) {
     var need = 2 * cam.F * (global.devicePixelRatio || 1), pick = this.levels[0];
@@ -1076,9 +1116,7 @@ P._visibleTiles = function (cam, level) {
     var seen = {}, out = [], nx = Math.ceil(cam.W / 64), ny = Math.ceil(cam.H / 64);
     for (var i = 0; i <= nx; i++) for (var j = 0; j <= ny; j++) {
         var sx = (i / nx - 0.5) * cam.W, sy = (0.5 - j / ny) * cam.H;
-        var d = [cam.f[0] * cam.F + cam.r[0] * sx + cam.u[0] * sy, cam.f[1] * cam.F + cam.r[1] * sx + cam.u[1] * sy,
-                 cam.f[2] * cam.F + cam.r[2] * sx + cam.u[2] * sy];
-        var hit = faceOf(d), ts = level.tilesize, n = level.width;
+        var hit = faceOf(rayAt(cam, sx, sy)), ts = level.tilesize, n = level.width;
         var col = Math.min(Math.floor(hit.u * n / ts), Math.ceil(n / ts) - 1), row = Math.min(Math.floor(hit.v * n / ts), Math.ceil(n / ts) - 1);
         var k = hit.face + ':' + row + ':' + col;
         if (!seen[k]) { seen[k] = 1; out.push({ face: hit.face, row: row, col: col }); }
@@ -1110,11 +1148,27 @@ P._later = function (f) { this.pending.push(f); this._loop(); };
 
 P._draw = function () {
     this.frame = (this.frame || 0) + 1;
-    if (this.planar) { this._drawFlat(); this._placeHotspots(); return; }
+    if (this.planar) { this._drawFlat(); this._placeHotspots(); this._orientAll(); return; }
     if (!this.levels.length && !this.preview) { this._placeHotspots(); return; }
-    var cam = this._camera(), r = this.renderer, self = this;
-    r.begin(cam);
+    var vr = this.vr && this.renderer.gl, W = this.root.clientWidth || 1, r = this.renderer, self = this;
     var complete = true;
+    for (var eye = 0; eye < (vr ? 2 : 1); eye++) {
+        var cam = this._camera(vr ? W / 2 : 0);
+        r.begin(cam, vr ? eye : -1);
+        complete = this._drawCube(cam) && complete;
+        r.end();
+    }
+    var level = this.levels.length ? this._levelFor(this._camera(vr ? W / 2 : 0)) : null;
+    if (complete && level && this.firstFullPictureMs < 0) {
+        this.firstFullPictureAt = now(); // from the page's start
+        this.firstFullPictureMs = this.firstFullPictureAt - this.startedAt;
+    }
+    this._trimCache();
+    this._placeHotspots();
+    this._orientAll();
+};
+P._drawCube = function (cam) {
+    var r = this.renderer, self = this, complete = true;
     if (this.preview) this.preview.faces.forEach(function (f, i) {
         var F = FACES[i];
         // A little outside the tiles' cube: the same picture, always behind them.
@@ -1136,13 +1190,7 @@ P._draw = function () {
                        [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], 1);
         });
     }
-    r.end();
-    if (complete && level && this.firstFullPictureMs < 0) {
-        this.firstFullPictureAt = now(); // from the page's start
-        this.firstFullPictureMs = this.firstFullPictureAt - this.startedAt;
-    }
-    this._trimCache();
-    this._placeHotspots();
+    return complete && !!level;
 };
 
 // A zoom image is laid out flat: the level fitting the screen, positioned by the view
@@ -1224,6 +1272,7 @@ P.panTo = function (pan, tilt, hfov, seconds, a5, ease, lockUntilDone) {
     this._loop();
 };
 P._animate = function (t) {
+    this._autoPlayStep(t);
     var a = this.anim;
     if (a) {
         var f = a.ms > 0 ? clamp((t - a.start) / a.ms, 0, 1) : 1, e = a.ease(f);
@@ -1280,9 +1329,18 @@ P._bindInput = function () {
     var self = this, root = this.root, drag = null, pinch = null, touches = {};
     function pos(e) { var b = root.getBoundingClientRect(); return [e.clientX - b.left, e.clientY - b.top]; }
     function mode(e) { return (e.pointerType === 'touch' ? self.control.touchmode : self.control.mousemode) || 'drag'; }
+    root.addEventListener('contextmenu', function (e) {
+        if (!self.contextMenu) return;
+        e.preventDefault();
+        var p = pos(e);
+        self.contextMenu.show(p[0], p[1]);
+    });
     root.addEventListener('pointerdown', function (e) {
+        if (e.button === 2) return; // the context menu's
         if (!self._inputAllowed() || !self.control) return;
         self.anim = null;
+        self._pointerDown = true;
+        self._userAction();
         var p = pos(e);
         touches[e.pointerId] = p;
         var ids = Object.keys(touches);
@@ -1320,6 +1378,7 @@ P._bindInput = function () {
     });
     function end(e) {
         delete touches[e.pointerId];
+        if (!Object.keys(touches).length) { self._pointerDown = false; if (drag) self._userAction(); }
         if (Object.keys(touches).length < 2) pinch = null;
         if (drag && drag.mode === 'move') self.motion = null;
         drag = null;
@@ -1330,6 +1389,7 @@ P._bindInput = function () {
         e.preventDefault();
         if (!self._inputAllowed() || !self.control) return;
         self.anim = null;
+        self._userAction();
         var p = pos(e), d = e.deltaY * (e.deltaMode === 1 ? 33 : e.deltaMode === 2 ? 400 : 1);
         if (d) self._zoomAt(Math.pow(1.1, clamp(d / 100, -5, 5)), p[0], p[1]);
     }, { passive: false });
@@ -1421,12 +1481,12 @@ Hotspot.prototype.place = function (cam) {
         st.transform = 'translate(' + sx + 'px,' + sy + 'px) scale(' + k + ') translate(-50%,-50%)';
         return;
     }
-    var dir = direction(this.x, this.y), cz = dot(dir, cam.f);
+    var dir = direction(this.x, this.y), cz = dot(dir, cam.f) + cam.t;
     if (cz <= 0.01) { st.display = 'none'; return; }
-    var X = cam.W / 2 + cam.F * dot(dir, cam.r) / cz, Y = cam.H / 2 - cam.F * dot(dir, cam.u) / cz;
+    var X = cam.W / 2 + cam.K * dot(dir, cam.r) / cz, Y = cam.H / 2 - cam.K * dot(dir, cam.u) / cz;
     if (this.embedded) {
         // Lies on the sphere's tangent plane: its width is an angle.
-        var ew = rad(num(this.def.embeddedwidth, 10)), pw = 2 * Math.tan(ew / 2) * cam.F / cz;
+        var ew = rad(num(this.def.embeddedwidth, 10)), pw = 2 * Math.tan(ew / 2) * cam.K / cz;
         var k2 = w > 0 ? pw / w : 1;
         st.transform = 'translate(' + X + 'px,' + Y + 'px) rotate(' + num(this.def.rotate, 0) + 'deg) scale(' + k2 + ') translate(-50%,-50%)';
     } else {
@@ -1444,16 +1504,21 @@ P.hotspots = function () { return this.hotspotsVisible; };
 
 // ---------------------------------------------------------------- the script interface
 
+P._actionContext = function () {
+    var self = this;
+    return this._actionCtx || (this._actionCtx = {
+        viewer: this, _tweens: [], get: function (id) { return self.get(id); }, tween: function (q) { return tween(this, q); }
+    });
+};
 P.action = function (name) {
     var f = this.actions && this.actions[name];
     if (!f) return undefined;
-    var self = this, ctx = this._actionCtx || (this._actionCtx = {
-        viewer: this, _tweens: [], get: function (id) { return self.get(id); }, tween: function (q) { return tween(this, q); }
-    });
-    return call(f, ctx, Array.prototype.slice.call(arguments, 1), 'action ' + name);
+    return call(f, this._actionContext(), Array.prototype.slice.call(arguments, 1), 'action ' + name);
 };
 P.get = function (id) {
     if (this.elements[id]) return this.elements[id];
+    if (this.audios && this.audios[id]) return this.audios[id];
+    if (this.contextMenu && this.contextMenu.id === id) return this.contextMenu;
     if (this.mbElements && this.mbElements[id]) return this.mbElements[id];
     var p = this.params || {};
     if (p.data && p.data.id === id) return p.data;
@@ -1519,22 +1584,534 @@ P.toggleFullscreen = function () {
 };
 P.fullscreenSupported = function () { return !!(document.fullscreenEnabled && this.container.requestFullscreen); };
 
-// Tours, maps, the compass heading, auto-play, audio, the little planet, the gyroscope and VR
-// are answered as absent.
-P.gallery = function () { return null; };
-P.map = function () { return null; };
-P.location = function () { return { heading: 0 }; };
-P.isPlaying = function () { return false; };
-P.startAutoPlay = function () { };
-P.stopAutoPlay = function () { };
-P.fisheyeDistortion = function () { return 0; };
-P.setFisheyeDistortion = function () { };
-P.checkForGyroscope = function () { this._fire('ongyroscopeavailable', [false]); };
-P.enableGyroscope = function () { };
-P.gyroscopeEnabled = function () { return false; };
-P.isVRModeEnabled = function () { return false; };
-P.enterVRMode = function () { };
-P.exitVRMode = function () { };
+// ---------------------------------------------------------------- compass and radar
+
+// North lies at pan 180 - heading; the angle (clockwise, degrees) at which north is seen.
+P._northAngle = function () { return (180 - this.location().heading) - (this.planar ? 0 : this.view.pan); };
+P.location = function () {
+    var l = (this.node && this.node.location) || {}, h = num(l.heading, 0);
+    return { heading: isFinite(h) ? h : 0, lat: num(l.lat, NaN), lon: num(l.lon, NaN) };
+};
+function layerCanvas(el) {
+    var c = document.createElement('canvas');
+    c.style.cssText = 'position:absolute;pointer-events:none;transform-origin:50% 50%;';
+    el.dom.appendChild(c);
+    return c;
+}
+// Dial, needle and frame each have their own canvas; only the turning one moves.
+Element.prototype._isCompass = function () { return !!(this.skindial || this.skinneedle || this.skinframe || this.type === 'radar'); };
+Element.prototype._drawCompass = function () {
+    var self = this;
+    if (!this._parts) {
+        this._parts = {};
+        if (this.type === 'radar') this._parts.radar = layerCanvas(this);
+        ['skindial', 'skinneedle', 'skinframe'].forEach(function (k) { if (self[k]) self._parts[k] = layerCanvas(self); });
+        this.dom.appendChild(this.canvas); // the element's own skin on top
+    }
+    ['skindial', 'skinneedle', 'skinframe'].forEach(function (k) { if (self._parts[k]) renderSkin(self, self[k], self._parts[k]); });
+    this._lastAngle = null;
+    this._orient();
+};
+Element.prototype._orient = function () {
+    if (!this._parts || !this.viewer.node) return;
+    var a = this.viewer._northAngle(), v = this.viewer.view;
+    var key = a + ':' + v.hfov;
+    if (key === this._lastAngle) return;
+    this._lastAngle = key;
+    var turning = this.rotatedial ? this._parts.skindial : this._parts.skinneedle;
+    if (turning) turning.style.transform = 'rotate(' + a + 'deg)';
+    var c = this._parts.radar;
+    if (c) drawRadar(this, c, Math.max(1, Math.round(this.pxWidth)), Math.max(1, Math.round(this.pxHeight)), num(this.radius, 0.99), -a, v.hfov, this);
+};
+// The view's sector, seen from above with north up; the context's styles from "radarcontext".
+function drawRadar(owner, c, w, h, radius, dirDeg, hfov, ctxOwner) {
+    if (c.width !== w || c.height !== h) { c.width = w; c.height = h; }
+    c.style.left = '0px'; c.style.top = '0px'; c.style.width = w + 'px'; c.style.height = h + 'px';
+    var g = c.getContext('2d');
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.clearRect(0, 0, w, h);
+    g.fillStyle = 'rgba(255,255,255,0.5)'; g.strokeStyle = '#ccc'; g.lineWidth = 1;
+    if (ctxOwner.radarcontext !== undefined && ctxOwner._radarFn === undefined) ctxOwner._radarFn = compile(ctxOwner.radarcontext, 'radarcontext');
+    if (ctxOwner._radarFn) call(ctxOwner._radarFn, ctxOwner, [g], 'radarcontext');
+    var r = clamp(radius, 0, 1) * Math.min(w, h) / 2, mid = rad(dirDeg) - Math.PI / 2, half = rad(Math.min(hfov, 359)) / 2;
+    g.beginPath(); g.moveTo(w / 2, h / 2); g.arc(w / 2, h / 2, r, mid - half, mid + half); g.closePath();
+    g.fill(); g.stroke();
+}
+P._orientAll = function () { this.elementList.forEach(function (e) { if (e._parts) e._orient(); }); if (this.mapElement) this.mapElement._radar(); };
+
+// ---------------------------------------------------------------- tours
+
+P._galleryEntries = function () {
+    var list = this.params && Array.isArray(this.params.gallery) ? this.params.gallery : [];
+    return list.filter(function (e) { return e && typeof e.href === 'string' && e.href; });
+};
+P._currentEntry = function (entries) {
+    var here = this.paramsUrl, base = this.galleryBase;
+    for (var i = 0; i < entries.length; i++) if (resolve(entries[i].href, base) === here) return i;
+    return 0;
+};
+P.gallery = function () {
+    var entries = this._galleryEntries(), self = this;
+    if (!entries.length) return null;
+    var cur = this._currentEntry(entries), n = entries.length;
+    return {
+        length: n, current: cur,
+        previous: function () { return (cur - 1 + n) % n; },
+        next: function () { return (cur + 1) % n; },
+        set: function (i) { self._switchTo(i); }
+    };
+};
+P._switchTo = function (i) {
+    var entries = this._galleryEntries();
+    i = Math.floor(num(i, -1));
+    if (i < 0 || i >= entries.length) return;
+    var url = resolve(entries[i].href, this.galleryBase);
+    if (!url || url === this.paramsUrl || this._switching) return;
+    this._switching = true;
+    this.switchStartedAt = now();
+    this._load(url, null);
+};
+
+// The thumbnail strip: one box per tour entry, its caption as text.
+function GalleryElement(viewer, def) {
+    var d = {}; Object.keys(def || {}).forEach(function (k) { d[k] = def[k]; });
+    if (d.width === undefined) d.width = '100%';
+    Element.call(this, viewer, d, 'gallery');
+    this.strip = document.createElement('div');
+    this.strip.style.cssText = 'position:absolute;left:0;top:0;bottom:0;right:0;overflow:hidden;white-space:nowrap;text-align:left;perspective:600px;';
+    this.dom.appendChild(this.strip);
+    var self = this;
+    this.strip.addEventListener('wheel', function (e) { e.preventDefault(); self.strip.scrollLeft += e.deltaY + e.deltaX; self._tilt(); }, { passive: false });
+    this.strip.addEventListener('scroll', function () { self._tilt(); });
+}
+GalleryElement.prototype = Object.create(Element.prototype);
+GalleryElement.prototype.fill = function () {
+    var v = this.viewer, entries = v._galleryEntries(), cur = v._currentEntry(entries), self = this;
+    var tw = num(this.thumbnailWidth, 96), th = num(this.thumbnailHeight, 96), pad = num(this.thumbnailPadding, 8);
+    this.strip.textContent = '';
+    this.items = entries.map(function (e, i) {
+        var box = document.createElement('div'), sel = i === cur;
+        var base = 'display:inline-block;position:relative;vertical-align:top;overflow:hidden;cursor:pointer;' +
+            'width:' + tw + 'px;height:' + th + 'px;margin:' + pad + 'px ' + (pad / 2) + 'px;background:#333;';
+        var style = function (hover) {
+            box.style.cssText = base + (self.thumbstyle || '') + ';' + (hover ? self.thumbstylehover || '' : '') + ';' + (sel ? self.selectionstyle || '' : '');
+            if (box._tilt) box.style.transform = box._tilt;
+        };
+        style(false);
+        if (typeof e.thumbnail === 'string') {
+            var img = document.createElement('img');
+            img.alt = ''; img.draggable = false;
+            img.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;object-fit:cover;pointer-events:none;';
+            img.onerror = function () { img.style.display = 'none'; };
+            img.src = resolve(e.thumbnail, v.galleryBase);
+            box.appendChild(img);
+        }
+        if (e.text !== undefined && e.text !== null) {
+            var cap = document.createElement('div');
+            cap.style.cssText = self.contentstyle || 'position:absolute;left:4px;right:4px;bottom:4px;color:#fff;font:11px sans-serif;';
+            cap.textContent = String(e.text); // from any parameter file in the folder: text, never markup
+            box.appendChild(cap);
+        }
+        box.setAttribute('data-entry', String(i));
+        box.addEventListener('mouseenter', function () { style(true); });
+        box.addEventListener('mouseleave', function () { style(false); });
+        box.addEventListener('click', function (ev) { ev.stopPropagation(); v._switchTo(i); });
+        self.strip.appendChild(box);
+        box._style = style;
+        return box;
+    });
+    this._tilt();
+};
+// "tilt": the thumbnails cut by the strip's edges lean away.
+GalleryElement.prototype._tilt = function () {
+    if (this.edgeEffect !== 'tilt' || !this.items) return;
+    var w = this.strip.clientWidth, sl = this.strip.scrollLeft;
+    this.items.forEach(function (b) {
+        var l = b.offsetLeft - sl, r = l + b.offsetWidth, t = '';
+        if (l < 0) t = 'rotateY(' + clamp(-l / b.offsetWidth, 0, 1) * 60 + 'deg)';
+        else if (r > w) t = 'rotateY(' + -clamp((r - w) / b.offsetWidth, 0, 1) * 60 + 'deg)';
+        b._tilt = t; b.style.transform = t;
+    });
+};
+
+// ---------------------------------------------------------------- map
+
+function mercator(lat, lon) {
+    var s = Math.sin(rad(clamp(lat, -85, 85)));
+    return [(lon + 180) / 360, 0.5 - Math.log((1 + s) / (1 - s)) / (4 * Math.PI)];
+}
+function MapElement(viewer, def) {
+    var d = {}; Object.keys(def || {}).forEach(function (k) { d[k] = def[k]; });
+    if (d.width === undefined) d.width = '100%';
+    Element.call(this, viewer, d, 'map');
+    this.handlers.onmarkerclick = compile(def.onmarkerclick, 'map.onmarkerclick');
+    var p = this.panel = document.createElement('div');
+    p.style.cssText = (this.contentstyle || 'position:absolute;left:4px;right:4px;top:4px;bottom:4px;overflow:hidden;') + ';background:#dfe6e9;';
+    this.tileLayer = document.createElement('div');
+    this.tileLayer.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;';
+    this.markerLayer = document.createElement('div');
+    this.markerLayer.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;';
+    this.radarCanvas = document.createElement('canvas');
+    this.radarCanvas.style.cssText = 'position:absolute;pointer-events:none;';
+    p.appendChild(this.tileLayer); p.appendChild(this.radarCanvas); p.appendChild(this.markerLayer);
+    this.dom.appendChild(p);
+    this.zoomLevel = clamp(Math.round(num(this.zoom, 14)), 1, 19);
+    this.osmTiles = {};
+    var self = this;
+    if (this.zoomcontrols) ['+', '\u2212'].forEach(function (label, i) {
+        var b = document.createElement('div');
+        b.textContent = label;
+        b.style.cssText = 'position:absolute;right:8px;top:' + (8 + i * 30) + 'px;width:26px;height:26px;line-height:26px;text-align:center;' +
+            'background:#fff;color:#333;font:bold 18px sans-serif;cursor:pointer;border-radius:2px;box-shadow:0 1px 3px rgba(0,0,0,0.4);z-index:2;';
+        b.addEventListener('click', function (e) { e.stopPropagation(); self.zoomLevel = clamp(self.zoomLevel + (i ? -1 : 1), 1, 19); self._layout(false); });
+        p.appendChild(b);
+    });
+    var t = String(this.gmapstype || '');
+    if (t && t !== 'osm') this._loadGoogle();
+}
+MapElement.prototype = Object.create(Element.prototype);
+// The tour entries with a location of finite numbers; others have no marker.
+MapElement.prototype.markers = function () {
+    var v = this.viewer, entries = v._galleryEntries();
+    return entries.map(function (e, i) {
+        var l = e.location, lat = l && l.lat, lon = l && l.lon;
+        return l && typeof l === 'object' && typeof lat === 'number' && typeof lon === 'number' && isFinite(lat) &&
+            isFinite(lon) && Math.abs(lat) <= 90 && Math.abs(lon) <= 180
+            ? { index: i, lat: lat, lon: lon } : null;
+    }).filter(function (m) { return m; });
+};
+MapElement.prototype.updateSize = function () { Element.prototype.updateSize.call(this); if (this.panel) this._layout(false); };
+MapElement.prototype.center = function () { this._layout(true); };
+MapElement.prototype._layout = function (fit) {
+    var v = this.viewer, ms = this.markers(), W = this.panel.clientWidth, H = this.panel.clientHeight, self = this;
+    if (!ms.length || W < 2 || H < 2) { this.markerLayer.textContent = ''; return; }
+    var pts = ms.map(function (m) { return mercator(m.lat, m.lon); });
+    var x0 = Math.min.apply(null, pts.map(function (p) { return p[0]; })), x1 = Math.max.apply(null, pts.map(function (p) { return p[0]; }));
+    var y0 = Math.min.apply(null, pts.map(function (p) { return p[1]; })), y1 = Math.max.apply(null, pts.map(function (p) { return p[1]; }));
+    if (fit || !this.centre) {
+        this.centre = [(x0 + x1) / 2, (y0 + y1) / 2];
+        var z = clamp(Math.round(num(this.zoom, 14)), 1, 19);
+        while (z > 1 && ((x1 - x0) * 256 * Math.pow(2, z) > W - 60 || (y1 - y0) * 256 * Math.pow(2, z) > H - 80)) z--;
+        this.zoomLevel = z;
+    }
+    var scale = 256 * Math.pow(2, this.zoomLevel), cx = this.centre[0], cy = this.centre[1];
+    this._project = function (p) { return [W / 2 + (p[0] - cx) * scale, H / 2 + (p[1] - cy) * scale]; };
+    if (String(this.gmapstype) === 'osm') this._osm(W, H, scale, cx, cy);
+    var cur = v._currentEntry(v._galleryEntries());
+    // Made once a scene; a layout only moves them.
+    if (this._markersFor !== v.node) {
+        this._markersFor = v.node;
+        this.markerLayer.textContent = '';
+        this.markerImgs = ms.map(function (m) {
+            var img = document.createElement('img'), active = m.index === cur;
+            img.src = resolve(active ? 'vxp_marker_lima.png' : 'vxp_marker_redorange.png', v.paramsUrl);
+            img.alt = ''; img.draggable = false;
+            img.onerror = function () { img.onerror = null; img.removeAttribute('src'); img.style.background = active ? '#9c3' : '#f63'; };
+            img.style.cssText = 'position:absolute;width:30px;height:48px;cursor:pointer;z-index:' + (active ? 2 : 1) + ';';
+            img.setAttribute('data-entry', String(m.index));
+            img.addEventListener('click', function (e) {
+                e.stopPropagation();
+                v._switchTo(m.index);
+                call(self.handlers.onmarkerclick, self, [m.index], 'map.onmarkerclick');
+            });
+            self.markerLayer.appendChild(img);
+            return img;
+        });
+    }
+    this._active = null;
+    ms.forEach(function (m, k) {
+        var at = self._project(pts[k]), img = self.markerImgs[k];
+        if (img) { img.style.left = (at[0] - 15) + 'px'; img.style.top = (at[1] - 42) + 'px'; }
+        if (m.index === cur) self._active = pts[k];
+    });
+    this._radarKey = null;
+    this._radar();
+};
+// OpenStreetMap tiles behind the markers; one that does not come is left out.
+MapElement.prototype._osm = function (W, H, scale, cx, cy) {
+    var z = this.zoomLevel, n = Math.pow(2, z), used = {}, self = this;
+    var tx0 = Math.floor((cx * scale - W / 2) / 256), tx1 = Math.floor((cx * scale + W / 2) / 256);
+    var ty0 = Math.max(0, Math.floor((cy * scale - H / 2) / 256)), ty1 = Math.min(n - 1, Math.floor((cy * scale + H / 2) / 256));
+    for (var ty = ty0; ty <= ty1; ty++) for (var tx = tx0; tx <= tx1; tx++) {
+        var wx = ((tx % n) + n) % n, key = z + '/' + wx + '/' + ty, img = this.osmTiles[key];
+        if (!img) {
+            img = this.osmTiles[key] = document.createElement('img');
+            img.alt = ''; img.draggable = false;
+            img.onerror = function () { this.style.visibility = 'hidden'; };
+            img.style.cssText = 'position:absolute;width:256px;height:256px;pointer-events:none;';
+            img.src = 'https://tile.openstreetmap.org/' + key + '.png';
+            this.tileLayer.appendChild(img);
+        }
+        img.style.left = (W / 2 + tx * 256 - cx * scale) + 'px';
+        img.style.top = (H / 2 + ty * 256 - cy * scale) + 'px';
+        img.style.display = '';
+        used[key] = 1;
+    }
+    Object.keys(this.osmTiles).forEach(function (k) { if (!used[k]) self.osmTiles[k].style.display = 'none'; });
+};
+MapElement.prototype._radar = function () {
+    var r = this.radar, c = this.radarCanvas, v = this.viewer;
+    if (!r || typeof r !== 'object' || !this._active || !this._project || !v.node) { c.style.display = 'none'; return; }
+    var key = v._northAngle() + ':' + v.view.hfov + ':' + this.zoomLevel;
+    if (key === this._radarKey) return;
+    this._radarKey = key;
+    var w = clamp(Math.round(num(r.width, 256)), 8, 1024), at = this._project(this._active);
+    c.style.display = '';
+    drawRadar(this, c, w, w, num(r.radius, 0.99), -v._northAngle(), v.view.hfov, r);
+    c.style.left = (at[0] - w / 2) + 'px'; c.style.top = (at[1] - w / 2) + 'px';
+};
+// The Google kinds: the Maps API with the export's key; without it the plain panel stays.
+MapElement.prototype._loadGoogle = function () {
+    var self = this, s = document.createElement('script');
+    s.async = true;
+    s.onerror = function () { if (s.parentNode) s.parentNode.removeChild(s); };
+    s.onload = function () { if (global.google && google.maps && google.maps.Map) self._google(); };
+    s.src = 'https://maps.googleapis.com/maps/api/js?key=' + encodeURIComponent(String(this.apikey || ''));
+    document.head.appendChild(s);
+};
+MapElement.prototype._google = function () {
+    var v = this.viewer, ms = this.markers(), self = this;
+    if (!ms.length) return;
+    // Only now, with the API loaded, are the marker literals evaluated.
+    var icon = function (src) { try { return typeof src === 'string' ? (0, eval)('(' + src + ')') : undefined; } catch (e) { return undefined; } };
+    var plain = icon(this.gmarker), active = icon(this.gmarkeractive), cur = v._currentEntry(v._galleryEntries());
+    var holder = document.createElement('div');
+    holder.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;';
+    this.tileLayer.appendChild(holder);
+    var map = new google.maps.Map(holder, { zoom: this.zoomLevel, mapTypeId: String(this.gmapstype),
+        zoomControl: !!this.zoomcontrols, mapTypeControl: !!this.typecontrols, streetViewControl: false,
+        center: { lat: ms[0].lat, lng: ms[0].lon } });
+    ms.forEach(function (m) {
+        var mk = new google.maps.Marker({ position: { lat: m.lat, lng: m.lon }, map: map, icon: m.index === cur ? active : plain });
+        mk.addListener('click', function () { v._switchTo(m.index); call(self.handlers.onmarkerclick, self, [m.index], 'map.onmarkerclick'); });
+    });
+    this.markerLayer.style.display = 'none';
+};
+P.map = function () { return this.mapElement && this.mapElement.markers().length ? this.mapElement : null; };
+
+// ---------------------------------------------------------------- context menu
+
+function plainCaption(text) {
+    // Entities as the author wrote them, tags dropped: parsed in an inert document.
+    var doc = new DOMParser().parseFromString('<body>' + String(text == null ? '' : text), 'text/html');
+    return doc.body.textContent;
+}
+function ContextMenu(viewer, def) {
+    var self = this;
+    this.viewer = viewer; this.def = def; this.id = def.id || 'menu';
+    this.handlers = { onshow: compile(def.onshow, 'menu.onshow') };
+    this.items = (Array.isArray(def.items) ? def.items : []).map(function (it) {
+        var item = { viewer: viewer, caption: typeof it.caption === 'string' ? it.caption : '', id: it.id, visible: true,
+                     get: function (id) { return viewer.get(id); } };
+        item.onclick = compile(it.onclick, 'menu item onclick');
+        var init = compile(it.oninit, 'menu item oninit');
+        if (init) call(init, item, [], 'menu item oninit');
+        return item;
+    });
+    this.dom = document.createElement('div');
+    this.dom.className = 'vexoViewerElement vexoViewerMenu';
+    this.dom.style.display = 'none';
+    viewer.root.appendChild(this.dom);
+    this.dom.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
+    this.dom.addEventListener('contextmenu', function (e) { e.preventDefault(); e.stopPropagation(); });
+    document.addEventListener('pointerdown', function (e) { if (!self.dom.contains(e.target)) self.hide(); }, true);
+}
+ContextMenu.prototype.getItem = function (id) { return this.items.filter(function (i) { return i.id === id; })[0] || null; };
+ContextMenu.prototype.hide = function () { this.dom.style.display = 'none'; };
+// Hidden items go; a separator only stands between two shown items.
+ContextMenu.prototype.update = function () {
+    var self = this, d = this.dom, shown = [];
+    this.items.forEach(function (i) {
+        if (i.caption === '-') { if (shown.length && shown[shown.length - 1].caption !== '-') shown.push(i); }
+        else if (i.visible !== false) shown.push(i);
+    });
+    while (shown.length && shown[shown.length - 1].caption === '-') shown.pop();
+    d.textContent = '';
+    shown.forEach(function (i) {
+        var row = document.createElement('div');
+        if (i.caption === '-') {
+            row.className = 'vexoViewerMenuSeparator';
+            row.style.cssText = 'height:1px;margin:3px 6px;background:rgba(0,0,0,0.25);';
+        } else {
+            row.className = 'vexoViewerMenuItem';
+            row.textContent = plainCaption(i.caption);
+            row.style.cssText = 'padding:4px 14px;white-space:nowrap;cursor:pointer;';
+            row.addEventListener('mouseenter', function () { row.style.background = 'rgba(0,0,0,0.12)'; });
+            row.addEventListener('mouseleave', function () { row.style.background = ''; });
+            row.addEventListener('click', function (e) {
+                e.stopPropagation(); self.hide();
+                call(i.onclick, i, [], 'menu item onclick');
+            });
+        }
+        d.appendChild(row);
+    });
+};
+ContextMenu.prototype.show = function (x, y) {
+    var d = this.dom;
+    d.style.cssText = 'position:absolute;z-index:20;font:13px sans-serif;color:#222;text-align:left;padding:4px 0;min-width:120px;' +
+        'background:#fff;' + (this.def.style || '') + ';left:' + x + 'px;top:' + y + 'px;';
+    if (this.handlers.onshow) call(this.handlers.onshow, this, [], 'menu.onshow');
+    else this.update();
+    var R = this.viewer.root;
+    // Kept inside the viewer.
+    d.style.left = Math.max(0, Math.min(x, R.clientWidth - d.offsetWidth)) + 'px';
+    d.style.top = Math.max(0, Math.min(y, R.clientHeight - d.offsetHeight)) + 'px';
+};
+
+// ---------------------------------------------------------------- auto-play
+
+P.isPlaying = function () { return !!this.playing; };
+P.startAutoPlay = function () {
+    if (this.playing) return;
+    this.playing = true; this._playLast = null; this._resumeAt = 0;
+    this._fire('onplay', []);
+    this._loop();
+};
+P.stopAutoPlay = function () {
+    if (!this.playing) return;
+    this.playing = false;
+    this._fire('onstop', []);
+};
+// A user's hand on the view stops the play; with "restart" it comes back after that many seconds.
+P._userAction = function () {
+    var a = (this.node && this.node.autoplay) || {}, restart = num(a.restart, 0);
+    if (this.playing) { this.stopAutoPlay(); this._resume = restart > 0; }
+    if (this._resume) this._resumeAt = now() + restart * 1000;
+};
+P._autoPlayStep = function (t) {
+    if (!this.playing) {
+        if (this._resume && this._resumeAt && t >= this._resumeAt && !this._pointerDown && !this.motion) { this._resume = false; this.startAutoPlay(); }
+        return;
+    }
+    if (this.anim || this.motion || this.animLock) { this._playLast = t; return; }
+    // Real time, so a slow machine turns at the same rate in fewer steps.
+    var dt = this._playLast ? Math.min(1, (t - this._playLast) / 1000) : 0;
+    this._playLast = t;
+    if (!dt) return;
+    var a = (this.node && this.node.autoplay) || {}, v = this.view;
+    if (this.planar) {
+        v.pan += num(a.x, 0) * this.flatSize[0] * dt; v.tilt += num(a.y, 0) * this.flatSize[1] * dt;
+    } else {
+        v.pan += num(a.pan, 0) * dt; v.tilt += num(a.tilt, 0) * dt;
+    }
+    var z = num(a.zoom, 1);
+    if (z > 0) v.hfov *= Math.pow(z, dt);
+    this.view = this._limit(v);
+    this.redraw();
+};
+
+// ---------------------------------------------------------------- audio
+
+function AudioElement(viewer, def) {
+    var self = this;
+    this.viewer = viewer; this.id = def.id; this.src = def.src;
+    this.audio = new Audio();
+    this.audio.loop = !!def.loop;
+    this.audio.preload = 'auto';
+    this.audio.src = resolve(def.src, viewer.paramsUrl);
+    this.audio.addEventListener('play', function () { viewer._fire('onstartaudio', [self.id]); });
+    this.audio.addEventListener('pause', function () { viewer._fire('onstopaudio', [self.id]); });
+    this.audio.addEventListener('error', function () { self.failed = true; });
+    if (def.autoplay) this.play(true);
+}
+AudioElement.prototype.isPlaying = function () { return !this.audio.paused && !this.audio.ended; };
+AudioElement.prototype.play = function (waitForGesture) {
+    var self = this, p;
+    this.wanted = true;
+    try { p = this.audio.play(); } catch (e) { p = null; }
+    if (p && p.catch) p.catch(function () {
+        // Blocked until the user's first gesture.
+        if (!waitForGesture || self._waiting) return;
+        self._waiting = function () {
+            ['pointerdown', 'keydown', 'touchend'].forEach(function (k) { document.removeEventListener(k, self._waiting, true); });
+            self._waiting = null;
+            if (self.wanted && !self.destroyed) { var q = self.audio.play(); if (q && q.catch) q.catch(function () { }); }
+        };
+        ['pointerdown', 'keydown', 'touchend'].forEach(function (k) { document.addEventListener(k, self._waiting, true); });
+    });
+};
+AudioElement.prototype.pause = function () { this.wanted = false; this.audio.pause(); };
+AudioElement.prototype.destroy = function () { this.destroyed = true; this.wanted = false; this.audio.pause(); this.audio.removeAttribute('src'); this.audio.load(); };
+
+// A global sound plays on across scenes; a scene's own is replaced by the next scene's.
+P._setupAudio = function (first) {
+    var p = this.params, self = this;
+    this.audios = this.audios || {};
+    if (this.audios.lAudio) { this.audios.lAudio.destroy(); delete this.audios.lAudio; }
+    var defs = [];
+    if (first && p.audio && typeof p.audio === 'object') defs.push(p.audio);
+    if (this.node && this.node.audio && typeof this.node.audio === 'object') defs.push(this.node.audio);
+    defs.forEach(function (d) {
+        if (typeof d.src !== 'string' || !d.src || typeof d.id !== 'string') return;
+        if (self.audios[d.id]) return;
+        self.audios[d.id] = new AudioElement(self, d);
+    });
+};
+
+// ---------------------------------------------------------------- little planet
+
+P.fisheyeDistortion = function () { return this.fisheye || 0; };
+// 0 is the rectilinear view, 1 the stereographic one, blended in between; drawn only by WebGL.
+P.setFisheyeDistortion = function (v) {
+    if (!this.webglAvailable) { this.fisheye = 0; return; }
+    this.fisheye = clamp(num(v, 0), 0, 1);
+    this.redraw();
+};
+
+// ---------------------------------------------------------------- gyroscope
+
+P.checkForGyroscope = function () {
+    var self = this, done = false;
+    function answer(ok) {
+        if (done) return; done = true;
+        global.removeEventListener('deviceorientation', probe);
+        self.gyroAvailable = ok;
+        self._fire('ongyroscopeavailable', [ok]);
+    }
+    function probe(e) { answer(e && e.alpha !== null && e.alpha !== undefined); }
+    if (!('DeviceOrientationEvent' in global)) { answer(false); return; }
+    global.addEventListener('deviceorientation', probe);
+    setTimeout(function () { answer(false); }, 1000);
+};
+P.gyroscopeEnabled = function () { return !!this.gyroOn; };
+P.enableGyroscope = function (on) {
+    var self = this;
+    on = !!on && !!this.gyroAvailable && !this.planar;
+    if (on === !!this.gyroOn) return on;
+    this.gyroOn = on;
+    if (!this._gyroListener) this._gyroListener = function (e) {
+        if (!self.gyroOn || e.alpha === null) return;
+        var o = (screen.orientation && screen.orientation.angle) || global.orientation || 0;
+        // The device's back looks at the view: alpha turns the pan, beta lifts the tilt.
+        var pan = -num(e.alpha, 0) - o, tilt = 90 - num(e.beta, 90);
+        if (self._gyroZero === undefined) self._gyroZero = self.view.pan - pan;
+        self.view = self._limit({ pan: pan + self._gyroZero, tilt: -tilt, hfov: self.view.hfov });
+        self.redraw();
+    };
+    if (on) { this._gyroZero = undefined; global.addEventListener('deviceorientation', this._gyroListener); }
+    else global.removeEventListener('deviceorientation', this._gyroListener);
+    this._fire('ongyroscopetoggle', [on]);
+    return on;
+};
+
+// ---------------------------------------------------------------- VR
+
+// Split screen: the same view for each eye, side by side (a panorama has no depth to show).
+P.isVRModeEnabled = function () { return !!this.vr; };
+P.enterVRMode = function () {
+    if (this.vr || this.planar || !this.webglAvailable) return;
+    this.vr = true;
+    this.hotspotLayer.style.display = 'none';
+    this._fire('onentervrmode', []);
+    this.redraw();
+};
+P.exitVRMode = function () {
+    if (!this.vr) return;
+    this.vr = false;
+    this.hotspotLayer.style.display = '';
+    this._fire('onexitvrmode', []);
+    this.redraw();
+};
 
 global.vexoViewer = {
     insert: function (id, paramsUrl, options) {

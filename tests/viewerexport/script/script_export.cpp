@@ -5,12 +5,10 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "engine/render/tiles/tiled_export.h"
 #include "viewerexport/export_applet.h"
-#include "viewerexport/json_parameters.h"
+#include "viewerexport/output_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QUrl>
 
 namespace vxtest {
@@ -38,18 +36,9 @@ bool copyResource(const wchar_t* source, const wchar_t* target)
     return QFile::copy(QString::fromWCharArray(source).mid(1), to);
 }
 
-// In place of the driver's page: the same element id and the same start call.
-bool writePage(const QString& path, const QString& params)
+void locationOf(void* panorama, QJsonObject* location, bool, bool)
 {
-    QFile templ(QStringLiteral(VX_SOURCE_DIR "/tests/viewerexport/script/test_page.html"));
-    if (!templ.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray quoted = QJsonDocument(QJsonArray{params}).toJson(QJsonDocument::Compact);
-    quoted = quoted.mid(1, quoted.size() - 2).replace("</", "<\\/");
-    QByteArray html = templ.readAll();
-    html.replace("@PARAMS@", quoted);
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(html) == html.size();
+    *location = static_cast<const ScriptExport*>(panorama)->location;
 }
 
 } // namespace
@@ -58,6 +47,8 @@ bool ScriptExport::write() const
 {
     QDir().mkpath(folder);
     const std::wstring out = (folder + QLatin1Char('/')).toStdWString();
+    // The program's own viewer script, from the build's program folder.
+    static const std::wstring programDir = QStringLiteral(VX_BIN_DIR "/").toStdWString();
     cbl::_VXAQTVRRecord record{};
     record.image = image;
     record.imageKind = 1;
@@ -70,26 +61,28 @@ bool ScriptExport::write() const
     record.spherical = 1;
     record.jpegQuality = 90;
     record.flatImage = flat ? 1 : 0;
+    record.pageAdjust = 1; // the page fills the browser's window
+    record.programDir = programDir.c_str();
     record.writeTiledImageData = writeTiles;
     record.exportResourceHotspot = copyResource;
+    record.context = const_cast<ScriptExport*>(this);
+    record.getJsonLocationData = locationOf;
     std::vector<cbl::hotSpotv3*> list = hotspots;
     record.hotspots = list.empty() ? nullptr : &list;
     cbl::_VXAQTVRRecord* saved = cbl::parcd;
     cbl::parcd = &record;
-    cbl::ViewerProperties props;
+    cbl::ViewerProperties& props = cbl::viewerProps;
     props.panoWidth = width;
     props.panoHeight = height;
     props.outputPath = out + base + L".html";
     cbl::Settings::aconfig.outputScale = 100;
-    const std::wstring params = base + L".js", controls = base + L"_controls.js";
-    const int result = cbl::JsonParameters::createJSONandImageData(out.c_str(), L"", out.c_str(), L"", params.c_str(),
-                                                                   controls.c_str(), L"", L"vexoViewerGallery.js",
-                                                                   &record, props);
+    std::wstring pageName, params, controls;
+    cbl::createFileNames(base.c_str(), pageName, params, controls,
+                         cbl::Settings::aconfig.ExtensionJSON ? L".json" : L".js");
+    const int result = cbl::createAppletFiles(out.c_str(), out.c_str(), out.c_str(), pageName.c_str(),
+                                              params.c_str(), controls.c_str(), L"", params.c_str());
     cbl::parcd = saved;
-    const QString script = folder + QStringLiteral("/vexoViewer.js");
-    QFile::remove(script);
-    return result != 0 && QFile::copy(QStringLiteral(VX_BIN_DIR "/VexoraViewer/vexoViewer.js"), script) &&
-           writePage(folder + QLatin1Char('/') + page(), paramsFile());
+    return result == 0;
 }
 
 void plainSettings(double pan, double tilt, double hfov)

@@ -1,11 +1,11 @@
 #pragma once
-// Viewer exports for the browser tests: the library's parameter-file writer with the real tile
-// writer behind the record's tile callback, the viewer script beside them, and a small page
-// that starts the viewer (in place of the driver's page).
+// Viewer exports for the browser tests: the export's whole file set (script, parameter file,
+// page) with the real tile writer behind the record's tile callback.
 #include "common/hotspot_record.h"
 #include "viewerexport/viewer_settings.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QString>
 
 #include <memory>
@@ -26,6 +26,7 @@ struct ScriptExport {
     bool flat = false;
     double panExtent = 360, tiltMin = -90, tiltMax = 90;
     std::vector<cbl::hotSpotv3*> hotspots;
+    QJsonObject location; // what the program tells of the panorama's place ("lat", "lon", "heading")
 
     // Writes everything under the settings as they stand (Settings::aconfig, fovconfig);
     // false when the library reported a failure.

@@ -1,19 +1,12 @@
 // The exported viewer in a headless browser, from disk and from a local web server: cube faces
 // in their places, a flat image fitted, a real photograph moved by mouse and wheel, every
 // toolbar design with every element, hotspots, and pages whose names need escaping.
-#include "script_export.h"
+#include "viewer_script_fixture.h"
 
-#include "tests/support/headless_browser.h"
-#include "tests/support/local_http_server.h"
 #include "tests/support/six_colour_sphere.h"
 #include "tests/support/test_data.h"
-#include "tests/support/test_output.h"
-#include "engine/imaging/stream/disk_stream_img_manager.h"
-#include "engine/imaging/stream/stream_image.h"
 #include "viewerexport/export_applet.h"
 #include "viewerexport/viewer_settings.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include <cmath>
 #include <cstdio>
@@ -32,212 +23,6 @@ namespace {
 
 using namespace vxtest;
 using cbl::Settings;
-using cbl::VXRenderer::DiskStreamImgManager;
-using cbl::VXRenderer::StreamImage;
-
-const char* const kViewer = "vexoViewer.get('vexoViewerID')";
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The mean colour of the 5 x 5 pixels around (x, y).
-Rgb colourAt(const QImage& img, int x, int y)
-{
-    int r = 0, g = 0, b = 0, n = 0;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            const QRgb p = img.pixel(std::clamp(x + dx, 0, img.width() - 1), std::clamp(y + dy, 0, img.height() - 1));
-            r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
-        }
-    return {r / n, g / n, b / n};
-}
-
-int distance(const Rgb& a, const Rgb& b)
-{
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-
-Rgb sphereRgb(const SphereColour& c) { return {c.r, c.g, c.b}; }
-
-std::string show(const Rgb& c)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
-    return text;
-}
-
-double lumaStdDev(const QImage& img)
-{
-    double sum = 0, sq = 0;
-    const int n = img.width() * img.height();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            const double l = 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
-            sum += l, sq += l * l;
-        }
-    const double mean = sum / n;
-    return std::sqrt(std::max(0.0, sq / n - mean * mean));
-}
-
-double meanAbsDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))) / 3.0;
-        }
-    return sum / (a.width() * a.height());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// One browser, one web server and the exports for all tests of the program.
-class ViewerScript : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        root_ = new QTemporaryDir;
-        swap_ = new QTemporaryDir;
-        DiskStreamImgManager::setMemorySizeOverride(1ull << 30);
-        DiskStreamImgManager::initialize((swap_->path() + QLatin1Char('/')).toStdWString());
-        browser_ = new HeadlessBrowser;
-        std::string error;
-        if (!browser_->start(error)) {
-            skipReason_ = error;
-            delete browser_;
-            browser_ = nullptr;
-            return;
-        }
-        server_ = new LocalHttpServer;
-        if (!server_->start(root_->path()))
-            skipReason_ = "no local port for the web server";
-    }
-    static void TearDownTestSuite()
-    {
-        delete browser_;
-        delete server_;
-        browser_ = nullptr;
-        server_ = nullptr;
-        DiskStreamImgManager::initialize(L"");
-        DiskStreamImgManager::setMemorySizeOverride(0);
-        delete swap_;
-        delete root_;
-    }
-    void SetUp() override
-    {
-        // Only a machine without the browser skips; a browser that does not come up fails.
-        if (skipReason_ == "chromium not found")
-            GTEST_SKIP() << skipReason_;
-        ASSERT_TRUE(skipReason_.empty()) << skipReason_;
-        savedSettings_ = Settings::aconfig;
-        savedFov_ = Settings::fovconfig;
-        browser_->clearProblems();
-    }
-    void TearDown() override
-    {
-        if (!browser_)
-            return;
-        // Whatever the page still logs after the last check counts too.
-        browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 50); })"));
-        EXPECT_TRUE(browser_->problems().isEmpty()) << browser_->problems().join('\n').toStdString();
-        Settings::aconfig = savedSettings_;
-        Settings::fovconfig = savedFov_;
-    }
-
-    static QString folder(const QString& name) { return root_->path() + QLatin1Char('/') + name; }
-
-    // The page of an export in the named folder, from disk or from the web server.
-    static QString pageUrl(const QString& dir, const QString& page, bool http)
-    {
-        if (http)
-            return server_->url(encodedPath(dir + QLatin1Char('/') + page));
-        return QUrl::fromLocalFile(folder(dir) + QLatin1Char('/') + page).toString(QUrl::FullyEncoded);
-    }
-
-    // Opens the page and waits until the viewer shows its scene with every tile it asked for.
-    static bool open(const QString& url)
-    {
-        if (!browser_->navigate(url))
-            return false;
-        if (browser_->waitFor(QStringLiteral("%1 && %1.node").arg(kViewer), 10000) && settle())
-            return true;
-        ADD_FAILURE() << "the viewer did not show " << url.toStdString() << ": "
-                      << browser_->problems().join('\n').toStdString();
-        return false;
-    }
-
-    static bool settle()
-    {
-        const bool idle =
-            browser_->waitFor(QStringLiteral("%1.ready()").arg(kViewer), 10000);
-        // Two frames, so the last drawing has reached the screen.
-        browser_->evaluate(QStringLiteral("new Promise(function(r){ requestAnimationFrame(function(){ "
-                                          "requestAnimationFrame(function(){ r(true); }); }); })"));
-        return idle;
-    }
-
-    static QJsonValue eval(const QString& js)
-    {
-        QString error;
-        const QJsonValue v = browser_->evaluate(js, &error);
-        EXPECT_TRUE(error.isEmpty()) << js.toStdString() << ": " << error.toStdString();
-        return v;
-    }
-
-    static void setView(double pan, double tilt, double hfov)
-    {
-        eval(QStringLiteral("%1.setView(%2, %3, %4)").arg(kViewer).arg(pan).arg(tilt).arg(hfov));
-        settle();
-    }
-
-    static double viewValue(const char* key)
-    {
-        return eval(QStringLiteral("%1.getView().%2").arg(kViewer, QLatin1String(key))).toDouble();
-    }
-
-    static void keep(const QImage& image, const std::string& name)
-    {
-        image.save(QString::fromStdString(testOutputDir() + "/" + name));
-    }
-
-    cbl::_ViewerSettings savedSettings_;
-    cbl::_FovSettings savedFov_;
-
-    static HeadlessBrowser* browser_;
-    static LocalHttpServer* server_;
-    static QTemporaryDir* root_;
-    static QTemporaryDir* swap_;
-    static std::string skipReason_;
-};
-
-HeadlessBrowser* ViewerScript::browser_ = nullptr;
-LocalHttpServer* ViewerScript::server_ = nullptr;
-QTemporaryDir* ViewerScript::root_ = nullptr;
-QTemporaryDir* ViewerScript::swap_ = nullptr;
-std::string ViewerScript::skipReason_;
-
-// The six-colour sphere as a cube export in the named folder (made once).
-void sphereExport(const QString& dir, const std::wstring& base = L"sphere")
-{
-    if (QFile::exists(dir + QLatin1Char('/') + QString::fromStdWString(base) + QStringLiteral(".html")))
-        return;
-    plainSettings(0, 0, 60);
-    auto image = sphereImage(1024, 512);
-    ScriptExport e;
-    e.folder = dir;
-    e.base = base;
-    e.image = image.get();
-    e.width = 1024;
-    e.height = 512;
-    ASSERT_TRUE(e.write());
-}
 
 TEST_F(ViewerScript, CubeFacesAndMarkersSitWhereTheSphereHasThem)
 {
