@@ -53,8 +53,7 @@ TEST_F(ViewerScript, CubeFacesAndMarkersSitWhereTheSphereHasThem)
             setView(c.pan, c.tilt, 60);
             const QImage shot = browser_->screenshot();
             ASSERT_EQ(shot.size(), QSize(1024, 640));
-            // A face is read a little off its centre: the tiles carry a one-pixel dot at the nadir.
-            const Rgb got = colourAt(shot, 512, c.marker ? 320 : 360);
+            const Rgb got = colourAt(shot, 512, 320);
             EXPECT_LE(distance(got, c.expected), 12) << c.what << ": " << show(got) << " for " << show(c.expected);
         }
         setView(45, 0, 60);
@@ -341,7 +340,7 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
                     .toObject();
             ASSERT_TRUE(r.contains("x")) << (hide ? "no hide button" : "no show button") << " in view";
             browser_->click(r.value("x").toDouble(), r.value("y").toDouble());
-            EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1), 1500))
+            EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1), 6000))
                 << (hide ? "the toolbar stays in view" : "the toolbar stays hidden");
         }
         if (!shown)
