@@ -92,13 +92,33 @@ public:
     void reloadWarpedRightHalf(int index, bool) { record("reloadWarpedRightHalf", index); }
     void reloadWarpedLeftHalf(int index, bool) { record("reloadWarpedLeftHalf", index); }
 
-    bool startStitch() override { return false; }
+    // Started-state backups of every working image (first record); state 2. False when a
+    // backup could not be written.
+    bool startStitch() override;
+    // Drops the repeated first image of a closed circle, then back to the loaded state.
+    void reset() override;
+    // The file-name prefixes of the started-state and the warped backups, in the host's
+    // temporary folder.
+    std::wstring startedBackupPrefix() const;
+    std::wstring warpedBackupPrefix() const;
+    // Deletes the warped backup each image's second record names, when it is this document's
+    // own file in the temporary folder, and clears every such record.
+    void deleteWarpedBackups();
+    // Matches every right image's exposure to its left neighbour along the row (overlaps
+    // 0 ... last - 1); the last overlap is left out when skipLast.
+    void matchExposureChain(bool skipLast);
+    // Black and white levels and the exposure normal from all images' histograms.
+    void exposureLevels();
+    // The levels from 256 grey counts: the darkest and the brightest 1 percent.
+    void exposureLevelsFrom(const uint32_t* grey);
     bool restoreStarted() override { return record("restoreStarted"); }
     bool restoreGAligned() override { return record("restoreGAligned"); }
     bool restoreGAligned(int image) override { return record("restoreGAligned", image); }
     bool restoreExposureCorrected() override { return record("restoreExposureCorrected"); }
     bool restoreCropped() override { return record("restoreCropped"); }
-    void projectedRenderSize(int& width, int& height, _tmapping*) override { width = height = 0; }
+    // Output size of the crop at the output scale (0 x 0 without a crop); fills mapping
+    // when given.
+    void projectedRenderSize(int& width, int& height, _tmapping* mapping) override;
     // Stand-in: an empty panorama of the document's size, keeping the current crop as the
     // rendered one (state 12).
     bool render() override;
@@ -107,8 +127,8 @@ public:
         if (result)
             *result = 0;
     }
-    void UpdateImgLUTs() override {}
-    void UpdateImgLUTs(int) override {}
+    void UpdateImgLUTs() override;
+    void UpdateImgLUTs(int) override { UpdateImgLUTs(); }
     // The automatic crop of the finished row into crop (straightened to a 1 degree tilt), or
     // for a full circle between the centres of the first and the last image.
     void calcCrop(bool fullCircle) override;
