@@ -69,11 +69,17 @@ public:
     // Keeps the overlap of images i and i + 1 within half the narrower full warped width.
     void MaxOverlapCheck(int i);
 
-    // The engine run from the loaded state. Stand-in until the single-row engine lands: it
+    // Runs the stitch from the current stitch state on (resume: a loaded project brought back
+    // to its saved state, with its saved tiles and blend zones, either may be null; fresh: a
+    // stitch the user starts). True when it ran to its end; a cancel or a failed alignment
+    // resets the document to the loaded state and gives false.
+    bool Stitch(bool fullCircle, bool resume, std::vector<char*>* tiles, std::vector<char*>* zones, bool fresh);
+
+    // The project loader's run from the loaded state. Stand-in until the single-row engine lands: it
     // records its arguments, takes the stored overlap results as the overlaps' fine-tuning
     // and reaches state 10; false (a cancel) when stitchCancels is set.
-    bool Stitch(bool full360, bool fromLoad, const OverlapResults* results, const std::vector<int32_t>* values,
-                bool imported);
+    bool stitchRecorded(bool full360, bool fromLoad, const OverlapResults* results,
+                        const std::vector<int32_t>* values, bool imported);
     std::vector<StitchRequest> stitchRequests;
     bool stitchCancels = false;
 
@@ -144,6 +150,14 @@ public:
     bool CalcFOV(tPanoEditMode mode) override;
 
 private:
+    // Clears the host's cancel flag, resets, false.
+    bool stitchReset();
+    // Appends a copy of the first image that closes a 360 degree row.
+    void closeCircle();
+    // Creates the overlaps, or re-initialises those whose stored geometry is out of date;
+    // false when cancelled.
+    bool buildOverlaps();
+
     bool record(const char* step, int argument)
     {
         calls.push_back(std::string(step) + " " + std::to_string(argument));
