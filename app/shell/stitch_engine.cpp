@@ -16,7 +16,7 @@ void stitchMultirow(PanoramaMultiRow& doc, bool a, bool b, bool c, bool d) { doc
 
 bool stitchSingleRow(singlerow::PanoramaSingleRow& doc, bool full360)
 {
-    return doc.stitchRecorded(full360, false, nullptr, nullptr, true);
+    return doc.Stitch(full360, false, nullptr, nullptr, true);
 }
 
 int addMissingLinks(PanoramaMultiRow& doc)
