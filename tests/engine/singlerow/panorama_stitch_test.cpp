@@ -173,16 +173,63 @@ TEST_F(SingleRowStitch, PartialRowOfRenderedViews)
         EXPECT_FALSE(image->workImage->fileInfo.warpedBackup.name.empty());
 }
 
-TEST_F(SingleRowStitch, EmptyDocumentChangesNothing)
+TEST_F(SingleRowStitch, EmptyDocumentChangesNothingButTheSensorPreset)
 {
-    options.panoConfig.sensorFormat = 5;
-    options.panoConfig.sensorWidth = 1.5;
-    options.panoConfig.sensorHeight = 150.0;
-    EXPECT_FALSE(doc->Stitch(false, false, nullptr, nullptr, true));
-    EXPECT_EQ(status.stitchState, 0);
-    EXPECT_FALSE(status.modified);
-    EXPECT_EQ(options.panoConfig.sensorWidth, 2.0) << "the preset comes first";
-    EXPECT_EQ(options.panoConfig.sensorHeight, 100.0);
+    struct Case {
+        int format;
+        double width, height;
+    };
+    for (const Case& c : {Case{5, 2.0, 100.0}, Case{7, 1.5, 150.0}, Case{2, 30.2, 10.0}}) {
+        SCOPED_TRACE(c.format);
+        options.panoConfig.sensorFormat = c.format;
+        options.panoConfig.sensorWidth = 1.5;
+        options.panoConfig.sensorHeight = 150.0;
+        EXPECT_FALSE(doc->Stitch(false, false, nullptr, nullptr, true));
+        EXPECT_EQ(status.stitchState, 0);
+        EXPECT_FALSE(status.modified);
+        EXPECT_EQ(options.panoConfig.sensorWidth, c.width);
+        EXPECT_EQ(options.panoConfig.sensorHeight, c.height);
+    }
+}
+
+// Two views closed into a circle: the first repeated at the end with its mask and history;
+// reset drops it again. A second stitch of the finished row only rebuilds tables.
+TEST_F(SingleRowStitch, ClosingTheCircleAndStitchingAgain)
+{
+    VX_REQUIRE_DATA("synthetic/row/view01.jpg");
+    ASSERT_TRUE(addViews(0, 2));
+    ASSERT_TRUE(doc->Stitch(true, false, nullptr, nullptr, true));
+    ASSERT_EQ(doc->images.size(), 3u);
+    EXPECT_TRUE(options.panoConfig.full360);
+    EXPECT_EQ(doc->images[2]->refCount, 1);
+    EXPECT_EQ(doc->images[2]->workImage->width, doc->images[0]->workImage->width);
+    EXPECT_TRUE(doc->images[0]->fullImage->hasPixels()) << "the first keeps its pixels";
+    EXPECT_EQ(status.stitchState, 10);
+    EXPECT_EQ(doc->overlaps.size(), 2u);
+    EXPECT_EQ(doc->images[2]->projection.exposure->gain, 1.0) << "the repeat is left out of the chain";
+
+    const cbl::singlerow::Overlap* first = doc->overlaps[0];
+    const std::wstring backup = doc->images[1]->workImage->fileInfo.warpedBackup.name;
+    ASSERT_TRUE(doc->Stitch(true, false, nullptr, nullptr, true));
+    EXPECT_EQ(doc->images.size(), 3u) << "no second repeat above the loaded state";
+    EXPECT_EQ(doc->overlaps[0], first);
+    EXPECT_EQ(doc->images[1]->workImage->fileInfo.warpedBackup.name, backup);
+    EXPECT_EQ(status.stitchState, 10);
+
+    doc->reset();
+    EXPECT_EQ(doc->images.size(), 2u);
+    EXPECT_FALSE(options.panoConfig.full360);
+    EXPECT_EQ(status.stitchState, 1);
+}
+
+TEST_F(SingleRowStitch, OneImageBuildsNoOverlaps)
+{
+    VX_REQUIRE_DATA("synthetic/row/view00.jpg");
+    ASSERT_TRUE(addViews(0, 1));
+    ASSERT_TRUE(doc->Stitch(true, false, nullptr, nullptr, true));
+    EXPECT_EQ(doc->images.size(), 1u) << "one image is not closed into a circle";
+    EXPECT_TRUE(doc->overlaps.empty());
+    EXPECT_EQ(status.stitchState, 10);
 }
 
 TEST_F(SingleRowStitch, CancelResetsToLoaded)
