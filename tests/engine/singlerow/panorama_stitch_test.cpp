@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 #include <algorithm>
 
@@ -27,11 +28,9 @@ using cbl::singlerow::PanoramaSingleRow;
 
 constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
 
-PanoImage* loadView(int index)
+PanoImage* loadPicture(const std::string& relative)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", index);
-    QImage q(QString::fromStdString(vxtest::dataDir() + name));
+    QImage q(QString::fromStdString(vxtest::dataDir() + relative));
     if (q.isNull())
         return nullptr;
     q = q.convertToFormat(QImage::Format_ARGB32);
@@ -42,6 +41,13 @@ PanoImage* loadView(int index)
             image->rows[y][4 * x + 3] = 0; // opaque
     }
     return image;
+}
+
+PanoImage* loadView(int index)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", index);
+    return loadPicture(name);
 }
 
 class SingleRowStitch : public ::testing::Test {
@@ -75,10 +81,12 @@ protected:
         cbl::VXRenderer::DiskStreamImgManager::setMemorySizeOverride(0);
         cbl::globalConfig = savedConfig;
     }
-    bool addViews(int first, int count)
+    bool addViews(int first, int count) { return addPictures(first, count, loadView); }
+    template <typename Load>
+    bool addPictures(int first, int count, Load load)
     {
         for (int i = first; i < first + count; ++i) {
-            PanoImage* view = loadView(i);
+            PanoImage* view = load(i);
             if (!view)
                 return false;
             auto* input = new InputImage();
@@ -171,6 +179,30 @@ TEST_F(SingleRowStitch, PartialRowOfRenderedViews)
     dumpRow(*doc, "stitch_synthetic_row");
     for (InputImage* image : doc->images)
         EXPECT_FALSE(image->workImage->fileInfo.warpedBackup.name.empty());
+}
+
+// Three hand-held photographs of a weir, turning right, no focal length known.
+TEST_F(SingleRowStitch, RealPhotographsOfAWeir)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    ASSERT_TRUE(addPictures(1, 3, [](int i) { return loadPicture("/real/weir/weir_" + std::to_string(i) + ".jpg"); }));
+    ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+    EXPECT_EQ(status.stitchState, 10);
+    ASSERT_EQ(doc->overlaps.size(), 2u);
+    std::printf("weir focal %.3f mm\n", options.panoConfig.focalLength);
+    for (int i = 1; i < 3; ++i) {
+        const PanoImage* left = doc->images[size_t(i - 1)]->workImage;
+        const PanoImage* right = doc->images[size_t(i)]->workImage;
+        const int narrower = std::min(left->width + left->cropLeft + left->cropRight,
+                                      right->width + right->cropLeft + right->cropRight);
+        const int overlap = right->overlapWidth + left->cropRight + right->cropLeft;
+        std::printf("weir pair %d: overlap %d of %d, vertical offset %d of %d\n", i, overlap, narrower,
+                    right->verticalOffset, right->height);
+        EXPECT_GE(overlap, narrower / 5);
+        EXPECT_LE(overlap, narrower * 4 / 5);
+        EXPECT_LT(std::abs(right->verticalOffset), right->height / 10);
+    }
+    dumpRow(*doc, "stitch_weir");
 }
 
 TEST_F(SingleRowStitch, EmptyDocumentChangesNothingButTheSensorPreset)
