@@ -117,7 +117,9 @@ public:
     void exposureLevels();
     // The levels from 256 grey counts: the darkest and the brightest 1 percent.
     void exposureLevelsFrom(const uint32_t* grey);
-    bool restoreStarted() override { return record("restoreStarted"); }
+    // Back to the started state: working images reloaded from their started backups where
+    // the stitch changed them, default cameras and exposure, no overlaps, warped backups gone.
+    bool restoreStarted() override;
     bool restoreGAligned() override { return record("restoreGAligned"); }
     bool restoreGAligned(int image) override { return record("restoreGAligned", image); }
     bool restoreExposureCorrected() override { return record("restoreExposureCorrected"); }

@@ -121,6 +121,36 @@ void PanoramaSingleRow::deleteWarpedBackups()
     }
 }
 
+bool PanoramaSingleRow::restoreStarted()
+{
+    if (status->stitchState < 3)
+        return true;
+    if (panoImage) {
+        delete panoImage;
+        panoImage = nullptr;
+        SizeUpdate();
+    }
+    options->setViewerView(nullptr, 0);
+    bool ok = true;
+    for (InputImage* image : images) {
+        PanoImage* work = image ? image->workImage : nullptr;
+        if (!work)
+            continue;
+        const bool changed = work->warped || work->cropLeft > 0 || work->cropRight > 0 || !work->hasPixels();
+        if ((panoramaType == 1 || changed) && !work->reload(work->fileInfo.backup, colorManagement))
+            ok = false;
+        image->selected = false;
+        work->copyStateFrom(SingleRowImage(work));
+    }
+    resetImageProjections();
+    for (Overlap* o : overlaps)
+        delete o;
+    overlaps.clear();
+    deleteWarpedBackups();
+    status->stitchState = 2;
+    return ok;
+}
+
 void PanoramaSingleRow::reset()
 {
     _panoconfig& config = options->panoConfig;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,11 +29,13 @@ using cbl::singlerow::PanoramaSingleRow;
 
 constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
 
-PanoImage* loadPicture(const std::string& relative)
+PanoImage* loadPicture(const std::string& relative, int width = 0)
 {
     QImage q(QString::fromStdString(vxtest::dataDir() + relative));
     if (q.isNull())
         return nullptr;
+    if (width > 0)
+        q = q.scaledToWidth(width, Qt::SmoothTransformation);
     q = q.convertToFormat(QImage::Format_ARGB32);
     auto* image = new PanoImage(q.width(), q.height(), cbl::tPixelType::pixRGBA8);
     for (int y = 0; y < q.height(); ++y) {
@@ -43,11 +46,11 @@ PanoImage* loadPicture(const std::string& relative)
     return image;
 }
 
-PanoImage* loadView(int index)
+PanoImage* loadView(int index, int width = 0)
 {
     char name[64];
     std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", index);
-    return loadPicture(name);
+    return loadPicture(name, width);
 }
 
 class SingleRowStitch : public ::testing::Test {
@@ -81,7 +84,10 @@ protected:
         cbl::VXRenderer::DiskStreamImgManager::setMemorySizeOverride(0);
         cbl::globalConfig = savedConfig;
     }
-    bool addViews(int first, int count) { return addPictures(first, count, loadView); }
+    bool addViews(int first, int count, int width = 0)
+    {
+        return addPictures(first, count, [width](int i) { return loadView(i, width); });
+    }
     template <typename Load>
     bool addPictures(int first, int count, Load load)
     {
@@ -264,14 +270,35 @@ TEST_F(SingleRowStitch, OneImageBuildsNoOverlaps)
     EXPECT_EQ(status.stitchState, 10);
 }
 
-TEST_F(SingleRowStitch, CancelResetsToLoaded)
+// A cancel answered at each poll in turn: the stitch gives false and leaves the loaded
+// state with default cameras, no overlaps and none of its files in the temporary folder.
+TEST_F(SingleRowStitch, CancelAtEveryPollResetsToLoaded)
 {
-    VX_REQUIRE_DATA("synthetic/row/view01.jpg");
-    ASSERT_TRUE(addViews(0, 2));
-    vxtest::RecordingHost::setCanceled(true);
-    EXPECT_FALSE(doc->Stitch(false, false, nullptr, nullptr, true));
-    EXPECT_EQ(status.stitchState, 1);
-    EXPECT_TRUE(doc->overlaps.empty());
+    VX_REQUIRE_DATA("synthetic/row/view02.jpg");
+    ASSERT_TRUE(addViews(0, 2, 400));
+    int polls = 0;
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE(k);
+        vxtest::RecordingHost::setCancelAfter(k);
+        const bool done = doc->Stitch(false, false, nullptr, nullptr, true);
+        polls = vxtest::RecordingHost::cancelQueries();
+        if (done) {
+            EXPECT_GT(k, 3) << "the run polls between its steps";
+            break;
+        }
+        EXPECT_EQ(status.stitchState, 1);
+        EXPECT_TRUE(doc->overlaps.empty());
+        for (InputImage* image : doc->images) {
+            EXPECT_EQ(image->projection.yaw, 0.0);
+            EXPECT_EQ(image->projection.hFov, 45.0);
+            EXPECT_FALSE(image->workImage->warped);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(host.tempFolder())))
+            EXPECT_EQ(entry.path().filename().string().rfind("pan", 0), std::string::npos) << entry.path();
+        ASSERT_LT(k, 400);
+    }
+    vxtest::RecordingHost::setCancelAfter(-1);
+    std::printf("%d cancel polls in a stitch of two views\n", polls);
 }
 
 } // namespace
