@@ -36,7 +36,8 @@ public:
     // The divisor of an image's linear values.
     static double totalFactor(const PanoramaOptions& settings, const InputImage& image);
 
-private:
+    // The default response tables (inv_emor_lut, emor_lut) and their linear lookups; an
+    // argument of 1 or more gives the last entry, a negative one the first.
     static void rebuildTables();
     static double inverse(double x);
     static double response(double y);

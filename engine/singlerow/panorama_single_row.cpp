@@ -39,8 +39,8 @@ void PanoramaSingleRow::prepareForInsert(InputImage* image, bool, bool)
     rebuildThumbnail(image);
 }
 
-bool PanoramaSingleRow::Stitch(bool full360, bool fromLoad, const OverlapResults* results,
-                               const std::vector<int32_t>* values, bool importedRun)
+bool PanoramaSingleRow::stitchRecorded(bool full360, bool fromLoad, const OverlapResults* results,
+                                       const std::vector<int32_t>* values, bool importedRun)
 {
     StitchRequest r;
     r.full360 = full360;

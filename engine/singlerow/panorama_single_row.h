@@ -69,11 +69,17 @@ public:
     // Keeps the overlap of images i and i + 1 within half the narrower full warped width.
     void MaxOverlapCheck(int i);
 
-    // The engine run from the loaded state. Stand-in until the single-row engine lands: it
+    // Runs the stitch from the current stitch state on (resume: a loaded project brought back
+    // to its saved state, with its saved tiles and blend zones, either may be null; fresh: a
+    // stitch the user starts). True when it ran to its end; a cancel or a failed alignment
+    // resets the document to the loaded state and gives false.
+    bool Stitch(bool fullCircle, bool resume, std::vector<char*>* tiles, std::vector<char*>* zones, bool fresh);
+
+    // The project loader's run from the loaded state. Stand-in until the single-row engine lands: it
     // records its arguments, takes the stored overlap results as the overlaps' fine-tuning
     // and reaches state 10; false (a cancel) when stitchCancels is set.
-    bool Stitch(bool full360, bool fromLoad, const OverlapResults* results, const std::vector<int32_t>* values,
-                bool imported);
+    bool stitchRecorded(bool full360, bool fromLoad, const OverlapResults* results,
+                        const std::vector<int32_t>* values, bool imported);
     std::vector<StitchRequest> stitchRequests;
     bool stitchCancels = false;
 
@@ -92,13 +98,35 @@ public:
     void reloadWarpedRightHalf(int index, bool) { record("reloadWarpedRightHalf", index); }
     void reloadWarpedLeftHalf(int index, bool) { record("reloadWarpedLeftHalf", index); }
 
-    bool startStitch() override { return false; }
-    bool restoreStarted() override { return record("restoreStarted"); }
+    // Started-state backups of every working image (first record); state 2. False when a
+    // backup could not be written.
+    bool startStitch() override;
+    // Drops the repeated first image of a closed circle, then back to the loaded state.
+    void reset() override;
+    // The file-name prefixes of the started-state and the warped backups, in the host's
+    // temporary folder.
+    std::wstring startedBackupPrefix() const;
+    std::wstring warpedBackupPrefix() const;
+    // Deletes the warped backup each image's second record names, when it is this document's
+    // own file in the temporary folder, and clears every such record.
+    void deleteWarpedBackups();
+    // Matches every right image's exposure to its left neighbour along the row (overlaps
+    // 0 ... last - 1); the last overlap is left out when skipLast.
+    void matchExposureChain(bool skipLast);
+    // Black and white levels and the exposure normal from all images' histograms.
+    void exposureLevels();
+    // The levels from 256 grey counts: the darkest and the brightest 1 percent.
+    void exposureLevelsFrom(const uint32_t* grey);
+    // Back to the started state: working images reloaded from their started backups where
+    // the stitch changed them, default cameras and exposure, no overlaps, warped backups gone.
+    bool restoreStarted() override;
     bool restoreGAligned() override { return record("restoreGAligned"); }
     bool restoreGAligned(int image) override { return record("restoreGAligned", image); }
     bool restoreExposureCorrected() override { return record("restoreExposureCorrected"); }
     bool restoreCropped() override { return record("restoreCropped"); }
-    void projectedRenderSize(int& width, int& height, _tmapping*) override { width = height = 0; }
+    // Output size of the crop at the output scale (0 x 0 without a crop); fills mapping
+    // when given.
+    void projectedRenderSize(int& width, int& height, _tmapping* mapping) override;
     // Stand-in: an empty panorama of the document's size, keeping the current crop as the
     // rendered one (state 12).
     bool render() override;
@@ -107,8 +135,8 @@ public:
         if (result)
             *result = 0;
     }
-    void UpdateImgLUTs() override {}
-    void UpdateImgLUTs(int) override {}
+    void UpdateImgLUTs() override;
+    void UpdateImgLUTs(int) override { UpdateImgLUTs(); }
     // The automatic crop of the finished row into crop (straightened to a 1 degree tilt), or
     // for a full circle between the centres of the first and the last image.
     void calcCrop(bool fullCircle) override;
@@ -124,6 +152,14 @@ public:
     bool CalcFOV(tPanoEditMode mode) override;
 
 private:
+    // Clears the host's cancel flag, resets, false.
+    bool stitchReset();
+    // Appends a copy of the first image that closes a 360 degree row.
+    void closeCircle();
+    // Creates the overlaps, or re-initialises those whose stored geometry is out of date;
+    // false when cancelled.
+    bool buildOverlaps();
+
     bool record(const char* step, int argument)
     {
         calls.push_back(std::string(step) + " " + std::to_string(argument));

@@ -326,7 +326,7 @@ int SingleRowLoad::readImported()
     if (!in.ok())
         return ProjectFile::loadBroken;
     keepValues();
-    const bool done = doc.Stitch(false, false, nullptr, nullptr, true);
+    const bool done = doc.stitchRecorded(false, false, nullptr, nullptr, true);
     if (doc.importedPano()) {
         c.full360 = full360;
         if (!doc.images.empty() && doc.images[0]) {
@@ -420,7 +420,7 @@ int SingleRowLoad::readPanorama()
     if (!in.ok())
         return ProjectFile::loadBroken;
     keepValues();
-    const bool done = doc.Stitch(c.full360, true, &results, values.empty() ? nullptr : &values, false);
+    const bool done = doc.stitchRecorded(c.full360, true, &results, values.empty() ? nullptr : &values, false);
     restoreValues(false);
     return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
 }

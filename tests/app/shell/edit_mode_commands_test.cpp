@@ -361,8 +361,7 @@ TEST_F(MaskEditor, CancelledNoPixelChangesButASingleRowPanoramaIsStitchedAgain)
     window->on_actionInputImageMask_triggered();
     EXPECT_FALSE(controlPointsShown);
     EXPECT_EQ(pixels(image->fullImage), before);
-    auto* single = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(w->project->document);
-    EXPECT_NE(std::find(single->calls.begin(), single->calls.end(), "restoreStarted"), single->calls.end());
+    EXPECT_EQ(w->project->status.stitchState, 2) << "back to the started state";
     EXPECT_EQ(Engine::calls, std::vector<std::string>{"stitchSingleRow(0)"});
 }
 

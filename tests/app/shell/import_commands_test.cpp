@@ -97,9 +97,7 @@ TEST_F(ImportCommands, PropertiesSetTheHorizonAndOpenTheRenderMode)
         EXPECT_EQ(pano->options->cylindricalOutput == 0, c.spherical);
         EXPECT_FALSE(pano->options->panoConfig.exposureAutoMatch);
         EXPECT_FALSE(pano->options->whiteBalanceAutoCorrect);
-        ASSERT_EQ(pano->stitchRequests.size(), 1u);
-        EXPECT_TRUE(pano->stitchRequests[0].imported);
-        EXPECT_EQ(pano->stitchRequests[0].full360, c.full360);
+        EXPECT_EQ(pano->status->stitchState, 10) << "the imported panorama stitched to the end";
         EXPECT_EQ(window->renderRequests, renders + 1);
         EXPECT_TRUE(window->panoImportDialog == nullptr || !window->panoImportDialog->isVisible());
         EXPECT_EQ(cbl::globalConfig.importDir, folder.path().toStdWString());
@@ -151,8 +149,8 @@ TEST_F(ImportCommands, WithoutPropertiesTheImportDialogTakesOver)
         EXPECT_EQ(box->itemText(0), QStringLiteral("Zylindrisch"));
         EXPECT_EQ(box->itemText(1), QString::fromUtf8("Sphärisch"));
         EXPECT_NE(dynamic_cast<cbl::HorizonMouseHandler*>(doc->mouseHandler), nullptr);
-        ASSERT_EQ(pano->stitchRequests.size(), 1u);
-        EXPECT_FALSE(pano->stitchRequests[0].full360);
+        EXPECT_EQ(pano->status->stitchState, 10) << "stitched as a partial panorama";
+        EXPECT_FALSE(pano->options->panoConfig.full360);
         EXPECT_EQ(window->renderRequests, renders);
     }
     PanoImportDialog* first = window->panoImportDialog;

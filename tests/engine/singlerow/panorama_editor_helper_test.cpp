@@ -26,7 +26,7 @@ TEST_F(EditModes, PreconditionTable)
         DocKind kind;
         int n, state, mode, index;
         int wantMode, wantCurrent;
-        const char* wantCalls; // single-row stand-in's record
+        const char* wantCalls; // the steps the single-row stand-ins record
         int wantState;         // stitch state afterwards
         int wantBackup;
     };
@@ -43,7 +43,7 @@ TEST_F(EditModes, PreconditionTable)
         {"finish at 10", DocKind::singleRow, 3, 10, 5, 1, 5, 1, "restoreCropped", 10, 0},
         {"presets, multi-row rendered", DocKind::multiRow, 3, 12, 2, 1, 2, 1, "", 2, 0},
         {"presets, single row loaded", DocKind::singleRow, 3, 1, 2, 9, 2, 2, "", 1, 0},
-        {"presets, single row stitched", DocKind::singleRow, 3, 10, 2, -1, 2, 0, "restoreStarted", 10, 0},
+        {"presets, single row stitched", DocKind::singleRow, 3, 10, 2, -1, 2, 0, "", 2, 0}, // back to the started state
         {"hotspots at 9", DocKind::singleRow, 3, 9, 6, 1, 0, 0, "", 9, 0},
         {"horizon", DocKind::singleRow, 3, 1, 7, 2, 7, -1, "restoreExposureCorrected", 1, 7},
         {"horizon without images", DocKind::singleRow, 0, 10, 7, 0, 0, 0, "", 10, 0},
