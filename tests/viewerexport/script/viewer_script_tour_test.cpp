@@ -380,13 +380,13 @@ TEST_F(ViewerScript, LittlePlanetIntroAndMenuEntryShowTheNadir)
     ASSERT_TRUE(e.write());
 
     ASSERT_TRUE(open(pageUrl("planet", "planet.html", true)));
-    const QImage intro = browser_->screenshot();
-    keep(intro, "viewer_planet_intro.png");
+    // The intro runs on the page's clock while the tiles load, so how far it has come when the
+    // page is up depends on the machine: its state is checked, the picture only kept.
+    keep(browser_->screenshot(), "viewer_planet_intro.png");
     EXPECT_GT(eval(QStringLiteral("%1.fisheyeDistortion()").arg(kViewer)).toDouble(), 0.5);
     ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0 && !%1.anim").arg(kViewer), 6000));
     settle();
     EXPECT_EQ(eval(QStringLiteral("%1.fisheyeDistortion()").arg(kViewer)).toDouble(), 0);
-    EXPECT_GT(meanAbsDifference(intro, browser_->screenshot()), 10);
 
     rightClick(*browser_, 300, 200);
     const QJsonObject item =
