@@ -193,6 +193,9 @@ public:
     static void replaceDocument(PanoramaProject& project, PanoramaBase* fresh);
     // Whether the host asks to stop.
     static bool canceled();
+    // The last steps of every project read: a stop or a failed stream wins, else the document's
+    // size is taken and the project counts as loaded from its file, unchanged.
+    static int finishLoad(ProjectReader& in, PanoramaProject& project, PanoramaBase& document);
 
     // Hotspot block: a count, then one entry per hotspot in the form of version 46.
     static constexpr int kHotspotRecordBytes = 112;

@@ -257,14 +257,7 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
         if (result != ProjectFile::loadOk)
             return result;
     }
-    if (ProjectFile::canceled())
-        return ProjectFile::loadCanceled;
-    if (!in.ok())
-        return ProjectFile::loadBroken;
-    doc.SizeUpdate();
-    project.status.hasProjectFile = true;
-    project.status.modified = false;
-    return ProjectFile::loadOk;
+    return ProjectFile::finishLoad(in, project, doc);
 }
 
 int MultiRowLoad::readAlignment()

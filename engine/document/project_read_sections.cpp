@@ -413,6 +413,18 @@ void ProjectFile::readAlignmentOptions(ProjectReader& in, int version, PanoramaP
     o.maskControlPoints = version >= 45 && in.readByte() != 0;
 }
 
+int ProjectFile::finishLoad(ProjectReader& in, PanoramaProject& project, PanoramaBase& document)
+{
+    if (canceled())
+        return loadCanceled;
+    if (!in.ok())
+        return loadBroken;
+    document.SizeUpdate();
+    project.status.hasProjectFile = true;
+    project.status.modified = false;
+    return loadOk;
+}
+
 bool ProjectFile::readColourFactors(ProjectReader& in, int version, PanoramaProject& project)
 {
     PanoramaOptions& o = project.options;

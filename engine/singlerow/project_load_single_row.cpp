@@ -569,14 +569,7 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
         if (result != ProjectFile::loadOk)
             return result;
     }
-    if (ProjectFile::canceled())
-        return ProjectFile::loadCanceled;
-    if (!in.ok())
-        return ProjectFile::loadBroken;
-    doc.SizeUpdate();
-    project.status.hasProjectFile = true;
-    project.status.modified = false;
-    return ProjectFile::loadOk;
+    return ProjectFile::finishLoad(in, project, doc);
 }
 
 } // namespace
