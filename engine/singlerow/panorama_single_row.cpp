@@ -73,14 +73,4 @@ bool PanoramaSingleRow::stitchRecorded(bool full360, bool fromLoad, const Overla
     return true;
 }
 
-bool PanoramaSingleRow::render()
-{
-    delete panoImage;
-    panoImage = new PanoImage(std::max(1, docWidth), std::max(1, docHeight), tPixelType::pixRGBA8);
-    renderedCrop = crop;
-    renderedPanShift = panShift;
-    status->stitchState = 12;
-    return true;
-}
-
 } // namespace cbl::singlerow

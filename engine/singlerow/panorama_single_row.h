@@ -3,6 +3,7 @@
 // project file keeps; the single-row engine fills in its stitching steps (they fail or do
 // nothing until then).
 #include "engine/document/panorama_base.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
 #include "engine/imaging/editing/single_row_image.h"
 #include "engine/interpolation/corner_mapping.h"
 #include "engine/singlerow/overlap.h"
@@ -127,14 +128,6 @@ public:
     // Output size of the crop at the output scale (0 x 0 without a crop); fills mapping
     // when given.
     void projectedRenderSize(int& width, int& height, _tmapping* mapping) override;
-    // Stand-in: an empty panorama of the document's size, keeping the current crop as the
-    // rendered one (state 12).
-    bool render() override;
-    void renderToDisk(FormatEntry, _FormatRecord*, int64_t* result, AfterRender, bool) override
-    {
-        if (result)
-            *result = 0;
-    }
     void UpdateImgLUTs() override;
     void UpdateImgLUTs(int) override { UpdateImgLUTs(); }
     // The automatic crop of the finished row into crop (straightened to a 1 degree tilt), or
@@ -142,14 +135,28 @@ public:
     void calcCrop(bool fullCircle) override;
     // Stand-in: a working copy at the single-row scale and its thumbnail.
     void prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile) override;
-    bool InitRenderToFiles(_SimpleImage*, int*, int*, bool, bool) override { return false; }
-    bool RenderToFile(int, _SimpleImage*) override { return false; }
-    void ExitRenderToFiles() override {}
-    int RenderDiskImage(StreamImage**, bool) override { return 3; }
     // The angular section (cropRect: minimum and maximum pan, minimum and maximum tilt,
     // degrees); mode 5 measures the crop. False, section unchanged, before the alignment or
     // for degenerate sizes.
     bool CalcFOV(tPanoEditMode mode) override;
+
+    // Rendering at output resolution from the full-size sources (panorama_render.cpp).
+    // 0 rendered into *out (owned by the caller), -1 nothing rendered (no crop, cancelled,
+    // a swap or source failure), 1 out of memory.
+    int RenderDiskImage(StreamImage** out, bool fillHoles) override;
+    int RenderSingleRow(StreamImage** out, _tmapping* mapping, int wrap, tInterpolationMode mode, bool fillHoles);
+    // Into panoImage (state 12); false without a crop or after a memory message; true also
+    // when cancelled.
+    bool render() override;
+    // Renders and hands the rows to the format plug-in; result stays 0 unless a render was
+    // handed over (then the plug-in's answer) or the record names no file (then 1).
+    void renderToDisk(FormatEntry entry, _FormatRecord* record, int64_t* result, AfterRender afterRender,
+                      bool quiet) override;
+
+    // Every image as a layer of its own at the rendered size (panorama_render_files.cpp).
+    bool InitRenderToFiles(_SimpleImage* layer, int* width, int* height, bool sixteenBit, bool invert) override;
+    bool RenderToFile(int index, _SimpleImage* layer) override;
+    void ExitRenderToFiles() override;
 
 private:
     // Clears the host's cancel flag, resets, false.
