@@ -5,6 +5,7 @@
 #include "common/geometry_types.h"
 #include "common/progress_info.h"
 #include "common/trect.h"
+#include "engine/document/disk_render_line.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_orientation.h"
 #include "engine/features/feature.h"
@@ -40,12 +41,6 @@ void rearrange_progress(int done, int total);
 void blendprocfunc(int done, int total);
 
 // The render renderToDisk hands to a format plug-in, valid during one call.
-struct DiskRenderRecord {
-    StreamImage* stream = nullptr;
-    int32_t width = 0;
-    tPixelType pixelType = tPixelType::pixRGBA8; // 16-bit rows for pixRGBA16, 8-bit otherwise
-    unsigned char* line = nullptr;               // one row of pixelType, owned by the caller
-};
 extern DiskRenderRecord diskRender;
 // Row of diskRender's stream converted into its line; a row outside the image gives a
 // zeroed line and leaves the stream alone. The first argument is not used.

@@ -1,6 +1,9 @@
 #pragma once
-// Where the values of the last multi-row render sit in the status record's renderInfo.
+// Where the values of the last render sit in the status record's renderInfo.
 #include "engine/document/panorama_status.h"
+#include "engine/imaging/editing/single_row_image.h"
+
+#include <cstddef>
 
 #include <cstdint>
 
@@ -14,5 +17,19 @@ struct RenderInfoLayout {
     uint8_t valid;
 };
 static_assert(sizeof(RenderInfoLayout) <= sizeof(PanoramaStatus::renderInfo));
+
+// The same record of a single-row render; its valid byte sits where the multi-row one does,
+// so that clearing it works for both kinds.
+struct SingleRowRenderInfo {
+    int32_t shift;      // the pan shift, working pixels
+    int32_t projection; // the output projection setting
+    double scale;       // the output scale
+    uint8_t unused[36];
+    uint8_t valid;
+    uint8_t unused2[3];
+    _tRotatedRect crop; // working-scale panorama pixels
+};
+static_assert(offsetof(SingleRowRenderInfo, valid) == offsetof(RenderInfoLayout, valid));
+static_assert(sizeof(SingleRowRenderInfo) <= sizeof(PanoramaStatus::renderInfo));
 
 } // namespace cbl

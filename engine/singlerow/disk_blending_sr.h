@@ -81,7 +81,7 @@ public:
     PanoImage* leftImage = nullptr;  // not owned
     PanoImage* rightImage = nullptr; // not owned
 
-private:
+    // Deletes every level of the four pyramids.
     void deleteLevels();
 };
 

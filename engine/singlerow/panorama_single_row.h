@@ -2,12 +2,14 @@
 // The single-row document. Stand-in: the document kind with its type, crop and the state a
 // project file keeps; the single-row engine fills in its stitching steps (they fail or do
 // nothing until then).
+#include "engine/document/disk_render_line.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/buffers/interpolation_mode.h"
 #include "engine/imaging/editing/single_row_image.h"
 #include "engine/interpolation/corner_mapping.h"
 #include "engine/singlerow/overlap.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,6 +147,9 @@ public:
     // a swap or source failure), 1 out of memory.
     int RenderDiskImage(StreamImage** out, bool fillHoles) override;
     int RenderSingleRow(StreamImage** out, _tmapping* mapping, int wrap, tInterpolationMode mode, bool fillHoles);
+    // An imported panorama renders as a closed circle only when its section spans 360 degrees
+    // within a ten-thousandth of a degree.
+    static bool spansFullCircle(double span) { return span >= 359.9999 && span <= 360.0001; }
     // Into panoImage (state 12); false without a crop or after a memory message; true also
     // when cancelled.
     bool render() override;
@@ -152,6 +157,18 @@ public:
     // handed over (then the plug-in's answer) or the record names no file (then 1).
     void renderToDisk(FormatEntry entry, _FormatRecord* record, int64_t* result, AfterRender afterRender,
                       bool quiet) override;
+
+    // What a render does, step by step, for tests: an image mapped into the first group's
+    // pyramid (group 0) or into a later group's (1, 2), an overlap's seam written while a
+    // group is merged. The mapped level or the mask level comes with it.
+    struct RenderStep {
+        enum Kind { mappedImage, overlapSeam } kind;
+        int group;
+        int index;
+        bool inverted;
+        StreamImage* level;
+    };
+    std::function<void(const RenderStep&)> renderObserver;
 
     // Every image as a layer of its own at the rendered size (panorama_render_files.cpp).
     bool InitRenderToFiles(_SimpleImage* layer, int* width, int* height, bool sixteenBit, bool invert) override;
@@ -178,6 +195,10 @@ private:
         return true;
     }
 };
+
+// The render renderToDisk hands to the format plug-in, and the plug-in's row getter over it.
+extern DiskRenderRecord srDiskRender;
+unsigned char* _srdisk_render_get_line(void* unused, int row);
 
 // Work items of AlignDetailsAll and WarpNBlendAll (overlap i), and their progress: (done,
 // 2 x total), the first half of the bar.
