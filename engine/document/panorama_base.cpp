@@ -156,9 +156,19 @@ std::pair<int32_t, int32_t> PanoramaBase::SizeUpdate()
             y[i] = running;
         }
         width = right;
-        for (size_t i = 0; i < images.size(); ++i)
-            if (const PanoImage* work = images[i] ? images[i]->workImage : nullptr)
-                height = std::max<int64_t>(height, y[i] + work->height);
+        // The renders, the crop and the blend masks place every image by its position.
+        int64_t x = 0;
+        for (size_t i = 0; i < images.size(); ++i) {
+            PanoImage* work = images[i] ? images[i]->workImage : nullptr;
+            if (!work)
+                continue;
+            if (i > 0)
+                x -= work->overlapWidth;
+            work->positionX = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
+            work->positionY = static_cast<int32_t>(std::clamp<int64_t>(y[i], INT32_MIN, INT32_MAX));
+            x += work->width;
+            height = std::max<int64_t>(height, y[i] + work->height);
+        }
     } else if (panoImage) {
         width = panoImage->width;
         height = panoImage->height;

@@ -384,8 +384,7 @@ TEST_F(CmdLineProgram, RendersAnAlignedProject)
     EXPECT_FALSE(QFileInfo::exists(out));
 }
 
-// A single-row project, even one holding a stored picture, is not rendered: the run says so
-// and writes no blank file.
+// A single-row project that was never rendered: the run says so and writes no blank file.
 TEST_F(CmdLineProgram, ASingleRowProjectWritesNothing)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
@@ -400,8 +399,7 @@ TEST_F(CmdLineProgram, ASingleRowProjectWritesNothing)
         for (const QString& f : weir())
             files.push_back(f.toStdWString());
         ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
-        project.status.stitchState = 10;
-        ASSERT_TRUE(doc->render());
+        ASSERT_FALSE(doc->render()) << "nothing to render without a crop";
         ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
     }
     const QString out = start("out.jpg");

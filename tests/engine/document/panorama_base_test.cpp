@@ -199,6 +199,11 @@ TEST_F(DocumentTest, SingleRowSizeMovesEarlierImagesDown)
     // x: 0, 80, 170; y: 30, 0, 10.
     EXPECT_EQ(size.first, 270);
     EXPECT_EQ(size.second, 80);
+    const int xs[] = {0, 80, 170}, ys[] = {30, 0, 10};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(doc.images[size_t(i)]->workImage->positionX, xs[i]) << "the layout is kept in the images " << i;
+        EXPECT_EQ(doc.images[size_t(i)]->workImage->positionY, ys[i]) << i;
+    }
     EXPECT_EQ(host.callsOf(6).size(), 1u);
     doc.SizeUpdate();
     EXPECT_EQ(host.callsOf(6).size(), 1u) << "no change, no update";
