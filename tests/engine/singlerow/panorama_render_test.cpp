@@ -1,6 +1,7 @@
 // The single-row render at output resolution: the grouping of images and overlap seams, the
 // one-image path, the result against the re-warp, the pan shift, failures, and the rows handed
 // to a format plug-in.
+#include "engine/document/layer_images.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/formats/format_record.h"
 #include "engine/imaging/parallel/thread_pool.h"
@@ -332,6 +333,40 @@ TEST_F(SingleRowRender, ASwapFailureDuringTheRenderLeavesNoPanorama)
     StreamImage* out = nullptr;
     EXPECT_EQ(render(&out), -1);
     EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(SingleRowRender, LayersArePlacedAlongTheCrop)
+{
+    row(3);
+    setCrop(14, 4, 126, 36); // full resolution: from (28, 8), 252 x 72 of a 280 x 80 row
+    doc->layerImages = new cbl::LayerImages;
+    cbl::_LayerImage flat;
+    flat.x = 0.5, flat.y = 0.25, flat.size = 0.1, flat.angle = -0.2;
+    cbl::_LayerImage solid = flat;
+    solid.is3D = true;
+    doc->layerImages->list = {flat, solid};
+    StreamImage* out = nullptr;
+    ASSERT_EQ(render(&out), 0);
+    delete out;
+    const cbl::_LayerImage& placed = doc->layerImages->list[0];
+    EXPECT_NEAR(placed.renderX, (0.5 - 28.0 / 280) * 280 / 252, 1e-9);
+    EXPECT_NEAR(placed.renderY, (0.25 - 8.0 / 80) * 80 / 280 * 280 / 72, 1e-9);
+    EXPECT_NEAR(placed.renderSize, 0.1 * 280 / 252, 1e-9);
+    EXPECT_NEAR(placed.renderAngle, 2 * M_PI - 0.2, 1e-9) << "turned into 0 .. 2 pi";
+    EXPECT_EQ(doc->layerImages->list[1].renderX, 0.0) << "a 3-D layer keeps its own placement";
+}
+
+TEST_F(SingleRowRender, AnUnreadableSourceLeavesNoPanorama)
+{
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        row(n);
+        doc->images[size_t(n - 1)]->fullImage->freeMemory();
+        ::unlink((folder + "/src" + std::to_string(n - 1) + ".bmp").c_str());
+        StreamImage* out = nullptr;
+        EXPECT_EQ(render(&out), -1) << "a panorama missing an image is no panorama";
+        EXPECT_EQ(out, nullptr);
+    }
 }
 
 TEST_F(SingleRowRender, OutOfMemoryIsReportedAndFreesEverything)
