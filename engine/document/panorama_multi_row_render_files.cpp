@@ -60,7 +60,8 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
     const tPixelType layerType = layer16bit ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8;
     r.target = _SimpleImage{w, h, layerType, nullptr, Render2FileProcs::layerGetLine,
                             Render2FileProcs::layerUnlockLine};
-    r.perImageArrays = nullptr;
+    r.exposureTables.clear();
+    r.layerFailed = false;
 
     try {
         delete[] Render2FileProcs::layerline;
@@ -99,6 +100,7 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
         // Cleared blocks read back as empty pixels.
         r.layerTarget = newStream(w, h, tPixelType::pixRGBA15, 2).release();
         r.target.source = r.layerTarget;
+        r.owner = this;
     } catch (const std::exception&) {
         ExitRenderToFiles();
         return false;
@@ -148,13 +150,14 @@ bool PanoramaMultiRow::RenderToFile(int index, _SimpleImage* target)
 void PanoramaMultiRow::ExitRenderToFiles()
 {
     ExportLayers::Render2Files& r = ExportLayers::render2f;
+    if (r.owner && r.owner != this)
+        return; // another document's export
     delete[] Render2FileProcs::layerline;
     Render2FileProcs::layerline = nullptr;
     delete r.layerTarget;
     r.layerTarget = nullptr;
     r.target.source = nullptr;
-    delete[] r.perImageArrays;
-    r.perImageArrays = nullptr;
+    r.exposureTables.clear();
     layerBlendImages.clear();
     for (InputImage* image : images)
         if (image && image->fullImage && image->fullImage->hasPixels())
@@ -169,8 +172,7 @@ void PanoramaMultiRow::ExitRenderToFiles()
         delete r.panoramaCopy;
         r.panoramaCopy = nullptr;
     }
-    delete r.blender;
-    r.blender = nullptr;
+    r.owner = nullptr;
 }
 
 } // namespace cbl
