@@ -26,16 +26,6 @@ namespace {
 constexpr uint64_t kProbeBytes = 314572800;
 constexpr int kBlocksAfterRender = 14;
 
-// The creation sequence of every stream image.
-std::unique_ptr<StreamImage> newStream(int width, int height, tPixelType type, int fillMode)
-{
-    auto image = std::make_unique<StreamImage>(width, height, type, fillMode);
-    image->init();
-    image->codingUnit = image->bytesPerPixel;
-    DiskStreamImgManager::registerImage(image.get());
-    return image;
-}
-
 void describe(_SimpleImage* target)
 {
     if (target)
@@ -43,6 +33,15 @@ void describe(_SimpleImage* target)
 }
 
 } // namespace
+
+std::unique_ptr<StreamImage> newRegisteredStream(int width, int height, tPixelType type, int fillMode)
+{
+    auto image = std::make_unique<StreamImage>(width, height, type, fillMode);
+    image->init();
+    image->codingUnit = image->bytesPerPixel;
+    DiskStreamImgManager::registerImage(image.get());
+    return image;
+}
 
 bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* height, bool layer16bit,
                                          bool layerinv)
@@ -76,7 +75,7 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
             if (image && image->fullImage)
                 layerBlendImages.emplace_back(image, inputFull, image->fullImage, false, mode, colorManagement, true);
 
-        std::unique_ptr<StreamImage> copy = newStream(w, h, panoImage->pixelType, 0);
+        std::unique_ptr<StreamImage> copy = newRegisteredStream(w, h, panoImage->pixelType, 0);
         const size_t rowBytes = size_t(w) * size_t(panoImage->bytesPerPixel);
         for (int y = 0; y < h; ++y) {
             if (uint8_t* line = copy->getLine(y, false))
@@ -98,7 +97,7 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
         }
 
         // Cleared blocks read back as empty pixels.
-        r.layerTarget = newStream(w, h, tPixelType::pixRGBA15, 2).release();
+        r.layerTarget = newRegisteredStream(w, h, tPixelType::pixRGBA15, 2).release();
         r.target.source = r.layerTarget;
         r.owner = this;
     } catch (const std::exception&) {

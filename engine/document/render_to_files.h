@@ -39,6 +39,10 @@ struct ExportLayers {
     static Render2Files render2f;
 };
 
+// A stream image made and registered by the creation sequence, for the layer targets and the
+// parked panorama.
+std::unique_ptr<VXRenderer::StreamImage> newRegisteredStream(int width, int height, tPixelType type, int fillMode);
+
 // One render image per connected image, built by InitRenderToFiles.
 extern std::vector<RenderImage> layerBlendImages;
 

@@ -33,15 +33,6 @@ constexpr tInterpolationMode kLayerMode = modeBicubicNormal;
 // The section blender keeps a pointer to its options.
 BlenderOptions layerBlendOptions;
 
-std::unique_ptr<StreamImage> newStream(int width, int height, tPixelType type, int fillMode)
-{
-    auto image = std::make_unique<StreamImage>(width, height, type, fillMode);
-    image->init();
-    image->codingUnit = image->bytesPerPixel;
-    DiskStreamImgManager::registerImage(image.get());
-    return image;
-}
-
 // Every word 0xFFFF: colour beyond the 15-bit range, transparency 65535, an empty pixel.
 void fillEmpty(StreamImage* layer)
 {
@@ -154,11 +145,11 @@ bool PanoramaSingleRow::InitRenderToFiles(_SimpleImage* layer, int* width, int* 
         r.blender = new DiskBlendingSR(section, projection, w, h, false, layerBlendOptions);
 
         r.rewarp = new PanoramaRecalc(this);
-        r.layerTarget = newStream(w, h, tPixelType::pixRGBA15, 3).release();
+        r.layerTarget = newRegisteredStream(w, h, tPixelType::pixRGBA15, 3).release();
         r.target.source = r.layerTarget;
 
         // The rendered pixels are parked last, and given up only once the copy holds them all.
-        std::unique_ptr<StreamImage> copy = newStream(w, h, panoImage->pixelType, 0);
+        std::unique_ptr<StreamImage> copy = newRegisteredStream(w, h, panoImage->pixelType, 0);
         const size_t rowBytes = size_t(w) * size_t(panoImage->bytesPerPixel);
         bool complete = true;
         for (int y = 0; y < h && complete; ++y) {

@@ -394,6 +394,28 @@ TEST_F(LayerExport, FailedParkedCopyDropsTheRender)
     DiskStreamImgManager::setBlockBytesOverride(0);
 }
 
+// A source that cannot be read gives no layer: the layer is reported failed (not handed out
+// empty as if the image had nothing to show), and the unreadable file stays.
+TEST_F(LayerExport, UnreadableSourceFailsTheLayer)
+{
+    for (const int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        rendered(n, 1.0);
+        const std::wstring& wname = doc->images[0]->fullImage->fileInfo.backup.name;
+        const std::string name(wname.begin(), wname.end());
+        ASSERT_EQ(::truncate(name.c_str(), 100), 0);
+        ASSERT_TRUE(doc->InitRenderToFiles(nullptr, nullptr, nullptr, false, false));
+        _SimpleImage out;
+        EXPECT_FALSE(doc->RenderToFile(0, &out));
+        EXPECT_TRUE(ExportLayers::render2f.layerFailed);
+        EXPECT_EQ(::access(name.c_str(), F_OK), 0);
+        if (n == 2)
+            EXPECT_TRUE(doc->RenderToFile(1, &out)) << "the other image still renders";
+        doc->ExitRenderToFiles();
+        EXPECT_EQ(pixels(*doc->panoImage), before);
+    }
+}
+
 // One image: its layer comes straight from its file, sampled with mode 1 along the mapping
 // from the origin, without its edit history or mask and with its working image's tables.
 TEST_F(LayerExport, OneImageDocumentRendersFromItsFile)
