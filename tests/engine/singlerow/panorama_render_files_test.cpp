@@ -4,9 +4,15 @@
 #include "engine/imaging/buffers/mask.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/document/editing/img_history.h"
+#include "engine/geometry/image_distortion.h"
 #include "engine/singlerow/panorama_recalc.h"
 #include "tests/engine/singlerow/rewarp_fixture.h"
 #include "tests/engine/singlerow/sr_image_dump.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_data.h"
+
+#include <QImage>
+#include <QString>
 
 #include <algorithm>
 #include <cstring>
@@ -78,6 +84,42 @@ void dumpLayer(const Layer& l, const std::string& name)
             look.rows[y][4 * x + 3] = 0;
         }
     vxtest::dumpImage(look, name, false, 2);
+}
+
+// Checks an 8-bit layer of image index pixel by pixel against the image re-warped on its own
+// along the document's render mapping: equal where the layer shows the image, empty where the
+// image shows nothing. The count of pixels that show the image.
+int registeredPixels(cbl::singlerow::PanoramaSingleRow& doc, int index, const Layer& l)
+{
+    const _tmapping& m = doc.renderMapping;
+    PanoramaRecalc reference(&doc);
+    _wpd_record* rec = reference.init_rewarp(index, cbl::modeBicubicNormal);
+    EXPECT_NE(rec, nullptr);
+    if (!rec)
+        return 0;
+    const double X = rec->image->positionX, Y = rec->image->positionY;
+    int matched = 0;
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x) {
+            double px, py;
+            panoramaPoint(m, x, y, px, py);
+            const uint32_t v = reference.rewarp_pixel(px - X, py - Y);
+            if (l.channel(x, y, 3) == 255) {
+                const bool outside = px - X < 0 || px - X > rec->width || py - Y < 0 || py - Y > rec->image->height;
+                EXPECT_TRUE(outside || v >> 24 == 255) << "a pixel of the image left out at " << x << "," << y;
+                if (!outside && v >> 24 != 255)
+                    return matched;
+                continue;
+            }
+            for (int c = 0; c < 4; ++c) {
+                EXPECT_EQ(l.channel(x, y, c), (v >> (8 * c)) & 255) << x << "," << y << " channel " << c;
+                if (l.channel(x, y, c) != ((v >> (8 * c)) & 255))
+                    return matched;
+            }
+            ++matched;
+        }
+    reference.exit_rewarp(rec);
+    return matched;
 }
 
 std::vector<uint8_t> pixels(const PanoImage& image)
@@ -209,7 +251,6 @@ TEST_F(LayerExport, EmptyAreasAreHandedOutFullyTransparent)
 TEST_F(LayerExport, LayerRegistersWithTheRenderAlongTheMapping)
 {
     rendered(3);
-    const _tmapping m = doc->renderMapping;
     ASSERT_TRUE(doc->InitRenderToFiles(nullptr, nullptr, nullptr, false, false));
     for (const int index : {1, 2}) {
         SCOPED_TRACE(index);
@@ -218,28 +259,7 @@ TEST_F(LayerExport, LayerRegistersWithTheRenderAlongTheMapping)
         EXPECT_FALSE(ExportLayers::render2f.layerFailed);
         const Layer l = read(out);
         dumpLayer(l, "sr_layer_" + std::to_string(index));
-
-        PanoramaRecalc reference(doc.get());
-        _wpd_record* rec = reference.init_rewarp(index, cbl::modeBicubicNormal);
-        ASSERT_NE(rec, nullptr);
-        const double X = rec->image->positionX, Y = rec->image->positionY;
-        int matched = 0;
-        for (int y = 0; y < l.height; ++y)
-            for (int x = 0; x < l.width; ++x) {
-                double px, py;
-                panoramaPoint(m, x, y, px, py);
-                const uint32_t v = reference.rewarp_pixel(px - X, py - Y);
-                if (l.channel(x, y, 3) == 255) {
-                    const bool outside = px - X < 0 || px - X > rec->width || py - Y < 0 || py - Y > rec->image->height;
-                    ASSERT_TRUE(outside || v >> 24 == 255) << "a pixel of the image left out at " << x << "," << y;
-                    continue;
-                }
-                for (int c = 0; c < 4; ++c)
-                    ASSERT_EQ(l.channel(x, y, c), (v >> (8 * c)) & 255) << x << "," << y << " channel " << c;
-                ++matched;
-            }
-        EXPECT_GT(matched, 4000);
-        reference.exit_rewarp(rec);
+        EXPECT_GT(registeredPixels(*doc, index, l), 4000);
     }
     doc->ExitRenderToFiles();
 }
@@ -409,8 +429,9 @@ TEST_F(LayerExport, UnreadableSourceFailsTheLayer)
         EXPECT_FALSE(doc->RenderToFile(0, &out));
         EXPECT_TRUE(ExportLayers::render2f.layerFailed);
         EXPECT_EQ(::access(name.c_str(), F_OK), 0);
-        if (n == 2)
+        if (n == 2) {
             EXPECT_TRUE(doc->RenderToFile(1, &out)) << "the other image still renders";
+        }
         doc->ExitRenderToFiles();
         EXPECT_EQ(pixels(*doc->panoImage), before);
     }
@@ -467,6 +488,136 @@ TEST_F(LayerExport, OneImageDocumentRendersFromItsFile)
     EXPECT_GT(differsFromBilinear, 100) << "the comparison tells the modes apart";
     EXPECT_FALSE(input.fullImage->hasPixels()) << "the source's pixels are not kept";
     doc->ExitRenderToFiles();
+}
+
+// Three views of the synthetic row, stitched headless at a reduced size; their sources come
+// back from BMP backups. Every layer lies exactly over its re-warped image along the render
+// mapping, and the layers put together show the row.
+class StitchedRowLayers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        DiskStreamImgManager::setMemorySizeOverride(1ull << 30);
+        DiskStreamImgManager::initialize(host.tempFolder());
+        doc = std::make_unique<cbl::singlerow::PanoramaSingleRow>(L"s", 6, status, options, metadata, 0);
+        cbl::_panoconfig& c = options.panoConfig;
+        c.sensorFormat = 0;
+        c.horizonPos = 0.5;
+        c.horizonEnabled = true;
+        c.focalLength = c.manualFocalLength = 40.0;
+        c.focalTolerance = 30;
+        c.vignettingMode = 0;
+        c.lensKind = 1;
+        c.renderScale = 1.0;
+        options.singleRowScale = 1.0;
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->ExitRenderToFiles();
+        doc.reset();
+        cbl::ThreadPool::pool.stop();
+        DiskStreamImgManager::initialize(L"");
+        DiskStreamImgManager::setMemorySizeOverride(0);
+        cbl::globalConfig = savedConfig;
+    }
+    // View i at 400 pixels wide, its source kept as a BMP backup.
+    bool addView(int i)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", i);
+        QImage q(QString::fromStdString(vxtest::dataDir() + name));
+        if (q.isNull())
+            return false;
+        q = q.scaledToWidth(400, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+        auto* view = new PanoImage(q.width(), q.height(), tPixelType::pixRGBA8);
+        for (int y = 0; y < q.height(); ++y) {
+            std::memcpy(view->rows[y], q.constScanLine(y), size_t(q.width()) * 4);
+            for (int x = 0; x < q.width(); ++x)
+                view->rows[y][4 * x + 3] = 0;
+        }
+        cbl::BackupFile& b = view->fileInfo.backup;
+        b.name = host.tempFolder() + L"source" + std::to_wstring(i) + L".bmp";
+        b.fromOriginal = false;
+        b.width = view->width;
+        b.height = view->height;
+        if (!cbl::BmpIO::saveAsRGBBMP(view, b.name.c_str()))
+            return false;
+        auto* input = new cbl::InputImage();
+        input->fullImage = view;
+        input->workImage = new PanoImage(view);
+        input->projection.distortion = new cbl::VXRegistration::ImageDistortion();
+        cbl::InputImage::take(input);
+        doc->images.push_back(input);
+        return true;
+    }
+
+    vxtest::RecordingHost host;
+    cbl::PanoramaStatus status;
+    cbl::PanoramaOptions options;
+    cbl::PanoramaMetadata metadata;
+    std::unique_ptr<cbl::singlerow::PanoramaSingleRow> doc;
+    cbl::_CONFIG savedConfig;
+};
+
+TEST_F(StitchedRowLayers, LayersLieOverTheirImagesAndMakeUpTheRow)
+{
+    VX_REQUIRE_DATA("synthetic/row/view02.jpg");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(addView(i));
+    status.stitchState = 1;
+    ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+    ASSERT_EQ(status.stitchState, 10);
+    // The row's layout as the render sees it: each image after its left neighbour's width less
+    // its overlap, vertically along the offsets, the highest at 0.
+    int x = 0, y = 0, top = 0;
+    for (int i = 0; i < 3; ++i) {
+        PanoImage& p = *doc->images[size_t(i)]->workImage;
+        if (i > 0) {
+            x += doc->images[size_t(i - 1)]->workImage->width - p.overlapWidth;
+            y += p.verticalOffset;
+        }
+        p.positionX = x;
+        p.positionY = y;
+        top = std::min(top, y);
+    }
+    for (int i = 0; i < 3; ++i)
+        doc->images[size_t(i)]->workImage->positionY -= top;
+    doc->calcCrop(false);
+    int w = 0, h = 0;
+    doc->projectedRenderSize(w, h, &doc->renderMapping);
+    ASSERT_GT(w, 400);
+    ASSERT_GT(h, 100);
+    doc->panoImage = new PanoImage(w, h, tPixelType::pixRGBA8);
+    status.stitchState = 12;
+
+    ASSERT_TRUE(doc->InitRenderToFiles(nullptr, nullptr, nullptr, false, false));
+    Layer row;
+    row.width = w;
+    row.height = h;
+    row.data.assign(size_t(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            row.data[(size_t(y) * w + x) * 4 + 3] = 255;
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        _SimpleImage out;
+        ASSERT_TRUE(doc->RenderToFile(index, &out));
+        const Layer l = read(out);
+        dumpLayer(l, "sr_stitched_layer_" + std::to_string(index));
+        EXPECT_GT(registeredPixels(*doc, index, l), w * h / 5);
+        for (size_t p = 0; p < size_t(w) * h; ++p) // later layers over earlier ones
+            if (l.data[4 * p + 3] != 255)
+                std::memcpy(&row.data[4 * p], &l.data[4 * p], 4);
+    }
+    doc->ExitRenderToFiles();
+    dumpLayer(row, "sr_stitched_layers_together");
+    size_t covered = 0;
+    for (size_t p = 0; p < size_t(w) * h; ++p)
+        covered += row.data[4 * p + 3] != 255;
+    EXPECT_GT(covered, size_t(w) * h * 95 / 100) << "the crop lies inside the images";
 }
 
 } // namespace
