@@ -4,7 +4,9 @@
 #include "engine/imaging/buffers/mask.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/document/editing/img_history.h"
+#include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
+#include "engine/singlerow/old_sr_exposure_correction.h"
 #include "engine/singlerow/panorama_recalc.h"
 #include "tests/engine/singlerow/rewarp_fixture.h"
 #include "tests/engine/singlerow/sr_image_dump.h"
@@ -165,6 +167,9 @@ protected:
                 doc->panoImage->rows[y][i] = uint8_t(i * 7 + y * 13 + 1);
         before = pixels(*doc->panoImage);
         status.stitchState = 12;
+        if (n >= 2) // as the render leaves them
+            for (int i = 0; i < n; ++i)
+                work(i)->freeMemory();
     }
 
     // Nothing of an export left in the record.
@@ -354,7 +359,6 @@ TEST_F(LayerExport, FailingProbeChangesNothing)
     rendered(2);
     PanoImage& first = *work(0);
     const int width = first.width;
-    first.freeMemory(); // as the render leaves it
     first.setSize(1100000000, first.height);
     const int streams = DiskStreamImgManager::numberOfImages;
     PanoImage* image = doc->panoImage;
@@ -412,6 +416,31 @@ TEST_F(LayerExport, FailedParkedCopyDropsTheRender)
     EXPECT_TRUE(restoredCropped());
     expectNoExport();
     DiskStreamImgManager::setBlockBytesOverride(0);
+}
+
+// 16-bit working images get one exposure table per image, image k's own; 8-bit ones none.
+TEST_F(LayerExport, SixteenBitWorkingImagesGetTheirOwnExposureTables)
+{
+    rendered(3);
+    ASSERT_TRUE(doc->InitRenderToFiles(nullptr, nullptr, nullptr, true, false));
+    EXPECT_TRUE(ExportLayers::render2f.exposureTables.empty());
+    doc->ExitRenderToFiles();
+
+    for (int i = 0; i < 3; ++i) {
+        work(i)->setPixelType(tPixelType::pixRGBA16); // the render freed their pixels
+        doc->images[size_t(i)]->projection.exposure->imageExposure = 1.0 + 0.5 * i;
+    }
+    ASSERT_TRUE(doc->InitRenderToFiles(nullptr, nullptr, nullptr, true, false));
+    const auto& tables = ExportLayers::render2f.exposureTables;
+    ASSERT_EQ(tables.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<uint16_t> expected(65536);
+        cbl::singlerow::OldSRExposureCorrection::fillImgLUT_16(options, doc->images[size_t(i)], expected.data());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), tables[size_t(i)].get())) << i;
+    }
+    EXPECT_NE(tables[0][40000], tables[2][40000]) << "the images' exposures differ";
+    doc->ExitRenderToFiles();
+    expectNoExport();
 }
 
 // A source that cannot be read gives no layer: the layer is reported failed (not handed out
