@@ -201,9 +201,7 @@ bool PanoramaSingleRow::RenderToFile(int index, _SimpleImage* layer)
     const uint16_t* table = size_t(index) < r.exposureTables.size() ? r.exposureTables[size_t(index)].get() : nullptr;
     bool drawn = false;
     try {
-        if (!record) {
-            drawn = false;
-        } else if (images.size() <= 1) {
+        if (record && images.size() <= 1) {
             // The source as its file has it: placed at the origin, no history, no mask.
             std::unique_ptr<PanoImage> image(reloadFromBackup(*record, nullptr));
             if (image && !table && image->bytesPerPixel == 8)
@@ -216,7 +214,7 @@ bool PanoramaSingleRow::RenderToFile(int index, _SimpleImage* layer)
                 DiskBlendingSR::map2pyramidSingle(image.get(), target, &renderMapping, kLayerMode, table, true);
                 drawn = true;
             }
-        } else if (_wpd_record* rec = r.rewarp->init_rewarp(index, kLayerMode)) {
+        } else if (_wpd_record* rec = record ? r.rewarp->init_rewarp(index, kLayerMode) : nullptr) {
             r.blender->map2pyramid(rec->image, target, &renderMapping, table, r.rewarp, panoInterface.setProgress);
             r.rewarp->exit_rewarp(rec);
             drawn = true;
