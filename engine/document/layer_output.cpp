@@ -3,6 +3,7 @@
 #include "common/pixel_convert.h"
 #include "common/safe_file.h"
 #include "engine/document/panorama_base.h"
+#include "engine/document/render_to_files.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/stream/layer_lines.h"
 
@@ -64,7 +65,8 @@ bool renderCurrent(_FormatLayerRecord* layer)
     } catch (...) {
         drawn = false;
     }
-    if (!drawn || !image.getLine || image.width <= 0 || image.height <= 0) {
+    // The document may report a layer that lost pixels to the swap files without failing.
+    if (!drawn || ExportLayers::render2f.layerFailed || !image.getLine || image.width <= 0 || image.height <= 0) {
         Render2FileProcs::layerfailed = true;
         return false;
     }
@@ -190,6 +192,7 @@ bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entr
     const InputImage* first = document->images.empty() ? nullptr : document->images.front();
     const bool sixteen = first && first->fullImage && first->fullImage->bytesPerPixel == 8;
     Render2FileProcs::layerfailed = false;
+    ExportLayers::render2f.layerFailed = false;
     int width = 0, height = 0;
     if (!document->InitRenderToFiles(nullptr, &width, &height, sixteen, true))
         return false;

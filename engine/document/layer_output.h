@@ -3,7 +3,8 @@
 // stand in for the format host's own during one plug-in call, the substitute row getters of
 // the passes that need no rendered layer, and the export run that ties them to a document.
 // The document renders through its InitRenderToFiles (rows 16-bit, alpha as opacity),
-// RenderToFile (false: the layer failed) and ExitRenderToFiles.
+// RenderToFile (false, or ExportLayers::render2f.layerFailed: the layer failed) and
+// ExitRenderToFiles.
 // Not reentrant: one run at a time, its rows read from one thread.
 #include "engine/imaging/formats/format_record.h"
 

@@ -26,16 +26,6 @@ namespace {
 constexpr uint64_t kProbeBytes = 314572800;
 constexpr int kBlocksAfterRender = 14;
 
-// The creation sequence of every stream image.
-std::unique_ptr<StreamImage> newStream(int width, int height, tPixelType type, int fillMode)
-{
-    auto image = std::make_unique<StreamImage>(width, height, type, fillMode);
-    image->init();
-    image->codingUnit = image->bytesPerPixel;
-    DiskStreamImgManager::registerImage(image.get());
-    return image;
-}
-
 void describe(_SimpleImage* target)
 {
     if (target)
@@ -43,6 +33,15 @@ void describe(_SimpleImage* target)
 }
 
 } // namespace
+
+std::unique_ptr<StreamImage> newRegisteredStream(int width, int height, tPixelType type, int fillMode)
+{
+    auto image = std::make_unique<StreamImage>(width, height, type, fillMode);
+    image->init();
+    image->codingUnit = image->bytesPerPixel;
+    DiskStreamImgManager::registerImage(image.get());
+    return image;
+}
 
 bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* height, bool layer16bit,
                                          bool layerinv)
@@ -60,7 +59,8 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
     const tPixelType layerType = layer16bit ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8;
     r.target = _SimpleImage{w, h, layerType, nullptr, Render2FileProcs::layerGetLine,
                             Render2FileProcs::layerUnlockLine};
-    r.perImageArrays = nullptr;
+    r.exposureTables.clear();
+    r.layerFailed = false;
 
     try {
         delete[] Render2FileProcs::layerline;
@@ -75,7 +75,7 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
             if (image && image->fullImage)
                 layerBlendImages.emplace_back(image, inputFull, image->fullImage, false, mode, colorManagement, true);
 
-        std::unique_ptr<StreamImage> copy = newStream(w, h, panoImage->pixelType, 0);
+        std::unique_ptr<StreamImage> copy = newRegisteredStream(w, h, panoImage->pixelType, 0);
         const size_t rowBytes = size_t(w) * size_t(panoImage->bytesPerPixel);
         for (int y = 0; y < h; ++y) {
             if (uint8_t* line = copy->getLine(y, false))
@@ -97,8 +97,9 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
         }
 
         // Cleared blocks read back as empty pixels.
-        r.layerTarget = newStream(w, h, tPixelType::pixRGBA15, 2).release();
+        r.layerTarget = newRegisteredStream(w, h, tPixelType::pixRGBA15, 2).release();
         r.target.source = r.layerTarget;
+        r.owner = this;
     } catch (const std::exception&) {
         ExitRenderToFiles();
         return false;
@@ -148,13 +149,14 @@ bool PanoramaMultiRow::RenderToFile(int index, _SimpleImage* target)
 void PanoramaMultiRow::ExitRenderToFiles()
 {
     ExportLayers::Render2Files& r = ExportLayers::render2f;
+    if (r.owner && r.owner != this)
+        return; // another document's export
     delete[] Render2FileProcs::layerline;
     Render2FileProcs::layerline = nullptr;
     delete r.layerTarget;
     r.layerTarget = nullptr;
     r.target.source = nullptr;
-    delete[] r.perImageArrays;
-    r.perImageArrays = nullptr;
+    r.exposureTables.clear();
     layerBlendImages.clear();
     for (InputImage* image : images)
         if (image && image->fullImage && image->fullImage->hasPixels())
@@ -169,8 +171,7 @@ void PanoramaMultiRow::ExitRenderToFiles()
         delete r.panoramaCopy;
         r.panoramaCopy = nullptr;
     }
-    delete r.blender;
-    r.blender = nullptr;
+    r.owner = nullptr;
 }
 
 } // namespace cbl

@@ -8,6 +8,7 @@
 #include "engine/singlerow/sr_plane_projection.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace cbl::singlerow {
@@ -38,6 +39,18 @@ bool inField(const Overlap* o, const timageMem* f, int column, int row)
 }
 
 } // namespace
+
+PanoImage* reloadFromBackup(const PanoImage& record, ColorManagement* management)
+{
+    auto image = std::make_unique<PanoImage>(1, 1, record.pixelType);
+    image->fileInfo = record.fileInfo; // the source file's name and load options
+    BackupFile backup = record.fileInfo.backup;
+    image->fileInfo.backup = BackupFile::empty;
+    image->fileInfo.warpedBackup = BackupFile::empty;
+    if (!image->reload(backup, management) || !image->hasPixels())
+        return nullptr;
+    return image.release();
+}
 
 void getDetailsCoord(const _lrInfo* info, double x, double y, double* outX, double* outY, double scale)
 {
@@ -107,15 +120,12 @@ _wpd_record* PanoramaRecalc::init_rewarp(int index, tInterpolationMode mode)
     const _panoconfig& cfg = doc.options->panoConfig;
 
     try {
-        source = new PanoImage(1, 1, T->pixelType);
-        source->fileInfo = T->fileInfo;
         // A source that cannot be read would leave the image silently missing from the render.
-        if (!source->reload(source->fileInfo.backup, doc.colorManagement) || !source->hasPixels()) {
+        source = reloadFromBackup(*T, doc.colorManagement);
+        if (!source) {
             freeAll();
             return nullptr;
         }
-        source->fileInfo.backup.name.clear();
-        source->fileInfo.warpedBackup.name.clear();
 
         if (S) {
             S->copyStateFrom(*W);

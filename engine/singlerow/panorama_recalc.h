@@ -9,6 +9,7 @@
 #include <cstdint>
 
 namespace cbl {
+class ColorManagement;
 class PanoImage;
 class timageMem;
 } // namespace cbl
@@ -46,6 +47,12 @@ static_assert(offsetof(_wpd_record, projection) == 24);
 static_assert(offsetof(_wpd_record, mode) == 40);
 static_assert(offsetof(_wpd_record, warpWidth) == 44);
 static_assert(offsetof(_wpd_record, owner) == 48);
+
+// A new image holding record's pixels as its first backup record gives them back (colour
+// managed when management is given). The copy names none of record's backup files, so that
+// deleting it deletes none of them. Null when the pixels cannot be read; may throw
+// std::bad_alloc.
+PanoImage* reloadFromBackup(const PanoImage& record, ColorManagement* management);
 
 // Adds the detail displacement at warped point (x, y), full resolution, to *outX and *outY
 // (which the caller set to x and y); scale is the working scale.

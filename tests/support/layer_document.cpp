@@ -1,6 +1,7 @@
 #include "tests/support/layer_document.h"
 
 #include "engine/document/layer_output.h"
+#include "engine/document/render_to_files.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/layer_lines.h"
 
@@ -100,7 +101,8 @@ bool LayerDocument::RenderToFile(int index, cbl::_SimpleImage* out)
     rendered.push_back(index);
     if (index == failAt && failByThrowing)
         throw std::runtime_error("render failed");
-    if (index == failAt || !target || index < 0 || size_t(index) >= images.size())
+    cbl::ExportLayers::render2f.layerFailed = false;
+    if ((index == failAt && !failByFlag) || !target || index < 0 || size_t(index) >= images.size())
         return false;
     for (int y = 0; y < layerHeight; ++y) {
         auto* line = reinterpret_cast<uint16_t*>(target->getLine(y, false));
@@ -116,6 +118,8 @@ bool LayerDocument::RenderToFile(int index, cbl::_SimpleImage* out)
                              target.get(),
                              Render2FileProcs::layerGetLine,
                              Render2FileProcs::layerUnlockLine};
+    if (index == failAt)
+        cbl::ExportLayers::render2f.layerFailed = true;
     return true;
 }
 

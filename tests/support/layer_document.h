@@ -42,6 +42,7 @@ public:
     int layerWidth, layerHeight;
     int failAt = -1;            // RenderToFile of this layer fails
     bool failByThrowing = false; // ... by throwing
+    bool failByFlag = false;     // ... by reporting success with ExportLayers::render2f.layerFailed set
     bool dropPanorama = false;  // the release leaves no panorama
     int initCalls = 0, renderCalls = 0, exitCalls = 0;
     int exitRound = -1;         // the pass counter when the render state was released

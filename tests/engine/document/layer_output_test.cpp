@@ -331,7 +331,8 @@ TEST_F(LayerOutput, StitchedRowsComeInTheFilesPixelType)
 
 TEST_F(LayerOutput, AFailedLayerEndsTheListAndKeepsTheOldFile)
 {
-    for (int c = 0; c < 4; ++c) {
+    // Failed by returning false, by throwing, by the record's layerFailed.
+    for (int c = 0; c < 6; ++c) {
         const LayeredKind kind = c % 2 ? LayeredKind::Pages : LayeredKind::Document;
         SCOPED_TRACE(c);
         const std::string old = "the good file from before";
@@ -340,7 +341,8 @@ TEST_F(LayerOutput, AFailedLayerEndsTheListAndKeepsTheOldFile)
         }
         LayerDocument doc(3, 40, 30, 50, 40, false);
         doc.failAt = 1;
-        doc.failByThrowing = c >= 2;
+        doc.failByThrowing = c / 2 == 1;
+        doc.failByFlag = c / 2 == 2;
         Walker walker;
         walker.walks = 4;
         EXPECT_FALSE(run(doc, walker, kind));

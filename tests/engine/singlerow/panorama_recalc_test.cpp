@@ -9,6 +9,7 @@
 #include "tests/engine/singlerow/rewarp_fixture.h"
 
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -210,6 +211,27 @@ TEST_F(Rewarp, MissingBackupGivesNullAndLeavesNothing)
     _wpd_record* rec = recalc.init_rewarp(0, cbl::modeBilinear);
     ASSERT_NE(rec, nullptr);
     recalc.exit_rewarp(rec);
+}
+
+// A backup that cannot be read now (cut short) is still the image's only copy: it stays on
+// disk, and so does the image's warped backup.
+TEST_F(Rewarp, UnreadableBackupIsKeptOnDisk)
+{
+    build(2, 1.0);
+    PanoImage& full = *doc->images[1]->fullImage;
+    const std::string name(full.fileInfo.backup.name.begin(), full.fileInfo.backup.name.end());
+    ASSERT_EQ(::truncate(name.c_str(), 100), 0);
+    const std::string warped = folder + "/warped1.bmp";
+    ASSERT_TRUE(cbl::BmpIO::saveAsRGBBMP(&full, std::wstring(warped.begin(), warped.end()).c_str()));
+    full.fileInfo.warpedBackup.name = std::wstring(warped.begin(), warped.end());
+    full.fileInfo.warpedBackup.fromOriginal = false;
+    full.fileInfo.warpedBackup.width = full.width;
+    full.fileInfo.warpedBackup.height = full.height;
+    PanoramaRecalc recalc(doc.get());
+    EXPECT_EQ(recalc.init_rewarp(1, cbl::modeBilinear), nullptr);
+    EXPECT_EQ(::access(name.c_str(), F_OK), 0) << "the backup was deleted";
+    EXPECT_EQ(::access(warped.c_str(), F_OK), 0) << "the warped backup was deleted";
+    EXPECT_FALSE(full.fileInfo.backup.name.empty());
 }
 
 TEST_F(Rewarp, ManyWorkersSampleAsOne)
