@@ -59,12 +59,30 @@ bool SingleRowDataStitch::load(const std::string& folder, const char* pattern, i
 
 bool SingleRowDataStitch::stitch(bool full360) { return doc().Stitch(full360, false, nullptr, nullptr, true); }
 
-bool SingleRowDataStitch::loadAndStitch(const std::string& folder, const char* pattern, int first, int count,
-                                        cbl::tPanoramaType type, bool full360, const std::string& dumpName)
+bool SingleRowDataStitch::stitchSet(DataSet set)
 {
-    if (!load(folder, pattern, first, count, type) || !stitch(full360))
+    struct Recipe {
+        const char* folder;
+        const char* pattern;
+        int first, count;
+        cbl::tPanoramaType type;
+        bool full360;
+        const char* name;
+    };
+    static const Recipe recipes[] = {
+        {"real/weir", "weir_%d.jpg", 1, 3, 0, false, "weir"},
+        {"synthetic/row", "view%02d.jpg", 0, 9, 0, true, "full_row"},
+        {"synthetic/document", "tile_r0c%d.jpg", 0, 3, 1, false, "sheet_top"},
+        {"synthetic/document", "tile_r1c%d.jpg", 0, 3, 1, false, "sheet_low"},
+        {"real/budapest", "budapest%d.jpg", 1, 3, 1, false, "map_top"},
+        {"real/budapest", "budapest%d.jpg", 4, 3, 1, false, "map_low"},
+    };
+    const Recipe& r = recipes[int(set)];
+    if (set == DataSet::fullRow)
+        cbl::globalConfig.stitch.maxVertOffset = 20;
+    if (!load(r.folder, r.pattern, r.first, r.count, r.type) || !stitch(r.full360))
         return false;
-    dumpRow(dumpName);
+    dumpRow(std::string("e2e_") + r.name);
     return true;
 }
 

@@ -30,6 +30,16 @@ struct PairPlacement {
     int narrower = 0;    // the narrower of the two uncut warped widths
 };
 
+// The data sets of the end-to-end stitches (see stitchSet).
+enum class DataSet {
+    weir,      // real/weir 1-3, a single-row panorama
+    fullRow,   // synthetic/row 0-8, closed into a 360-degree panorama
+    sheetTop,  // synthetic/document r0c0-r0c2, a document
+    sheetLow,  // synthetic/document r1c0-r1c2, a document
+    mapTop,    // real/budapest 1-3, a document
+    mapLow,    // real/budapest 4-6, a document
+};
+
 class SingleRowDataStitch : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -41,9 +51,10 @@ protected:
     bool load(const std::string& folder, const char* pattern, int first, int count, cbl::tPanoramaType type);
     // The stitch action of the main window (partial or 360-degree panorama).
     bool stitch(bool full360);
-    // Both, and the row written as <dumpName>.png (see dumpRow).
-    bool loadAndStitch(const std::string& folder, const char* pattern, int first, int count, cbl::tPanoramaType type,
-                       bool full360, const std::string& dumpName);
+    // Loads and stitches a data set as the main window does (for the full row with the
+    // vertical offset limit at 20 %: two of its views lie 89 of 800 rows apart) and writes the
+    // row as e2e_<set>.png (dumpRow). The test skips first when the data are missing.
+    bool stitchSet(DataSet set);
 
     cbl::singlerow::PanoramaSingleRow& doc() const;
     cbl::PanoramaStatus& status() const { return project->status; }

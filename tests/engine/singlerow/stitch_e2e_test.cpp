@@ -78,7 +78,7 @@ TEST_F(SingleRowStitchData, WeirAsASingleRowPanorama)
     const double distorted = multiRowFocal("real/weir", "weir_%d.jpg", 1, 3, 1, 1333, 750);
     ASSERT_GT(plain, 0.0) << "the multi-row driver aligns the three photographs";
     ASSERT_GT(distorted, 0.0);
-    ASSERT_TRUE(loadAndStitch("real/weir", "weir_%d.jpg", 1, 3, 0, false, "e2e_weir"));
+    ASSERT_TRUE(stitchSet(vxtest::DataSet::weir));
     EXPECT_EQ(status().stitchState, 10);
     ASSERT_EQ(doc().overlaps.size(), 2u);
     const double focal = config().focalLength;
@@ -193,8 +193,7 @@ TEST_F(SingleRowStitchData, RenderedRowAsAFullCircle)
     vxtest::Truth truth;
     ASSERT_TRUE(vxtest::readTruth("synthetic/row", truth));
     ASSERT_EQ(truth.views.size(), 9u);
-    cbl::globalConfig.stitch.maxVertOffset = 20; // views 3 and 4 lie 89 of 800 rows apart
-    ASSERT_TRUE(loadAndStitch("synthetic/row", "view%02d.jpg", 0, 9, 0, true, "e2e_row"));
+    ASSERT_TRUE(stitchSet(vxtest::DataSet::fullRow)); // vertical offsets up to 20 % of the height
     EXPECT_EQ(status().stitchState, 10);
     ASSERT_EQ(doc().images.size(), 10u) << "the first view repeated at the end";
     ASSERT_EQ(doc().overlaps.size(), 9u);
@@ -272,9 +271,7 @@ TEST_F(SingleRowStitchData, RenderedSheetAsTwoDocuments)
     ASSERT_EQ(tiles.size(), 6u);
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        const std::string pattern = "tile_r" + std::to_string(row) + "c%d.jpg";
-        ASSERT_TRUE(loadAndStitch("synthetic/document", pattern.c_str(), 0, 3, 1, false,
-                                  "e2e_document_r" + std::to_string(row)));
+        ASSERT_TRUE(stitchSet(row ? vxtest::DataSet::sheetLow : vxtest::DataSet::sheetTop));
         EXPECT_EQ(status().stitchState, 10);
         ASSERT_EQ(doc().overlaps.size(), 2u);
         for (int right = 1; right < 3; ++right) {
@@ -319,8 +316,7 @@ TEST_F(SingleRowStitchData, FoldedMapAsTwoDocuments)
     const Pair expected[2][2] = {{{634, 2}, {501, 4}}, {{596, -3}, {531, -4}}};
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
-        ASSERT_TRUE(loadAndStitch("real/budapest", "budapest%d.jpg", 1 + 3 * row, 3, 1, false,
-                                  "e2e_budapest_" + std::to_string(row)));
+        ASSERT_TRUE(stitchSet(row ? vxtest::DataSet::mapLow : vxtest::DataSet::mapTop));
         EXPECT_EQ(status().stitchState, 10);
         ASSERT_EQ(doc().overlaps.size(), 2u);
         for (int right = 1; right < 3; ++right) {
