@@ -40,3 +40,6 @@ if(NOT TARGET ${vx_overlaps_target})
   set_tests_properties(SingleRowOverlaps.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" TIMEOUT 300)
 endif()
+
+# The end-to-end stitches read the shared photographs through the program's format plug-in.
+cmake_language(DEFER CALL add_dependencies test_engine_singlerow vx_stdformats)

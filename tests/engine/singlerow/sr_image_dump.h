@@ -10,12 +10,10 @@
 
 namespace vxtest {
 
-// zoom enlarges small images pixel by pixel; alphaAsGrey shows the transparency (black opaque, white empty) instead of the colours.
-inline void dumpImage(cbl::PanoImage& image, const std::string& name, bool alphaAsGrey = false, int zoom = 1)
+// An 8- or 16-bit working image as an RGB picture; alphaAsGrey shows the transparency (black
+// opaque, white empty) instead of the colours.
+inline QImage toQImage(const cbl::PanoImage& image, bool alphaAsGrey = false)
 {
-    const char* dir = std::getenv("VX_DUMP_DIR");
-    if (!dir || !*dir || !image.rows)
-        return;
     QImage out(image.width, image.height, QImage::Format_RGB32);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
@@ -29,6 +27,16 @@ inline void dumpImage(cbl::PanoImage& image, const std::string& name, bool alpha
             }
             out.setPixel(x, y, alphaAsGrey ? qRgb(a, a, a) : qRgb(r, g, b));
         }
+    return out;
+}
+
+// zoom enlarges small images pixel by pixel.
+inline void dumpImage(cbl::PanoImage& image, const std::string& name, bool alphaAsGrey = false, int zoom = 1)
+{
+    const char* dir = std::getenv("VX_DUMP_DIR");
+    if (!dir || !*dir || !image.rows)
+        return;
+    QImage out = toQImage(image, alphaAsGrey);
     if (zoom > 1)
         out = out.scaled(out.width() * zoom, out.height() * zoom);
     out.save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
