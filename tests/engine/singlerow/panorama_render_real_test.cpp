@@ -9,7 +9,7 @@
 #include "engine/singlerow/panorama_single_row.h"
 #include "tests/support/real_formats.h"
 #include "tests/support/recording_host.h"
-#include "tests/support/stream_test_env.h"
+#include "tests/engine/singlerow/sr_stitch_fixture.h"
 #include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
 
@@ -31,51 +31,18 @@ using namespace cbl;
 namespace {
 
 using singlerow::PanoramaSingleRow;
-using vxtest::dataFiles;
 using vxtest::realFormats;
 
-class SingleRowRenderReal : public vxtest::StreamImageTest {
+class SingleRowRenderReal : public vxtest::SingleRowDataStitch {
 protected:
-    static void SetUpTestSuite()
+    // The set stitched as the main window does, cropped, at the output scale.
+    PanoramaSingleRow* rendered(vxtest::DataSet set, bool fullCircle, double scale)
     {
-        savedConfig_ = globalConfig;
-        globalConfig.setDefaults();
-        savedFormats_ = ::Formats;
-        ::Formats = realFormats();
-        host_ = new vxtest::RecordingHost;
-    }
-    static void TearDownTestSuite()
-    {
-        delete host_;
-        host_ = nullptr;
-        ::Formats = savedFormats_;
-        globalConfig = savedConfig_;
-    }
-    void SetUp() override
-    {
-        StreamImageTest::SetUp();
-        ThreadPool::pool.start(4);
-        host_->clear();
-    }
-    void TearDown() override
-    {
-        ThreadPool::pool.stop();
-        StreamImageTest::TearDown();
-    }
-
-    // The files loaded into a new document of the kind (0 single row, 1 document) and stitched.
-    static std::unique_ptr<PanoramaProject> stitched(const std::vector<std::wstring>& files, int kind,
-                                                     bool fullCircle = false)
-    {
-        auto project = std::make_unique<PanoramaProject>(L"render", 1, kind);
-        auto* doc = dynamic_cast<PanoramaSingleRow*>(project->document);
-        if (!doc || !doc->loadImages(const_cast<std::vector<std::wstring>&>(files), true, nullptr, -1, true) ||
-            doc->images.size() != files.size())
+        if (!stitchSet(set))
             return nullptr;
-        if (!doc->Stitch(fullCircle, false, nullptr, nullptr, true))
-            return nullptr;
-        doc->calcCrop(fullCircle);
-        return project;
+        doc().calcCrop(fullCircle);
+        config().renderScale = scale;
+        return &doc();
     }
     static QImage savedJpeg(PanoramaBase* doc, const std::string& name)
     {
@@ -98,26 +65,15 @@ protected:
             sum += qGray(image.pixel(x, y));
         return sum / std::max(1, image.width());
     }
-
-    static vxtest::RecordingHost* host_;
-
-private:
-    static _CONFIG savedConfig_;
-    static ImageFormats* savedFormats_;
 };
-
-vxtest::RecordingHost* SingleRowRenderReal::host_ = nullptr;
-_CONFIG SingleRowRenderReal::savedConfig_;
-ImageFormats* SingleRowRenderReal::savedFormats_ = nullptr;
 
 TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
 {
-    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
-    auto project = stitched(dataFiles("real/weir", "weir_%d.jpg", 1, 3), 0);
-    ASSERT_NE(project, nullptr);
-    auto* doc = static_cast<PanoramaSingleRow*>(project->document);
+    PanoramaSingleRow* doc = rendered(vxtest::DataSet::weir, false, 1.0);
+    if (IsSkipped())
+        return;
+    ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->status->stitchState, 10);
-    doc->options->panoConfig.renderScale = 1.0;
     int w = 0, h = 0;
     doc->projectedRenderSize(w, h, nullptr);
     const QImage back = savedJpeg(doc, "singlerow_weir.jpg");
@@ -134,20 +90,14 @@ TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
 // synthetic/row closed into a circle: as wide as the circle at half scale, its two ends meet.
 TEST_F(SingleRowRenderReal, FullCircleOfViewsClosesAtHalfScale)
 {
-    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
-    const int32_t savedOffset = globalConfig.stitch.maxVertOffset;
-    globalConfig.stitch.maxVertOffset = 20; // view03 -> view04 lie 89 px apart at 800 rows
-    auto project = stitched(dataFiles("synthetic/row", "view%02d.jpg", 0, 9), 0, true);
-    globalConfig.stitch.maxVertOffset = savedOffset;
-    ASSERT_NE(project, nullptr);
-    auto* doc = static_cast<PanoramaSingleRow*>(project->document);
+    PanoramaSingleRow* doc = rendered(vxtest::DataSet::fullRow, true, 0.5);
+    if (IsSkipped())
+        return;
+    ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->status->stitchState, 10);
     ASSERT_EQ(doc->images.size(), 10u) << "the first view repeated at the end";
-    const _panoconfig& c = doc->options->panoConfig;
-    doc->options->panoConfig.renderScale = 0.5;
-    const PanoImage& source = *doc->images[0]->fullImage;
-    const double fPixels = c.focalLength * std::hypot(source.width, source.height) /
-                           std::hypot(c.sensorWidth, c.sensorHeight);
+    const _panoconfig& c = config();
+    const double fPixels = focalPixels(c.focalLength) / doc->options->singleRowScale;
     const QImage back = savedJpeg(doc, "singlerow_row360.jpg");
     ASSERT_FALSE(back.isNull());
     std::printf("row 360: focal %.3f mm = %.1f px, render %d x %d, pi f %.1f\n", c.focalLength, fPixels,
@@ -236,12 +186,9 @@ TEST_F(SingleRowRenderReal, DocumentTilesLandWhereTheAlignmentPutsThem)
     ASSERT_EQ(tiles.size(), 6u);
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        const std::string pattern = "tile_r" + std::to_string(row) + "c%d.jpg";
-        auto project = stitched(dataFiles("synthetic/document", pattern.c_str(), 0, 3), 1);
-        ASSERT_NE(project, nullptr);
-        auto* doc = static_cast<PanoramaSingleRow*>(project->document);
+        PanoramaSingleRow* doc = rendered(row == 0 ? vxtest::DataSet::sheetTop : vxtest::DataSet::sheetLow, false, 1.0);
+        ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->status->stitchState, 10);
-        doc->options->panoConfig.renderScale = 1.0;
         const QImage back = savedJpeg(doc, "singlerow_document_r" + std::to_string(row) + ".jpg");
         ASSERT_FALSE(back.isNull());
         const std::vector<double> rendered = smoothedGrey(back);
@@ -299,17 +246,15 @@ TEST_F(SingleRowRenderReal, DocumentTilesLandWhereTheAlignmentPutsThem)
     }
 }
 
-// Each row of the folded city map as a single-row panorama of its own.
+// Each row of the folded city map as a document of its own.
 TEST_F(SingleRowRenderReal, BudapestRowsRenderAtTheirProjectedSize)
 {
     VX_REQUIRE_DATA("real/budapest/budapest6.jpg");
     for (int first : {1, 4}) {
         SCOPED_TRACE(first);
-        auto project = stitched(dataFiles("real/budapest", "budapest%d.jpg", first, 3), 0);
-        ASSERT_NE(project, nullptr);
-        auto* doc = static_cast<PanoramaSingleRow*>(project->document);
+        PanoramaSingleRow* doc = rendered(first == 1 ? vxtest::DataSet::mapTop : vxtest::DataSet::mapLow, false, 1.0);
+        ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->status->stitchState, 10);
-        doc->options->panoConfig.renderScale = 1.0;
         int w = 0, h = 0;
         doc->projectedRenderSize(w, h, nullptr);
         const QImage back = savedJpeg(doc, "singlerow_budapest" + std::to_string(first) + ".jpg");
