@@ -1,0 +1,294 @@
+// The restores of a stitched row: back to the aligned, blended and finished states, with the
+// working pixels a render freed brought back from the warped backups.
+#include "engine/document/global_config.h"
+#include "engine/geometry/exposure_correction.h"
+#include "engine/singlerow/panorama_single_row.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/stream_test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using cbl::InputImage;
+using cbl::PanoImage;
+using cbl::singlerow::PanoramaSingleRow;
+namespace fs = std::filesystem;
+
+constexpr int kW = 100, kH = 40;
+
+// Column x of image `seed`: a colour of its own per image and column, opaque.
+uint8_t shade(int seed, int x) { return uint8_t(20 + 50 * seed + x / 2); }
+
+void paint(PanoImage& image, int seed)
+{
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            uint8_t* p = image.rows[y] + 4 * x;
+            p[0] = p[1] = p[2] = shade(seed, x);
+            p[3] = 0;
+        }
+}
+
+// Column x of the image holds column from of its painted pattern.
+bool columnFrom(const PanoImage& image, int x, int seed, int from)
+{
+    for (int y = 0; y < image.height; ++y)
+        if (image.rows[y][4 * x + 1] != shade(seed, from) || image.rows[y][4 * x + 3] != 0)
+            return false;
+    return true;
+}
+
+class SingleRowRestores : public vxtest::StreamImageTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::StreamImageTest::SetUp();
+        savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        doc = std::make_unique<PanoramaSingleRow>(L"s", 2, status, options, metadata, 0);
+        options.singleRowScale = 1.0;
+        options.panoConfig.renderScale = 1.0;
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        vxtest::RecordingHost::setCancelAfter(-1);
+        cbl::globalConfig = savedConfig;
+        vxtest::StreamImageTest::TearDown();
+    }
+    // n warped images of kW x kH in a row, each overlapping its left neighbour by `overlap`
+    // columns, with warped backups written as the stitch writes them, at stitch state.
+    void stitchedRow(int n, int overlap, int state)
+    {
+        for (int i = 0; i < n; ++i) {
+            auto* input = new InputImage();
+            input->workImage = new PanoImage(kW, kH, cbl::tPixelType::pixRGBA8);
+            input->projection.exposure = new cbl::VXRegistration::ExposureCorrection();
+            PanoImage& w = *input->workImage;
+            paint(w, i);
+            w.warped = true;
+            w.overlapWidth = i > 0 ? overlap : 0;
+            w.fullOverlap = i > 0;
+            for (int k = 0; k < 4; ++k)
+                w.corners[k] = w.savedCorners[k] = {k == 1 || k == 2 ? kW - 1.0 : 0.0, k >= 2 ? kH - 1.0 : 0.0};
+            InputImage::take(input);
+            doc->images.push_back(input);
+        }
+        ASSERT_TRUE(doc->backupAll(doc->warpedBackupPrefix(), true));
+        for (int i = 0; i + 1 < n; ++i)
+            doc->overlaps.push_back(new cbl::singlerow::Overlap(doc->images[size_t(i)]->workImage,
+                                                                doc->images[size_t(i) + 1]->workImage, false, i, n - 1));
+        // The overlap limit as the stitch applies it.
+        for (int i = 0; i + 1 < n; ++i)
+            doc->MaxOverlapCheck(i);
+        doc->SizeUpdate();
+        for (int i = 0; i + 1 < n; ++i)
+            doc->overlaps[size_t(i)]->Reinit();
+        status.stitchState = state;
+    }
+    PanoImage& work(size_t i) { return *doc->images[i]->workImage; }
+    // What a render leaves: a panorama in memory, a viewer view, the working pixels freed.
+    void rendered()
+    {
+        doc->panoImage = new PanoImage(4, 4, cbl::tPixelType::pixRGBA8);
+        options.setViewerView(new uint8_t[4]{1, 2, 3, 4}, 4);
+        for (InputImage* image : doc->images)
+            image->workImage->freeMemory();
+        status.stitchState = 12;
+    }
+
+    vxtest::RecordingHost host;
+    cbl::PanoramaStatus status;
+    cbl::PanoramaOptions options;
+    cbl::PanoramaMetadata metadata;
+    std::unique_ptr<PanoramaSingleRow> doc;
+    cbl::_CONFIG savedConfig;
+};
+
+TEST_F(SingleRowRestores, BelowTheirStateTheyReturnAtOnce)
+{
+    struct Case {
+        const char* name;
+        int state; // one below what the restore needs
+        std::function<bool(PanoramaSingleRow&)> restore;
+    };
+    const Case cases[] = {
+        {"started", 2, [](PanoramaSingleRow& d) { return d.restoreStarted(); }},
+        {"aligned", 4, [](PanoramaSingleRow& d) { return d.restoreGAligned(); }},
+        {"blended", 6, [](PanoramaSingleRow& d) { return d.restoreBlended(false); }},
+        {"exposure corrected", 9, [](PanoramaSingleRow& d) { return d.restoreExposureCorrected(); }},
+        {"cropped", 9, [](PanoramaSingleRow& d) { return d.restoreCropped(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc = std::make_unique<PanoramaSingleRow>(L"s", 2, status, options, metadata, 0);
+        stitchedRow(2, 60, c.state);
+        rendered();
+        status.stitchState = c.state;
+        EXPECT_TRUE(c.restore(*doc));
+        EXPECT_EQ(status.stitchState, c.state);
+        EXPECT_NE(doc->panoImage, nullptr);
+        EXPECT_NE(options.viewerView, nullptr);
+        EXPECT_FALSE(work(0).hasPixels());
+    }
+}
+
+// A render freed the working pixels: the reload brings them back from the warped backups,
+// limits and blends the overlaps again and ends finished, with the crop made again.
+TEST_F(SingleRowRestores, CroppedAfterARenderReloadsThePixels)
+{
+    stitchedRow(3, 60, 10);
+    ASSERT_EQ(work(1).cropLeft, 10) << "the limit cut the overlap";
+    const int limited = work(1).overlapWidth;
+    rendered();
+    doc->crop = {};
+
+    EXPECT_TRUE(doc->restoreCropped());
+    EXPECT_EQ(status.stitchState, 10);
+    EXPECT_EQ(doc->panoImage, nullptr);
+    EXPECT_EQ(options.viewerView, nullptr);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(work(i).hasPixels());
+        EXPECT_FALSE(work(i).fullOverlap) << "limited once more";
+        EXPECT_TRUE(work(i).blended || i == 0);
+    }
+    // Cut again by the same limit, so the layout is the one before the render.
+    EXPECT_EQ(work(1).overlapWidth, limited);
+    EXPECT_EQ(work(1).width, kW - 20) << "cut on both sides";
+    EXPECT_TRUE(columnFrom(work(2), kW - 11, 2, kW - 1)) << "a column outside the overlaps is the backup's";
+    EXPECT_TRUE(columnFrom(work(0), 5, 0, 5));
+    EXPECT_EQ(work(1).positionX, work(0).width - limited);
+    EXPECT_GT(doc->crop.x1 - doc->crop.x0, kW) << "the crop was made again";
+}
+
+TEST_F(SingleRowRestores, ExposureCorrectedKeepsTheCropAndRefreshes)
+{
+    stitchedRow(2, 60, 10);
+    doc->crop = {1, 2, 150, 2, 150, 30, 1, 30};
+    rendered();
+    host.clear();
+    EXPECT_TRUE(doc->restoreExposureCorrected());
+    EXPECT_EQ(status.stitchState, 10);
+    EXPECT_TRUE(work(0).hasPixels());
+    EXPECT_TRUE(columnFrom(work(0), 3, 0, 3));
+    EXPECT_EQ(doc->crop.x1, 150);
+    EXPECT_FALSE(host.callsOf(6).empty()) << "thumbnails refreshed";
+}
+
+TEST_F(SingleRowRestores, BlendedWithOrWithoutTheState)
+{
+    // Pixels in memory: nothing is reloaded; without keep the state and tables go back.
+    stitchedRow(2, 60, 10);
+    work(1).lutValid = true;
+    EXPECT_TRUE(doc->restoreBlended(true));
+    EXPECT_EQ(status.stitchState, 10);
+    EXPECT_TRUE(work(1).lutValid);
+    EXPECT_TRUE(doc->restoreBlended(false));
+    EXPECT_EQ(status.stitchState, 8);
+    EXPECT_FALSE(work(1).lutValid);
+
+    // Freed: reloaded and blended again, which is state 9 when the state is kept.
+    status.stitchState = 10;
+    rendered();
+    status.stitchState = 10;
+    EXPECT_TRUE(doc->restoreBlended(true));
+    EXPECT_EQ(status.stitchState, 9);
+    EXPECT_TRUE(work(1).blended);
+    EXPECT_TRUE(work(0).hasPixels());
+}
+
+// Back to the aligned state the cut columns come back into the overlaps, which stay marked
+// as limited; the tables are off.
+TEST_F(SingleRowRestores, GloballyAlignedReloadsWithoutMarkingTheOverlaps)
+{
+    stitchedRow(3, 60, 10);
+    work(2).lutValid = true;
+    rendered();
+    EXPECT_TRUE(doc->restoreGAligned());
+    EXPECT_EQ(status.stitchState, 5);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(work(i).width, kW) << i;
+        EXPECT_FALSE(work(i).lutValid);
+        EXPECT_FALSE(work(i).blended);
+        EXPECT_FALSE(work(i).fullOverlap);
+    }
+    EXPECT_EQ(work(1).overlapWidth, 60);
+    EXPECT_EQ(work(2).overlapWidth, 60);
+    EXPECT_EQ(work(2).positionX, 2 * (kW - 60));
+    EXPECT_TRUE(columnFrom(work(1), 0, 1, 0));
+}
+
+TEST_F(SingleRowRestores, AnOverlapGetsItsFullWidthBack)
+{
+    stitchedRow(3, 60, 10);
+    EXPECT_FALSE(doc->restoreGAligned(2)) << "three images have overlaps 0 and 1";
+    EXPECT_FALSE(doc->restoreGAligned(-1));
+    work(2).blended = true;
+    EXPECT_TRUE(doc->restoreGAligned(1));
+    EXPECT_EQ(work(1).width, kW - 10) << "its left cut belongs to overlap 0";
+    EXPECT_EQ(work(2).width, kW);
+    EXPECT_EQ(work(2).overlapWidth, 60);
+    EXPECT_TRUE(work(2).fullOverlap);
+    EXPECT_FALSE(work(2).blended);
+    EXPECT_TRUE(columnFrom(work(1), kW - 11, 1, kW - 1));
+    EXPECT_TRUE(columnFrom(work(2), 0, 2, 0));
+    EXPECT_EQ(work(1).cropLeft, 10) << "the other overlap keeps its cut";
+
+    // Already full: nothing to do.
+    EXPECT_TRUE(doc->restoreGAligned(1));
+    EXPECT_EQ(work(2).overlapWidth, 60);
+}
+
+TEST_F(SingleRowRestores, AMissingBackupFailsButTheStateIsSet)
+{
+    stitchedRow(2, 60, 10);
+    rendered();
+    fs::remove(fs::path(work(1).fileInfo.warpedBackup.name));
+    EXPECT_FALSE(doc->restoreCropped());
+    EXPECT_EQ(status.stitchState, 10);
+    EXPECT_TRUE(work(0).hasPixels());
+}
+
+// The started state deletes this document's warped backups and no file a record names that is
+// not one of them (records come from project files too).
+TEST_F(SingleRowRestores, StartedDeletesOnlyItsOwnWarpedBackups)
+{
+    stitchedRow(3, 60, 10);
+    for (InputImage* image : doc->images)
+        image->workImage->fileInfo.backup = image->workImage->fileInfo.warpedBackup; // started = warped here
+    const fs::path own(work(0).fileInfo.warpedBackup.name);
+    const fs::path outside = fs::path(host.tempFolder()).parent_path().parent_path() /
+                             ("vx_keep_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".bmp");
+    fs::copy_file(own, outside);
+    cbl::PanoramaStatus otherStatus;
+    cbl::PanoramaOptions otherOptions;
+    PanoramaSingleRow other(L"o", 7, otherStatus, otherOptions, metadata, 0);
+    const fs::path foreign(other.warpedBackupPrefix() + L"1.bmp");
+    fs::copy_file(own, foreign);
+    work(1).fileInfo.warpedBackup.name = outside.wstring();
+    work(2).fileInfo.warpedBackup.name = foreign.wstring();
+
+    EXPECT_TRUE(doc->restoreStarted());
+    EXPECT_EQ(status.stitchState, 2);
+    EXPECT_TRUE(doc->overlaps.empty());
+    EXPECT_TRUE(fs::exists(outside));
+    EXPECT_TRUE(fs::exists(foreign));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(work(i).fileInfo.warpedBackup.name.empty());
+        EXPECT_FALSE(work(i).warped);
+        EXPECT_EQ(work(i).width, kW);
+    }
+    EXPECT_FALSE(fs::exists(own)) << "read as the started backup, then deleted as the warped one";
+    fs::remove(outside);
+    fs::remove(foreign);
+}
+
+} // namespace
