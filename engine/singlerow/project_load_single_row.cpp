@@ -281,7 +281,9 @@ void SingleRowLoad::readExposures(bool oldModel)
 }
 
 // Per image the overlap with its left neighbour as the global alignment found it (before the
-// overlap limit cut it) and its row offset; a resumed stitch keeps them.
+// overlap limit cut it) and its row offset; a resumed stitch keeps them. The warp never widens
+// an image nor changes its height, so values beyond the image's own size come from a broken
+// file and are held to it.
 bool SingleRowLoad::readOffsets()
 {
     if (!in.fits(images(), 8))
@@ -289,8 +291,11 @@ bool SingleRowLoad::readOffsets()
     for (InputImage* image : doc.images) {
         if (!image || !image->workImage)
             return false;
-        image->workImage->overlapWidth = std::max(in.readInt32(), 0);
-        image->workImage->verticalOffset = in.readInt32();
+        PanoImage& work = *image->workImage;
+        const int32_t overlap = in.readInt32();
+        const int32_t offset = in.readInt32();
+        work.overlapWidth = std::clamp(overlap, 0, std::max(work.width, 0));
+        work.verticalOffset = std::clamp(offset, -std::max(work.height, 0), std::max(work.height, 0));
     }
     return in.ok();
 }

@@ -1,116 +1,21 @@
 // The restores of a stitched row: back to the aligned, blended and finished states, with the
 // working pixels a render freed brought back from the warped backups.
-#include "engine/document/global_config.h"
-#include "engine/geometry/exposure_correction.h"
-#include "engine/singlerow/panorama_single_row.h"
-#include "tests/support/recording_host.h"
-#include "tests/support/stream_test_env.h"
-
-#include <gtest/gtest.h>
+#include "tests/engine/singlerow/stitched_row_fixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
 using cbl::InputImage;
-using cbl::PanoImage;
 using cbl::singlerow::PanoramaSingleRow;
+using vxtest::columnFrom;
 namespace fs = std::filesystem;
 
-constexpr int kW = 100, kH = 40;
+constexpr int kW = vxtest::kRowW;
 
-// Column x of image `seed`: a colour of its own per image and column, opaque.
-uint8_t shade(int seed, int x) { return uint8_t(20 + 50 * seed + x / 2); }
-
-void paint(PanoImage& image, int seed)
-{
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            uint8_t* p = image.rows[y] + 4 * x;
-            p[0] = p[1] = p[2] = shade(seed, x);
-            p[3] = 0;
-        }
-}
-
-// Column x of the image holds column from of its painted pattern.
-bool columnFrom(const PanoImage& image, int x, int seed, int from)
-{
-    for (int y = 0; y < image.height; ++y)
-        if (image.rows[y][4 * x + 1] != shade(seed, from) || image.rows[y][4 * x + 3] != 0)
-            return false;
-    return true;
-}
-
-class SingleRowRestores : public vxtest::StreamImageTest {
-protected:
-    void SetUp() override
-    {
-        vxtest::StreamImageTest::SetUp();
-        savedConfig = cbl::globalConfig;
-        cbl::globalConfig.setDefaults();
-        doc = std::make_unique<PanoramaSingleRow>(L"s", 2, status, options, metadata, 0);
-        options.singleRowScale = 1.0;
-        options.panoConfig.renderScale = 1.0;
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        vxtest::RecordingHost::setCancelAfter(-1);
-        cbl::globalConfig = savedConfig;
-        vxtest::StreamImageTest::TearDown();
-    }
-    // n warped images of kW x kH in a row, each overlapping its left neighbour by `overlap`
-    // columns, with warped backups written as the stitch writes them, at stitch state.
-    void stitchedRow(int n, int overlap, int state)
-    {
-        for (int i = 0; i < n; ++i) {
-            auto* input = new InputImage();
-            input->workImage = new PanoImage(kW, kH, cbl::tPixelType::pixRGBA8);
-            input->projection.exposure = new cbl::VXRegistration::ExposureCorrection();
-            PanoImage& w = *input->workImage;
-            paint(w, i);
-            w.warped = true;
-            w.overlapWidth = i > 0 ? overlap : 0;
-            w.fullOverlap = i > 0;
-            for (int k = 0; k < 4; ++k)
-                w.corners[k] = w.savedCorners[k] = {k == 1 || k == 2 ? kW - 1.0 : 0.0, k >= 2 ? kH - 1.0 : 0.0};
-            InputImage::take(input);
-            doc->images.push_back(input);
-        }
-        ASSERT_TRUE(doc->backupAll(doc->warpedBackupPrefix(), true));
-        for (int i = 0; i + 1 < n; ++i)
-            doc->overlaps.push_back(new cbl::singlerow::Overlap(doc->images[size_t(i)]->workImage,
-                                                                doc->images[size_t(i) + 1]->workImage, false, i, n - 1));
-        // The overlap limit as the stitch applies it.
-        for (int i = 0; i + 1 < n; ++i)
-            doc->MaxOverlapCheck(i);
-        doc->SizeUpdate();
-        for (int i = 0; i + 1 < n; ++i)
-            doc->overlaps[size_t(i)]->Reinit();
-        status.stitchState = state;
-    }
-    PanoImage& work(size_t i) { return *doc->images[i]->workImage; }
-    // What a render leaves: a panorama in memory, a viewer view, the working pixels freed.
-    void rendered()
-    {
-        doc->panoImage = new PanoImage(4, 4, cbl::tPixelType::pixRGBA8);
-        options.setViewerView(new uint8_t[4]{1, 2, 3, 4}, 4);
-        for (InputImage* image : doc->images)
-            image->workImage->freeMemory();
-        status.stitchState = 12;
-    }
-
-    vxtest::RecordingHost host;
-    cbl::PanoramaStatus status;
-    cbl::PanoramaOptions options;
-    cbl::PanoramaMetadata metadata;
-    std::unique_ptr<PanoramaSingleRow> doc;
-    cbl::_CONFIG savedConfig;
-};
+class SingleRowRestores : public vxtest::StitchedRowTest {};
 
 TEST_F(SingleRowRestores, BelowTheirStateTheyReturnAtOnce)
 {

@@ -213,6 +213,48 @@ TEST_F(SingleRowRead, FullCircleAppendsACopyOfTheFirstImage)
               withoutSection(withoutThumbnail(bytes, kSingleRowThumbAt), 40.0, 14.0));
 }
 
+// Overlaps, offsets, tiles and zones a project may hold that fit no image: the stitch resumes
+// within the images, and no file is touched.
+TEST_F(SingleRowRead, CraftedOverlapsTilesAndZonesStayInsideTheImages)
+{
+    auto source = singleRow(2);
+    PanoramaSingleRow* src = singleRowOf(*source);
+    src->images[1]->workImage->overlapWidth = INT32_MAX;
+    src->images[2]->workImage->overlapWidth = -40;
+    src->images[2]->workImage->verticalOffset = INT32_MIN;
+    singlerow::_tileoffset wide;
+    wide.rect = {-5, 0, INT32_MAX, 3};
+    wide.offset = {INT32_MIN, INT32_MAX};
+    src->overlaps[0]->tiles = {wide, savedTiles()[0]};
+    src->overlaps[0]->blendZoneStart = 50;
+    src->overlaps[0]->blendZoneEnd = 2;
+    src->overlaps[1]->blendZoneStart = INT32_MIN;
+    src->overlaps[1]->blendZoneEnd = INT32_MAX;
+    const std::wstring canary = picture(L"canary.png", 4, 4, 9);
+    const std::string bytes = vxtest::fileBytes(save(*source));
+
+    std::unique_ptr<PanoramaProject> p;
+    ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
+    PanoramaSingleRow* doc = singleRowOf(*p);
+    EXPECT_EQ(p->status.stitchState, 10);
+    ASSERT_EQ(doc->overlaps.size(), 2u);
+    for (size_t i = 1; i < 3; ++i) {
+        const PanoImage& w = *doc->images[i]->workImage;
+        EXPECT_GE(w.overlapWidth, 0) << i;
+        EXPECT_LE(w.overlapWidth + w.cropLeft + doc->images[i - 1]->workImage->cropRight, 16) << i;
+        EXPECT_LE(std::abs(w.verticalOffset), w.height) << i;
+    }
+    for (const singlerow::Overlap* o : doc->overlaps) {
+        EXPECT_GE(o->blendZoneStart, 0);
+        EXPECT_LE(o->blendZoneEnd, o->width);
+        for (const singlerow::_tileoffset& t : o->tiles) {
+            EXPECT_GE(t.rect.left, 0);
+            EXPECT_LE(t.rect.right, o->width);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(canary)));
+}
+
 TEST_F(SingleRowRead, RefusedCancelledAndCutFiles)
 {
     const std::string good = withoutThumbnail(vxtest::fileBytes(save(*singleRow(3))), kSingleRowThumbAt);
