@@ -2,6 +2,9 @@
 // working pixels a render freed brought back from the warped backups.
 #include "tests/engine/singlerow/stitched_row_fixture.h"
 
+#include "engine/geometry/virtual_camera.h"
+
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +17,7 @@ using vxtest::columnFrom;
 namespace fs = std::filesystem;
 
 constexpr int kW = vxtest::kRowW;
+constexpr double kRad = 3.14159265358979323846 / 180.0;
 
 class SingleRowRestores : public vxtest::StitchedRowTest {};
 
@@ -194,6 +198,31 @@ TEST_F(SingleRowRestores, StartedDeletesOnlyItsOwnWarpedBackups)
     EXPECT_FALSE(fs::exists(own)) << "read as the started backup, then deleted as the warped one";
     fs::remove(outside);
     fs::remove(foreign);
+}
+
+// An imported panorama reloaded from its backup is straightened again by its stored
+// orientation and keeps a level camera.
+TEST_F(SingleRowRestores, AnImportedPanoramaIsLevelledAgainAfterTheReload)
+{
+    doc->imported = true;
+    doc->importedFov = 200.0;
+    stitchedRow(1, 0, 10);
+    doc->cropRect[0] = 0.0, doc->cropRect[1] = 200.0, doc->cropRect[2] = -40.0, doc->cropRect[3] = 40.0;
+    const cbl::tmatrix4x4 tilt = cbl::VirtualCamera::getWorldTransform(nullptr, 0.0, 10.0 * kRad, 0.0);
+    std::memcpy(doc->importedRotation, tilt.m, sizeof doc->importedRotation);
+    rendered();
+    status.stitchState = 10;
+
+    EXPECT_TRUE(doc->restoreExposureCorrected());
+    const cbl::tImageProjection& p = doc->images[0]->projection;
+    EXPECT_EQ(p.yaw, 100.0) << "half the section";
+    EXPECT_EQ(p.pitch, 0.0);
+    EXPECT_EQ(p.roll, 0.0);
+    ASSERT_TRUE(work(0).hasPixels());
+    int moved = 0;
+    for (int x = 0; x < kW; ++x)
+        moved += columnFrom(work(0), x, 0, x) ? 0 : 1;
+    EXPECT_GT(moved, 0) << "re-projected by the tilt";
 }
 
 } // namespace

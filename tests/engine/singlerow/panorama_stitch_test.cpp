@@ -271,6 +271,41 @@ TEST_F(SingleRowStitch, OneImageBuildsNoOverlaps)
     EXPECT_EQ(status.stitchState, 10);
 }
 
+// A render frees the working pixels; the restore to the finished state brings back the same
+// row: reloaded from the warped backups, limited, warped and blended again.
+TEST_F(SingleRowStitch, RestoringAfterTheWorkingPixelsWereFreedGivesTheSameRow)
+{
+    VX_REQUIRE_DATA("synthetic/row/view03.jpg");
+    ASSERT_TRUE(addViews(0, 4, 400));
+    ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+    doc->calcCrop(false);
+    std::vector<std::unique_ptr<PanoImage>> before;
+    for (InputImage* image : doc->images) {
+        before.push_back(std::make_unique<PanoImage>(image->workImage));
+        image->workImage->freeMemory();
+    }
+    const cbl::_tRotatedRect crop = doc->crop;
+    status.stitchState = 12;
+
+    ASSERT_TRUE(doc->restoreCropped());
+    EXPECT_EQ(status.stitchState, 10);
+    for (size_t i = 0; i < doc->images.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PanoImage& now = *doc->images[i]->workImage;
+        ASSERT_TRUE(now.hasPixels());
+        ASSERT_EQ(now.width, before[i]->width);
+        ASSERT_EQ(now.height, before[i]->height);
+        size_t differing = 0;
+        for (int y = 0; y < now.height; ++y)
+            differing += std::memcmp(now.rows[y], before[i]->rows[y], size_t(now.width) * 4) != 0;
+        EXPECT_EQ(differing, 0u) << "rows that differ";
+    }
+    EXPECT_GT(crop.x1, 0.0);
+    EXPECT_EQ(doc->crop.x1, crop.x1) << "the same crop made again";
+    EXPECT_EQ(doc->crop.y2, crop.y2);
+    dumpRow(*doc, "restored_synthetic_row");
+}
+
 // A cancel answered at each poll in turn: the stitch gives false and leaves the loaded
 // state with default cameras, no overlaps and none of its files in the temporary folder.
 TEST_F(SingleRowStitch, CancelAtEveryPollResetsToLoaded)
