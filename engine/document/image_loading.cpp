@@ -53,6 +53,27 @@ void PanoramaBase::rebuildThumbnail(InputImage* image)
     image->thumbImage = image->workImage->scale(size.first, size.second, false, nullptr, tPixelType::pixRGBA8);
 }
 
+bool orientationOf(InputImage* image, int& orientation)
+{
+    orientation = 0;
+    if (!image->metadata.exif)
+        return false;
+    int value = 0;
+    if (image->metadata.exif->getOrientation(&value) && value >= 1 && value <= 8) {
+        orientation = value;
+        return true;
+    }
+    return false;
+}
+
+void dropEmptyExif(InputImage* image)
+{
+    if (image->metadata.exif && image->metadata.exif->tags.empty()) {
+        delete image->metadata.exif;
+        image->metadata.exif = nullptr;
+    }
+}
+
 namespace {
 
 const _exif_tag_info* gpsTag(ExifInfo* exif, int tag)
@@ -103,27 +124,6 @@ void progress(int done, int total)
 {
     if (panoInterface.setProgress)
         panoInterface.setProgress(done, total);
-}
-
-bool orientationOf(InputImage* image, int& orientation)
-{
-    orientation = 0;
-    if (!image->metadata.exif)
-        return false;
-    int value = 0;
-    if (image->metadata.exif->getOrientation(&value) && value >= 1 && value <= 8) {
-        orientation = value;
-        return true;
-    }
-    return false;
-}
-
-void dropEmptyExif(InputImage* image)
-{
-    if (image->metadata.exif && image->metadata.exif->tags.empty()) {
-        delete image->metadata.exif;
-        image->metadata.exif = nullptr;
-    }
 }
 
 // The target takes the replacement's EXIF record, text and resolution.

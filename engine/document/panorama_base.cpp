@@ -135,7 +135,7 @@ std::pair<int32_t, int32_t> PanoramaBase::SizeUpdate()
     if (!images.empty() && images[0] && images[0]->workImage && images[0]->workImage->hasPixels()) {
         // Images in a row: each overlaps its left neighbour and is offset vertically from it;
         // a position above 0 moves every earlier image down.
-        std::vector<int64_t> y(images.size(), 0);
+        std::vector<int64_t> x(images.size(), 0), y(images.size(), 0);
         int64_t right = 0;
         int64_t running = 0;
         for (size_t i = 0; i < images.size(); ++i) {
@@ -146,6 +146,7 @@ std::pair<int32_t, int32_t> PanoramaBase::SizeUpdate()
                 right = work->width;
                 continue;
             }
+            x[i] = right - work->overlapWidth;
             right += work->width - work->overlapWidth;
             running += work->verticalOffset;
             if (running < 0) {
@@ -156,19 +157,13 @@ std::pair<int32_t, int32_t> PanoramaBase::SizeUpdate()
             y[i] = running;
         }
         width = right;
-        // The renders, the crop and the blend masks place every image by its position.
-        int64_t x = 0;
-        for (size_t i = 0; i < images.size(); ++i) {
-            PanoImage* work = images[i] ? images[i]->workImage : nullptr;
-            if (!work)
-                continue;
-            if (i > 0)
-                x -= work->overlapWidth;
-            work->positionX = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
-            work->positionY = static_cast<int32_t>(std::clamp<int64_t>(y[i], INT32_MIN, INT32_MAX));
-            x += work->width;
-            height = std::max<int64_t>(height, y[i] + work->height);
-        }
+        // The views, the crop and the render place every image by its position.
+        for (size_t i = 0; i < images.size(); ++i)
+            if (PanoImage* work = images[i] ? images[i]->workImage : nullptr) {
+                height = std::max<int64_t>(height, y[i] + work->height);
+                work->positionX = static_cast<int32_t>(std::clamp<int64_t>(x[i], INT32_MIN, INT32_MAX));
+                work->positionY = static_cast<int32_t>(std::clamp<int64_t>(y[i], INT32_MIN, INT32_MAX));
+            }
     } else if (panoImage) {
         width = panoImage->width;
         height = panoImage->height;

@@ -47,6 +47,10 @@ struct _creationDateCompare {
 std::pair<int, int> thumbnailSize(int w, int h);
 // Working size of a multi-row image at scale: no side below 1.
 std::pair<int, int> multiRowWorkingSize(int w, int h, double scale);
+// The image's EXIF orientation when it is one of 1 to 8; else 0 and false.
+bool orientationOf(InputImage* image, int& orientation);
+// Deletes the image's EXIF record when it holds no entries.
+void dropEmptyExif(InputImage* image);
 
 // Argument of the project constructor: 2 multi-row, 1 document, anything else single-row.
 using tPanoramaType = int32_t;

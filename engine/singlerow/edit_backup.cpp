@@ -90,8 +90,8 @@ void EditBackup::InitEditBackup(tPanoEditMode newMode)
             auto* e = new EditBackupEntry();
             if (image) {
                 if (newMode == editAlign && image->workImage) {
-                    e->posX = image->workImage->positionX;
-                    e->posY = image->workImage->positionY;
+                    e->posX = image->workImage->overlapWidth;
+                    e->posY = image->workImage->verticalOffset;
                 }
                 takeAngles(*e, image->projection);
             }
@@ -165,8 +165,8 @@ void EditBackup::RestoreEditBackup()
             if (!image)
                 continue;
             if (mode == editAlign && image->workImage) {
-                image->workImage->positionX = entries[k]->posX;
-                image->workImage->positionY = entries[k]->posY;
+                image->workImage->overlapWidth = entries[k]->posX;
+                image->workImage->verticalOffset = entries[k]->posY;
             }
             giveAngles(*entries[k], image->projection);
         }
@@ -199,7 +199,6 @@ void EditBackup::RestoreEditBackup()
     case editDetails: {
         if (!overlaps)
             break;
-        auto* single = static_cast<singlerow::PanoramaSingleRow*>(panorama);
         // Overlap l joins images l and l + 1: only overlaps whose two images are still there.
         const size_t n = std::min({entries.size(), overlaps->size(), images->empty() ? 0 : images->size() - 1});
         for (size_t l = 0; l < n; ++l) {
@@ -210,10 +209,14 @@ void EditBackup::RestoreEditBackup()
             const bool selected = currentRef && int64_t(l) == *currentRef;
             if (!selected && ov->tiles != saved) {
                 ov->tiles = saved;
-                if ((*images)[l + 1] && (*images)[l + 1]->workImage)
-                    (*images)[l + 1]->workImage->warped = false;
-                single->reloadWarpedRightHalf(int(l), true);
-                single->reloadWarpedLeftHalf(int(l + 1), true);
+                PanoImage* left = (*images)[l] ? (*images)[l]->workImage : nullptr;
+                PanoImage* right = (*images)[l + 1] ? (*images)[l + 1]->workImage : nullptr;
+                if (right)
+                    right->warped = false;
+                if (left)
+                    left->reloadWarpedRightHalf(true);
+                if (right)
+                    right->reloadWarpedLeftHalf(true);
                 ov->WarpNBlend();
             } else if (ov->manualStrip) {
                 ov->tiles = saved;

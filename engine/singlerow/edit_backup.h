@@ -16,7 +16,7 @@ enum tPanoEditMode : int32_t;
 
 // One image's or overlap's record; each mode fills only its own fields.
 struct EditBackupEntry {
-    int32_t posX = 0, posY = 0;                         // mode 3
+    int32_t posX = 0, posY = 0;                         // mode 3: overlap width, vertical offset
     double yaw = 0.0, pitch = 0.0, roll = 0.0, fov = 0.0; // modes 3, 7
     double viewpoint[8] = {};
     std::vector<singlerow::_tileoffset> tiles;          // mode 10

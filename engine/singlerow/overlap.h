@@ -19,11 +19,6 @@ class timageMem;
 
 namespace cbl::singlerow {
 
-// One entry of an overlap's fine-tuning result.
-struct FineTuneEntry {
-    double values[3] = {};
-};
-
 // One detail tile: its rectangle in overlap coordinates and the displacement of the right
 // image's content against the left image's inside it, in working pixels.
 struct _tileoffset {
@@ -125,10 +120,6 @@ public:
     void manual_overlap_blend();
     bool keepsWarpedStrips() const { return leftWarpedStrip || rightWarpedStrip; }
     void deleteWarpedStrips();
-
-    // What a project file keeps of the fine-tuning; stand-in until the stitch driver lands.
-    std::vector<FineTuneEntry> fineTune;
-    int32_t fineTuneValues[2] = {0, 0};
 
 private:
     // Frame, stored values, blend zone and part histograms.

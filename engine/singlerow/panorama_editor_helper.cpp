@@ -21,8 +21,6 @@ void updateThumbnail()
         panoInterface.updateThumbnail();
 }
 
-bool canceled() { return panoInterface.canceled && panoInterface.canceled(); }
-
 // Empties a list of counted images, releasing each.
 void releaseAll(std::vector<InputImage*>& list)
 {
@@ -232,39 +230,8 @@ void PanoramaEditorHelper::enterImageCrop(singlerow::PanoramaSingleRow& single, 
 
 void PanoramaEditorHelper::enterDetails(singlerow::PanoramaSingleRow& single, int index)
 {
-    delete single.panoImage;
-    single.panoImage = nullptr;
-    single.options->setViewerView(nullptr, 0);
-    InputImages& images = single.images;
-    const int n = int(images.size());
-    const PanoImage* first = images[0] ? images[0]->workImage : nullptr;
-    if (!first || !first->hasPixels()) {
-        for (int i = 1; i <= n; ++i) {
-            PanoImage* work = images[size_t(i - 1)] ? images[size_t(i - 1)]->workImage : nullptr;
-            if (work)
-                work->warped = false;
-            const std::pair<int32_t, int32_t> shift = single.reloadWarped(i - 1);
-            if (work)
-                work->positionX += shift.first;
-            if (i < n && images[size_t(i)] && images[size_t(i)]->workImage)
-                images[size_t(i)]->workImage->positionX += shift.second;
-        }
-        status->stitchState = 6;
-        bool cancelled = false;
-        for (int k = 0; k + 1 < n && !cancelled; ++k) {
-            single.MaxOverlapCheck(k);
-            cancelled = canceled();
-        }
-        if (n >= 2 && !cancelled)
-            single.SizeUpdate();
-        single.SizeUpdate();
-        status->stitchState = 8;
-        single.WarpNBlendAll();
-    }
-    for (InputImage* image : images)
-        if (image && image->workImage)
-            image->workImage->lutValid = false;
-    status->stitchState = 8;
+    // Fine-tuning works on blended overlaps; after a render they are rebuilt first.
+    single.restoreBlended(false);
     mode = editDetails;
     backup.InitEditBackup(editDetails);
     current = overlapClamp(index);

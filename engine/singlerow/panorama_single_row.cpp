@@ -1,8 +1,8 @@
 #include "engine/singlerow/panorama_single_row.h"
 
 #include "engine/document/editing/img_history.h"
-
-#include <algorithm>
+#include "engine/imaging/color/color_management.h"
+#include "engine/imaging/metadata/img_metadata.h"
 
 namespace cbl::singlerow {
 
@@ -22,55 +22,38 @@ PanoramaSingleRow::~PanoramaSingleRow()
         InputImage::release(image);
 }
 
-void PanoramaSingleRow::prepareForInsert(InputImage* image, bool, bool)
+void PanoramaSingleRow::prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile)
 {
     if (!image || !image->fullImage)
         return;
+    dropEmptyExif(image);
     PanoImage* full = image->fullImage;
-    const double scale = options->singleRowScale > 0.0 ? options->singleRowScale : 1.0;
-    const int w = std::max(1, static_cast<int>(full->width * scale + 0.5));
-    const int h = std::max(1, static_cast<int>(full->height * scale + 0.5));
-    PanoImage* work = full->scale(w, h, false, nullptr, tPixelType::pixRGBA8);
-    if (!work)
-        return;
-    work->fileInfo = full->fileInfo;
+    if (applyProfile)
+        ColorManagement::applyColorProfile(full->profile, full, colorManagement);
+    // The EXIF turn goes into the working copy and its history, so the source stays unturned.
+    saveTempFile(full, 0);
     delete image->workImage;
-    image->workImage = work;
-    rebuildThumbnail(image);
-}
-
-bool PanoramaSingleRow::stitchRecorded(bool full360, bool fromLoad, const OverlapResults* results,
-                                       const std::vector<int32_t>* values, bool importedRun)
-{
-    StitchRequest r;
-    r.full360 = full360;
-    r.fromLoad = fromLoad;
-    r.hadResults = results != nullptr;
-    if (results)
-        r.results = *results;
-    r.hadValues = values != nullptr;
-    if (values)
-        r.values = *values;
-    r.imported = importedRun;
-    stitchRequests.push_back(r);
-    if (results) {
-        for (Overlap* o : overlaps)
-            delete o;
-        overlaps.clear();
-        for (size_t k = 0; k < results->size(); ++k) {
-            auto* o = new Overlap();
-            o->fineTune = (*results)[k];
-            if (values && 2 * k + 1 < values->size()) {
-                o->fineTuneValues[0] = (*values)[2 * k];
-                o->fineTuneValues[1] = (*values)[2 * k + 1];
-            }
-            overlaps.push_back(o);
-        }
+    image->workImage = nullptr;
+    delete image->thumbImage;
+    image->thumbImage = nullptr;
+    if (importedPano()) {
+        image->workImage = full;
+        image->fullImage = nullptr;
+    } else {
+        const double scale = options->singleRowScale > 0.0 ? options->singleRowScale : 1.0;
+        const auto size = multiRowWorkingSize(full->width, full->height, scale);
+        PanoImage* work = full->scale(size.first, size.second, false, nullptr,
+                                      workIn16Bit ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8);
+        if (!work)
+            return;
+        work->fileInfo = full->fileInfo;
+        full->freeMemory();
+        image->workImage = work;
     }
-    if (stitchCancels)
-        return false;
-    status->stitchState = 10;
-    return true;
+    int orientation = 0;
+    if (rotateByExif && orientationOf(image, orientation))
+        ImgMetadata::orientationRotate(image->workImage, orientation, image->history.get());
+    rebuildThumbnail(image);
 }
 
 } // namespace cbl::singlerow

@@ -1,7 +1,7 @@
 #pragma once
-// The single-row document. Stand-in: the document kind with its type, crop and the state a
-// project file keeps; the single-row engine fills in its stitching steps (they fail or do
-// nothing until then).
+// The single-row document: a row of images (a panorama, or a document of a flat sheet), its
+// overlaps and crop, the stitch driver with its states and the restores to earlier states, and
+// its renders at output resolution.
 #include "engine/document/disk_render_line.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/buffers/interpolation_mode.h"
@@ -11,24 +11,9 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace cbl::singlerow {
-
-// The stored fine-tuning results of a document's overlaps, in overlap order.
-using OverlapResults = std::vector<std::vector<FineTuneEntry>>;
-
-// What one engine run was asked to do (stand-in record).
-struct StitchRequest {
-    bool full360 = false;
-    bool fromLoad = false;
-    bool hadResults = false;
-    OverlapResults results;
-    bool hadValues = false;
-    std::vector<int32_t> values; // two per overlap
-    bool imported = false;
-};
 
 class PanoramaSingleRow : public PanoramaBase, public SingleRowCrop {
 public:
@@ -78,28 +63,12 @@ public:
     // resets the document to the loaded state and gives false.
     bool Stitch(bool fullCircle, bool resume, std::vector<char*>* tiles, std::vector<char*>* zones, bool fresh);
 
-    // The project loader's run from the loaded state. Stand-in until the single-row engine lands: it
-    // records its arguments, takes the stored overlap results as the overlaps' fine-tuning
-    // and reaches state 10; false (a cancel) when stitchCancels is set.
-    bool stitchRecorded(bool full360, bool fromLoad, const OverlapResults* results,
-                        const std::vector<int32_t>* values, bool imported);
-    std::vector<StitchRequest> stitchRequests;
-    bool stitchCancels = false;
-
-    // Stand-ins of the engine steps the edit modes call: each records its name (and
-    // argument) in calls; reloadWarped answers warpShifts.
-    std::vector<std::string> calls;
-    std::pair<int32_t, int32_t> warpShifts{0, 0};
-    bool restoreBlended(bool full) { return record(full ? "restoreBlended(true)" : "restoreBlended(false)"); }
-    // The warped pixels of image index again; the shifts of its own and its right
-    // neighbour's horizontal position.
-    std::pair<int32_t, int32_t> reloadWarped(int index)
-    {
-        record("reloadWarped", index);
-        return warpShifts;
-    }
-    void reloadWarpedRightHalf(int index, bool) { record("reloadWarpedRightHalf", index); }
-    void reloadWarpedLeftHalf(int index, bool) { record("reloadWarpedLeftHalf", index); }
+    // Back to the blended state (8): when a render freed the working pixels, they are reloaded
+    // from the warped backups, the overlaps limited, warped and blended again (state 9).
+    // keepState leaves the state and the old-style tables alone. False when a reload failed.
+    bool restoreBlended(bool keepState);
+    // Straightens an imported panorama again by its stored orientation.
+    void relevelImported();
 
     // Started-state backups of every working image (first record); state 2. False when a
     // backup could not be written.
@@ -123,10 +92,15 @@ public:
     // Back to the started state: working images reloaded from their started backups where
     // the stitch changed them, default cameras and exposure, no overlaps, warped backups gone.
     bool restoreStarted() override;
-    bool restoreGAligned() override { return record("restoreGAligned"); }
-    bool restoreGAligned(int image) override { return record("restoreGAligned", image); }
-    bool restoreExposureCorrected() override { return record("restoreExposureCorrected"); }
-    bool restoreCropped() override { return record("restoreCropped"); }
+    // Back to the globally aligned state (5), reloading the warped images a render freed.
+    bool restoreGAligned() override;
+    // Gives overlap i (images i and i + 1) back the width the global alignment found, undoing
+    // the overlap limit's cuts; false for an index outside 0 ... n - 2.
+    bool restoreGAligned(int i) override;
+    // Back to the finished stitch (10) with its pixels in memory; the crop is left as it is
+    // (restoreExposureCorrected) or made again (restoreCropped).
+    bool restoreExposureCorrected() override;
+    bool restoreCropped() override;
     // Output size of the crop at the output scale (0 x 0 without a crop); fills mapping
     // when given.
     void projectedRenderSize(int& width, int& height, _tmapping* mapping) override;
@@ -135,7 +109,9 @@ public:
     // The automatic crop of the finished row into crop (straightened to a 1 degree tilt), or
     // for a full circle between the centres of the first and the last image.
     void calcCrop(bool fullCircle) override;
-    // Stand-in: a working copy at the single-row scale and its thumbnail.
+    // A newly loaded image: its source recorded for reloading, a working copy at the working
+    // scale (an imported panorama works on the source itself), turned upright by its EXIF
+    // orientation when asked, and a thumbnail.
     void prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile) override;
     // The angular section (cropRect: minimum and maximum pan, minimum and maximum tilt,
     // degrees); mode 5 measures the crop. False, section unchanged, before the alignment or
@@ -183,17 +159,14 @@ private:
     // Creates the overlaps, or re-initialises those whose stored geometry is out of date;
     // false when cancelled.
     bool buildOverlaps();
-
-    bool record(const char* step, int argument)
-    {
-        calls.push_back(std::string(step) + " " + std::to_string(argument));
-        return true;
-    }
-    bool record(const char* step)
-    {
-        calls.push_back(step);
-        return true;
-    }
+    // Deletes the rendered panorama and the viewer's view blob; true when there was a panorama.
+    bool dropRendered();
+    // Reloads every working image from its warped backup when a render freed the pixels
+    // (the first image holds none), giving back the overlap columns cut since the warp.
+    // False when a reload failed; *reloaded tells whether it ran.
+    bool reloadWarpedImages(bool markFullOverlap, bool* reloaded);
+    // The common part of the restores to the blended and the finished state.
+    bool rebuildBlended(bool keepState, bool* reloaded);
 };
 
 // The render renderToDisk hands to the format plug-in, and the plug-in's row getter over it.

@@ -125,12 +125,8 @@ bool PanoramaSingleRow::restoreStarted()
 {
     if (status->stitchState < 3)
         return true;
-    if (panoImage) {
-        delete panoImage;
-        panoImage = nullptr;
+    if (dropRendered())
         SizeUpdate();
-    }
-    options->setViewerView(nullptr, 0);
     bool ok = true;
     for (InputImage* image : images) {
         PanoImage* work = image ? image->workImage : nullptr;

@@ -2,7 +2,6 @@
 // imported panoramas): the stored per-image values and overlap results, then one engine run
 // from that state with the stored exposure values kept across it.
 #include "engine/document/editing/img_history.h"
-#include "engine/document/panorama_orientation.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/parameter_block.h"
 #include "engine/document/project_file.h"
@@ -12,6 +11,7 @@
 #include "engine/singlerow/old_sr_exposure_correction.h"
 #include "engine/singlerow/panorama_single_row.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -74,6 +74,17 @@ struct KeptExposure {
     }
 };
 
+// Saved per-overlap data, one block per overlap.
+using SavedBlocks = std::vector<std::vector<int32_t>>;
+
+std::vector<char*> entries(SavedBlocks& blocks)
+{
+    std::vector<char*> list;
+    for (std::vector<int32_t>& block : blocks)
+        list.push_back(reinterpret_cast<char*>(block.data()));
+    return list;
+}
+
 class SingleRowLoad {
 public:
     SingleRowLoad(ProjectReader& in, const pano_header& header, PanoramaProject& project)
@@ -92,6 +103,7 @@ private:
     int readPanorama();
     int closeCircle();
     bool readOffsets();
+    bool readOverlapResults(SavedBlocks& tiles, SavedBlocks& zones);
     void readOldRecord(InputImage* image);
     _matchinfo readMatchInfo();
     void convertOldRecord(_matchinfo record, InputImage* image);
@@ -268,6 +280,10 @@ void SingleRowLoad::readExposures(bool oldModel)
     }
 }
 
+// Per image the overlap with its left neighbour as the global alignment found it (before the
+// overlap limit cut it) and its row offset; a resumed stitch keeps them. The warp never widens
+// an image nor changes its height, so values beyond the image's own size come from a broken
+// file and are held to it.
 bool SingleRowLoad::readOffsets()
 {
     if (!in.fits(images(), 8))
@@ -275,9 +291,35 @@ bool SingleRowLoad::readOffsets()
     for (InputImage* image : doc.images) {
         if (!image || !image->workImage)
             return false;
-        image->workImage->positionX = in.readInt32();
-        image->workImage->positionY = in.readInt32();
+        PanoImage& work = *image->workImage;
+        const int32_t overlap = in.readInt32();
+        const int32_t offset = in.readInt32();
+        work.overlapWidth = std::clamp(overlap, 0, std::max(work.width, 0));
+        work.verticalOffset = std::clamp(offset, -std::max(work.height, 0), std::max(work.height, 0));
     }
+    return in.ok();
+}
+
+// Per overlap its tiles (count, then six int32 per tile) and, when stored, its blend zone (two
+// int32), each as one block in the form the detail alignment reads.
+bool SingleRowLoad::readOverlapResults(SavedBlocks& tiles, SavedBlocks& zones)
+{
+    const int overlaps = images() > 0 ? images() - 1 : 0;
+    for (int k = 0; k < overlaps && in.ok(); ++k) {
+        const int32_t n = in.readInt32();
+        if (!in.fits(n, 24))
+            return false;
+        std::vector<int32_t> block(1 + 6 * size_t(n));
+        block[0] = n;
+        for (size_t j = 1; j < block.size(); ++j)
+            block[j] = in.readInt32();
+        tiles.push_back(std::move(block));
+    }
+    if (v != 0)
+        for (int k = 0; k < overlaps && in.ok(); ++k) {
+            const int32_t start = in.readInt32();
+            zones.push_back({start, in.readInt32()});
+        }
     return in.ok();
 }
 
@@ -326,30 +368,10 @@ int SingleRowLoad::readImported()
     if (!in.ok())
         return ProjectFile::loadBroken;
     keepValues();
-    const bool done = doc.stitchRecorded(false, false, nullptr, nullptr, true);
+    const bool done = doc.Stitch(false, false, nullptr, nullptr, true);
     if (doc.importedPano()) {
         c.full360 = full360;
-        if (!doc.images.empty() && doc.images[0]) {
-            tImageProjection& p = doc.images[0]->projection;
-            const double half = (doc.cropRect[1] - doc.cropRect[0]) / 2.0;
-            tmatrix4x4 orientation;
-            std::memcpy(orientation.m, doc.importedRotation, sizeof orientation.m);
-            const tmatrix4x4 m = VirtualCamera::getWorldTransform(nullptr, half / kDegrees, 0.0, 0.0) * orientation;
-            double yaw = 0, pitch = 0, roll = 0;
-            VirtualCamera::getWorldAngles(&m, &yaw, &pitch, &roll);
-            p.yaw = yaw * kDegrees;
-            p.pitch = pitch * kDegrees;
-            p.roll = roll * kDegrees;
-            if (p.yaw != half || p.pitch != 0.0 || p.roll != 0.0) {
-                doc.CalcFOV(tPanoEditMode(0));
-                _tFOVSection section{doc.cropRect[0], doc.cropRect[1], doc.cropRect[2], doc.cropRect[3]};
-                PanoramaOrientation::applyPanoramaStraightenHorizon(
-                    doc.images[0], section, static_cast<tTransformType>(2 + 2 * (c.horizonFlag ? 1 : 0)));
-                p.yaw = half;
-                p.pitch = 0.0;
-                p.roll = 0.0;
-            }
-        }
+        doc.relevelImported();
     }
     restoreValues(true);
     c.full360 = full360;
@@ -396,31 +418,17 @@ int SingleRowLoad::readPanorama()
         return ProjectFile::loadBroken;
     if (v >= 22)
         readExposures(v < 17 || (settings & 0x04));
-    singlerow::OverlapResults results;
-    std::vector<int32_t> values;
-    const int overlaps = images() > 0 ? images() - 1 : 0;
-    for (int k = 0; k < overlaps && in.ok(); ++k) {
-        const int32_t n = in.readInt32();
-        if (!in.fits(n, 24))
-            return ProjectFile::loadBroken;
-        std::vector<singlerow::FineTuneEntry> entries(static_cast<size_t>(n));
-        for (singlerow::FineTuneEntry& e : entries)
-            for (double& value : e.values)
-                value = in.readDouble();
-        results.push_back(std::move(entries));
-    }
-    if (!in.ok())
+    SavedBlocks tiles, zones;
+    if (!readOverlapResults(tiles, zones))
         return ProjectFile::loadBroken;
-    if (v != 0)
-        for (int k = 0; k < 2 * overlaps; ++k)
-            values.push_back(in.readInt32());
     if (v <= 21)
         for (InputImage* image : doc.images)
             readOldRecord(image);
     if (!in.ok())
         return ProjectFile::loadBroken;
     keepValues();
-    const bool done = doc.stitchRecorded(c.full360, true, &results, values.empty() ? nullptr : &values, false);
+    std::vector<char*> tileData = entries(tiles), zoneData = entries(zones);
+    const bool done = doc.Stitch(c.full360, true, &tileData, zoneData.empty() ? nullptr : &zoneData, false);
     restoreValues(false);
     return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
 }

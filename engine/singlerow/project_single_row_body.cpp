@@ -81,17 +81,17 @@ void ProjectFile::writeSingleRowBody(ProjectWriter& out, PanoramaProject& projec
     }
     if (level < 2)
         return;
-    for (int i = 0; i < all; ++i) {            // 15: offsets before cropping
+    for (int i = 0; i < all; ++i) {            // 15: overlaps before cropping
         const PanoImage* work = doc->images[i] ? doc->images[i]->workImage : nullptr;
         if (!work) {
             imagesOk = false;
             return;
         }
-        int64_t x = work->positionX;
-        if (i > 0)
+        int64_t x = work->overlapWidth;
+        if (i > 0 && doc->images[i - 1] && doc->images[i - 1]->workImage)
             x += static_cast<int64_t>(doc->images[i - 1]->workImage->cropRight) + work->cropLeft;
         out.writeInt32(static_cast<int32_t>(x));
-        out.writeInt32(work->positionY);
+        out.writeInt32(work->verticalOffset);
     }
     for (int i = 0; i < all; ++i)              // 16
         writeAlignment(out, doc->images[i]);
@@ -103,15 +103,15 @@ void ProjectFile::writeSingleRowBody(ProjectWriter& out, PanoramaProject& projec
         while (present < doc->overlaps.size() && doc->overlaps[present])
             ++present;
         for (size_t k = 0; k < present; ++k) {
-            const auto& entries = doc->overlaps[k]->fineTune;
-            out.writeInt32(static_cast<int32_t>(entries.size()));
-            for (const singlerow::FineTuneEntry& e : entries)
-                for (double v : e.values)
-                    out.writeDouble(v);
+            const std::vector<singlerow::_tileoffset>& tiles = doc->overlaps[k]->tiles;
+            out.writeInt32(static_cast<int32_t>(tiles.size()));
+            for (const singlerow::_tileoffset& t : tiles)
+                for (int32_t v : {t.rect.left, t.rect.top, t.rect.right, t.rect.bottom, t.offset.x, t.offset.y})
+                    out.writeInt32(v);
         }
         for (size_t k = 0; k < present; ++k) {
-            out.writeInt32(doc->overlaps[k]->fineTuneValues[0]);
-            out.writeInt32(doc->overlaps[k]->fineTuneValues[1]);
+            out.writeInt32(doc->overlaps[k]->blendZoneStart);
+            out.writeInt32(doc->overlaps[k]->blendZoneEnd);
         }
     }
     writeColourFactors(out, project);          // 20

@@ -196,13 +196,13 @@ TEST_F(DocumentTest, SingleRowSizeMovesEarlierImagesDown)
     }
     host.clear();
     const auto size = doc.SizeUpdate();
-    // x: 0, 80, 170; y: 30, 0, 10.
+    // x: 0, 80, 170; y: 30, 0, 10, kept as the images' positions.
     EXPECT_EQ(size.first, 270);
     EXPECT_EQ(size.second, 80);
-    const int xs[] = {0, 80, 170}, ys[] = {30, 0, 10};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(doc.images[size_t(i)]->workImage->positionX, xs[i]) << "the layout is kept in the images " << i;
-        EXPECT_EQ(doc.images[size_t(i)]->workImage->positionY, ys[i]) << i;
+    const int x[] = {0, 80, 170}, y[] = {30, 0, 10};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(doc.images[i]->workImage->positionX, x[i]) << i;
+        EXPECT_EQ(doc.images[i]->workImage->positionY, y[i]) << i;
     }
     EXPECT_EQ(host.callsOf(6).size(), 1u);
     doc.SizeUpdate();

@@ -358,8 +358,8 @@ TEST_F(ProjectSections, SingleRowSecondGroupOffsetsAndOverlaps)
         p.options.singleRowAlign2[k] = k + 1; // place k + 1 holds k + 1
     for (int i = 0; i < 3; ++i) {
         InputImage* im = addImage(doc, folder + L"s" + std::to_wstring(i) + L".jpg", 10, 10);
-        im->workImage->positionX = 100 * i;
-        im->workImage->positionY = i;
+        im->workImage->overlapWidth = 100 * i;
+        im->workImage->verticalOffset = i;
         im->workImage->cropLeft = 2 + i;
         im->workImage->cropRight = 10 * (i + 1);
     }
@@ -368,11 +368,15 @@ TEST_F(ProjectSections, SingleRowSecondGroupOffsetsAndOverlaps)
     doc->cropRect[2] = 1;
     doc->cropRect[3] = 81;
     auto* o0 = new singlerow::Overlap();
-    o0->fineTune = {{{1, 2, 3}}, {{4, 5, 6}}};
-    o0->fineTuneValues[0] = 7;
-    o0->fineTuneValues[1] = 8;
+    singlerow::_tileoffset t;
+    t.rect = {1, 2, 3, 4};
+    t.offset = {5, -6};
+    o0->tiles = {t, t};
+    o0->tiles[1].rect.left = 9;
+    o0->blendZoneStart = 7;
+    o0->blendZoneEnd = 8;
     auto* o2 = new singlerow::Overlap();
-    o2->fineTune = {{{9, 9, 9}}};
+    o2->tiles = {t};
     doc->overlaps = {o0, nullptr, o2}; // writing stops at the missing one
 
     const std::string f = save(p);
@@ -392,15 +396,17 @@ TEST_F(ProjectSections, SingleRowSecondGroupOffsetsAndOverlaps)
     EXPECT_EQ(at<double>(f, c + 72), 80.0);
     EXPECT_EQ(p.options.panoConfig.cropWidth, 300.0);
     c += 128;
-    // Offsets of all three images, x as before cropping.
+    // Overlap width and vertical offset of all three images, the width as before cropping.
     const int32_t xs[3] = {0, 100 + 10 + 3, 200 + 20 + 4};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(at<int32_t>(f, c + 8 * i), xs[i]) << i;
         EXPECT_EQ(at<int32_t>(f, c + 8 * i + 4), i);
     }
     c += 24 + 3 * (4 + 64 + 16) + 10 + 3 * 181;
-    EXPECT_EQ(at<int32_t>(f, c), 2);
-    EXPECT_EQ(at<double>(f, c + 4 + 24), 4.0);
+    EXPECT_EQ(at<int32_t>(f, c), 2); // tiles: rectangle, offset
+    const int32_t tiles[12] = {1, 2, 3, 4, 5, -6, 9, 2, 3, 4, 5, -6};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(at<int32_t>(f, c + 4 + 4 * k), tiles[k]) << k;
     c += 4 + 48;
     EXPECT_EQ(at<int32_t>(f, c), 7);
     EXPECT_EQ(at<int32_t>(f, c + 4), 8);

@@ -9,7 +9,6 @@
 
 using namespace cbl;
 using vxtest::DocKind;
-using vxtest::joined;
 
 namespace {
 
@@ -42,12 +41,12 @@ TEST_F(EditBackups, AlignAndHorizonGiveBackAnglesAndPlacement)
         build(DocKind::singleRow, 2, 10);
         tImageProjection& p = doc->images[1]->projection;
         p.yaw = 12, p.pitch = -3, p.roll = 1.5, p.hFov = 50, p.viewpointZ = 0.25, p.viewpoint7 = 2;
-        doc->images[1]->workImage->positionX = 17;
-        doc->images[1]->workImage->positionY = 4;
+        doc->images[1]->workImage->overlapWidth = 17;
+        doc->images[1]->workImage->verticalOffset = 4;
         backup().InitEditBackup(mode);
         p.yaw = p.pitch = p.roll = p.viewpointZ = p.viewpoint7 = 0;
         p.hFov = 90;
-        doc->images[1]->workImage->positionX = doc->images[1]->workImage->positionY = 0;
+        doc->images[1]->workImage->overlapWidth = doc->images[1]->workImage->verticalOffset = 0;
         backup().RestoreEditBackup();
         EXPECT_EQ(p.yaw, 12);
         EXPECT_EQ(p.pitch, -3);
@@ -55,8 +54,8 @@ TEST_F(EditBackups, AlignAndHorizonGiveBackAnglesAndPlacement)
         EXPECT_EQ(p.hFov, 50);
         EXPECT_EQ(p.viewpointZ, 0.25);
         EXPECT_EQ(p.viewpoint7, 2);
-        EXPECT_EQ(doc->images[1]->workImage->positionX, mode == editAlign ? 17 : 0);
-        EXPECT_EQ(doc->images[1]->workImage->positionY, mode == editAlign ? 4 : 0);
+        EXPECT_EQ(doc->images[1]->workImage->overlapWidth, mode == editAlign ? 17 : 0);
+        EXPECT_EQ(doc->images[1]->workImage->verticalOffset, mode == editAlign ? 4 : 0);
         // the snapshot stays: a second reset works as well
         p.yaw = 99;
         backup().RestoreEditBackup();
@@ -109,6 +108,7 @@ TEST_F(EditBackups, ExposureRightAfterAlignDiscardsTheAlignSnapshot)
     build(DocKind::singleRow, 3, 10);
     editor->enterEditMode(editAlign, 0);
     doc->images[0]->projection.yaw = 30;
+    status.stitchState = 10; // stitched again from the aligned state
     editor->enterEditMode(editExposure, 0);
     EXPECT_EQ(backup().mode, editExposure);
     backup().RestoreEditBackup();
@@ -142,6 +142,9 @@ TEST_F(EditBackups, DetailsResetKeepsTheCurrentOverlapUnlessInFineTuning)
         o->tiles = {tile(7)};
     single()->overlaps[2]->tiles = {tile(1), tile(2)}; // unchanged
     doc->images[1]->workImage->warped = true;
+    backUpWarped();
+    for (InputImage* image : doc->images)
+        paint(*image->workImage, 7);
     editor->current = 1;
 
     backup().RestoreEditBackup();
@@ -151,7 +154,13 @@ TEST_F(EditBackups, DetailsResetKeepsTheCurrentOverlapUnlessInFineTuning)
     EXPECT_TRUE(doc->images[1]->workImage->blended) << "overlap 0 warped and blended again";
     EXPECT_FALSE(doc->images[2]->workImage->blended);
     EXPECT_FALSE(doc->images[3]->workImage->blended);
-    EXPECT_EQ(joined(single()->calls), "reloadWarpedRightHalf 0, reloadWarpedLeftHalf 1");
+    // Overlap 0 was warped again from the halves next to it: image 0 (40 wide) right of its
+    // middle, image 1 (50 wide) left of its middle.
+    EXPECT_EQ(grey(0, 19), 7);
+    EXPECT_EQ(grey(0, 20), 40);
+    EXPECT_EQ(grey(1, 24), 80);
+    EXPECT_EQ(grey(1, 25), 7);
+    EXPECT_EQ(grey(2, 0), 7) << "overlap 1 is the current one";
 
     // In fine-tuning the current overlap takes the saved tiles back and previews them.
     single()->overlaps[1]->manualStrip = new PanoImage(1, 1, tPixelType::pixRGBA8);
@@ -192,13 +201,15 @@ TEST_F(EditBackups, BlendResetWithTheSwitchUnchangedReblendsOnlyDifferingManualZ
     EXPECT_EQ(single()->overlaps[2]->blendMask, nullptr);
     EXPECT_EQ(single()->overlaps[0]->blendZoneEnd, 20);
     EXPECT_EQ(single()->overlaps[2]->blendZoneEnd, 25);
-    EXPECT_TRUE(single()->calls.empty());
+    EXPECT_EQ(status.stitchState, 10) << "the blends were not rebuilt";
     EXPECT_TRUE(doc->images[0]->workImage->hasPixels());
 }
 
 TEST_F(EditBackups, BlendResetWithTheSwitchChangedRestoresAllZonesAndReblends)
 {
+    StreamFolder streams;
     build(DocKind::singleRow, 3, 10);
+    backUpWarped();
     options.panoConfig.adaptive = false;
     backup().InitEditBackup(editBlend);
     options.panoConfig.adaptive = true;
@@ -208,8 +219,11 @@ TEST_F(EditBackups, BlendResetWithTheSwitchChangedRestoresAllZonesAndReblends)
     EXPECT_FALSE(options.panoConfig.adaptive);
     for (singlerow::Overlap* o : single()->overlaps)
         EXPECT_EQ(o->blendZoneStart, 0);
-    EXPECT_FALSE(doc->images[0]->workImage->hasPixels());
-    EXPECT_EQ(joined(single()->calls), "restoreBlended(false)");
+    // The blends are rebuilt from the warped backups: pixels back, state 8.
+    ASSERT_TRUE(doc->images[0]->workImage->hasPixels());
+    EXPECT_EQ(grey(0, 5), 40);
+    EXPECT_EQ(status.stitchState, 8);
+    EXPECT_TRUE(doc->images[2]->workImage->blended);
 }
 
 TEST_F(EditBackups, ShortenedListsRestoreOnlyThePositionsTheyStillHave)

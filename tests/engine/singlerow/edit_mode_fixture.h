@@ -9,19 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace vxtest {
-
-// The stand-ins' records as one line.
-inline std::string joined(const std::vector<std::string>& calls)
-{
-    std::string s;
-    for (const std::string& c : calls)
-        s += (s.empty() ? "" : ", ") + c;
-    return s;
-}
 
 enum class DocKind { singleRow, document, multiRow };
 
@@ -66,6 +56,25 @@ protected:
                     doc->images[size_t(i)]->workImage, doc->images[size_t(i + 1)]->workImage, false, i, n - 1));
         editor = std::make_unique<cbl::PanoramaEditorHelper>(doc.get());
     }
+    // Paints every working image of a single-row document with 40 x (index + 1) and writes it
+    // as its warped backup, as the stitch does.
+    void backUpWarped()
+    {
+        for (size_t i = 0; i < doc->images.size(); ++i)
+            paint(*doc->images[i]->workImage, uint8_t(40 * (i + 1)));
+        ASSERT_TRUE(doc->backupAll(single()->warpedBackupPrefix(), true));
+    }
+    static void paint(cbl::PanoImage& image, uint8_t value)
+    {
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                uint8_t* p = image.rows[y] + 4 * x;
+                p[0] = p[1] = p[2] = value;
+                p[3] = 0;
+            }
+    }
+    // The grey value of column x (row 0) of a working image.
+    int grey(size_t image, int x) const { return doc->images[image]->workImage->rows[0][4 * x + 1]; }
     cbl::singlerow::PanoramaSingleRow* single() { return dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(doc.get()); }
     cbl::PanoramaMultiRow* multi() { return dynamic_cast<cbl::PanoramaMultiRow*>(doc.get()); }
 

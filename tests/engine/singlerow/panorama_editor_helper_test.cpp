@@ -13,7 +13,6 @@
 
 using namespace cbl;
 using vxtest::DocKind;
-using vxtest::joined;
 
 namespace {
 
@@ -26,48 +25,51 @@ TEST_F(EditModes, PreconditionTable)
         DocKind kind;
         int n, state, mode, index;
         int wantMode, wantCurrent;
-        const char* wantCalls; // the steps the single-row stand-ins record
-        int wantState;         // stitch state afterwards
+        bool wantDropped; // a restore ran and dropped the rendered panorama (single row)
+        int wantState;    // stitch state afterwards
         int wantBackup;
     };
     const Row rows[] = {
-        {"order, index past the end", DocKind::singleRow, 3, 1, 1, 7, 1, 2, "", 1, 0},
-        {"order, negative index kept", DocKind::singleRow, 3, 1, 1, -4, 1, -4, "", 1, 0},
-        {"order past loaded", DocKind::singleRow, 3, 5, 1, 0, 0, 0, "", 5, 0},
-        {"align, single row clamps", DocKind::singleRow, 4, 5, 3, 9, 3, 2, "restoreGAligned, restoreGAligned 2", 5, 3},
-        {"align, multi-row keeps", DocKind::multiRow, 4, 5, 3, 9, 3, 9, "", 5, 3},
-        {"align before aligned", DocKind::singleRow, 4, 4, 3, 1, 0, 0, "", 4, 0},
-        {"exposure at 8", DocKind::singleRow, 3, 8, 4, 1, 0, 0, "", 8, 0},
-        {"exposure at 9", DocKind::singleRow, 3, 9, 4, -3, 4, 0, "restoreExposureCorrected", 9, 4},
-        {"finish at 9", DocKind::singleRow, 3, 9, 5, 1, 0, 0, "", 9, 0},
-        {"finish at 10", DocKind::singleRow, 3, 10, 5, 1, 5, 1, "restoreCropped", 10, 0},
-        {"presets, multi-row rendered", DocKind::multiRow, 3, 12, 2, 1, 2, 1, "", 2, 0},
-        {"presets, single row loaded", DocKind::singleRow, 3, 1, 2, 9, 2, 2, "", 1, 0},
-        {"presets, single row stitched", DocKind::singleRow, 3, 10, 2, -1, 2, 0, "", 2, 0}, // back to the started state
-        {"hotspots at 9", DocKind::singleRow, 3, 9, 6, 1, 0, 0, "", 9, 0},
-        {"horizon", DocKind::singleRow, 3, 1, 7, 2, 7, -1, "restoreExposureCorrected", 1, 7},
-        {"horizon without images", DocKind::singleRow, 0, 10, 7, 0, 0, 0, "", 10, 0},
-        {"graphics at 10", DocKind::singleRow, 3, 10, 8, 1, 8, 1, "restoreCropped", 10, 8},
-        {"details of a document", DocKind::document, 3, 10, 10, 1, 0, 0, "", 10, 0},
-        {"details, one image", DocKind::singleRow, 1, 10, 10, 0, 0, 0, "", 10, 0},
-        {"details", DocKind::singleRow, 3, 10, 10, 5, 10, 1, "", 8, 10},
-        {"blend at 7", DocKind::singleRow, 3, 7, 11, 1, 0, 0, "", 7, 0},
-        {"blend", DocKind::singleRow, 3, 8, 11, -2, 11, 0, "restoreBlended(false)", 8, 11},
-        {"image crop, multi-row", DocKind::multiRow, 3, 1, 9, 1, 0, 0, "", 1, 0},
-        {"details, multi-row", DocKind::multiRow, 3, 10, 10, 1, 0, 0, "", 10, 0},
-        {"blend, multi-row", DocKind::multiRow, 3, 10, 11, 1, 0, 0, "", 10, 0},
-        {"unknown mode", DocKind::singleRow, 3, 10, 12, 1, 0, 0, "", 10, 0},
+        {"order, index past the end", DocKind::singleRow, 3, 1, 1, 7, 1, 2, false, 1, 0},
+        {"order, negative index kept", DocKind::singleRow, 3, 1, 1, -4, 1, -4, false, 1, 0},
+        {"order past loaded", DocKind::singleRow, 3, 5, 1, 0, 0, 0, false, 5, 0},
+        {"align, single row clamps", DocKind::singleRow, 4, 5, 3, 9, 3, 2, true, 5, 3},
+        {"align, multi-row keeps", DocKind::multiRow, 4, 5, 3, 9, 3, 9, false, 5, 3},
+        {"align before aligned", DocKind::singleRow, 4, 4, 3, 1, 0, 0, false, 4, 0},
+        {"exposure at 8", DocKind::singleRow, 3, 8, 4, 1, 0, 0, false, 8, 0},
+        {"exposure at 9, below the restore", DocKind::singleRow, 3, 9, 4, -3, 4, 0, false, 9, 4},
+        {"exposure at 10", DocKind::singleRow, 3, 10, 4, 1, 4, 1, true, 10, 4},
+        {"finish at 9", DocKind::singleRow, 3, 9, 5, 1, 0, 0, false, 9, 0},
+        {"finish at 10", DocKind::singleRow, 3, 10, 5, 1, 5, 1, true, 10, 0},
+        {"presets, multi-row rendered", DocKind::multiRow, 3, 12, 2, 1, 2, 1, false, 2, 0},
+        {"presets, single row loaded", DocKind::singleRow, 3, 1, 2, 9, 2, 2, false, 1, 0},
+        {"presets, single row stitched", DocKind::singleRow, 3, 10, 2, -1, 2, 0, true, 2, 0},
+        {"hotspots at 9", DocKind::singleRow, 3, 9, 6, 1, 0, 0, false, 9, 0},
+        {"horizon before the stitch", DocKind::singleRow, 3, 1, 7, 2, 7, -1, false, 1, 7},
+        {"horizon without images", DocKind::singleRow, 0, 10, 7, 0, 0, 0, false, 10, 0},
+        {"graphics at 10", DocKind::singleRow, 3, 10, 8, 1, 8, 1, true, 10, 8},
+        {"details of a document", DocKind::document, 3, 10, 10, 1, 0, 0, false, 10, 0},
+        {"details, one image", DocKind::singleRow, 1, 10, 10, 0, 0, 0, false, 10, 0},
+        {"details", DocKind::singleRow, 3, 10, 10, 5, 10, 1, true, 8, 10},
+        {"blend at 7", DocKind::singleRow, 3, 7, 11, 1, 0, 0, false, 7, 0},
+        {"blend", DocKind::singleRow, 3, 8, 11, -2, 11, 0, true, 8, 11},
+        {"image crop, multi-row", DocKind::multiRow, 3, 1, 9, 1, 0, 0, false, 1, 0},
+        {"details, multi-row", DocKind::multiRow, 3, 10, 10, 1, 0, 0, false, 10, 0},
+        {"blend, multi-row", DocKind::multiRow, 3, 10, 11, 1, 0, 0, false, 10, 0},
+        {"unknown mode", DocKind::singleRow, 3, 10, 12, 1, 0, 0, false, 10, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         build(r.kind, r.n, r.state);
+        if (single())
+            doc->panoImage = new PanoImage(2, 2, tPixelType::pixRGBA8);
         editor->enterEditMode(tPanoEditMode(r.mode), r.index);
         EXPECT_EQ(editor->mode, r.wantMode);
         EXPECT_EQ(editor->current, r.wantCurrent);
         EXPECT_EQ(editor->backup.mode, r.wantBackup);
         EXPECT_EQ(status.stitchState, r.wantState);
         if (single()) {
-            EXPECT_EQ(joined(single()->calls), r.wantCalls);
+            EXPECT_EQ(doc->panoImage == nullptr, r.wantDropped);
         }
     }
 }
@@ -92,7 +94,7 @@ TEST_F(EditModes, DiscardAndRealignMarks)
         EXPECT_EQ(status.parametersChanged, !realigns);
         EXPECT_EQ(status.renderInfo[offsetof(RenderInfoLayout, valid)], realigns ? 0 : 1);
         const bool refreshes = mode == 3 || mode == 4 || mode == 7 || mode == 8 || mode == 10 || mode == 11;
-        EXPECT_EQ(host.callsOf(6).size(), refreshes ? 1u : 0u);
+        EXPECT_EQ(host.callsOf(6).empty(), !refreshes);
         host.clear();
     }
 }
@@ -176,30 +178,38 @@ TEST_F(EditModes, ImageCropOfASmallImageTakesItWhole)
     EXPECT_EQ(r.y2, 11);
 }
 
+// After a render freed the working pixels, fine-tuning first reloads the warped images,
+// which gives the overlaps back their cut columns, and limits and blends them again.
 TEST_F(EditModes, DetailsRewarpWhenTheWorkingImagesWereFreed)
 {
     build(DocKind::singleRow, 3, 10);
-    doc->panoImage = new PanoImage(4, 4, tPixelType::pixRGBA8);
+    backUpWarped();
     options.viewerView = new uint8_t[4]{4, 0, 0, 0};
-    doc->images[0]->workImage->freeMemory();
     doc->images[1]->workImage->lutValid = true;
-    single()->warpShifts = {3, 5};
-    // The overlap of images 1 (50 wide) and 2 (60 wide) reaches past their middles.
+    // The overlap of images 1 (50 wide) and 2 (60 wide) reached past their middles: both gave
+    // up 15 columns.
     doc->images[2]->workImage->overlapWidth = 40;
     doc->images[2]->workImage->fullOverlap = true;
+    single()->MaxOverlapCheck(1);
+    ASSERT_EQ(doc->images[2]->workImage->overlapWidth, 10);
+    doc->panoImage = new PanoImage(4, 4, tPixelType::pixRGBA8);
+    doc->images[0]->workImage->freeMemory();
+
     editor->enterEditMode(editDetails, 1);
     EXPECT_EQ(editor->mode, editDetails);
     EXPECT_EQ(doc->panoImage, nullptr);
     EXPECT_EQ(options.viewerView, nullptr);
-    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2");
-    EXPECT_EQ(doc->images[2]->workImage->overlapWidth, 10) << "both images gave up 15 columns";
+    ASSERT_TRUE(doc->images[0]->workImage->hasPixels());
+    EXPECT_EQ(grey(0, 3), 40) << "reloaded from its warped backup";
+    EXPECT_EQ(doc->images[2]->workImage->overlapWidth, 10) << "back to 40, then limited again";
+    EXPECT_EQ(doc->images[1]->workImage->width, 35);
+    EXPECT_EQ(doc->images[2]->workImage->width, 45);
     EXPECT_FALSE(doc->images[2]->workImage->fullOverlap);
     EXPECT_TRUE(doc->images[1]->workImage->blended) << "warped and blended";
     EXPECT_FALSE(doc->images[2]->workImage->blended) << "overlap 1 is being fine-tuned";
     EXPECT_EQ(single()->overlaps[1]->selectedTiles, std::vector<int32_t>{0});
-    EXPECT_EQ(doc->images[0]->workImage->positionX, 3);
-    EXPECT_EQ(doc->images[1]->workImage->positionX, 8);
-    EXPECT_EQ(doc->images[2]->workImage->positionX, 8);
+    EXPECT_EQ(doc->images[1]->workImage->positionX, 40);
+    EXPECT_EQ(doc->images[2]->workImage->positionX, 40 + 35 - 10);
     EXPECT_FALSE(doc->images[1]->workImage->lutValid);
     EXPECT_EQ(status.stitchState, 8);
     EXPECT_EQ(editor->backup.entries.size(), 2u);
@@ -208,6 +218,7 @@ TEST_F(EditModes, DetailsRewarpWhenTheWorkingImagesWereFreed)
 TEST_F(EditModes, CancelStopsTheOverlapChecksButTheModeIsEntered)
 {
     build(DocKind::singleRow, 4, 10);
+    backUpWarped();
     doc->images[0]->workImage->freeMemory();
     for (int i : {1, 2}) {
         doc->images[size_t(i)]->workImage->overlapWidth = 30;
@@ -216,7 +227,7 @@ TEST_F(EditModes, CancelStopsTheOverlapChecksButTheModeIsEntered)
     vxtest::RecordingHost::setCancelAfter(0);
     editor->enterEditMode(editDetails, 0);
     EXPECT_EQ(editor->mode, editDetails);
-    EXPECT_EQ(joined(single()->calls), "reloadWarped 0, reloadWarped 1, reloadWarped 2, reloadWarped 3");
+    EXPECT_EQ(grey(0, 0), 40) << "the reload ran first";
     EXPECT_FALSE(doc->images[1]->workImage->fullOverlap) << "the first check ran";
     EXPECT_TRUE(doc->images[2]->workImage->fullOverlap) << "the second did not";
 }
@@ -247,13 +258,18 @@ TEST_F(EditModes, EditOVPerModeAndDocument)
     EXPECT_EQ(editor->EditOV(2), 1);
     EXPECT_EQ(editor->current, 2);
     editor->mode = editAlign;
-    single()->calls.clear();
+    PanoImage* right = doc->images[2]->workImage;
+    right->fullOverlap = false;
+    right->blended = true;
     EXPECT_EQ(editor->EditOV(1), 1);
+    EXPECT_TRUE(right->fullOverlap) << "overlap 1 has its full width back";
+    EXPECT_FALSE(right->blended);
+    right->fullOverlap = false;
     editor->mode = editDetails;
     EXPECT_EQ(editor->EditOV(0), 1);
     editor->mode = editBlend;
     EXPECT_EQ(editor->EditOV(1), 1);
-    EXPECT_EQ(joined(single()->calls), "restoreGAligned 1");
+    EXPECT_FALSE(right->fullOverlap) << "only the align mode restores the overlap";
     editor->mode = editFinish;
     EXPECT_EQ(editor->EditOV(1), 0);
 

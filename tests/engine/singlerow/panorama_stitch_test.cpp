@@ -4,6 +4,7 @@
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/singlerow/panorama_single_row.h"
+#include "tests/engine/singlerow/stitched_row_fixture.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_data.h"
 
@@ -270,6 +271,41 @@ TEST_F(SingleRowStitch, OneImageBuildsNoOverlaps)
     EXPECT_EQ(status.stitchState, 10);
 }
 
+// A render frees the working pixels; the restore to the finished state brings back the same
+// row: reloaded from the warped backups, limited, warped and blended again.
+TEST_F(SingleRowStitch, RestoringAfterTheWorkingPixelsWereFreedGivesTheSameRow)
+{
+    VX_REQUIRE_DATA("synthetic/row/view03.jpg");
+    ASSERT_TRUE(addViews(0, 4, 400));
+    ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+    doc->calcCrop(false);
+    std::vector<std::unique_ptr<PanoImage>> before;
+    for (InputImage* image : doc->images) {
+        before.push_back(std::make_unique<PanoImage>(image->workImage));
+        image->workImage->freeMemory();
+    }
+    const cbl::_tRotatedRect crop = doc->crop;
+    status.stitchState = 12;
+
+    ASSERT_TRUE(doc->restoreCropped());
+    EXPECT_EQ(status.stitchState, 10);
+    for (size_t i = 0; i < doc->images.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PanoImage& now = *doc->images[i]->workImage;
+        ASSERT_TRUE(now.hasPixels());
+        ASSERT_EQ(now.width, before[i]->width);
+        ASSERT_EQ(now.height, before[i]->height);
+        size_t differing = 0;
+        for (int y = 0; y < now.height; ++y)
+            differing += std::memcmp(now.rows[y], before[i]->rows[y], size_t(now.width) * 4) != 0;
+        EXPECT_EQ(differing, 0u) << "rows that differ";
+    }
+    EXPECT_GT(crop.x1, 0.0);
+    EXPECT_EQ(doc->crop.x1, crop.x1) << "the same crop made again";
+    EXPECT_EQ(doc->crop.y2, crop.y2);
+    dumpRow(*doc, "restored_synthetic_row");
+}
+
 // A cancel answered at each poll in turn: the stitch gives false and leaves the loaded
 // state with default cameras, no overlaps and none of its files in the temporary folder.
 TEST_F(SingleRowStitch, CancelAtEveryPollResetsToLoaded)
@@ -299,6 +335,85 @@ TEST_F(SingleRowStitch, CancelAtEveryPollResetsToLoaded)
     }
     vxtest::RecordingHost::setCancelAfter(-1);
     std::printf("%d cancel polls in a stitch of two views\n", polls);
+}
+
+// A loaded project resumes at the overlap limit: the stored tiles and blend zones are taken,
+// nothing is searched, and the stitch finishes.
+class SingleRowResume : public vxtest::StitchedRowTest {
+protected:
+    // Saved data in the form the project loader hands over: per overlap count and tiles,
+    // and per overlap a blend zone.
+    std::vector<std::vector<int32_t>> tileBlocks{{1, 2, 3, 12, 20, 1, -1}, {0}};
+    std::vector<std::vector<int32_t>> zoneBlocks{{5, 30}, {2, 3}};
+    std::vector<char*> entries(std::vector<std::vector<int32_t>>& blocks)
+    {
+        std::vector<char*> list;
+        for (auto& b : blocks)
+            list.push_back(reinterpret_cast<char*>(b.data()));
+        return list;
+    }
+};
+
+TEST_F(SingleRowResume, AtTheOverlapLimitTheSavedTilesAndZonesAreUsed)
+{
+    stitchedRow(3, 60, 6);
+    std::vector<char*> tiles = entries(tileBlocks), zones = entries(zoneBlocks);
+    ASSERT_TRUE(doc->Stitch(false, true, &tiles, &zones, false));
+    EXPECT_EQ(status.stitchState, 10);
+    ASSERT_EQ(doc->overlaps.size(), 2u);
+    const cbl::singlerow::Overlap& first = *doc->overlaps[0];
+    ASSERT_EQ(first.tiles.size(), 1u);
+    EXPECT_EQ(first.tiles[0].rect.right, 12);
+    EXPECT_EQ(first.tiles[0].offset.y, -1);
+    EXPECT_EQ(first.blendZoneStart, 5);
+    EXPECT_EQ(first.blendZoneEnd, 30);
+    EXPECT_TRUE(doc->overlaps[1]->tiles.empty()) << "no tiles saved, none searched";
+    EXPECT_EQ(doc->overlaps[1]->blendZoneEnd, 3);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_TRUE(work(i).blended) << i;
+    EXPECT_FALSE(work(0).fileInfo.warpedBackup.name.empty()) << "no new alignment dropped the backups";
+}
+
+TEST_F(SingleRowResume, ACancelledResumeGoesBackToTheLoadedState)
+{
+    stitchedRow(3, 60, 6);
+    std::vector<char*> tiles = entries(tileBlocks);
+    vxtest::RecordingHost::setCancelAfter(0);
+    EXPECT_FALSE(doc->Stitch(false, true, &tiles, nullptr, false));
+    EXPECT_EQ(status.stitchState, 1);
+    for (cbl::InputImage* image : doc->images)
+        EXPECT_EQ(image->projection.hFov, 45.0);
+}
+
+// A stitch of a finished row (resume false) only rebuilds the tables, measures the section
+// and refreshes the thumbnails: no alignment, limit, tiles or exposure matching again.
+TEST_F(SingleRowResume, StitchingAFinishedRowOnlyRebuildsTablesAndSection)
+{
+    stitchedRow(3, 60, 10);
+    options.panoConfig.focalLength = 30.0;
+    options.panoConfig.sensorWidth = 36.0;
+    options.panoConfig.sensorHeight = 24.0;
+    doc->overlaps[0]->tiles = {cbl::singlerow::_tileoffset{{0, 0, 4, 4}, {1, 1}}};
+    doc->images[1]->projection.exposure->gain = 0.7;
+    doc->images[1]->projection.yaw = 12.0;
+    const std::wstring backup = work(1).fileInfo.warpedBackup.name;
+    const int width = work(1).width;
+    for (cbl::InputImage* image : doc->images)
+        image->workImage->lutValid = false;
+    for (double& v : doc->cropRect)
+        v = 0.0;
+    host.clear();
+    ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+    EXPECT_EQ(status.stitchState, 10);
+    EXPECT_EQ(doc->overlaps[0]->tiles.size(), 1u);
+    EXPECT_EQ(doc->images[1]->projection.exposure->gain, 0.7);
+    EXPECT_EQ(doc->images[1]->projection.yaw, 12.0);
+    EXPECT_EQ(work(1).fileInfo.warpedBackup.name, backup);
+    EXPECT_EQ(work(1).width, width);
+    for (cbl::InputImage* image : doc->images)
+        EXPECT_TRUE(image->workImage->lutValid);
+    EXPECT_GT(doc->cropRect[1], doc->cropRect[0]) << "the section measured";
+    EXPECT_FALSE(host.callsOf(6).empty()) << "thumbnails refreshed";
 }
 
 } // namespace

@@ -256,8 +256,8 @@ std::string singleRowFile(const OldFile& f)
     }
     if (f.level < 2)
         return b.s;
-    for (int i = 0; i < n; ++i)
-        b.i32(10 * i).i32(0);
+    for (int i = 0; i < n; ++i) // overlap with the left neighbour, vertical offset
+        b.i32(i == 0 ? 0 : 4 + i).i32(0);
     if (v >= 22) {
         for (int i = 0; i < n; ++i)
             alignment(b, v, i == 0);
@@ -269,11 +269,11 @@ std::string singleRowFile(const OldFile& f)
         }
     }
     if (!f.imported) {
-        for (int k = 0; k + 1 < n; ++k)
-            b.i32(1).f64(k).f64(k).f64(k);
+        for (int k = 0; k + 1 < n; ++k) // one tile: rectangle, offset
+            b.i32(1).i32(0).i32(0).i32(2).i32(2).i32(k).i32(-k);
         if (v != 0)
-            for (int k = 0; k + 1 < n; ++k)
-                b.i32(k).i32(-k);
+            for (int k = 0; k + 1 < n; ++k) // blend zone
+                b.i32(1).i32(3 + k);
         if (v <= 21)
             for (int i = 0; i < n; ++i)
                 oldRecord(b, f);
@@ -414,10 +414,17 @@ TEST_F(OldVersions, SingleRowOldExposureRecords)
         ASSERT_EQ(loadOf(singleRowFile(f), p, 0), ProjectFile::loadOk);
         PanoramaSingleRow* doc = single(*p);
         ASSERT_EQ(doc->images.size(), 3u);
-        ASSERT_EQ(doc->stitchRequests.size(), 1u);
-        EXPECT_EQ(doc->stitchRequests[0].results.size(), 2u);
-        EXPECT_EQ(doc->stitchRequests[0].values, (std::vector<int32_t>{0, 0, 1, -1}));
-        EXPECT_EQ(doc->images[1]->workImage->positionX, 10);
+        // The stitch resumed with the stored overlaps, tiles and blend zones.
+        EXPECT_EQ(p->status.stitchState, 10);
+        ASSERT_EQ(doc->overlaps.size(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            const singlerow::Overlap& o = *doc->overlaps[size_t(k)];
+            ASSERT_EQ(o.tiles.size(), 1u) << k;
+            EXPECT_EQ(o.tiles[0].offset.x, k);
+            EXPECT_EQ(o.blendZoneStart, 1);
+            EXPECT_EQ(o.blendZoneEnd, 3 + k);
+        }
+        EXPECT_EQ(doc->images[2]->workImage->overlapWidth, 6);
         EXPECT_EQ(doc->images[0]->projection.distortion != nullptr, k.version >= 22);
         const _panoconfig& c = p->options.panoConfig;
         if (k.version <= 41) {
@@ -494,16 +501,12 @@ TEST_F(OldVersions, ImportedPanoramaAtLevelTwoRunsTheEngineOnceAndKeepsItsExposu
     std::unique_ptr<PanoramaProject> p;
     ASSERT_EQ(loadOf(singleRowFile(f), p, 0), ProjectFile::loadOk);
     PanoramaSingleRow* doc = single(*p);
-    ASSERT_EQ(doc->stitchRequests.size(), 1u);
-    const singlerow::StitchRequest& run = doc->stitchRequests[0];
-    EXPECT_TRUE(run.imported);
-    EXPECT_FALSE(run.fromLoad);
-    EXPECT_FALSE(run.full360);
-    EXPECT_FALSE(run.hadResults);
+    EXPECT_TRUE(doc->overlaps.empty()) << "one image, stitched anew";
+    EXPECT_TRUE(doc->images[0]->workImage->hasPixels());
     EXPECT_TRUE(p->options.panoConfig.full360) << "restored after the run";
     EXPECT_FALSE(p->options.panoConfig.exposureAutoMatch);
     const tImageProjection& image = doc->images[0]->projection;
-    EXPECT_EQ(image.yaw, 30.0) << "half the crop width of the stored parameter block";
+    EXPECT_EQ(image.yaw, 180.0) << "half the section the stitch measured";
     EXPECT_EQ(image.pitch, 0.0);
     EXPECT_EQ(image.roll, 0.0);
     EXPECT_EQ(p->status.stitchState, 10);

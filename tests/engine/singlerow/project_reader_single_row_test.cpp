@@ -1,10 +1,13 @@
-// Reading single-row projects with the stand-in engine: what the writer stores comes back,
-// the engine run gets the stored overlap results, and cut or refused files fail cleanly.
+// Reading single-row projects: what the writer stores comes back, the stitch resumes with the
+// stored overlaps, tiles and blend zones, and cancelled, cut or refused files fail cleanly.
 #include "tests/engine/document/project_load_fixture.h"
 
 #include "engine/geometry/exposure_correction.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/singlerow/panorama_single_row.h"
+
+#include <cstring>
+#include <filesystem>
 
 using namespace cbl;
 using singlerow::PanoramaSingleRow;
@@ -48,16 +51,17 @@ protected:
         if (level >= 2) {
             p->status.stitchState = 10;
             for (int i = 0; i < 3; ++i) {
-                doc->images[i]->workImage->positionX = 12 * i;
-                doc->images[i]->workImage->positionY = i - 1;
+                doc->images[i]->workImage->overlapWidth = i == 0 ? 0 : 7 - i;
+                doc->images[i]->workImage->verticalOffset = i == 2 ? -1 : 0;
             }
             doc->images[0]->setLens(0.02, 0.0, 0.0, 0.0, {0, 0}, {0.5, 0}, VXRegistration::lensRectilinear, false);
             doc->images[2]->projection.exposure->gain = 1.25;
             auto* o0 = new singlerow::Overlap();
-            o0->fineTune = {{{1, 2, 3}}, {{4, 5, 6}}};
-            o0->fineTuneValues[0] = 7;
+            o0->tiles = savedTiles();
+            o0->blendZoneStart = 1;
+            o0->blendZoneEnd = 4;
             auto* o1 = new singlerow::Overlap();
-            o1->fineTuneValues[1] = -3;
+            o1->blendZoneEnd = 5;
             doc->overlaps = {o0, o1};
             p->options.exposureValues[2] = 0.75;
             _LayerImage layer;
@@ -79,6 +83,16 @@ protected:
         }
         return p;
     }
+    // Two tiles inside the first overlap (6 columns).
+    static std::vector<singlerow::_tileoffset> savedTiles()
+    {
+        singlerow::_tileoffset a, b;
+        a.rect = {0, 0, 3, 4};
+        a.offset = {1, 0};
+        b.rect = {2, 5, 6, 9};
+        b.offset = {0, -1};
+        return {a, b};
+    }
     int loadOf(const std::string& bytes, std::unique_ptr<PanoramaProject>& p)
     {
         p = std::make_unique<PanoramaProject>(L"s", 1, 0);
@@ -87,6 +101,18 @@ protected:
         return vxtest::loadBytes(bytes, folder + L"s.vxp", *p, level);
     }
 };
+
+// The bytes with the section size of the parameter block (two doubles) blanked out.
+std::string withoutSection(std::string bytes, double width, double height)
+{
+    char section[16];
+    std::memcpy(section, &width, 8);
+    std::memcpy(section + 8, &height, 8);
+    const size_t at = bytes.find(std::string(section, 16));
+    if (at != std::string::npos)
+        bytes.replace(at, 16, std::string(16, '\0'));
+    return bytes;
+}
 
 bool emptied(PanoramaProject& p)
 {
@@ -113,10 +139,13 @@ TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
         const std::string a = withoutThumbnail(first, kSingleRowThumbAt);
         const std::string b = withoutThumbnail(second, kSingleRowThumbAt);
         ASSERT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size(); ++i)
-            ASSERT_EQ(a[i], b[i]) << "byte " << i << " of " << a.size();
-
         PanoramaSingleRow* doc = singleRowOf(loaded);
+        // The resumed stitch measures the section again; everything else comes back.
+        const std::string a2 = withoutSection(a, 40.0, 14.0);
+        const std::string b2 = withoutSection(b, doc->cropRect[1] - doc->cropRect[0], doc->cropRect[3] - doc->cropRect[2]);
+        for (size_t i = 0; i < a2.size(); ++i)
+            ASSERT_EQ(a2[i], b2[i]) << "byte " << i << " of " << a2.size();
+
         EXPECT_TRUE(loaded.status.singleRowState);
         EXPECT_EQ(loaded.options.panoConfig.interpolation, 2);
         EXPECT_EQ(loaded.options.singleRowAlign2[8], -1.25);
@@ -125,19 +154,21 @@ TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
         EXPECT_TRUE(doc->images[2]->mask.bitmap && doc->images[2]->mask.bitmap->bit(3, 4));
         EXPECT_EQ(doc->images[0]->projection.radius, 6.0);
         if (level < 2) {
-            EXPECT_TRUE(doc->stitchRequests.empty());
+            EXPECT_TRUE(doc->overlaps.empty());
+            EXPECT_EQ(loaded.status.stitchState, 1);
             continue;
         }
-        ASSERT_EQ(doc->stitchRequests.size(), 1u);
-        const singlerow::StitchRequest& run = doc->stitchRequests[0];
-        EXPECT_FALSE(run.full360);
-        EXPECT_TRUE(run.fromLoad);
-        EXPECT_FALSE(run.imported);
-        ASSERT_EQ(run.results.size(), 2u);
-        EXPECT_EQ(run.results[0][1].values[2], 6.0);
-        EXPECT_TRUE(run.results[1].empty());
-        EXPECT_EQ(run.values, (std::vector<int32_t>{7, 0, 0, -3}));
-        EXPECT_EQ(doc->images[2]->workImage->positionX, 24);
+        // Resumed with the stored overlaps: the tiles and zones are used, not searched for.
+        ASSERT_EQ(doc->overlaps.size(), 2u);
+        EXPECT_EQ(doc->overlaps[0]->tiles, savedTiles());
+        EXPECT_TRUE(doc->overlaps[1]->tiles.empty()) << "no tiles stored, none searched";
+        EXPECT_EQ(doc->overlaps[0]->blendZoneStart, 1);
+        EXPECT_EQ(doc->overlaps[0]->blendZoneEnd, 4);
+        EXPECT_EQ(doc->overlaps[1]->blendZoneEnd, 5);
+        EXPECT_EQ(doc->images[1]->workImage->overlapWidth, 6);
+        EXPECT_EQ(doc->images[2]->workImage->verticalOffset, -1);
+        EXPECT_TRUE(doc->images[2]->workImage->warped);
+        EXPECT_TRUE(doc->images[2]->workImage->blended);
         EXPECT_EQ(doc->images[2]->projection.exposure->gain, 1.25) << "kept across the engine run";
         EXPECT_EQ(doc->images[0]->projection.distortion->shiftLandscape.x, 0.5);
         EXPECT_EQ(loaded.status.stitchState, level == 3 ? 12 : 10);
@@ -160,8 +191,9 @@ TEST_F(SingleRowRead, FullCircleAppendsACopyOfTheFirstImage)
     source->status.stitchState = 1;
     ASSERT_TRUE(src->loadImages(first, false, nullptr, -1, true)); // the closing repeat
     source->status.stitchState = 10;
-    src->images[3]->workImage->positionX = 36;
+    src->images[3]->workImage->overlapWidth = 4;
     src->overlaps.push_back(new singlerow::Overlap());
+    src->overlaps.back()->blendZoneEnd = 4;
     const std::string bytes = vxtest::fileBytes(save(*source));
     ASSERT_EQ(bytes[12], 3);
 
@@ -170,14 +202,57 @@ TEST_F(SingleRowRead, FullCircleAppendsACopyOfTheFirstImage)
     PanoramaSingleRow* doc = singleRowOf(*p);
     ASSERT_EQ(doc->images.size(), 4u);
     EXPECT_EQ(doc->images[3]->workImage->fileInfo.fileName, doc->images[0]->workImage->fileInfo.fileName);
-    EXPECT_EQ(doc->images[3]->workImage->positionX, 36);
+    EXPECT_EQ(doc->images[3]->workImage->overlapWidth, 4);
     EXPECT_EQ(doc->images[3]->refCount, 1);
-    ASSERT_EQ(doc->stitchRequests.size(), 1u);
-    EXPECT_TRUE(doc->stitchRequests[0].full360);
-    EXPECT_EQ(doc->stitchRequests[0].results.size(), 3u);
+    EXPECT_EQ(p->status.stitchState, 10);
+    EXPECT_TRUE(p->options.panoConfig.full360);
+    EXPECT_EQ(doc->overlaps.size(), 3u) << "the circle's closing overlap too";
     // Saved again, the repeat is again not stored.
-    EXPECT_EQ(withoutThumbnail(vxtest::fileBytes(save(*p, L"again.vxp")), kSingleRowThumbAt),
-              withoutThumbnail(bytes, kSingleRowThumbAt));
+    const std::string again = withoutThumbnail(vxtest::fileBytes(save(*p, L"again.vxp")), kSingleRowThumbAt);
+    EXPECT_EQ(withoutSection(again, doc->cropRect[1] - doc->cropRect[0], doc->cropRect[3] - doc->cropRect[2]),
+              withoutSection(withoutThumbnail(bytes, kSingleRowThumbAt), 40.0, 14.0));
+}
+
+// Overlaps, offsets, tiles and zones a project may hold that fit no image: the stitch resumes
+// within the images, and no file is touched.
+TEST_F(SingleRowRead, CraftedOverlapsTilesAndZonesStayInsideTheImages)
+{
+    auto source = singleRow(2);
+    PanoramaSingleRow* src = singleRowOf(*source);
+    src->images[1]->workImage->overlapWidth = INT32_MAX;
+    src->images[2]->workImage->overlapWidth = -40;
+    src->images[2]->workImage->verticalOffset = INT32_MIN;
+    singlerow::_tileoffset wide;
+    wide.rect = {-5, 0, INT32_MAX, 3};
+    wide.offset = {INT32_MIN, INT32_MAX};
+    src->overlaps[0]->tiles = {wide, savedTiles()[0]};
+    src->overlaps[0]->blendZoneStart = 50;
+    src->overlaps[0]->blendZoneEnd = 2;
+    src->overlaps[1]->blendZoneStart = INT32_MIN;
+    src->overlaps[1]->blendZoneEnd = INT32_MAX;
+    const std::wstring canary = picture(L"canary.png", 4, 4, 9);
+    const std::string bytes = vxtest::fileBytes(save(*source));
+
+    std::unique_ptr<PanoramaProject> p;
+    ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
+    PanoramaSingleRow* doc = singleRowOf(*p);
+    EXPECT_EQ(p->status.stitchState, 10);
+    ASSERT_EQ(doc->overlaps.size(), 2u);
+    for (size_t i = 1; i < 3; ++i) {
+        const PanoImage& w = *doc->images[i]->workImage;
+        EXPECT_GE(w.overlapWidth, 0) << i;
+        EXPECT_LE(w.overlapWidth + w.cropLeft + doc->images[i - 1]->workImage->cropRight, 16) << i;
+        EXPECT_LE(std::abs(w.verticalOffset), w.height) << i;
+    }
+    for (const singlerow::Overlap* o : doc->overlaps) {
+        EXPECT_GE(o->blendZoneStart, 0);
+        EXPECT_LE(o->blendZoneEnd, o->width);
+        for (const singlerow::_tileoffset& t : o->tiles) {
+            EXPECT_GE(t.rect.left, 0);
+            EXPECT_LE(t.rect.right, o->width);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(canary)));
 }
 
 TEST_F(SingleRowRead, RefusedCancelledAndCutFiles)
@@ -189,15 +264,35 @@ TEST_F(SingleRowRead, RefusedCancelledAndCutFiles)
     EXPECT_EQ(loadOf(refused, p), ProjectFile::loadRefused);
     EXPECT_TRUE(p->document->images.empty()) << "the body is not read";
 
-    singleRowOf(*p); // a run the engine cancels
-    {
+    // A cancel at each poll in turn: a cancelled stitch leaves the loaded images at state 1
+    // with nothing of the stitch, its temporary files included.
+    const std::string aligned = vxtest::fileBytes(save(*singleRow(2), L"aligned.vxp"));
+    int insideStitch = 0;
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_LT(k, 2000);
         auto q = std::make_unique<PanoramaProject>(L"s", 1, 0);
-        singleRowOf(*q)->stitchCancels = true;
         int level = -1;
+        vxtest::RecordingHost::setCancelAfter(k);
         const vxtest::CurrentFolder here(folder);
-        EXPECT_EQ(vxtest::loadBytes(good, folder + L"s.vxp", *q, level), ProjectFile::loadCanceled);
-        EXPECT_EQ(q->document->images.size(), 3u) << "what was loaded stays";
+        const int result = vxtest::loadBytes(aligned, folder + L"s.vxp", *q, level);
+        vxtest::RecordingHost::setCancelAfter(-1);
+        if (result == ProjectFile::loadOk)
+            break;
+        ASSERT_EQ(result, ProjectFile::loadCanceled);
+        PanoramaSingleRow* doc = singleRowOf(*q);
+        if (doc->images.empty() || q->status.stitchState == 10)
+            continue; // before the images were loaded, or after the stitch
+        EXPECT_EQ(doc->images.size(), 3u) << "what was loaded stays";
+        EXPECT_EQ(q->status.stitchState, 1);
+        EXPECT_TRUE(doc->overlaps.empty());
+        for (InputImage* image : doc->images)
+            EXPECT_FALSE(image->workImage->warped);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(host.tempFolder())))
+            EXPECT_NE(entry.path().filename().string().rfind("pan", 0), 0u) << entry.path();
+        ++insideStitch;
     }
+    EXPECT_GT(insideStitch, 3) << "the stitch polls between its steps";
 
     const bool cms = ColorManagement::cmsEnabled;
     ColorManagement::cmsEnabled = false;
