@@ -185,11 +185,6 @@ protected:
         EXPECT_EQ(cbl::Render2FileProcs::layerline, nullptr);
     }
 
-    bool restoredCropped() const
-    {
-        return std::find(doc->calls.begin(), doc->calls.end(), "restoreCropped") != doc->calls.end();
-    }
-
     // Overwrites the length word of slot 0 of an image's first swap file: the block reads back as fill.
     void corruptFirstSlot(const cbl::VXRenderer::StreamImage& image)
     {
@@ -314,7 +309,6 @@ TEST_F(LayerExport, ExitGivesTheRenderedImageBackByteForByte)
         ASSERT_TRUE(doc->panoImage->hasPixels());
         EXPECT_EQ(pixels(*doc->panoImage), before);
         EXPECT_EQ(status.stitchState, 12);
-        EXPECT_FALSE(restoredCropped());
         EXPECT_EQ(DiskStreamImgManager::allowedBlocksInMemory, 14);
         expectNoExport();
         DiskStreamImgManager::setBlockBytesOverride(0);
@@ -413,7 +407,7 @@ TEST_F(LayerExport, FailedParkedCopyDropsTheRender)
     EXPECT_TRUE(doc->RenderToFile(0, nullptr));
     doc->ExitRenderToFiles();
     EXPECT_EQ(doc->panoImage, nullptr);
-    EXPECT_TRUE(restoredCropped());
+    EXPECT_EQ(status.stitchState, 10) << "back to the cropped row";
     expectNoExport();
     DiskStreamImgManager::setBlockBytesOverride(0);
 }

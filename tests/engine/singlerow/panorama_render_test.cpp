@@ -442,6 +442,9 @@ TEST_F(SingleRowRender, DiskRenderHandsEveryRowToThePluginOnce)
         plugin->entries[0].saveAnswer = c.pluginAnswer;
         g_finished.clear();
         doc->panoramaType = c.type;
+        // Every finished render crops the row again; each case starts from the same crop.
+        setCrop(0, 0, 140, 40);
+        doc->projectedRenderSize(w, h, nullptr);
         record.path = c.emptyPath ? L"" : path.c_str();
         status.stitchState = 10;
         vxtest::RecordingHost::setCancelAfter(c.cancelAfter);

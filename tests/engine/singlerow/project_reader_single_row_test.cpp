@@ -141,7 +141,10 @@ TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
         ASSERT_EQ(a.size(), b.size());
         PanoramaSingleRow* doc = singleRowOf(loaded);
         // The resumed stitch measures the section again; everything else comes back.
-        const std::string a2 = withoutSection(a, 40.0, 14.0);
+        // A render measures the section of its crop.
+        const PanoramaSingleRow* saved = singleRowOf(*source);
+        const std::string a2 = withoutSection(a, saved->cropRect[1] - saved->cropRect[0],
+                                              saved->cropRect[3] - saved->cropRect[2]);
         const std::string b2 = withoutSection(b, doc->cropRect[1] - doc->cropRect[0], doc->cropRect[3] - doc->cropRect[2]);
         for (size_t i = 0; i < a2.size(); ++i)
             ASSERT_EQ(a2[i], b2[i]) << "byte " << i << " of " << a2.size();
@@ -175,7 +178,9 @@ TEST_F(SingleRowRead, EveryLevelRoundTripsToTheSameBytes)
         if (level < 3)
             continue;
         EXPECT_EQ(doc->crop.x1, 30.0);
-        EXPECT_EQ(doc->panShift, 5);
+        // The file keeps the turn the render used; a part circle is rendered unturned.
+        EXPECT_EQ(saved->renderedPanShift, 0);
+        EXPECT_EQ(doc->panShift, saved->renderedPanShift);
         EXPECT_EQ(loaded.options.panoConfig.backgroundColor, 0x405060);
         ASSERT_TRUE(doc->panoImage);
         EXPECT_EQ(doc->hotspots->list.size(), 1u);

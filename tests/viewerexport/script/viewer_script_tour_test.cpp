@@ -379,11 +379,20 @@ TEST_F(ViewerScript, LittlePlanetIntroAndMenuEntryShowTheNadir)
     e.height = 512;
     ASSERT_TRUE(e.write());
 
-    ASSERT_TRUE(open(pageUrl("planet", "planet.html", true)));
     // The intro runs on the page's clock while the tiles load, so how far it has come when the
-    // page is up depends on the machine: its state is checked, the picture only kept.
+    // page is up depends on the machine: the page itself records the strongest distortion seen.
+    const QString watch = QStringLiteral(
+        "window.vxMaxFisheye = 0; setInterval(function(){ try { var v = %1; if (v) window.vxMaxFisheye ="
+        " Math.max(window.vxMaxFisheye, v.fisheyeDistortion()); } catch (e) {} }, 10);").arg(kViewer);
+    const QJsonObject added =
+        browser_->command(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"), {{"source", watch}});
+    ASSERT_TRUE(added.contains(QLatin1String("identifier")));
+    const bool opened = open(pageUrl("planet", "planet.html", true));
+    browser_->command(QStringLiteral("Page.removeScriptToEvaluateOnNewDocument"),
+                      {{"identifier", added.value(QLatin1String("identifier"))}});
+    ASSERT_TRUE(opened);
     keep(browser_->screenshot(), "viewer_planet_intro.png");
-    EXPECT_GT(eval(QStringLiteral("%1.fisheyeDistortion()").arg(kViewer)).toDouble(), 0.5);
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("window.vxMaxFisheye > 0.5"), 6000)) << "the intro never showed the nadir";
     ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0 && !%1.anim").arg(kViewer), 6000));
     settle();
     EXPECT_EQ(eval(QStringLiteral("%1.fisheyeDistortion()").arg(kViewer)).toDouble(), 0);
