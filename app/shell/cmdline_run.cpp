@@ -349,14 +349,8 @@ int projectRun(const CmdLineRun& run)
                 out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
         }
     }
-    if (!multiRow) {
-        // Single-row documents cannot be stitched or rendered yet: their stored picture is not
-        // a render, so nothing is written rather than a blank file.
-        if (asksForOutput(run))
-            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
-    } else {
-        writeProjectOutputs(run, *document, out);
-    }
+    // Any kind of document: a single-row project at its rendered level was rendered by the load.
+    writeProjectOutputs(run, *document, out);
     keepOrClose(std::move(project), run.quit);
     return out.status;
 }

@@ -8,6 +8,8 @@
 #include "engine/document/panorama_project.h"
 #include "engine/document/project_file.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/interpolation/byte_luts.h"
 #include "engine/registration/registration_config.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_output.h"
@@ -15,6 +17,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/singlerow/panorama_single_row.h"
+#include "engine/singlerow/singlerow_tables.h"
 #include "tests/support/test_data.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +410,55 @@ TEST_F(CmdLineProgram, ASingleRowProjectWritesNothing)
     EXPECT_EQ(r.status, 4) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("Panorama not aligned, nothing rendered")) << r.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// A single-row project saved after its render: opening it renders it again, and the run writes
+// that picture.
+TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    const QString projectPath = start("row.vxp");
+    int renderedWidth = 0, renderedHeight = 0;
+    {
+        vxtest::RecordingHost host;
+        const cbl::_CONFIG savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        cbl::singlerow::fillSingleRowTables();
+        cbl::ByteLUTs::fill();
+        cbl::ThreadPool::pool.start(2);
+        cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
+        {
+            cbl::PanoramaProject project(L"row", 1, 0);
+            auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
+            std::vector<std::wstring> files;
+            for (const QString& f : weir())
+                files.push_back(f.toStdWString());
+            ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+            ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+            doc->calcCrop(false);
+            ASSERT_TRUE(doc->render());
+            ASSERT_TRUE(doc->panoImage);
+            renderedWidth = doc->panoImage->width;
+            renderedHeight = doc->panoImage->height;
+            ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+        }
+        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+        cbl::ThreadPool::pool.stop();
+        cbl::globalConfig = savedConfig;
+    }
+    const QString out = start("out.jpg");
+    const Result r = run({"-o", out, "-x", projectPath});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    expectNoErrorText(r);
+    const Decoded d = decode(out);
+    EXPECT_EQ(d.width, renderedWidth);
+    EXPECT_EQ(d.height, renderedHeight);
+    EXPECT_GT(d.lumaDeviation, 10.0);
+    const QString look = QString::fromStdString(vxtest::testOutputDir()) + "/cmdline_project_single_row.jpg";
+    QFile::remove(look);
+    QFile::copy(out, look); // for a person to look at
 }
 
 } // namespace
