@@ -6,10 +6,10 @@
 #include "engine/document/global_config.h"
 #include "engine/document/layer_images.h"
 #include "engine/document/panorama_multi_row.h"
+#include "engine/document/render_failure_message.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/buffers/image_mem.h"
 #include "engine/imaging/host/pano_interface.h"
-#include "engine/imaging/host/user_feedback.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
@@ -17,7 +17,6 @@
 #include "engine/render/blending/fmb_blend_v2.h"
 #include "engine/render/render_image.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -66,18 +65,7 @@ void* diskRenderLineProc(void* context, int row) { return _disk_render_get_line(
 
 unsigned char* _disk_render_get_line(void*, int row) { return diskRenderLine(diskRender, row); }
 
-void PanoramaMultiRow::showRenderError(int result)
-{
-    const char* text = result == 2
-        ? "Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!\n"
-          "Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien."
-        : "Nicht ausreichend Speicher im System verfügbar!\n"
-          "Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!";
-    if (panoInterface.show)
-        panoInterface.show(0);
-    showErrorBox(QCoreApplication::translate("PanoramaMultiRow", text),
-                 QCoreApplication::translate("PanoramaMultiRow", "Fehler"));
-}
+void PanoramaMultiRow::showRenderError(int result) { showRenderFailure(result, "PanoramaMultiRow"); }
 
 bool PanoramaMultiRow::renderDiskSize(int& width, int& height, _tFOVSection& blendSection) const
 {

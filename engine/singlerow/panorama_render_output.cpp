@@ -4,16 +4,15 @@
 
 #include "engine/document/disk_render_line.h"
 #include "engine/document/global_config.h"
+#include "engine/document/render_failure_message.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/pano_interface.h"
-#include "engine/imaging/host/user_feedback.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
 #include "engine/render/blending/blender.h"
 
-#include <QCoreApplication>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -34,18 +33,7 @@ constexpr int kBlocksAfterRender = 14;
 
 void* srDiskRenderLineProc(void* context, int row) { return _srdisk_render_get_line(context, row); }
 
-void showRenderMessage(int result)
-{
-    const char* text = result == 2
-        ? "Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!\n"
-          "Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien."
-        : "Nicht ausreichend Speicher im System verfügbar!\n"
-          "Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!";
-    if (panoInterface.show)
-        panoInterface.show(0);
-    showErrorBox(QCoreApplication::translate("PanoramaSingleRow", text),
-                 QCoreApplication::translate("PanoramaSingleRow", "Fehler"));
-}
+void showRenderMessage(int result) { showRenderFailure(result, "PanoramaSingleRow"); }
 
 } // namespace
 

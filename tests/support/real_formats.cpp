@@ -1,6 +1,10 @@
 #include "tests/support/real_formats.h"
 
+#include "engine/document/image_saving.h"
 #include "tests/support/test_data.h"
+#include "tests/support/test_output.h"
+
+#include <QString>
 
 #include <cstdio>
 
@@ -31,3 +35,17 @@ std::vector<std::wstring> dataFiles(const std::string& folder, const char* patte
 }
 
 } // namespace vxtest
+
+QImage vxtest::savedRenderJpeg(cbl::PanoramaBase* doc, const std::string& name)
+{
+    ImageSaving saving;
+    const std::string path = testOutputDir() + "/" + name;
+    std::remove(path.c_str());
+    if (!saving.saveDiskRenderImgAndFlash(*realFormats(), doc, nullptr, std::wstring(path.begin(), path.end()),
+                                          realFormats()->jpegId, nullptr, true))
+        return QImage();
+    QImage back(QString::fromStdString(path));
+    if (!back.isNull())
+        back.save(QString::fromStdString(path + ".png"));
+    return back;
+}

@@ -223,20 +223,6 @@ protected:
             sphere_ = aligned(dataFiles("synthetic/sphere", "view%02d.jpg", 0, 22));
         return sphere_ ? static_cast<PanoramaMultiRow*>(sphere_->document) : nullptr;
     }
-    // Saves through the JPEG plug-in and reads the file back.
-    static QImage savedJpeg(PanoramaMultiRow* doc, const std::string& name)
-    {
-        ImageSaving saving;
-        const std::string path = vxtest::testOutputDir() + "/" + name;
-        std::remove(path.c_str());
-        EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(*realFormats(), doc, nullptr, std::wstring(path.begin(), path.end()),
-                                                     realFormats()->jpegId, nullptr, true));
-        QImage back(QString::fromStdString(path));
-        // A copy for a person to look at.
-        if (!back.isNull())
-            back.save(QString::fromStdString(path + ".png"));
-        return back;
-    }
 
     static vxtest::RecordingHost* host_;
     static std::unique_ptr<PanoramaProject> sphere_;
@@ -390,7 +376,7 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
         EXPECT_GT(covered, W * H / 3);
         EXPECT_EQ(holes, 0) << "of " << covered << " covered pixels";
 
-        const QImage back = savedJpeg(doc, name);
+        const QImage back = vxtest::savedRenderJpeg(doc, name);
         ASSERT_FALSE(back.isNull());
         EXPECT_EQ(back.width(), W);
         EXPECT_EQ(back.height(), W / 2);
@@ -491,7 +477,7 @@ TEST_F(RenderReal, WeirRendersAtItsComputedSize)
     int w = 0, h = 0;
     _tFOVSection s;
     ASSERT_TRUE(doc->renderDiskSize(w, h, s));
-    const QImage back = savedJpeg(doc, "weir_render.jpg");
+    const QImage back = vxtest::savedRenderJpeg(doc, "weir_render.jpg");
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.width(), w);
     EXPECT_EQ(back.height(), h);

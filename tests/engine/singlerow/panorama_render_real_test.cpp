@@ -1,7 +1,6 @@
 // End to end from the JPEG files: single-row panoramas and documents loaded through the format
 // plug-in, stitched, rendered at output resolution and saved as JPEG, then read back.
 #include "engine/document/global_config.h"
-#include "engine/document/image_saving.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"
@@ -44,19 +43,6 @@ protected:
         config().renderScale = scale;
         return &doc();
     }
-    static QImage savedJpeg(PanoramaBase* doc, const std::string& name)
-    {
-        ImageSaving saving;
-        const std::string path = vxtest::testOutputDir() + "/" + name;
-        std::remove(path.c_str());
-        EXPECT_TRUE(saving.saveDiskRenderImgAndFlash(*realFormats(), doc, nullptr, std::wstring(path.begin(), path.end()),
-                                                     realFormats()->jpegId, nullptr, true));
-        QImage back(QString::fromStdString(path));
-        // A copy for a person to look at.
-        if (!back.isNull())
-            back.save(QString::fromStdString(path + ".png"));
-        return back;
-    }
     // Mean brightness of a row of the picture; a row outside every image is black.
     static double rowMean(const QImage& image, int y)
     {
@@ -76,7 +62,7 @@ TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
     ASSERT_EQ(doc->status->stitchState, 10);
     int w = 0, h = 0;
     doc->projectedRenderSize(w, h, nullptr);
-    const QImage back = savedJpeg(doc, "singlerow_weir.jpg");
+    const QImage back = vxtest::savedRenderJpeg(doc, "singlerow_weir.jpg");
     ASSERT_FALSE(back.isNull());
     std::printf("weir single-row render %d x %d\n", back.width(), back.height());
     EXPECT_EQ(back.width(), w);
@@ -98,7 +84,7 @@ TEST_F(SingleRowRenderReal, FullCircleOfViewsClosesAtHalfScale)
     ASSERT_EQ(doc->images.size(), 10u) << "the first view repeated at the end";
     const _panoconfig& c = config();
     const double fPixels = focalPixels(c.focalLength) / doc->options->singleRowScale;
-    const QImage back = savedJpeg(doc, "singlerow_row360.jpg");
+    const QImage back = vxtest::savedRenderJpeg(doc, "singlerow_row360.jpg");
     ASSERT_FALSE(back.isNull());
     std::printf("row 360: focal %.3f mm = %.1f px, render %d x %d, pi f %.1f\n", c.focalLength, fPixels,
                 back.width(), back.height(), M_PI * fPixels);
@@ -189,7 +175,7 @@ TEST_F(SingleRowRenderReal, DocumentTilesLandWhereTheAlignmentPutsThem)
         PanoramaSingleRow* doc = rendered(row == 0 ? vxtest::DataSet::sheetTop : vxtest::DataSet::sheetLow, false, 1.0);
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->status->stitchState, 10);
-        const QImage back = savedJpeg(doc, "singlerow_document_r" + std::to_string(row) + ".jpg");
+        const QImage back = vxtest::savedRenderJpeg(doc, "singlerow_document_r" + std::to_string(row) + ".jpg");
         ASSERT_FALSE(back.isNull());
         const std::vector<double> rendered = smoothedGrey(back);
         const _tmapping& m = doc->renderMapping;
@@ -257,7 +243,7 @@ TEST_F(SingleRowRenderReal, BudapestRowsRenderAtTheirProjectedSize)
         ASSERT_EQ(doc->status->stitchState, 10);
         int w = 0, h = 0;
         doc->projectedRenderSize(w, h, nullptr);
-        const QImage back = savedJpeg(doc, "singlerow_budapest" + std::to_string(first) + ".jpg");
+        const QImage back = vxtest::savedRenderJpeg(doc, "singlerow_budapest" + std::to_string(first) + ".jpg");
         ASSERT_FALSE(back.isNull());
         std::printf("budapest %d-%d: render %d x %d\n", first, first + 2, back.width(), back.height());
         EXPECT_EQ(back.width(), w);
