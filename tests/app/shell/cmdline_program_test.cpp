@@ -73,6 +73,13 @@ protected:
     {
         return {data("real/weir/weir_1.jpg"), data("real/weir/weir_2.jpg"), data("real/weir/weir_3.jpg")};
     }
+    static std::vector<std::wstring> weirFiles()
+    {
+        std::vector<std::wstring> files;
+        for (const QString& f : weir())
+            files.push_back(f.toStdWString());
+        return files;
+    }
     static QStringList views(const QString& set, int count)
     {
         QStringList files;
@@ -338,9 +345,7 @@ TEST_F(CmdLineProgram, RendersAnAlignedProject)
         cbl::ThreadPool::pool.start(2);
         cbl::PanoramaProject project(L"weir", 1, 2);
         auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
-        std::vector<std::wstring> files;
-        for (const QString& f : weir())
-            files.push_back(f.toStdWString());
+        std::vector<std::wstring> files = weirFiles();
         ASSERT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
         project.options.panoConfig.detection = 1;
         SetRegistrationQuality(&project.options.registration, 1);
@@ -398,9 +403,7 @@ TEST_F(CmdLineProgram, ASingleRowProjectWritesNothing)
         vxtest::RecordingHost host;
         cbl::PanoramaProject project(L"row", 1, 0);
         auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
-        std::vector<std::wstring> files;
-        for (const QString& f : weir())
-            files.push_back(f.toStdWString());
+        std::vector<std::wstring> files = weirFiles();
         ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
         ASSERT_FALSE(doc->render()) << "nothing to render without a crop";
         ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
@@ -432,9 +435,7 @@ TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
         {
             cbl::PanoramaProject project(L"row", 1, 0);
             auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
-            std::vector<std::wstring> files;
-            for (const QString& f : weir())
-                files.push_back(f.toStdWString());
+            std::vector<std::wstring> files = weirFiles();
             ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
             ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
             doc->calcCrop(false);
