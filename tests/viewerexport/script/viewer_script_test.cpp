@@ -358,7 +358,11 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
             const double pan0 = viewValue("pan"), hfov0 = viewValue("hfov");
             browser_->mouseMove(at.value("x").toDouble(), at.value("y").toDouble());
             browser_->mouseDown(at.value("x").toDouble(), at.value("y").toDouble());
-            browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 400); })"));
+            // Held until the view has moved: a busy machine draws fewer frames in a given time.
+            const QString moved = type == 1
+                ? QStringLiteral("((%1 - %2.getView().pan + 540) % 360) - 180 > 1").arg(pan0).arg(kViewer)
+                : QStringLiteral("%1.getView().hfov < %2 - 1").arg(kViewer).arg(hfov0);
+            browser_->waitFor(moved, 5000);
             browser_->mouseUp(at.value("x").toDouble(), at.value("y").toDouble());
             const double pan1 = viewValue("pan"), hfov1 = viewValue("hfov");
             if (type == 1) {
