@@ -3,7 +3,9 @@
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/interpolation/byte_luts.h"
 #include "engine/singlerow/panorama_single_row.h"
+#include "engine/singlerow/singlerow_tables.h"
 #include "tests/engine/singlerow/stitched_row_fixture.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_data.h"
@@ -60,6 +62,9 @@ protected:
     {
         savedConfig = cbl::globalConfig;
         cbl::globalConfig.setDefaults();
+        // What the program's start-up builds before any document exists.
+        cbl::singlerow::fillSingleRowTables();
+        cbl::ByteLUTs::fill();
         // The warps and blends page their strips through the swap folder.
         cbl::VXRenderer::DiskStreamImgManager::setMemorySizeOverride(1ull << 30);
         cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
