@@ -28,4 +28,17 @@ void trectTranslate(_trect& r, int dx, int dy)
     r.bottom += dy;
 }
 
+bool trectEmpty(const _trect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+_trect trectGrownInside(const _trect& r, int m, int width, int height, bool wrap)
+{
+    _trect g{std::max(r.left - m, 0), std::max(r.top - m, 0), std::min(r.right + m, width),
+             std::min(r.bottom + m, height)};
+    if (wrap && (g.left == 0 || g.right == width)) {
+        g.left = 0;
+        g.right = width;
+    }
+    return g;
+}
+
 } // namespace cbl

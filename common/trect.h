@@ -17,5 +17,10 @@ void trectOR(_trect& a, _trect& b);
 // Moves every side outwards by m (inwards for a negative m).
 void trectExpand(_trect& r, int m);
 void trectTranslate(_trect& r, int dx, int dy);
+// No pixel inside (right and bottom exclusive).
+bool trectEmpty(const _trect& r);
+// Grown by m on every side and clipped to width x height; in an output that wraps around, a
+// rectangle reaching its left or right edge spans the whole width.
+_trect trectGrownInside(const _trect& r, int m, int width, int height, bool wrap);
 
 } // namespace cbl

@@ -1,4 +1,6 @@
 #include "engine/render/projection.h"
+
+#include "common/trect.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/thread_slot.h"
@@ -18,11 +20,6 @@ constexpr int kProgressEveryJobs = 32;
 int ceilDiv(int64_t a, int64_t b)
 {
     return static_cast<int>((a + b - 1) / b);
-}
-
-bool isEmpty(const _trect& r)
-{
-    return r.left >= r.right || r.top >= r.bottom;
 }
 
 _trect intersect(const _trect& a, const _trect& b)
@@ -179,7 +176,7 @@ void Projection::map(const _trect& area, RenderPath* path, int lastImage, bool r
         getBoundingBox(area, covered);
         a = intersect(a, *covered);
     }
-    if (isEmpty(a) || jobs.empty())
+    if (trectEmpty(a) || jobs.empty())
         return;
 
     const int stripes = ceilDiv(int64_t(a.bottom) - a.top, tileHeight);
@@ -229,7 +226,7 @@ void Projection::mapStripe(const _trect& stripe, int stripeIndex)
         for (const int image : stripeImages) {
             for (const _trect& r : imageRects[image]) {
                 const _trect piece = intersect(r, tile);
-                if (!isEmpty(piece))
+                if (!trectEmpty(piece))
                     job.push_back({piece.left, piece.top, piece.right, piece.bottom, image,
                                    stripeIndex});
             }
@@ -409,7 +406,7 @@ void Projection::getBoundingBox(const _trect& area, _trect* out) const
     if (!out)
         return;
     *out = {-1, -1, -1, -1};
-    if (isEmpty(area))
+    if (trectEmpty(area))
         return;
     int minLeft = 100000000, minTop = 100000000, maxRight = -100000000, maxBottom = -100000000;
     for (int i = 0; i < numImages; ++i) {

@@ -3,6 +3,7 @@
 // images that do not touch each other, the seams of the stitch put back inside every overlap.
 #include "engine/singlerow/panorama_single_row.h"
 
+#include "common/trect.h"
 #include "engine/document/layer_images.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -30,30 +31,11 @@ using VXRenderer::DiskStreamImgManager;
 using VXRenderer::HeldRow;
 using VXRenderer::NFT;
 
-
 namespace {
 
 constexpr int kMinRenderSide = 10;
 
-
 using Tables = std::vector<std::unique_ptr<uint16_t[]>>;
-
-// A rectangle of the output grown by m on every side, clipped; a wrapping output that it
-// reaches the left or right edge of spans the whole width.
-_trect grownRect(_trect r, int m, int width, int height, bool wrap)
-{
-    r.left = std::max(0, r.left - m);
-    r.top = std::max(0, r.top - m);
-    r.right = std::min(width, r.right + m);
-    r.bottom = std::min(height, r.bottom + m);
-    if (wrap && (r.left == 0 || r.right == width)) {
-        r.left = 0;
-        r.right = width;
-    }
-    return r;
-}
-
-bool emptyRect(const _trect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 // Every pixel empty: colour words c, transparency 65535.
 void fillEmpty(StreamImage* level, uint16_t colour, bool progress)
@@ -98,7 +80,6 @@ void blurMasks(VXRenderer::PmdImage& masks)
             DiskBlendingSR::maskBlur(masks[k]);
     }
 }
-
 
 // Single-row geometry at full resolution from the working image's, for an image sampled directly.
 void placeAtFullSize(PanoImage& source, const PanoImage& work, double scale)
@@ -227,9 +208,9 @@ struct SingleRowRender {
         if (poll())
             return false;
         StreamImage* seamMask = b.maskPyramid[sl];
-        if (!emptyRect(S))
-            S = grownRect(S, 1 << std::min(b.levels - b.seamLevel, 30), seamMask->width, seamMask->height,
-                          b.wrap);
+        if (!trectEmpty(S))
+            S = trectGrownInside(S, 1 << std::min(b.levels - b.seamLevel, 30), seamMask->width,
+                                 seamMask->height, b.wrap);
         seams->nearestFeatureTransform(seamMask, &S, b.wrap, nullptr, nullptr, nullptr, nullptr, 0, 0, true);
         hostProgress(nftProgress, 100);
         if (poll())
@@ -431,14 +412,12 @@ struct SingleRowRender {
         }
     }
 
-    _tFOVSection outputSection(tTransformType& kind) const
+    _tFOVSection outputSection() const
     {
         if (doc.panoramaType == 1) {
-            kind = transPlanar;
             const std::pair<int32_t, int32_t> size = doc.SizeUpdate();
             return {0.0, double(size.first), 0.0, double(size.second)};
         }
-        kind = doc.options->panoConfig.horizonFlag ? transSpherical : transCylindrical;
         return {doc.cropRect[0], doc.cropRect[1], doc.cropRect[2], doc.cropRect[3]};
     }
 
@@ -495,8 +474,8 @@ int SingleRowRender::run(StreamImage** out, int wrap, bool fillHoles)
     rewarp = std::make_unique<PanoramaRecalc>(&doc);
     placeLayers(size.first, size.second);
 
-    tTransformType kind = transCylindrical;
-    _tFOVSection section = outputSection(kind);
+    const tTransformType kind = doc.renderProjection();
+    const _tFOVSection section = outputSection();
     setBlenderOptions(fillHoles);
     const int w = mapping.width, h = mapping.height;
     blender = std::make_unique<DiskBlendingSR>(section, kind, w, h, wrap != 0, options);
@@ -504,7 +483,7 @@ int SingleRowRender::run(StreamImage** out, int wrap, bool fillHoles)
     blender->progress = hostProgress;
 
     const int m = blender->levels > 1 ? (1 << std::min(blender->levels, 30)) - 2 : 0;
-    _trect R1 = grownRect({0, 0, w, h}, m, w, h, blender->wrap);
+    _trect R1 = trectGrownInside({0, 0, w, h}, m, w, h, blender->wrap);
     _trect R2 = R1;
     blender->allocPyramid(blender->resultPyramid, 0, false);
     blender->allocPyramid(blender->imagePyramid, 0, false);
@@ -520,9 +499,10 @@ int SingleRowRender::run(StreamImage** out, int wrap, bool fillHoles)
     }
     std::unique_ptr<StreamImage> result(taken);
     blender->deleteLevels();
-    if (result && (result->swapError || DiskStreamImgManager::swapFailures.load() > swapFailuresAtStart))
-        blender->failed = true;
-    if (sourceFailed)
+    const auto damaged = [&] {
+        return result->swapError || DiskStreamImgManager::swapFailures.load() > swapFailuresAtStart;
+    };
+    if (sourceFailed || (result && damaged()))
         blender->failed = true;
     if (blender->failed)
         result.reset();
@@ -536,7 +516,7 @@ int SingleRowRender::run(StreamImage** out, int wrap, bool fillHoles)
         }
         LayerImages::drawOverBlend(doc.layerImages, result.get(), section, kind, blender->wrap);
         // Drawing the layers swaps too.
-        if (result->swapError || DiskStreamImgManager::swapFailures.load() > swapFailuresAtStart)
+        if (damaged())
             result.reset();
     }
     freeSources();

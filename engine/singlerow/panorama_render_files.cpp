@@ -135,11 +135,9 @@ bool PanoramaSingleRow::InitRenderToFiles(_SimpleImage* layer, int* width, int* 
         Render2FileProcs::layerinv = invert;
 
         _tFOVSection section{cropRect[0], cropRect[1], cropRect[2], cropRect[3]};
-        tTransformType projection = options->panoConfig.horizonFlag ? transSpherical : transCylindrical;
-        if (panoramaType == 1) {
+        const tTransformType projection = renderProjection();
+        if (panoramaType == 1)
             section = _tFOVSection{0.0, double(w), 0.0, double(h)};
-            projection = transPlanar;
-        }
         layerBlendOptions = BlenderOptions();
         layerBlendOptions.inpaintMethod = 1;
         r.blender = new DiskBlendingSR(section, projection, w, h, false, layerBlendOptions);

@@ -37,6 +37,13 @@ void showRenderMessage(int result) { showRenderFailure(result, "PanoramaSingleRo
 
 } // namespace
 
+tTransformType PanoramaSingleRow::renderProjection() const
+{
+    if (panoramaType == 1)
+        return transPlanar;
+    return options->panoConfig.horizonFlag ? transSpherical : transCylindrical;
+}
+
 int PanoramaSingleRow::RenderDiskImage(StreamImage** out, bool fillHoles)
 {
     if (out)
@@ -106,21 +113,20 @@ bool PanoramaSingleRow::render()
         }
     }
     delete stream;
-    if (r == 1 || r == 2) {
-        // The working images the render freed come back, so the document stays usable.
-        status->stitchState = 10;
-        restoreCropped();
-        SizeUpdate();
-        showRenderMessage(r);
-        return false;
-    }
-    if (panoInterface.resetCanceled)
+    const bool failed = r == 1 || r == 2;
+    // A cancel is over before the working images come back.
+    if (!failed && panoInterface.resetCanceled)
         panoInterface.resetCanceled();
     if (!panoImage) {
+        // The working images the render freed come back, so the document stays usable.
         status->stitchState = 10;
         restoreCropped();
     }
     SizeUpdate();
+    if (failed) {
+        showRenderMessage(r);
+        return false;
+    }
     if (panoImage) {
         renderedCrop = crop;
         renderedPanShift = turned ? panShift : 0;
@@ -155,9 +161,7 @@ void PanoramaSingleRow::renderToDisk(FormatEntry entry, _FormatRecord* record, i
         std::unique_ptr<unsigned char[]> line(lineBytes ? new (std::nothrow) unsigned char[lineBytes] : nullptr);
         if (line) {
             srDiskRender = {stream, stream->width, type, line.get()};
-            tTransformType kind = panoramaType == 1                  ? transPlanar
-                                  : options->panoConfig.horizonFlag ? transSpherical
-                                                                    : transCylindrical;
+            const tTransformType kind = renderProjection();
             const _tFOVSection section{cropRect[0], cropRect[1], cropRect[2], cropRect[3]};
             // The document keeps no compass heading of its own.
             const std::string xmp = PanoramaMetadata::createXMPVexoProperties(

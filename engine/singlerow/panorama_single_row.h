@@ -2,6 +2,7 @@
 // The single-row document: a row of images (a panorama, or a document of a flat sheet), its
 // overlaps and crop, the stitch driver with its states and the restores to earlier states, and
 // its renders at output resolution.
+#include "common/geometry_types.h"
 #include "engine/document/disk_render_line.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/buffers/interpolation_mode.h"
@@ -126,6 +127,8 @@ public:
     // An imported panorama renders as a closed circle only when its section spans 360 degrees
     // within a ten-thousandth of a degree.
     static bool spansFullCircle(double span) { return span >= 359.9999 && span <= 360.0001; }
+    // The projection of the output: flat for a document, else the rows' spherical setting.
+    tTransformType renderProjection() const;
     // Into panoImage (state 12); false without a crop or after a memory message; true also
     // when cancelled.
     bool render() override;

@@ -1,5 +1,6 @@
 #include "engine/render/blending/disk_blending.h"
 
+#include "common/trect.h"
 #include "engine/imaging/destinations/render_in_stream_image.h"
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -42,20 +43,6 @@ int64_t imagesInShare(int64_t share, int64_t sourceBytes)
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool emptyRect(const _trect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-// Grown by m on every side, clipped; a closed output touching either edge spans the full width.
-_trect grown(const _trect& r, int m, int width, int height, bool wrap)
-{
-    _trect g{std::max(r.left - m, 0), std::max(r.top - m, 0), std::min(r.right + m, width),
-             std::min(r.bottom + m, height)};
-    if (wrap && (g.left == 0 || g.right == width)) {
-        g.left = 0;
-        g.right = width;
-    }
-    return g;
 }
 
 } // namespace
@@ -274,8 +261,8 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
     bool stopped = canceled();
     if (!stopped) {
         const auto phase = std::chrono::steady_clock::now();
-        if (!emptyRect(rect)) {
-            _trect r = grown(rect, margin, width, height, wrap);
+        if (!trectEmpty(rect)) {
+            _trect r = trectGrownInside(rect, margin, width, height, wrap);
             buildGaussLaplace(&resultPyramid, &r);
         } else {
             for (size_t k = 1; k < resultPyramid.size(); ++k)
@@ -298,13 +285,13 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
         if ((stopped = canceled()))
             break;
         report(B + 0.17 * D);
-        if (emptyRect(rect)) { // nothing of this batch reaches the output
+        if (trectEmpty(rect)) { // nothing of this batch reaches the output
             B = E;
             report(E);
             continue;
         }
         auto phase = std::chrono::steady_clock::now();
-        _trect imageRect = grown(rect, margin, width, height, wrap);
+        _trect imageRect = trectGrownInside(rect, margin, width, height, wrap);
         buildGauss(&imagePyramid, levels, &imageRect);
         timings.pyramids += secondsSince(phase);
         if ((stopped = canceled()))
@@ -320,7 +307,8 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
         report(B + 0.49 * D);
         _trect seamRect = overlap;
         if (!(overlap.right < overlap.left || overlap.bottom < overlap.top))
-            seamRect = grown(overlap, 1 << std::min(levels - seam, 30), seamMask->width, seamMask->height, wrap);
+            seamRect = trectGrownInside(overlap, 1 << std::min(levels - seam, 30), seamMask->width,
+                                        seamMask->height, wrap);
         if (opt.optimizeSeams) {
             copyPyramid(seamPyramid, resultPyramid);
             sumUpPyramid(&seamPyramid, false, opt.inpaintMethod, false);
