@@ -161,6 +161,21 @@ void OldSRExposureCorrection::fillImgLUT_16(const PanoramaOptions& settings, Inp
     }
 }
 
+std::vector<std::unique_ptr<uint16_t[]>> OldSRExposureCorrection::imageTables16(const PanoramaOptions& settings,
+                                                                               const InputImages& images)
+{
+    std::vector<std::unique_ptr<uint16_t[]>> tables;
+    tables.reserve(images.size());
+    for (InputImage* image : images) {
+        auto table = std::make_unique<uint16_t[]>(65536);
+        for (int v = 0; v < 65536; ++v)
+            table[size_t(v)] = uint16_t(v);
+        fillImgLUT_16(settings, image, table.get());
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
 void OldSRExposureCorrection::convertOldGammaToEmoRExposure(_panoconfig& s, InputImages& images,
                                                             const _matchinfo* records, int count)
 {

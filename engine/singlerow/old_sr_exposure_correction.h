@@ -6,6 +6,8 @@
 #include "engine/singlerow/match_info.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace cbl {
 struct _panoconfig;
@@ -26,6 +28,10 @@ public:
     // 65536 entries for 16-bit rendering; the table is left alone without an image or
     // without its exposure correction.
     static void fillImgLUT_16(const PanoramaOptions& settings, InputImage* image, uint16_t* table);
+    // One such table per image, in image order; the identity where an image has no exposure
+    // correction.
+    static std::vector<std::unique_ptr<uint16_t[]>> imageTables16(const PanoramaOptions& settings,
+                                                                  const InputImages& images);
     // Rewrites the old settings and the images' gains so that the tables reproduce the old
     // curves. records holds count entries in image order; images past them keep their gain.
     static void convertOldGammaToEmoRExposure(_panoconfig& settings, InputImages& images,

@@ -362,10 +362,7 @@ struct SingleRowRender {
         const PanoImage* first = doc.images.empty() ? nullptr : doc.images[0]->workImage;
         if (!first || first->bytesPerPixel != 8)
             return;
-        for (InputImage* image : doc.images) {
-            tables.emplace_back(new uint16_t[65536]);
-            OldSRExposureCorrection::fillImgLUT_16(*doc.options, image, tables.back().get());
-        }
+        tables = OldSRExposureCorrection::imageTables16(*doc.options, doc.images);
     }
 
     void buildRenderList()

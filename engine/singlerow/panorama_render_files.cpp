@@ -110,13 +110,7 @@ bool PanoramaSingleRow::InitRenderToFiles(_SimpleImage* layer, int* width, int* 
 
         r.exposureTables.clear();
         if (firstWork.bytesPerPixel == 8)
-            for (InputImage* image : images) {
-                auto table = std::make_unique<uint16_t[]>(65536);
-                for (int v = 0; v < 65536; ++v)
-                    table[size_t(v)] = uint16_t(v); // kept where the image has no exposure correction
-                OldSRExposureCorrection::fillImgLUT_16(*options, image, table.get());
-                r.exposureTables.push_back(std::move(table));
-            }
+            r.exposureTables = OldSRExposureCorrection::imageTables16(*options, images);
 
         // Leaves every working image with the layer's interpolation mode.
         {

@@ -193,3 +193,14 @@ TEST_F(OldExposure, GammaTermZeroIsTheIdentityCurve)
     EXPECT_TRUE(std::isfinite(broken.exposureGain));
     EXPECT_TRUE(std::isfinite(image->projection.exposure->gain));
 }
+
+TEST_F(OldExposure, RenderTablesOnePerImageTheIdentityWhereNoneApplies)
+{
+    InputImage* darker = add(0.5);
+    images.push_back(nullptr); // a slot without an image reads through unchanged
+    const auto tables = OldSRExposureCorrection::imageTables16(options, images);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(std::vector<uint16_t>(tables[0].get(), tables[0].get() + 65536), table16(darker));
+    for (int v : {0, 1, 32768, 65535})
+        EXPECT_EQ(tables[1][size_t(v)], v);
+}
