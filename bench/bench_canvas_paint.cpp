@@ -1,8 +1,8 @@
 // What a document-window paint costs at 2560 x 1440 with the stand-in renderer, and the alpha
 // pass alone (one core). Offscreen.
-#include "app/shell/mdi_child_win.h"
-#include "app/shell/paint_canvas.h"
-#include "app/shell/pano_scroll_canvas.h"
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/paint_canvas.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/views/display_props.h"
 #include "app/views/preview_renderer.h"
 #include "engine/document/panorama_base.h"

@@ -4,13 +4,13 @@
 // folder; the same work in this process, phase by phase (load, align, render and blend,
 // encode), so that what is left of the child's wall time is the shell's share (start-up, first
 // show, progress, shut-down). Data from VX_TEST_DATA (default: the shared data folder).
-#include "app/shell/cmdline.h"
+#include "app/shell/cmdline/cmdline.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/startup.h"
-#include "app/shell/write_jpeg.h"
+#include "app/shell/cmdline/write_jpeg.h"
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"

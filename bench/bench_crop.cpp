@@ -2,7 +2,7 @@
 // working copies (megapixels of working copies per second), and calcCrop for the layout of
 // the 22 views of the synthetic sphere set (a horizon row of 8, rows of 6 at +-45 degrees,
 // zenith and nadir; 70 degrees wide, 300 x 200 working copies). Milliseconds per call.
-#include "engine/document/panorama_orientation.h"
+#include "engine/document/multirow/panorama_orientation.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/registration/crop_detection.h"
 

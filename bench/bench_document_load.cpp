@@ -4,7 +4,7 @@
 #include "bench_support.h"
 
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/host/pano_interface.h"

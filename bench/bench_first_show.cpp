@@ -3,12 +3,12 @@
 // start to the end of the first show: under 0.5 s. Then loadProject of a multi-row project
 // of the 22 sphere views (images loaded, not aligned). Milliseconds, printed. Offscreen.
 #include "app/shell/host_callbacks.h"
-#include "app/shell/my_mdi_area.h"
+#include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/startup.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_project.h"
-#include "engine/document/project_file.h"
+#include "engine/document/projectfile/project_file.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

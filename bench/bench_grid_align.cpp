@@ -2,7 +2,7 @@
 // images from their neighbours; then one 3 x 3 eigen decomposition. Reports images/s and
 // peak memory.
 #include "bench_support.h"
-#include "engine/document/grid_align.h"
+#include "engine/document/multirow/grid_align.h"
 #include "engine/features/image_match.h"
 #include "engine/registration/jacobi_eigen.h"
 

@@ -3,7 +3,7 @@
 // converted out of the stream image) in the write, and the peak memory against the stream
 // budget.
 #include "bench/bench_support.h"
-#include "engine/document/layer_output.h"
+#include "engine/document/layers/layer_output.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/layer_lines.h"
 #include "tests/support/layer_document.h"

@@ -1,8 +1,8 @@
 // What the main window's settings cost: the full read at construction and the close, which
 // writes 112 keys in one batch (one rewrite of the file). Folders in a temporary place, offscreen.
-#include "app/shell/main_window_settings.h"
+#include "app/shell/mainwindow/main_window_settings.h"
 #include "app/shell/startup.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/global_config.h"
 
 #include <QApplication>

@@ -11,10 +11,10 @@
 
 #include "engine/document/global_config.h"
 #include "engine/document/image_saving.h"
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/imaging/destinations/render_in_img_data.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/features/image_match.h"
 #include "engine/imaging/formats/image_formats.h"

@@ -3,8 +3,8 @@
 // single-row horizon straightening of a 4000 x 2000 working copy on one thread and on eight
 // (megapixels per second, peak memory).
 #include "bench_support.h"
-#include "engine/document/grid_align.h"
-#include "engine/document/panorama_orientation.h"
+#include "engine/document/multirow/grid_align.h"
+#include "engine/document/multirow/panorama_orientation.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/parallel/thread_pool.h"
 

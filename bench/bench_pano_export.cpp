@@ -2,11 +2,11 @@
 // 4096 x 2048 example panorama, against the tiled export of the same image alone: the share of
 // the time spent outside the tile callback (the library's own work), and the peak memory of
 // each, measured from after the source is made (the bridge should copy no image).
-#include "app/shell/pano_export.h"
+#include "app/shell/commands/pano_export.h"
 #include "app/shell/startup.h"
 #include "bench/bench_support.h"
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"

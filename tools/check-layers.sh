@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails when the engine's layers are crossed: a file under common/ or engine/ that includes a
-# folder above its own, or an engine file that includes a QtWidgets header.
+# folder above its own, an engine file that includes a QtWidgets header, or a document file
+# outside engine/document/projectfile/ that includes one of its headers (the project file reads
+# and writes the document; the document never needs it).
 # Usage: check-layers.sh <source-root> [<QtWidgets include folder>]
 set -uo pipefail
 root=${1:?source root}
@@ -46,6 +48,11 @@ while IFS= read -r file; do
         echo "$file: includes \"$target\" from a higher layer" >&2
         status=1
       fi
+      if [[ $file == engine/document/* && $file != engine/document/projectfile/* \
+            && $target == engine/document/projectfile/* ]]; then
+        echo "$file: includes \"$target\" of the project file" >&2
+        status=1
+      fi
     elif [[ $file == engine/* && $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
       target=${BASH_REMATCH[1]}
       if [[ $target == QtWidgets/* ]] || [ -n "${widget_header[$target]:-}" ]; then
@@ -57,5 +64,5 @@ while IFS= read -r file; do
 done < <(find common engine -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \) \
            -not -path 'common/widgets/*' | sort)
 
-[ $status -eq 0 ] && echo "layers: no file includes a folder above its own"
+[ $status -eq 0 ] && echo "layers: no file includes a folder above its own or the project file from the document"
 exit $status

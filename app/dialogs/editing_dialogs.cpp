@@ -1,6 +1,6 @@
 #include "app/dialogs/editing_dialogs.h"
 
-#include "engine/document/keypoint_editor_mgr.h"
+#include "engine/document/multirow/keypoint_editor_mgr.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/dialogs/project_type_dialog.h"
 
 #include "app/shell/custom_events.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

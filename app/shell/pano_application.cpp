@@ -1,6 +1,6 @@
 #include "app/shell/pano_application.h"
 
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include <QFileOpenEvent>
 #include <QWidget>

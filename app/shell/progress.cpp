@@ -2,7 +2,7 @@
 
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/placeholders.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // The main window's settings functions are the common INI helpers: one implementation for the
 // program and the libraries that share its settings files.
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include "common/ini_settings.h"
 

@@ -1,9 +1,9 @@
 #include "app/shell/startup.h"
 
 #include "app/shell/custom_events.h"
-#include "app/shell/mdi_child_win.h"
-#include "app/shell/my_mdi_area.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/mainwindow/my_mdi_area.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "common/version.h"
 #include "engine/features/orb_detector.h"
 #include "engine/imaging/metadata/camera_database.h"

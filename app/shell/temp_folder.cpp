@@ -1,4 +1,4 @@
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include "engine/document/global_config.h"
 #include "platform/system/private_folder.h"

@@ -1,6 +1,6 @@
 #include "app/shell/translator.h"
 
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "common/version.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/toolbox/toolbox_dialog.h"
 
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "app/views/display_props.h"
 
-#include "app/shell/mdi_child_win.h"
-#include "app/shell/pano_scroll_canvas.h"
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "engine/document/panorama_base.h"
 
 namespace cbl {

@@ -2,8 +2,8 @@
 #include "engine/document/editor_colors.h"
 #include "app/views/renderer_3d.h"
 
-#include "app/shell/mdi_child_win.h"
-#include "app/shell/pano_scroll_canvas.h"
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"

@@ -1,7 +1,7 @@
 // Bringing image files into a document: the parallel load, the multi-row preparation of a
 // loaded image and the replacement of images' pixels by other files.
 #include "engine/document/panorama_base.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 
 #include "common/file_utils.h"
 #include "common/path_utils.h"

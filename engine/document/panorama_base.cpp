@@ -1,8 +1,8 @@
 #include "engine/document/panorama_base.h"
 
 #include "engine/document/global_config.h"
-#include "engine/document/hotspots.h"
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/hotspots.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/color/color_management.h"

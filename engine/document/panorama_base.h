@@ -6,7 +6,7 @@
 #include "common/pixel_types.h"
 #include "engine/document/editing/img_history.h"
 #include "engine/document/input_image.h"
-#include "engine/document/metadata_align.h"
+#include "engine/document/multirow/metadata_align.h"
 #include "engine/document/panorama_options.h"
 #include "engine/document/panorama_status.h"
 #include "engine/imaging/formats/format_record.h"

@@ -1,5 +1,5 @@
 // The search half of the guided keypoint search: the projection into the destination is
-// made with the input images, a layer above (engine/document/feature_match_images.cpp).
+// made with the input images, a layer above (engine/document/multirow/feature_match_images.cpp).
 #include "engine/features/feature_match.h"
 #include "engine/features/kdtree_search.h"
 

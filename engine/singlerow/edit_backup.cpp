@@ -1,6 +1,6 @@
 #include "engine/singlerow/edit_backup.h"
 
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_base.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/singlerow/panorama_editor_helper.h"

@@ -1,8 +1,8 @@
 #include "engine/singlerow/panorama_editor_helper.h"
 
-#include "engine/document/hotspots.h"
-#include "engine/document/layer_images.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/layers/hotspots.h"
+#include "engine/document/layers/layer_images.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/singlerow/panorama_single_row.h"

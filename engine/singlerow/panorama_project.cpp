@@ -2,7 +2,7 @@
 // its constructor and destructor live with the higher one.
 #include "engine/document/panorama_project.h"
 
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
 

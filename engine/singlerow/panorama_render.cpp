@@ -4,7 +4,7 @@
 #include "engine/singlerow/panorama_single_row.h"
 
 #include "common/trect.h"
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"

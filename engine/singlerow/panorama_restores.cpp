@@ -3,7 +3,7 @@
 // these bring them back from the warped backups.
 #include "engine/singlerow/panorama_single_row.h"
 
-#include "engine/document/panorama_orientation.h"
+#include "engine/document/multirow/panorama_orientation.h"
 #include "engine/geometry/virtual_camera.h"
 #include "engine/singlerow/sr_host.h"
 

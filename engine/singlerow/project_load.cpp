@@ -2,7 +2,7 @@
 // file's folder as the current folder. Lives with the single-row document, the highest kind
 // it reads.
 #include "engine/document/panorama_project.h"
-#include "engine/document/project_file.h"
+#include "engine/document/projectfile/project_file.h"
 
 #include <QDir>
 #include <QFileInfo>

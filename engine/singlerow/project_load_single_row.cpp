@@ -3,8 +3,8 @@
 // from that state with the stored exposure values kept across it.
 #include "engine/document/editing/img_history.h"
 #include "engine/document/panorama_project.h"
-#include "engine/document/parameter_block.h"
-#include "engine/document/project_file.h"
+#include "engine/document/projectfile/parameter_block.h"
+#include "engine/document/projectfile/project_file.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/virtual_camera.h"
 #include "engine/singlerow/match_info.h"

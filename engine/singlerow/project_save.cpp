@@ -2,10 +2,10 @@
 // committed over the target only when complete. Lives with the single-row document, the
 // highest kind it writes.
 #include "common/safe_file.h"
-#include "engine/document/hotspots.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/layers/hotspots.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
-#include "engine/document/project_file.h"
+#include "engine/document/projectfile/project_file.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The single-row body of the project file, section by section in file order.
 #include "engine/document/editing/img_history.h"
 #include "engine/document/panorama_project.h"
-#include "engine/document/parameter_block.h"
-#include "engine/document/project_file.h"
+#include "engine/document/projectfile/parameter_block.h"
+#include "engine/document/projectfile/project_file.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "effects_fixture.h"
 
 #include "engine/document/editing/img_history.h"
-#include "engine/document/project_file.h"
-#include "engine/document/project_stream.h"
+#include "engine/document/projectfile/project_file.h"
+#include "engine/document/projectfile/project_stream.h"
 #include "engine/imaging/host/pano_interface.h"
 
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "tests/support/layer_document.h"
 
-#include "engine/document/layer_output.h"
+#include "engine/document/layers/layer_output.h"
 #include "engine/document/render_to_files.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/layer_lines.h"

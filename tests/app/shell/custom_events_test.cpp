@@ -3,14 +3,14 @@
 #include "app/dialogs/project_type_dialog.h"
 #include "app/shell/custom_events.h"
 #include "app/shell/host_callbacks.h"
-#include "app/shell/my_mdi_area.h"
+#include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/shell/update_check.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "app/views/preview_renderer.h"
 #include "engine/document/global_config.h"
-#include "tests/app/shell/document_window_fixture.h"
+#include "tests/app/shell/docwindow/document_window_fixture.h"
 
 #include <QApplication>
 #include <QChildEvent>

@@ -1,5 +1,5 @@
 // The main window's settings functions: names on disk, defaults, conversions and failed saves.
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include <gtest/gtest.h>
 

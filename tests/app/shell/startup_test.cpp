@@ -3,7 +3,7 @@
 #include "app/shell/debug_console.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/features/orb_detector.h"
 #include "engine/imaging/metadata/camera_database.h"
 #include "engine/imaging/parallel/thread_pool.h"

@@ -1,5 +1,5 @@
 // The temporary folder: private, made when missing, and a fallback that is reported.
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/global_config.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The language list from the translation files beside the program, and the choice from the
 // settings. The translation files are compiled from small sources by lrelease.
 #include "app/shell/translator.h"
-#include "app/shell/vexoraqt.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 
 #include <gtest/gtest.h>
 

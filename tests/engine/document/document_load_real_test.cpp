@@ -1,7 +1,7 @@
 // End to end with the program's own format plug-ins: loading real views into a multi-row
 // document, writing the stitch backups and restoring from them.
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/parallel/thread_pool.h"

@@ -1,7 +1,7 @@
 // Loading image files into a document and replacing images' pixels, through the recording
 // format plug-in.
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/parallel/thread_pool.h"

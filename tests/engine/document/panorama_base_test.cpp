@@ -1,5 +1,5 @@
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/singlerow/panorama_single_row.h"

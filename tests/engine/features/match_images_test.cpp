@@ -1,7 +1,7 @@
 // The pair matching run: partner choice, pair building, acceptance and the whole run.
 #include "engine/features/image_match.h"
 
-#include "engine/document/grid_align.h"
+#include "engine/document/multirow/grid_align.h"
 #include "engine/document/input_image.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/editing/pano_image.h"

@@ -1,7 +1,7 @@
 #include "engine/registration/image_adjustment.h"
 
 #include "bundle_fixtures.h"
-#include "engine/document/grid_align.h"
+#include "engine/document/multirow/grid_align.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/registration_config.h"
 

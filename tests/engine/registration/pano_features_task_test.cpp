@@ -1,7 +1,7 @@
 #include "engine/registration/pano_features_task.h"
 
 #include "bundle_fixtures.h"
-#include "engine/document/grid_align.h"
+#include "engine/document/multirow/grid_align.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/jacobi.h"

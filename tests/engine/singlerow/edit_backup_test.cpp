@@ -2,7 +2,7 @@
 #include "tests/engine/singlerow/edit_mode_fixture.h"
 #include "tests/support/stream_test_env.h"
 
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/geometry/exposure_correction.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Documents of either kind with small images, built without a project, for the edit modes.
 #include "engine/document/global_config.h"
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
 #include "tests/support/recording_host.h"

@@ -2,8 +2,8 @@
 #include "tests/engine/singlerow/edit_mode_fixture.h"
 
 #include "common/hotspot_record.h"
-#include "engine/document/hotspots.h"
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/hotspots.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/document/render_info.h"
 
 #include <cmath>

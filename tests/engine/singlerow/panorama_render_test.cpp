@@ -1,7 +1,7 @@
 // The single-row render at output resolution: the grouping of images and overlap seams, the
 // one-image path, the result against the re-warp, the pan shift, failures, and the rows handed
 // to a format plug-in.
-#include "engine/document/layer_images.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/formats/format_record.h"
 #include "engine/imaging/parallel/thread_pool.h"

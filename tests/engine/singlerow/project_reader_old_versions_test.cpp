@@ -1,8 +1,8 @@
 // Reading project files of older versions, made by a test-only writer that lays out each
 // section as the version held it: the defaults for what is absent and the conversions.
-#include "tests/engine/document/project_load_fixture.h"
+#include "tests/engine/document/projectfile/project_load_fixture.h"
 
-#include "engine/document/parameter_block.h"
+#include "engine/document/projectfile/parameter_block.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/singlerow/panorama_single_row.h"
 

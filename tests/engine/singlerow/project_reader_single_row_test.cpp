@@ -1,6 +1,6 @@
 // Reading single-row projects: what the writer stores comes back, the stitch resumes with the
 // stored overlaps, tiles and blend zones, and cancelled, cut or refused files fail cleanly.
-#include "tests/engine/document/project_load_fixture.h"
+#include "tests/engine/document/projectfile/project_load_fixture.h"
 
 #include "engine/geometry/exposure_correction.h"
 #include "engine/imaging/color/color_management.h"

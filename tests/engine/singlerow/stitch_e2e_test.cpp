@@ -1,6 +1,6 @@
 // The single-row stitch end to end from the JPEG files of the shared data: where each image of
 // the row lands against its neighbour, compared with the known views and sheets.
-#include "engine/document/panorama_multi_row.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/registration/registration_config.h"
 #include "tests/engine/singlerow/sr_stitch_fixture.h"
 #include "tests/support/real_formats.h"

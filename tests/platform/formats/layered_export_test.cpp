@@ -5,7 +5,7 @@
 #include "psd_fixtures.h"
 
 #include "common/pixel_convert.h"
-#include "engine/document/layer_output.h"
+#include "engine/document/layers/layer_output.h"
 #include "tests/support/layer_document.h"
 #include "tests/support/stream_test_env.h"
 #include "tests/support/test_output.h"

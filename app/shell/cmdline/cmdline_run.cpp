@@ -1,0 +1,388 @@
+// The command line's two runs: a list of images loaded, aligned, rendered and written, or a
+// project finished; each ends with the exit status of its first failure.
+#include "app/shell/cmdline/cmdline.h"
+#include "app/shell/commands/command_frame.h"
+#include "app/shell/cmdline/exit_status.h"
+#include "app/shell/format_plugins.h"
+#include "app/shell/commands/pano_export.h"
+#include "app/shell/progress.h"
+#include "app/shell/mainwindow/vexoraqt.h"
+#include "app/shell/cmdline/write_jpeg.h"
+#include "common/path_utils.h"
+#include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
+#include "engine/singlerow/panorama_editor_helper.h"
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/document/projectfile/project_file.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/host/pano_interface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+cbl::PanoramaBase* cmdPanorama = nullptr;
+
+namespace {
+// The viewer export's result of the last SaveInteractiveProc; -1 when nothing was handed over.
+int g_viewerResult = -1;
+} // namespace
+
+void SaveInteractiveProc(void* image, int part)
+{
+    g_viewerResult = PanoExport::exportAppletSaveImage(cmdPanorama, image, part, true);
+}
+
+namespace {
+
+// Documents left open for the event loop (no -x).
+std::vector<std::unique_ptr<cbl::PanoramaProject>> g_openDocuments;
+
+// Until the project file can be read: a project begins with "VXPF" and a version byte below 47.
+bool looksLikeProject(const std::wstring& path) { return cbl::ProjectFile::isProject(path); }
+
+// The settings a run overrides are the run's alone: they go back before the settings are saved.
+class ConfigOverrides {
+public:
+    ConfigOverrides()
+        : importDir_(cbl::globalConfig.importDir), interpolation_(cbl::globalConfig.stitch.interpolation),
+          fillGaps_(cbl::globalConfig.stitch.fillGaps)
+    {
+    }
+    ~ConfigOverrides()
+    {
+        cbl::globalConfig.importDir = importDir_;
+        cbl::globalConfig.stitch.interpolation = interpolation_;
+        cbl::globalConfig.stitch.fillGaps = fillGaps_;
+    }
+    ConfigOverrides(const ConfigOverrides&) = delete;
+    ConfigOverrides& operator=(const ConfigOverrides&) = delete;
+
+private:
+    std::wstring importDir_;
+    int32_t interpolation_;
+    int32_t fillGaps_;
+};
+
+// The first failure decides the exit status; every failure is told on stderr.
+struct Outcome {
+    int status = cbl::exitStatus::success;
+    void fail(int failure, const wchar_t* message)
+    {
+        CmdLineProcessor::consoleLog(L"%ls", message);
+        if (status == cbl::exitStatus::success)
+            status = failure;
+    }
+};
+
+// Output paths resolve in the folder the program started in.
+std::wstring absolutePath(const std::wstring& path)
+{
+    if (path.empty())
+        return path;
+    return QFileInfo(QString::fromStdWString(path)).absoluteFilePath().toStdWString();
+}
+
+// Relative input names are found in the input folder (itself relative to the start folder).
+std::vector<std::wstring> inputFiles(const CmdLineRun& run)
+{
+    const QDir folder(run.inputDir.isEmpty() ? QDir::currentPath() : QDir(run.inputDir).absolutePath());
+    std::vector<std::wstring> files;
+    for (const std::wstring& name : run.inputs)
+        files.push_back(QDir::cleanPath(folder.absoluteFilePath(QString::fromStdWString(name))).toStdWString());
+    return files;
+}
+
+bool nonEmptyFile(const std::wstring& path)
+{
+    const QFileInfo info(QString::fromStdWString(path));
+    return info.isFile() && info.size() > 0;
+}
+
+std::unique_ptr<cbl::PanoramaProject> newProject(int startMode)
+{
+    const int number = PanoMain ? ++PanoMain->documentCount : 1;
+    return std::make_unique<cbl::PanoramaProject>(L"Neues Panorama " + std::to_wstring(number), number, startMode);
+}
+
+// The text of a reader's result, as the main window shows it.
+const wchar_t* loadFailureText(int result)
+{
+    switch (result) {
+    case cbl::ProjectFile::loadNotFound: return L"file not found";
+    case cbl::ProjectFile::loadMissingImage: return L"an image of the project was not found";
+    case cbl::ProjectFile::loadImagesFailed: return L"the images could not be loaded";
+    case cbl::ProjectFile::loadCanceled: return L"cancelled";
+    case cbl::ProjectFile::loadSizeChanged: return L"the size of an image has changed";
+    case cbl::ProjectFile::loadBroken: return L"the project file is damaged";
+    default: return L"not a project file";
+    }
+}
+
+std::unique_ptr<cbl::PanoramaProject> openProject(const std::wstring& path, Outcome& out)
+{
+    const std::wstring file = absolutePath(path);
+    const int kind = cbl::ProjectFile::projectKind(file);
+    int result = cbl::ProjectFile::loadRefused;
+    std::unique_ptr<cbl::PanoramaProject> project;
+    if (kind >= 0) {
+        project = newProject(kind);
+        cbl::ProjectFile::altImagePath.clear();
+        int level = 0;
+        wchar_t missing[1024] = {};
+        result = cbl::ProjectFile::loadProject(file, project.get(), level, missing, 1024, nullptr);
+        if (result == cbl::ProjectFile::loadMissingImage) {
+            CmdLineProcessor::consoleLog(L"Error loading project %ls: image %ls not found", file.c_str(), missing);
+            result = -1;
+        }
+    } else if (!QFileInfo(QString::fromStdWString(file)).isFile()) {
+        result = cbl::ProjectFile::loadNotFound;
+    }
+    if (result == cbl::ProjectFile::loadOk) {
+        project->document->name = file; // a save writes the project it came from
+        return project;
+    }
+    if (result > 0)
+        CmdLineProcessor::consoleLog(L"Error loading project %ls: %ls", file.c_str(), loadFailureText(result));
+    if (out.status == cbl::exitStatus::success)
+        out.status = cbl::exitStatus::notLoaded;
+    return nullptr;
+}
+
+// Keeps the document for the event loop, or lets it go when the program quits.
+void keepOrClose(std::unique_ptr<cbl::PanoramaProject> project, bool quit)
+{
+    if (project && !quit)
+        g_openDocuments.push_back(std::move(project));
+}
+
+// The viewer export's two steps without dialog, quietly: the command line reports the failure.
+bool prepareViewer(const CmdLineRun& run, cbl::PanoramaBase& document, int width, int height)
+{
+    const std::wstring viewer = absolutePath(run.viewerPath);
+    g_viewerResult = -1;
+    return PanoExport::exportAppletShowDialog(&document, width, height, true, viewer)[0] != L'\0';
+}
+
+void checkViewer(Outcome& out)
+{
+    if (g_viewerResult != 0)
+        out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+}
+
+// Renders to disk, handing the render to the viewer export and writing the JPEG as asked.
+void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcome& out)
+{
+    const std::wstring jpeg = absolutePath(run.jpegPath);
+    const CmdRenderSize size = CmdLineProcessor::renderSettings(
+        run.params, document, jpeg.empty() ? kViewerSideLimit : kJpegSideLimit);
+    cbl::ImgMetadata* metadata =
+        cbl::globalConfig.keepExif && !document.images.empty() ? &document.images[0]->metadata : nullptr;
+    Progress::Show(1);
+    cmdPanorama = &document;
+    bool viewerReady = false;
+    if (!run.viewerPath.empty()) {
+        viewerReady = prepareViewer(run, document, size.width, size.height);
+        if (!viewerReady)
+            out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+    }
+    // Without a JPEG file the render is made for the viewer export alone.
+    if (viewerReady || !jpeg.empty()) {
+        ImageSaving saving;
+        const int jpegId = panoInterface.getJPGFilterID ? panoInterface.getJPGFilterID() : ::Formats->jpegId;
+        if (!saving.saveDiskRenderImgAndFlash(*::Formats, &document, metadata, jpeg, jpegId, SaveInteractiveProc,
+                                              true) ||
+            (!jpeg.empty() && !nonEmptyFile(jpeg)))
+            out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+        else if (viewerReady)
+            checkViewer(out);
+    }
+    cmdPanorama = nullptr;
+    Progress::Close();
+}
+
+bool asksForOutput(const CmdLineRun& run)
+{
+    return !run.jpegPath.empty() || !run.viewerPath.empty();
+}
+
+// Combinations that can do nothing: told before anything is loaded.
+bool checkRequest(const CmdLineRun& run, bool haveInput, Outcome& out)
+{
+    const cmdParameters& p = run.params;
+    if (!haveInput && (p.align || p.render || asksForOutput(run))) {
+        out.fail(cbl::exitStatus::commandLineError, L"No input images");
+        return false;
+    }
+    if (p.render && !asksForOutput(run) && run.kind == CmdLineRun::Kind::imageList) {
+        out.fail(cbl::exitStatus::commandLineError, L"-pR needs an output file (-o or -oi)");
+        return false;
+    }
+    if (asksForOutput(run) && !p.render) {
+        out.fail(cbl::exitStatus::commandLineError, L"-o and -oi need -pR");
+        return false;
+    }
+    if (run.kind == CmdLineRun::Kind::imageList && run.startMode != 2 && (p.align || p.render)) {
+        out.fail(cbl::exitStatus::notAligned, L"Aligning and rendering are available in the multi-row mode only");
+        return false;
+    }
+    return true;
+}
+
+bool formatsReady(Outcome& out)
+{
+    std::string missing;
+    if (cbl::startup::loadFormatPlugins(missing))
+        return true;
+    const std::wstring name = QString::fromStdString(missing).toStdWString();
+    CmdLineProcessor::consoleLog(L"Required image format not available: %ls", name.c_str());
+    if (out.status == cbl::exitStatus::success)
+        out.status = cbl::exitStatus::formatMissing;
+    return false;
+}
+
+int imageListRun(const CmdLineRun& run)
+{
+    Outcome out;
+    if (!checkRequest(run, !run.inputs.empty(), out) || run.inputs.empty() || !formatsReady(out))
+        return out.status;
+    const cmdParameters& params = run.params;
+    std::unique_ptr<cbl::PanoramaProject> project = newProject(run.startMode);
+    cbl::PanoramaBase* document = project->document;
+    auto* multiRow = run.startMode == 2 ? dynamic_cast<cbl::PanoramaMultiRow*>(document) : nullptr;
+    if (multiRow) {
+        multiRow->options->panoConfig.detection = params.quality;
+        multiRow->redetect = SetRegistrationQuality(&multiRow->options->registration, params.quality);
+    }
+
+    std::vector<std::wstring> files = inputFiles(run);
+    cbl::globalConfig.importDir = extractFilePath(files.front());
+    bool loaded = false;
+    {
+        const cbl::WaitCursor cursor;
+        Progress::Show(0);
+        loaded = document->loadImages(files, cbl::globalConfig.exifAutoRotate, nullptr, cbl::globalConfig.mpsr, true);
+        Progress::Close();
+        if (!loaded)
+            out.fail(cbl::exitStatus::notLoaded, L"Error loading images");
+        if (document->status->stitchState == 1 && project->editor) {
+            project->editor->mode = cbl::editImageOrder;
+            project->editor->current = -1;
+        }
+        if (PanoMain)
+            PanoMain->UpdateControls();
+    }
+
+    // Only multi-row documents get here with work to do (checkRequest).
+    const bool asksForWork = params.align || params.render || asksForOutput(run);
+    if (loaded && multiRow && !multiRow->images.empty() && asksForWork) {
+        cmdParameters alignParams = params;
+        if (params.align)
+            CmdLineProcessor::cmdAlign(alignParams, nullptr, multiRow);
+        if (multiRow->status->stitchState <= 9)
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        else if (params.render)
+            writeOutputs(run, *multiRow, out);
+    }
+    keepOrClose(std::move(project), run.quit);
+    return out.status;
+}
+
+// The rendered panorama of a finished project into the asked outputs.
+void writeProjectOutputs(const CmdLineRun& run, cbl::PanoramaBase& document, Outcome& out)
+{
+    const cbl::PanoImage* image = document.panoImage;
+    if (!image) {
+        if (asksForOutput(run) && out.status == cbl::exitStatus::success)
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        return;
+    }
+    if (!run.viewerPath.empty()) {
+        Progress::Show(1);
+        if (!prepareViewer(run, document, image->width, image->height)) {
+            out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+        } else {
+            g_viewerResult = PanoExport::exportAppletSaveImage(&document, document.panoImage, 0, true);
+            checkViewer(out);
+        }
+        Progress::Close();
+    }
+    const std::wstring jpeg = absolutePath(run.jpegPath);
+    if (jpeg.empty())
+        return;
+    Progress::Show(1);
+    // The document keeps its name: a later save must not write the project over the JPEG.
+    const bool written = WriteJPEG(document.panoImage, jpeg.c_str(), image->width, image->height,
+                                   document.colorManagement);
+    Progress::Close();
+    if (!written || !nonEmptyFile(jpeg))
+        out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+}
+
+int projectRun(const CmdLineRun& run)
+{
+    Outcome out;
+    if (!formatsReady(out))
+        return out.status;
+    std::unique_ptr<cbl::PanoramaProject> project = openProject(run.projectPath, out);
+    if (!project || !project->document)
+        return out.status;
+    cbl::PanoramaBase* document = project->document;
+    auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document);
+    if (multiRow && !multiRow->images.empty()) {
+        cmdParameters params = run.params;
+        if (params.align)
+            CmdLineProcessor::cmdAlign(params, nullptr, multiRow);
+        if (multiRow->status->stitchState <= 9 && (params.align || params.render)) {
+            out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
+        } else if (params.render) {
+            CmdLineProcessor::renderSettings(params, *multiRow,
+                                             run.jpegPath.empty() ? kViewerSideLimit : kJpegSideLimit);
+            Progress::Show(1);
+            const bool rendered = multiRow->render();
+            Progress::Close();
+            if (!rendered)
+                out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+        }
+    }
+    // Any kind of document: a single-row project at its rendered level was rendered by the load.
+    writeProjectOutputs(run, *document, out);
+    keepOrClose(std::move(project), run.quit);
+    return out.status;
+}
+
+} // namespace
+
+int CmdLineProcessor::process(QStringList& args, bool& quit)
+{
+    const CmdLineRun run = parse(args, looksLikeProject);
+    if (!args.isEmpty())
+        args.removeFirst();
+    if (run.kind == CmdLineRun::Kind::help) {
+        if (PanoMain)
+            PanoMain->hide();
+        printHelp(run.programPath);
+        quit = true;
+        return cbl::exitStatus::success;
+    }
+    quit = run.quit;
+    if (!run.errors.isEmpty()) {
+        for (const QString& error : run.errors)
+            consoleLog(L"%ls", error.toStdWString().c_str());
+        quit = true;
+        return cbl::exitStatus::commandLineError;
+    }
+    if (PanoMain)
+        PanoMain->startupPending = false;
+    const ConfigOverrides overrides;
+    return run.kind == CmdLineRun::Kind::project ? projectRun(run) : imageListRun(run);
+}
+
+void CmdLineProcessor::closeDocuments()
+{
+    g_openDocuments.clear();
+}

@@ -1,0 +1,93 @@
+#include "app/shell/commands/stitch_engine.h"
+
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/render_info.h"
+#include "engine/features/image_match.h"
+#include "engine/imaging/host/pano_interface.h"
+#include "engine/registration/registration_config.h"
+#include "engine/singlerow/panorama_single_row.h"
+
+#include <cstddef>
+
+namespace cbl::engineSteps {
+namespace {
+
+void stitchMultirow(PanoramaMultiRow& doc, bool a, bool b, bool c, bool d) { doc.StitchMultirow(a, b, c, d); }
+
+bool stitchSingleRow(singlerow::PanoramaSingleRow& doc, bool full360)
+{
+    return doc.Stitch(full360, false, nullptr, nullptr, true);
+}
+
+int addMissingLinks(PanoramaMultiRow& doc)
+{
+    return doc.imageMatch ? doc.AddMissingLinks(doc.imageMatch->pairs, addmissinglink_procfunc, true) : 0;
+}
+
+void createSets(PanoramaMultiRow& doc)
+{
+    if (doc.imageMatch)
+        doc.imageMatch->createSets();
+}
+
+void updateConnectedImages(PanoramaMultiRow& doc, bool reset) { doc.updateConnectedImages(reset); }
+
+void optimizeBundleAdjust(PanoramaMultiRow& doc, bool clean) { doc.optimizeBundleAdjust(clean); }
+
+void geometricRearrange(PanoramaMultiRow& doc, bool* done)
+{
+    if (doc.imageMatch)
+        doc.GeometricRearrangeControlPoints(true, doc.imageMatch->pairs, done);
+}
+
+void rearrangeControlPoints(PanoramaMultiRow& doc, int pair)
+{
+    if (doc.imageMatch && pair >= 0 && pair < int(doc.imageMatch->pairs.size()))
+        doc.RearrangeControlPoints(doc.imageMatch->pairs[size_t(pair)], nullptr);
+}
+
+void levelPanorama(PanoramaMultiRow& doc)
+{
+    doc.orientation.centerFirstImg3D();
+    int exifOrientation = 0;
+    const InputImage* first = doc.connectedImages.empty() ? nullptr : doc.connectedImages.front();
+    const bool hasExif = doc.useExifOrientation && first && first->metadata.exif &&
+                         first->metadata.exif->getOrientation(&exifOrientation);
+    doc.orientation.horizonHeuristic3D(hasExif, doc.grid, doc.options->cylindricalOutput, doc.options->horizonSwitch);
+    doc.status->alignmentChanged = true;
+    doc.status->parametersChanged = false;
+    doc.status->renderInfo[offsetof(RenderInfoLayout, valid)] = 0;
+}
+
+void exposureCorrection(PanoramaMultiRow& doc, bool exposure, bool whiteBalance)
+{
+    doc.ExposureCorrection(exposure, whiteBalance);
+}
+
+void sizeUpdate(PanoramaBase& doc) { doc.SizeUpdate(); }
+
+bool setRegistrationQuality(PanoramaOptions& options, int quality)
+{
+    return SetRegistrationQuality(&options.registration, quality);
+}
+
+bool metaDataAvailable(PanoramaMultiRow& doc) { return doc.grid.metaDataAvailable(doc.images); }
+
+void placeFromMetadata(PanoramaMultiRow& doc)
+{
+    doc.grid.setMetaDataEnabled(true, &doc);
+    doc.insertMetaDataOrGridImages();
+}
+
+const Table kReal{stitchMultirow,  stitchSingleRow,        addMissingLinks,    createSets,
+                  updateConnectedImages, optimizeBundleAdjust, geometricRearrange, rearrangeControlPoints,
+                  levelPanorama,   exposureCorrection,     sizeUpdate,         setRegistrationQuality,
+                  metaDataAvailable, placeFromMetadata};
+
+} // namespace
+
+Table steps = kReal;
+
+void useRealEngine() { steps = kReal; }
+
+} // namespace cbl::engineSteps

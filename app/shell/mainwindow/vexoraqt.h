@@ -1,0 +1,252 @@
+#pragma once
+// The main window. It reads the program's settings when it is built and writes them back when
+// it closes; the first running instance clears old temporary files. Its class-wide services
+// (the settings store, the temporary folder) need no window, so any code may call them.
+#include "app/shell/mainwindow/ui_vexoraqt.h"
+
+#include <QCursor>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class MDIChildWin;
+class MyMDIArea;
+namespace cbl {
+class PanoramaBase;
+class PanoramaMultiRow;
+// How a re-alignment works: 0 the bundle adjustment again, 1 also new links and control
+// points, 2 detection and matching again from the start.
+enum tOptimizeAlignMode : int32_t { alignBundleOnly = 0, alignNewLinks = 1, alignFromStart = 2 };
+}
+class PanoImportDialog;
+class PanoPreviewThumb;
+class QComboBox;
+class QLabel;
+class QLockFile;
+class QSignalMapper;
+class QSlider;
+class QToolButton;
+
+// Where the main window goes: a saved rectangle checked against the screens.
+struct MainWindowPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 1024;
+    int height = 720;
+    int screenIndex = 0;
+};
+
+class VexoraQT : public QMainWindow {
+    Q_OBJECT
+public:
+    // Both arguments are ignored: the main window has no parent and no window flags.
+    explicit VexoraQT(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~VexoraQT() override;
+
+    MyMDIArea* mdiArea = nullptr;
+    QSignalMapper* windowMapper = nullptr;
+    QComboBox* taskComboBox = nullptr;
+    QLabel* taskLabel = nullptr;
+    QComboBox* viewComboBox = nullptr;
+    QSlider* viewSlider = nullptr;
+    QLabel* viewLabel = nullptr;
+    QAction* viewComboAction = nullptr;
+    QAction* viewSliderAction = nullptr;
+    QAction* viewLabelAction = nullptr;
+    MDIChildWin* lastActiveWindow = nullptr;
+    PanoImportDialog* panoImportDialog = nullptr;
+    // Set by the constructor; cleared once start-up has been completed or taken over (a file
+    // the desktop asked to open, the command line).
+    bool startupPending = true;
+    int documentCount = 0;
+    bool closing = false;
+    QCursor rotateCursor, leftCursor, rightCursor, upCursor, downCursor, leftUpCursor, rightUpCursor,
+        leftDownCursor, rightDownCursor;
+    Ui_VexoraQTClass ui;
+    QAction* inputImagesTBAction = nullptr;
+    QAction* stitchTBAction = nullptr;
+    QAction* saveTBAction = nullptr;
+    QMenu* savePopup = nullptr;
+    QMenu* stitchPopup = nullptr;
+    QToolButton* editMenuButton = nullptr;
+    PanoPreviewThumb* overviewThumb = nullptr;
+    // "instance.lock" in the temporary folder, held while this instance runs; null when the
+    // temporary folder could not be prepared.
+    QLockFile* instanceMarker = nullptr;
+
+    // No usable temporary folder was found while the window was built: the program must not
+    // run (main reports it and ends).
+    bool tempFolderFailed = false;
+    // This process held no other instance's lock when it started and cleared old files.
+    bool firstInstance = false;
+    // Set by the first show when the program cannot run: a required image format is missing
+    // (main ends with this status). The format is named in missingFormat.
+    int startStatus = 0;
+    std::string missingFormat;
+
+    // True only while updateViewToolbar moves the thumbnail-size slider.
+    static bool lockViewSlider;
+
+    // Replaced by tests to make the settings block stop where the stream images start.
+    static std::function<void(const std::wstring& tempFolder)> initStreamImages;
+
+    // "Section/Key" of every setting the constructor read; close writes only these, so a read
+    // that stopped early never overwrites the user's later values with defaults.
+    const QSet<QString>& settingsRead() const { return keysRead; }
+
+    void updateStyle();
+    void updateViewToolbar(bool thumbnailMode);
+    static void setTBTextVisible(QAction* action, bool visible);
+
+    // The control state of the actions built so far.
+    void UpdateControls();
+
+    // The document windows. A load always leaves a new window, filled or empty, and answers
+    // whether it succeeded; it works on PanoMain (false without one). fromTypeDialog: a failed
+    // load brings the project-type dialog back.
+    static bool loadProject(const std::wstring& path, bool fromTypeDialog);
+    // Writes the project under its file name, or asks for one when it has none.
+    static bool saveProject(MDIChildWin* window);
+    static bool saveProjectAs(MDIChildWin* window);
+    // The folder to look for a missing image in, or "" when the user declines.
+    static std::wstring alternativePath(const std::wstring& missing);
+    // Asks before a rendered panorama is thrown away; true when the user does not go on.
+    static bool DiscardWarning(cbl::PanoramaBase* document);
+    // The control-point editor on a multi-row document, again with the next pair while it asks
+    // to reopen; each pass re-aligns from the edited points.
+    static void OpenKeyPointEditor(MDIChildWin* window, int first, int second);
+    // Image alignment of one image (-1: the one in view); control names the toolbox field to
+    // focus (0 none, 1 yaw, 2 pitch, 3 roll, 4 to 8 the viewpoint fields).
+    static void openImageAlign(MDIChildWin* window, int image, int control);
+    // The location (geotag) dialog of an aligned document.
+    void showLocationDlg(QWidget* parent);
+    // A new empty document window, numbered after the windows made so far; none while the
+    // main window closes or a modal window is open.
+    MDIChildWin* onNewProject();
+    // A new document window named name; it starts as a multi-row document.
+    MDIChildWin* createMDIChild(const std::wstring& name);
+    // The task of the combo box (0 multi-row, 1 single-row, 2 document) for the active
+    // document: a switch to or from multi-row gives the window a new, empty project.
+    void modeIndexChanged(int index);
+    int modeRequests = 0;   // calls of modeIndexChanged
+    int renderRequests = 0; // calls of on_actionRender_triggered
+    int prefsRequests = 0;  // calls of showPrefsDlg
+    // False when the images were taken with different focal lengths and the user stops.
+    static bool EqualFocalLengthCheck(MDIChildWin* window);
+    // One alignment run of the active multi-row document, with its questions and refresh.
+    void AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, bool autoOptimize, int8_t optimizeModeR,
+                           int8_t optimizeModeF, bool realign, cbl::tOptimizeAlignMode mode);
+    void RealignMultirowPano(cbl::tOptimizeAlignMode mode);
+    // The preferences (on the temporary-folder page). Stand-in until the preferences land: it
+    // only counts the requests.
+    void showPrefsDlg(bool temporaryFolderPage);
+    void importPanoImage(bool fromTypeDialog);
+    void openProject(bool fromTypeDialog);
+    // The name proposed for files made from the document: its first image's name without
+    // the extension, and "_pano".
+    static std::wstring SuggestNameFromSource(cbl::PanoramaBase* document);
+    void FormatLimitMessage();
+    // Whether a layered PSD (psd) or multi-page TIFF export stays within 2 GB; false after
+    // saying so.
+    bool checkPSD_TIFF_Limit(cbl::PanoramaBase* document, bool psd);
+    // Runs the project-type dialog; a project the desktop opens meanwhile ends it.
+    void runProjectTypeDialog();
+    void DisableAll();
+    void EnableAll();
+
+    // The saved window rectangle, kept only when its corner and centre lie on a screen.
+    static void mainWindowPositionFromInI(int& left, int& top, int& width, int& height, bool& initMax,
+                                          int& screenIndex);
+    // The same rules over given screen rectangles (first = primary), for any screen set.
+    static QRect defaultWindowRect(const QVector<QRect>& screens);
+    static MainWindowPlacement placeWindow(const QVector<QRect>& screens, const QRect& saved);
+
+    // One value of one section of an INI file; "file" is the full path without the "q" that
+    // is appended on disk. A missing key gives the default; a writer returns false when the
+    // file could not be saved, the old file then being left as it was.
+    static int iniReadInteger(const wchar_t* section, const wchar_t* key, int defaultValue,
+                              const wchar_t* file);
+    static std::wstring iniReadString(const wchar_t* section, const wchar_t* key,
+                                      std::wstring defaultValue, const wchar_t* file);
+    static bool iniReadBool(const wchar_t* section, const wchar_t* key, bool defaultValue,
+                            const wchar_t* file);
+    static double iniReadFloat(const wchar_t* section, const wchar_t* key, double defaultValue,
+                               const wchar_t* file);
+    static bool iniWriteInteger(const wchar_t* section, const wchar_t* key, int value,
+                                const wchar_t* file);
+    static bool iniWriteBool(const wchar_t* section, const wchar_t* key, bool value,
+                             const wchar_t* file);
+    static bool iniWriteString(const wchar_t* section, const wchar_t* key, std::wstring value,
+                               const wchar_t* file);
+    static bool iniWriteFloat(const wchar_t* section, const wchar_t* key, double value,
+                              const wchar_t* file);
+
+    // Works out the temporary folder from cbl::globalConfig (useSystemTemp, tempDir), makes it
+    // when missing and publishes it in tempBaseDir, tempSubDir and tempPath. A chosen folder
+    // that cannot be made, or whose temporary folder is not private, falls back to the
+    // system's and stores 1 through fellBack (never 0). False when nothing usable was found.
+    static bool UpdateTempDir(int* fellBack);
+
+public Q_SLOTS:
+    void childWinActivated(QMdiSubWindow* window);
+    void setActiveSubWindow(QWidget* window);
+    // An effect chosen from the effects menu; it does nothing until the effect commands land.
+    void effect_triggered();
+    // Adds images to the active document before it is aligned.
+    void on_actionImportImages_triggered();
+    // Aligns the active project: multi-row by the alignment run, single-row and documents by
+    // the single-row engine (a closed circle with 360, single-row panoramas only).
+    void on_actionStitchPartial_triggered();
+    void on_actionStitch360_triggered();
+    // The active document into its render mode.
+    void on_actionRender_triggered();
+    // The focal-length presets (edit mode 2).
+    void on_actionPresets_triggered();
+    // The mask editor on the document's images; afterwards a stitch again where one was lost.
+    void on_actionInputImageMask_triggered();
+    // The horizon mode (edit mode 7).
+    void on_actionEditMRHorizon_triggered();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
+    // The first show places the window and loads the format and effects plug-ins; every show
+    // refreshes the controls.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbars();
+    void buildToolWindows();
+    void loadCursors();
+    void readSettings();
+    void claimInstance();
+    QList<QAction*> lockableActions() const;
+
+    void loadEffects();
+    void stitchSingleRow(bool full360);
+    // After a run that left images out: true when the user asks for a repetition.
+    bool missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow& doc);
+
+public:
+    // The shared open dialogs (made once; the first show makes them).
+    static void createSharedDialogs();
+
+private:
+
+    QSet<QString> keysRead;
+    bool noUpdate = false;
+    bool pluginsLoaded = false;
+};
+
+// The one main window, from its construction until main returns; null before and after.
+extern VexoraQT* PanoMain;
+
+// The layer-export texts, translated once by the main window.
+extern std::wstring strpmain18, strpmain19, strpmain20, strpmain21, strpmain22, strpmain23;

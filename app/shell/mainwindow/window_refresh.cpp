@@ -1,0 +1,65 @@
+#include "app/shell/mainwindow/window_refresh.h"
+
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/mainwindow/my_mdi_area.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
+#include "app/shell/mainwindow/vexoraqt.h"
+#include "app/views/display_props.h"
+#include "app/views/preview_renderer.h"
+#include "engine/document/global_config.h"
+#include "engine/document/panorama_project.h"
+#include "engine/singlerow/panorama_editor_helper.h"
+
+namespace cbl::refresh {
+
+MDIChildWin* activeWindow()
+{
+    return PanoMain && PanoMain->mdiArea ? dynamic_cast<MDIChildWin*>(PanoMain->mdiArea->activeSubWindow()) : nullptr;
+}
+
+void enterMode(MDIChildWin* window, int mode, int index)
+{
+    if (!window)
+        return;
+    if (window->project && window->project->editor)
+        window->project->editor->enterEditMode(tPanoEditMode(mode), index);
+    window->EditMode(mode);
+}
+
+void repaintView(MDIChildWin* window)
+{
+    if (window && window->canvas)
+        window->canvas->viewport()->repaint();
+}
+
+void showHelpOverlay(MDIChildWin* window)
+{
+    if (!window)
+        return;
+    if (window->renderer) {
+        window->renderer->tooltip.active = true;
+        window->renderer->tooltip.drawn = false;
+    }
+    repaintView(window);
+}
+
+void zoomAsConfigured(MDIChildWin* window)
+{
+    if (!window)
+        return;
+    if (globalConfig.zoomAfterLoad == 2)
+        window->ZoomFullHeight();
+    else if (globalConfig.zoomAfterLoad == 1)
+        window->ZoomFullView();
+}
+
+void updateViews(MDIChildWin* window)
+{
+    if (!window)
+        return;
+    if (window->displayProps)
+        window->displayProps->UpdateScrollBars();
+    window->UpdateTitle();
+}
+
+} // namespace cbl::refresh

@@ -1,0 +1,465 @@
+// build/bin/vexora as an unattended stitcher: photographs in, a JPEG out, an exit status that
+// says what went wrong, and the user's settings left as they were.
+#include "app/shell/format_plugins.h"
+#include "app/shell/startup.h"
+#include "app/shell/mainwindow/vexoraqt.h"
+#include "engine/document/global_config.h"
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/document/projectfile/project_file.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/interpolation/byte_luts.h"
+#include "engine/registration/registration_config.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_output.h"
+#include "engine/document/input_image.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/formats/image_formats.h"
+#include "engine/singlerow/panorama_single_row.h"
+#include "engine/singlerow/singlerow_tables.h"
+#include "tests/support/test_data.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The multi-row render to disk is built on its own branch; until it is merged every run that
+// must write a panorama is skipped.
+constexpr bool kMultiRowRenders = true;
+#define VX_REQUIRE_RENDER()                                                                            \
+    do {                                                                                               \
+        if (!kMultiRowRenders)                                                                         \
+            GTEST_SKIP() << "the multi-row render (PanoramaMultiRow::render, renderToDisk) is missing"; \
+    } while (0)
+
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program's own error texts; none may show in a run that succeeds.
+const char* const kErrorTexts[] = {"Error loading images", "Error saving panorama!", "No input images",
+                                   "Panorama not aligned", "not available", "Fehler", "Error loading project"};
+
+class CmdLineProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo(program()).isExecutable())
+            GTEST_SKIP() << "build/bin/vexora is not built";
+        for (const char* name : {"home", "config", "tmp", "runtime", "start"})
+            ASSERT_TRUE(QDir(root.path()).mkpath(name));
+        QFile::setPermissions(folder("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+    }
+    static QString program() { return QStringLiteral(VX_BIN_DIR "/vexora"); }
+    static QString data(const QString& relative)
+    {
+        return QDir(QString::fromStdString(vxtest::dataDir())).filePath(relative);
+    }
+    static QStringList weir()
+    {
+        return {data("real/weir/weir_1.jpg"), data("real/weir/weir_2.jpg"), data("real/weir/weir_3.jpg")};
+    }
+    static std::vector<std::wstring> weirFiles()
+    {
+        std::vector<std::wstring> files;
+        for (const QString& f : weir())
+            files.push_back(f.toStdWString());
+        return files;
+    }
+    static QStringList views(const QString& set, int count)
+    {
+        QStringList files;
+        for (int i = 0; i < count; ++i)
+            files << data(QStringLiteral("synthetic/%1/view%2.jpg").arg(set).arg(i, 2, 10, QLatin1Char('0')));
+        return files;
+    }
+    QString folder(const char* name) const { return QDir(root.path()).filePath(QString::fromLatin1(name)); }
+    QString start(const QString& name) const { return QDir(folder("start")).filePath(name); }
+    QString settingsFile() const { return folder("config") + "/Corbelle/Vexora3Zel/Vexora.INI"; }
+
+    Result run(const QStringList& args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", folder("home"));
+        env.insert("XDG_CONFIG_HOME", folder("config"));
+        env.insert("XDG_RUNTIME_DIR", folder("runtime"));
+        env.insert("TMPDIR", folder("tmp"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(folder("start"));
+        p.start(program(), args);
+        Result r;
+        // A box that waited for an answer would hang: it fails here instead.
+        if (!p.waitForFinished(240000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "vexora did not finish: " << args.join(' ').toStdString();
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+    static void expectNoErrorText(const Result& r)
+    {
+        for (const char* text : kErrorTexts)
+            EXPECT_FALSE(r.err.contains(text)) << r.err.toStdString();
+    }
+
+    QTemporaryDir root;
+};
+
+// The written panorama, read back through the JPEG plug-in.
+struct Decoded {
+    int width = 0, height = 0;
+    double lumaDeviation = 0;
+};
+
+Decoded decode(const QString& path)
+{
+    if (!::Formats) {
+        const std::wstring saved = ExeDir;
+        ExeDir = QString::fromUtf8(VX_BIN_DIR "/").toStdWString();
+        std::string missing;
+        cbl::startup::loadFormatPlugins(missing);
+        ExeDir = saved;
+    }
+    Decoded d;
+    if (!::Formats)
+        return d;
+    cbl::InputImage image(path.toStdWString(), nullptr, 0);
+    const cbl::PanoImage* full = image.fullImage;
+    if (image.loadResult != cbl::imgIOOk || !full)
+        return d;
+    d.width = full->width;
+    d.height = full->height;
+    double sum = 0, squares = 0, n = 0;
+    for (int y = 0; y < full->height; y += 2)
+        for (int x = 0; x < full->width; x += 2) {
+            const unsigned char* p = full->rows[y] + 4 * x;
+            const double luma = 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
+            sum += luma;
+            squares += luma * luma;
+            ++n;
+        }
+    if (n > 0)
+        d.lumaDeviation = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+    return d;
+}
+
+TEST_F(CmdLineProgram, FailuresEndWithTheirStatus)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QString out = start("out.jpg");
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older panorama");
+    }
+    const Result missing =
+        run({"-pA", "-pR", "-o", "out.jpg", "-x", weir()[0], start("missing.jpg"), weir()[2]});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_TRUE(missing.err.contains("Error loading images")) << missing.err.toStdString();
+    QFile kept(out);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an older panorama"));
+    kept.close();
+    ASSERT_TRUE(QFile::remove(out));
+
+    const Result notAligned = run(QStringList{"-pR", "-o", "out.jpg", "-x"} + weir());
+    EXPECT_EQ(notAligned.status, 4);
+    EXPECT_TRUE(notAligned.err.contains("Panorama not aligned, nothing rendered")) << notAligned.err.toStdString();
+
+    for (const char* mode : {"-ms", "-md"}) {
+        const Result other = run(QStringList{mode, "-pA", "-pR", "-o", "out.jpg", "-x"} + weir());
+        EXPECT_EQ(other.status, 4) << mode;
+        EXPECT_TRUE(other.err.contains("multi-row mode")) << other.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    const Result noInput = run({"-o", "out.jpg", "-x"});
+    EXPECT_EQ(noInput.status, 1);
+    EXPECT_TRUE(noInput.err.contains("No input images")) << noInput.err.toStdString();
+    EXPECT_TRUE(noInput.out.isEmpty());
+
+    // An output without a render, or a render without an output, can do nothing.
+    for (const QStringList& request : {QStringList{"-pA", "-o", "out.jpg"}, QStringList{"-pA", "-pR"}}) {
+        const Result r = run(request + QStringList{"-x"} + weir());
+        EXPECT_EQ(r.status, 1) << request.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+
+    const Result quitAlone = run({"-x"});
+    EXPECT_EQ(quitAlone.status, 0) << quitAlone.err.toStdString();
+
+    // Aligning alone succeeds and writes nothing.
+    const Result aligned = run(QStringList{"-pA", "-x"} + weir());
+    EXPECT_EQ(aligned.status, 0) << aligned.err.toStdString();
+    expectNoErrorText(aligned);
+    EXPECT_TRUE(QDir(folder("start")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(CmdLineProgram, OverridesAreNotSaved)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).absolutePath()));
+    const std::wstring ini = settingsFile().toStdWString();
+    ASSERT_TRUE(VexoraQT::iniWriteInteger(L"Stitch", L"Interpolation", 1, ini.c_str()));
+    ASSERT_TRUE(VexoraQT::iniWriteInteger(L"Stitch", L"FillGaps", 0, ini.c_str()));
+    ASSERT_TRUE(VexoraQT::iniWriteString(L"RecentFiles", L"ImportDir", L"/somewhere/else/", ini.c_str()));
+
+    // The render settings are applied whether or not the render then succeeds.
+    const Result r = run(QStringList{"-pA", "-pR", "-pi", "La3", "-pF", "-o", "out.jpg", "-x"} + weir());
+    EXPECT_NE(r.status, 3) << r.err.toStdString();
+    EXPECT_NE(r.status, 4) << r.err.toStdString();
+    EXPECT_EQ(VexoraQT::iniReadInteger(L"Stitch", L"Interpolation", -1, ini.c_str()), 1);
+    EXPECT_EQ(VexoraQT::iniReadInteger(L"Stitch", L"FillGaps", -1, ini.c_str()), 0);
+    EXPECT_EQ(VexoraQT::iniReadString(L"RecentFiles", L"ImportDir", L"", ini.c_str()), L"/somewhere/else/");
+    EXPECT_FALSE(r.err.contains("splash")) << r.err.toStdString();
+}
+
+TEST_F(CmdLineProgram, ViewerExportBesideTheJpegAndAlone)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    // The viewer script is built into the program folder by its own target; without it the
+    // export must fail loudly, never report success.
+    const bool script = QFileInfo::exists(VX_BIN_DIR "/VexoraViewer/vexoViewer.js");
+    const Result r = run(QStringList{"-pA", "-pR", "-oi", "page.html", "-o", "out.jpg", "-x"} + weir());
+    EXPECT_GT(decode(start("out.jpg")).width, 0);
+    if (!script) {
+        EXPECT_EQ(r.status, 5);
+        EXPECT_TRUE(r.err.contains("Error saving interactive panorama!")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(start("page.html")));
+        return;
+    }
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(start("page.html")));
+    EXPECT_TRUE(QFileInfo(start("page_tiles")).isDir());
+    EXPECT_TRUE(QFileInfo::exists(start("vexoViewer.js")));
+
+    const Result alone = run(QStringList{"-pA", "-pR", "-oi", "alone.html", "-x"} + weir());
+    EXPECT_EQ(alone.status, 0) << alone.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(start("alone.html")));
+    EXPECT_TRUE(QFileInfo(start("alone_tiles")).isDir());
+}
+
+TEST_F(CmdLineProgram, UnwritableOutputFolder)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    // A plain file where the folder should be stops root as well as anyone else.
+    {
+        QFile plain(start("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    for (const char* target : {"plain/out.jpg", "no-such-folder/out.jpg"}) {
+        SCOPED_TRACE(target);
+        const Result r = run(QStringList{"-pA", "-pR", "-o", target, "-x"} + weir());
+        EXPECT_EQ(r.status, 5);
+        EXPECT_TRUE(r.err.contains("Error saving panorama!")) << r.err.toStdString();
+        EXPECT_EQ(QDir(folder("start")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"plain"});
+    }
+}
+
+TEST_F(CmdLineProgram, RelativeInputsFromTheInputFolderOutputInTheStartFolder)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const Result r = run({"-i", data("real/weir"), "-pA", "-pR", "-o", "rel.jpg", "-x", "weir_1.jpg", "weir_2.jpg",
+                          "weir_3.jpg"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_GT(decode(start("rel.jpg")).width, 0);
+    EXPECT_FALSE(QFileInfo::exists(data("real/weir/rel.jpg")));
+}
+
+struct EndToEnd {
+    const char* name;
+    const char* probe;
+    QStringList options;
+    int set; // 0 weir, 1 row, 2 sphere
+};
+
+TEST_F(CmdLineProgram, StitchesTheExampleSets)
+{
+    VX_REQUIRE_RENDER();
+    const EndToEnd cases[] = {
+        {"weir", "real/weir/weir_3.jpg", {}, 0},
+        {"row", "synthetic/row/view08.jpg", {"-ps", "0.5"}, 1},
+        {"sphere", "synthetic/sphere/view21.jpg", {"-ps", "0.5", "-pE"}, 2},
+    };
+    for (const EndToEnd& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!vxtest::dataPresent(c.probe))
+            continue;
+        const QStringList files = c.set == 0 ? weir() : c.set == 1 ? views("row", 9) : views("sphere", 22);
+        const QString out = start(QStringLiteral("%1.jpg").arg(c.name));
+        const Result r = run(QStringList{"-pA", "-pR"} + c.options + QStringList{"-o", out, "-x"} + files);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        expectNoErrorText(r);
+        const Decoded d = decode(out);
+        ASSERT_GT(d.height, 0);
+        if (c.set == 0)
+            EXPECT_GT(d.width, 1.3 * d.height);
+        else if (c.set == 1)
+            EXPECT_GE(d.width, 4 * d.height);
+        else
+            EXPECT_NEAR(d.width, 2 * d.height, 1);
+        EXPECT_GT(d.lumaDeviation, 10.0);
+    }
+}
+
+// A project aligned in this process and saved at state 10 renders from the command line;
+// the run leaves the project file as it was.
+TEST_F(CmdLineProgram, RendersAnAlignedProject)
+{
+    VX_REQUIRE_RENDER();
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    const QString projectPath = start("weir.vxp");
+    {
+        vxtest::RecordingHost host;
+        const cbl::_CONFIG savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        cbl::ThreadPool::pool.start(2);
+        cbl::PanoramaProject project(L"weir", 1, 2);
+        auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
+        std::vector<std::wstring> files = weirFiles();
+        ASSERT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
+        project.options.panoConfig.detection = 1;
+        SetRegistrationQuality(&project.options.registration, 1);
+        doc->StitchMultirow(true, true, false, false);
+        ASSERT_EQ(project.status.stitchState, 10);
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+        cbl::ThreadPool::pool.stop();
+        cbl::globalConfig = savedConfig;
+    }
+    QFile saved(projectPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_EQ(before[5], 2);
+
+    const QString out = start("out.jpg");
+    const Result r = run({"-pR", "-o", out, "-x", projectPath});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    expectNoErrorText(r);
+    const Decoded d = decode(out);
+    ASSERT_GT(d.height, 0);
+    EXPECT_GT(d.width, 1.3 * d.height);
+    EXPECT_GT(d.lumaDeviation, 10.0);
+    const QString look = QString::fromStdString(vxtest::testOutputDir()) + "/cmdline_project_weir.jpg";
+    QFile::remove(look);
+    QFile::copy(out, look); // for a person to look at
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before) << "the run does not write the project";
+
+    // A project whose image is gone ends with status 3 and names the image.
+    QFile::remove(start("out.jpg"));
+    QByteArray moved = before;
+    const int at = moved.indexOf("weir_2.jpg");
+    ASSERT_GT(at, 0);
+    moved[at + 5] = 'X';
+    const QString broken = start("moved.vxp");
+    QFile m(broken);
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write(moved);
+    m.close();
+    const Result missing = run({"-pR", "-o", out, "-x", broken});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_TRUE(missing.err.contains("weir_X.jpg")) << missing.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// A single-row project that was never rendered: the run says so and writes no blank file.
+TEST_F(CmdLineProgram, ASingleRowProjectWritesNothing)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    const QString projectPath = start("row.vxp");
+    {
+        vxtest::RecordingHost host;
+        cbl::PanoramaProject project(L"row", 1, 0);
+        auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
+        std::vector<std::wstring> files = weirFiles();
+        ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+        ASSERT_FALSE(doc->render()) << "nothing to render without a crop";
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+    }
+    const QString out = start("out.jpg");
+    const Result r = run({"-pR", "-o", out, "-x", projectPath});
+    EXPECT_EQ(r.status, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Panorama not aligned, nothing rendered")) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// A single-row project saved after its render: opening it renders it again, and the run writes
+// that picture.
+TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    const QString projectPath = start("row.vxp");
+    int renderedWidth = 0, renderedHeight = 0;
+    {
+        vxtest::RecordingHost host;
+        const cbl::_CONFIG savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        cbl::singlerow::fillSingleRowTables();
+        cbl::ByteLUTs::fill();
+        cbl::ThreadPool::pool.start(2);
+        cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
+        {
+            cbl::PanoramaProject project(L"row", 1, 0);
+            auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
+            std::vector<std::wstring> files = weirFiles();
+            ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+            ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+            doc->calcCrop(false);
+            ASSERT_TRUE(doc->render());
+            ASSERT_TRUE(doc->panoImage);
+            renderedWidth = doc->panoImage->width;
+            renderedHeight = doc->panoImage->height;
+            ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+        }
+        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+        cbl::ThreadPool::pool.stop();
+        cbl::globalConfig = savedConfig;
+    }
+    const QString out = start("out.jpg");
+    const Result r = run({"-o", out, "-x", projectPath});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    expectNoErrorText(r);
+    const Decoded d = decode(out);
+    EXPECT_EQ(d.width, renderedWidth);
+    EXPECT_EQ(d.height, renderedHeight);
+    EXPECT_GT(d.lumaDeviation, 10.0);
+    const QString look = QString::fromStdString(vxtest::testOutputDir()) + "/cmdline_project_single_row.jpg";
+    QFile::remove(look);
+    QFile::copy(out, look); // for a person to look at
+}
+
+} // namespace

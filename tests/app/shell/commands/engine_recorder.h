@@ -1,0 +1,94 @@
+#pragma once
+// The engine steps of the stitching and edit-mode commands, recorded one line per step
+// ("stitchMultirow(1,1,0,0)"), with answers the test sets. install() replaces the table;
+// cbl::engineSteps::useRealEngine() puts the engine back.
+#include "app/shell/commands/stitch_engine.h"
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/singlerow/panorama_single_row.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vxtest {
+
+namespace steps = cbl::engineSteps;
+
+// What the engine was asked, one line per step; and how it answers.
+struct Engine {
+    static inline std::vector<std::string> calls;
+    static inline bool singleRowDone = true;
+    static inline int newLinks = 0;
+    static inline bool metadata = false;
+    static inline bool redetect = false;
+    static inline std::vector<int> stagesAtDriver;
+    static inline std::vector<int> qualityAtDriver;
+    static inline std::vector<char> renewed; // what the guided renewal marks done
+    static inline int stageAfterDriver = 10;  // aligned and exposure-corrected, as the driver leaves it
+
+    static void add(const std::string& s) { calls.push_back(s); }
+    static std::string flags(std::initializer_list<bool> f)
+    {
+        std::string s = "(";
+        for (bool b : f)
+            s += (s.size() > 1 ? "," : "") + std::to_string(int(b));
+        return s + ")";
+    }
+    static void install()
+    {
+        calls.clear();
+        singleRowDone = true;
+        newLinks = 0;
+        metadata = false;
+        redetect = false;
+        stagesAtDriver.clear();
+        qualityAtDriver.clear();
+        renewed.clear();
+        stageAfterDriver = 10;
+        steps::steps.stitchMultirow = [](cbl::PanoramaMultiRow& d, bool a, bool b, bool c, bool e) {
+            stagesAtDriver.push_back(d.status->stitchState);
+            qualityAtDriver.push_back(d.options->panoConfig.detection);
+            add("stitchMultirow" + flags({a, b, c, e}));
+            d.status->stitchState = stageAfterDriver;
+        };
+        steps::steps.stitchSingleRow = [](cbl::singlerow::PanoramaSingleRow&, bool full360) {
+            add("stitchSingleRow" + flags({full360}));
+            return singleRowDone;
+        };
+        steps::steps.addMissingLinks = [](cbl::PanoramaMultiRow&) {
+            add("addMissingLinks");
+            return newLinks;
+        };
+        steps::steps.createSets = [](cbl::PanoramaMultiRow&) { add("createSets"); };
+        steps::steps.updateConnectedImages = [](cbl::PanoramaMultiRow&, bool r) { add("updateConnectedImages" + flags({r})); };
+        steps::steps.optimizeBundleAdjust = [](cbl::PanoramaMultiRow&, bool c) { add("optimizeBundleAdjust" + flags({c})); };
+        steps::steps.geometricRearrange = [](cbl::PanoramaMultiRow&, bool* done) {
+            add("geometricRearrange");
+            for (size_t k = 0; k < renewed.size(); ++k)
+                done[k] = renewed[k] != 0;
+        };
+        steps::steps.rearrangeControlPoints = [](cbl::PanoramaMultiRow&, int pair) {
+            add("rearrangeControlPoints(" + std::to_string(pair) + ")");
+        };
+        steps::steps.levelPanorama = [](cbl::PanoramaMultiRow&) { add("levelPanorama"); };
+        steps::steps.exposureCorrection = [](cbl::PanoramaMultiRow&, bool e, bool w) {
+            add("exposureCorrection" + flags({e, w}));
+        };
+        steps::steps.sizeUpdate = [](cbl::PanoramaBase&) { add("sizeUpdate"); };
+        steps::steps.setRegistrationQuality = [](cbl::PanoramaOptions&, int q) {
+            add("setRegistrationQuality(" + std::to_string(q) + ")");
+            return redetect;
+        };
+        steps::steps.metaDataAvailable = [](cbl::PanoramaMultiRow&) { return metadata; };
+        steps::steps.placeFromMetadata = [](cbl::PanoramaMultiRow&) { add("placeFromMetadata"); };
+    }
+    static int count(const std::string& s) { return int(std::count(calls.begin(), calls.end(), s)); }
+    static bool any(const std::string& prefix)
+    {
+        return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+    }
+};
+
+
+} // namespace vxtest

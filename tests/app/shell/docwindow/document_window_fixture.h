@@ -1,0 +1,83 @@
+#pragma once
+// A document window built in the test, a recording toolbox and a recorder of the events the
+// window sends to the main window.
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/toolbox/toolbox_dialog.h"
+#include "engine/document/panorama_base.h"
+#include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
+
+#include <QEvent>
+#include <QObject>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+struct EventRecorder : QObject {
+    std::vector<int> types;
+    bool event(QEvent* e) override
+    {
+        types.push_back(int(e->type()));
+        return true;
+    }
+    int count(int type) const { return int(std::count(types.begin(), types.end(), type)); }
+};
+
+struct RecordingDetails : ToolboxDetails {
+    std::vector<int>* log;
+    explicit RecordingDetails(std::vector<int>* l) : log(l) {}
+    void tileResetButtonClicked() override { log->push_back(100); }
+    void tileMoveClick(int d) override { log->push_back(d); }
+    void tileNextButtonClicked() override { log->push_back(101); }
+    void tilePrevButtonClicked() override { log->push_back(102); }
+};
+
+struct RecordingHotspots : ToolboxHotspots {
+    std::vector<int>* log;
+    explicit RecordingHotspots(std::vector<int>* l) : log(l) {}
+    void delHSButtonClicked() override { log->push_back(200); }
+};
+
+class DocumentWindowTest : public ::testing::Test {
+protected:
+    EventRecorder sink;
+    std::vector<int> panelLog;
+
+    void SetUp() override
+    {
+        MDIChildWin::eventSink = &sink;
+        Toolbox = new ToolboxDialog;
+        delete Toolbox->details;
+        delete Toolbox->hotspots;
+        Toolbox->details = new RecordingDetails(&panelLog);
+        Toolbox->hotspots = new RecordingHotspots(&panelLog);
+    }
+    void TearDown() override
+    {
+        MDIChildWin::eventSink = nullptr;
+        delete Toolbox;
+        Toolbox = nullptr;
+    }
+
+    // type 2 multi-row, 0 single-row.
+    static std::unique_ptr<MDIChildWin> makeWindow(int type, const wchar_t* name = L"n")
+    {
+        return std::make_unique<MDIChildWin>(nullptr, name, type);
+    }
+
+    // An image whose working version lies at (x, y) in the layout.
+    static void addImage(cbl::PanoramaBase* doc, int w, int h, int x = 0, int y = 0, const wchar_t* file = L"")
+    {
+        auto* image = new cbl::InputImage();
+        image->fullImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+        image->fullImage->fileInfo.fileName = file;
+        image->workImage = new cbl::PanoImage(1, 1, cbl::tPixelType::pixRGBA8);
+        image->workImage->width = w;
+        image->workImage->height = h;
+        image->workImage->positionX = x;
+        image->workImage->positionY = y;
+        cbl::InputImage::take(image);
+        doc->images.push_back(image);
+    }
+};

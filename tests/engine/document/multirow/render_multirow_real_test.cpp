@@ -1,0 +1,609 @@
+// End to end from the JPEG files: the sphere views aligned by the stitching driver, rendered
+// with the command line's settings by each blender the disk switch picks, checked for holes
+// against the views' known angles, saved as JPEG through the format plug-in and compared with
+// the panorama they were cut from and with each other; the same render under a tiny stream
+// budget; the weir rendered and read back.
+#include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
+#include "engine/document/layers/layer_output.h"
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
+#include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/formats/image_load_options.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/imaging/stream/stream_image.h"
+#include "tests/support/real_formats.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/rotation_error.h"
+#include "tests/support/stream_test_env.h"
+#include "tests/support/test_data.h"
+#include "tests/support/test_output.h"
+#include "tests/support/truth.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace cbl;
+using VXRenderer::DiskStreamImgManager;
+
+namespace {
+
+using vxtest::dataFiles;
+using vxtest::realFormats;
+
+struct M3 {
+    double m[3][3] = {};
+    static M3 of(const tmatrix4x4& t)
+    {
+        M3 r;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                r.m[i][j] = t.at(i, j);
+        return r;
+    }
+    M3 t() const
+    {
+        M3 r;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                r.m[i][j] = m[j][i];
+        return r;
+    }
+    M3 operator*(const M3& b) const
+    {
+        M3 r;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k)
+                    r.m[i][j] += m[i][k] * b.m[k][j];
+        return r;
+    }
+    void apply(const double v[3], double out[3]) const
+    {
+        for (int i = 0; i < 3; ++i)
+            out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+    }
+};
+
+// The rotation nearest to a sum of rotations (polar decomposition by iteration).
+M3 nearestRotation(M3 a)
+{
+    for (int it = 0; it < 50; ++it) {
+        const double (*m)[3] = a.m;
+        const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        M3 inv;
+        inv.m[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) / det;
+        inv.m[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det;
+        inv.m[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det;
+        inv.m[1][0] = (m[1][2] * m[2][0] - m[1][0] * m[2][2]) / det;
+        inv.m[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det;
+        inv.m[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det;
+        inv.m[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) / det;
+        inv.m[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det;
+        inv.m[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det;
+        const M3 it_ = inv.t();
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                a.m[i][j] = 0.5 * (a.m[i][j] + it_.m[i][j]);
+    }
+    return a;
+}
+
+// Camera-to-world rotation of image angles: camera x right, y down, z forward.
+M3 cameraToWorld(double yaw, double pitch, double roll)
+{
+    M3 r = M3::of(vxtest::imageRotation(yaw, pitch, roll));
+    // Whichever of the matrix or its transpose sends the optical axis where the angles point.
+    const double y = 30.0 * kDegToRad, p = 20.0 * kDegToRad;
+    const M3 probe = M3::of(vxtest::imageRotation(30.0, 20.0, 0.0));
+    const double axis[3] = {std::cos(p) * std::sin(y), -std::sin(p), std::cos(p) * std::cos(y)};
+    const double column = std::fabs(probe.m[0][2] - axis[0]) + std::fabs(probe.m[1][2] - axis[1]) +
+                          std::fabs(probe.m[2][2] - axis[2]);
+    return column < 1e-9 ? r : r.t();
+}
+
+// World direction of a pan and an upward tilt (degrees) of a render.
+void direction(double pan, double tilt, double d[3])
+{
+    const double p = pan * kDegToRad, t = tilt * kDegToRad;
+    d[0] = std::cos(t) * std::sin(p);
+    d[1] = -std::sin(t);
+    d[2] = std::cos(t) * std::cos(p);
+}
+
+double luminance(const uint8_t* bgr) { return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2]; }
+
+// A 3 x 3 box blur of a plane.
+std::vector<double> blurred(const std::vector<double>& v, int w, int h)
+{
+    std::vector<double> out(v.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double s = 0;
+            int n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int yy = y + dy, xx = (x + dx + w) % w;
+                    if (yy < 0 || yy >= h)
+                        continue;
+                    s += v[size_t(yy) * size_t(w) + size_t(xx)];
+                    ++n;
+                }
+            out[size_t(y) * size_t(w) + size_t(x)] = s / n;
+        }
+    return out;
+}
+
+class RenderReal : public vxtest::StreamImageTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        savedConfig_ = globalConfig;
+        savedReg_ = GlobalRegConfig;
+        InitRegistrationConfig(&GlobalRegConfig, 0);
+        globalConfig.setDefaults();
+        savedFormats_ = ::Formats;
+        ::Formats = realFormats();
+        host_ = new vxtest::RecordingHost;
+    }
+    static void TearDownTestSuite()
+    {
+        sphere_.reset();
+        delete host_;
+        host_ = nullptr;
+        ::Formats = savedFormats_;
+        globalConfig = savedConfig_;
+        GlobalRegConfig = savedReg_;
+    }
+    void SetUp() override
+    {
+        StreamImageTest::SetUp();
+        ThreadPool::pool.start(4);
+        host_->clear();
+    }
+    void TearDown() override
+    {
+        ThreadPool::pool.stop();
+        StreamImageTest::TearDown();
+    }
+
+    // Loads and aligns as the command line's align command does.
+    static std::unique_ptr<PanoramaProject> aligned(const std::vector<std::wstring>& files)
+    {
+        auto project = std::make_unique<PanoramaProject>(L"render", 1, 2);
+        auto* doc = static_cast<PanoramaMultiRow*>(project->document);
+        if (!doc->loadImages(const_cast<std::vector<std::wstring>&>(files), true, nullptr, -1, true) ||
+            doc->images.size() != files.size())
+            return nullptr;
+        PanoramaOptions& o = *doc->options;
+        o.panoConfig.detection = 1;
+        SetRegistrationQuality(&o.registration, 1);
+        o.lensKind = 1;
+        double focal = 0.0;
+        ExifInfo* exif = doc->images[0]->metadata.exif;
+        if (exif && !(exif->get35mmFilmFocalLength(&focal) && focal > 0.0) && !exif->getFocalLength(&focal))
+            focal = 0.0;
+        o.panoConfig.focalMode = focal > 0.0 ? 1 : 0;
+        o.panoConfig.manualFocalLength = focal;
+        o.panoConfig.focalTolerance = 15;
+        doc->StitchMultirow(true, true, false, false);
+        return project;
+    }
+    // The command line's render settings.
+    static void renderSettings(PanoramaMultiRow* doc, double scale, bool full360)
+    {
+        globalConfig.stitch.interpolation = 1;
+        PanoramaOptions& o = *doc->options;
+        o.panoConfig.interpolation = 1;
+        o.panoConfig.adaptive = false;
+        globalConfig.stitch.fillGaps = 0;
+        o.panoConfig.fillGaps = 0;
+        o.pixelType = tPixelType::pixRGBA8;
+        o.cylindricalOutput = 0;
+        o.panoConfig.renderScale = scale;
+        doc->calcCrop(false);
+        if (full360)
+            doc->section = {0.0, 360.0, -90.0, 90.0};
+    }
+    PanoramaMultiRow* sphere()
+    {
+        if (!sphere_)
+            sphere_ = aligned(dataFiles("synthetic/sphere", "view%02d.jpg", 0, 22));
+        return sphere_ ? static_cast<PanoramaMultiRow*>(sphere_->document) : nullptr;
+    }
+
+    static vxtest::RecordingHost* host_;
+    static std::unique_ptr<PanoramaProject> sphere_;
+
+private:
+    static _CONFIG savedConfig_;
+    static _REGISTRATION_CONFIG savedReg_;
+    static ImageFormats* savedFormats_;
+};
+
+vxtest::RecordingHost* RenderReal::host_ = nullptr;
+std::unique_ptr<PanoramaProject> RenderReal::sphere_;
+_CONFIG RenderReal::savedConfig_;
+_REGISTRATION_CONFIG RenderReal::savedReg_;
+ImageFormats* RenderReal::savedFormats_ = nullptr;
+
+// Both blenders the disk switch chooses between, each against the panorama and against the other.
+TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
+{
+    VX_REQUIRE_DATA("synthetic/sphere/view21.jpg");
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
+    vxtest::Truth truth;
+    ASSERT_TRUE(vxtest::readTruth("synthetic/sphere", truth));
+    PanoramaMultiRow* doc = sphere();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->status->stitchState, 10);
+    renderSettings(doc, 0.25, true);
+
+    // The rotation from the panorama frame to the truth frame, fitted over the connected views.
+    std::vector<int> connected;
+    M3 sum;
+    for (size_t i = 0; i < doc->images.size(); ++i) {
+        const InputImage* image = doc->images[i];
+        if (std::find(doc->connectedImages.begin(), doc->connectedImages.end(), image) == doc->connectedImages.end())
+            continue;
+        connected.push_back(int(i));
+        const vxtest::TruthView& t = truth.views[i];
+        const M3 e = cameraToWorld(image->projection.yaw, image->projection.pitch, image->projection.roll);
+        const M3 r = cameraToWorld(t.yaw, t.pitch, t.roll);
+        const M3 f = e * r.t();
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                sum.m[a][b] += f.m[a][b];
+    }
+    ASSERT_GE(connected.size(), 15u);
+    const M3 fit = nearestRotation(sum);
+    const M3 toTruth = fit.t();
+
+    int W = 0, H = 0;
+    _tFOVSection blendSection;
+    ASSERT_TRUE(doc->renderDiskSize(W, H, blendSection));
+    EXPECT_EQ(W % 2, 0);
+    EXPECT_EQ(H, W / 2);
+
+    // Coverage of every output pixel by the connected views at their truth angles.
+    std::vector<M3> worldToCamera;
+    for (int i : connected) {
+        const vxtest::TruthView& t = truth.views[size_t(i)];
+        worldToCamera.push_back(cameraToWorld(t.yaw, t.pitch, t.roll).t());
+    }
+    const double tx = std::tan(truth.views[0].hfov * 0.5 * kDegToRad);
+    const double ty = tx * truth.views[0].height / truth.views[0].width;
+    std::vector<uint8_t> cover(size_t(W) * size_t(H), 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            double d[3], v[3];
+            direction((x + 0.5) * 360.0 / W, 90.0 - (y + 0.5) * 180.0 / H, d);
+            toTruth.apply(d, v);
+            const size_t k = size_t(y) * size_t(W) + size_t(x);
+            for (const M3& c : worldToCamera) {
+                double cam[3];
+                c.apply(v, cam);
+                if (cam[2] > 0 && std::fabs(cam[0] / cam[2]) < tx && std::fabs(cam[1] / cam[2]) < ty)
+                    cover[k] = uint8_t(std::min(255, cover[k] + 1));
+            }
+        }
+    // Covered with a margin of 2 pixels: where a hole would be a fault.
+    std::vector<uint8_t> inside(cover.size(), 0);
+    for (int y = 2; y < H - 2; ++y)
+        for (int x = 0; x < W; ++x) {
+            bool in = true;
+            for (int dy = -2; dy <= 2 && in; ++dy)
+                for (int dx = -2; dx <= 2 && in; ++dx)
+                    in = cover[size_t(y + dy) * size_t(W) + size_t((x + dx + W) % W)] > 0;
+            inside[size_t(y) * size_t(W) + size_t(x)] = in;
+        }
+
+    // The source panorama through the fitted rotation, averaged over each output pixel.
+    const QImage pano(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"));
+    ASSERT_EQ(pano.width(), 4096);
+    const QImage panoRgb = pano.convertToFormat(QImage::Format_RGB32);
+    const auto panoLuminance = [&](double lon, double lat) {
+        const double px = (lon + 180.0) / 360.0 * 4096.0 - 0.5, py = (90.0 - lat) / 180.0 * 2048.0 - 0.5;
+        const int x0 = int(std::floor(px)), y0 = std::clamp(int(std::floor(py)), 0, 2046);
+        const double fx = px - x0, fy = std::clamp(py - y0, 0.0, 1.0);
+        double s = 0;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const QRgb c = panoRgb.pixel(((x0 + i) % 4096 + 4096) % 4096, y0 + j);
+                const uint8_t bgr[3] = {uint8_t(qBlue(c)), uint8_t(qGreen(c)), uint8_t(qRed(c))};
+                s += luminance(bgr) * (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
+            }
+        return s;
+    };
+    std::vector<double> b(cover.size());
+    for (int y = 0; y < H; ++y) {
+        if (std::fabs(90.0 - (y + 0.5) * 180.0 / H) > 21.0)
+            continue; // outside the compared band and its blur
+        for (int x = 0; x < W; ++x) {
+            double s = 0;
+            for (int j = -1; j <= 1; ++j)
+                for (int i = -1; i <= 1; ++i) {
+                    double d[3], v[3];
+                    direction((x + 0.5 + i / 3.0) * 360.0 / W, 90.0 - (y + 0.5 + j / 3.0) * 180.0 / H, d);
+                    toTruth.apply(d, v);
+                    s += panoLuminance(std::atan2(v[0], v[2]) * kRadToDeg,
+                                       std::asin(std::clamp(-v[1], -1.0, 1.0)) * kRadToDeg);
+                }
+            b[size_t(y) * size_t(W) + size_t(x)] = s / 9.0;
+        }
+    }
+    b = blurred(b, W, H);
+
+    std::vector<uint8_t> colours[2]; // each render's 8-bit colours, for the comparison
+    for (const bool disk : {false, true}) {
+        SCOPED_TRACE(disk ? "disk blender" : "multi-band blender");
+        const char* name = disk ? "sphere_render_disk.jpg" : "sphere_render.jpg";
+        doc->options->panoConfig.adaptive = disk;
+        StreamImage* out = nullptr;
+        ASSERT_EQ(doc->RenderDiskImage(&out, true), 0);
+        std::unique_ptr<StreamImage> stream(out);
+        ASSERT_EQ(out->width, W);
+        ASSERT_EQ(out->height, H);
+        int holes = 0, covered = 0;
+        std::vector<uint8_t>& c8 = colours[disk];
+        c8.assign(cover.size() * 3, 0);
+        for (int y = 0; y < H; ++y) {
+            const auto* p = reinterpret_cast<const uint16_t*>(out->getLine(y, true));
+            for (int x = 0; x < W; ++x) {
+                const size_t k = size_t(y) * size_t(W) + size_t(x);
+                for (int ch = 0; ch < 3; ++ch)
+                    c8[3 * k + size_t(ch)] = uint8_t(p[4 * x + ch] >> 8);
+                if (!inside[k])
+                    continue;
+                ++covered;
+                holes += p[4 * x + 3] >= 65280;
+            }
+            out->unlockLine(y);
+        }
+        stream.reset();
+        EXPECT_GT(covered, W * H / 3);
+        EXPECT_EQ(holes, 0) << "of " << covered << " covered pixels";
+
+        const QImage back = vxtest::savedRenderJpeg(doc, name);
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.width(), W);
+        EXPECT_EQ(back.height(), W / 2);
+        ASSERT_EQ(back.height(), H);
+        const QImage outRgb = back.convertToFormat(QImage::Format_RGB32);
+        std::vector<double> a(cover.size());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb c = outRgb.pixel(x, y);
+                const uint8_t bgr[3] = {uint8_t(qBlue(c)), uint8_t(qGreen(c)), uint8_t(qRed(c))};
+                a[size_t(y) * size_t(W) + size_t(x)] = luminance(bgr);
+            }
+        a = blurred(a, W, H);
+        double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0, diff = 0, single = 0, twice = 0;
+        long n = 0, ns = 0, nt = 0;
+        for (int y = 0; y < H; ++y) {
+            const double tilt = 90.0 - (y + 0.5) * 180.0 / H;
+            if (std::fabs(tilt) > 20.0)
+                continue;
+            for (int x = 0; x < W; ++x) {
+                const size_t k = size_t(y) * size_t(W) + size_t(x);
+                sa += a[k], sb += b[k], saa += a[k] * a[k], sbb += b[k] * b[k], sab += a[k] * b[k];
+                const double d = std::fabs(a[k] - b[k]);
+                diff += d, ++n;
+                if (cover[k] == 1)
+                    single += d, ++ns;
+                else if (cover[k] >= 2)
+                    twice += d, ++nt;
+            }
+        }
+        ASSERT_GT(ns, 0);
+        ASSERT_GT(nt, 0);
+        const double correlation = (sab - sa * sb / n) / std::sqrt((saa - sa * sa / n) * (sbb - sb * sb / n));
+        std::printf("%s %d x %d: correlation %.4f, mean difference %.2f, single %.2f (%ld), double %.2f (%ld)\n",
+                    name, W, H, correlation, diff / n, single / ns, ns, twice / nt, nt);
+        EXPECT_GE(correlation, 0.9);
+        EXPECT_LE(diff / n, 10.0);
+        EXPECT_LE(twice / nt, 1.5 * (single / ns)) << "no seams or ghosts where views overlap";
+    }
+
+    // The two blenders agree where the views cover the panorama.
+    double sum8 = 0;
+    long n8 = 0, far = 0;
+    for (size_t k = 0; k < cover.size(); ++k) {
+        if (!inside[k])
+            continue;
+        int worst = 0;
+        for (size_t ch = 0; ch < 3; ++ch) {
+            const int d = std::abs(int(colours[0][3 * k + ch]) - int(colours[1][3 * k + ch]));
+            sum8 += d, ++n8;
+            worst = std::max(worst, d);
+        }
+        far += worst > 24;
+    }
+    ASSERT_GT(n8, 0);
+    std::printf("disk against multi-band: mean %.3f levels per channel, %.3f %% of pixels more than 24 apart\n",
+                sum8 / double(n8), 100.0 * double(far) / double(n8 / 3));
+    EXPECT_LT(sum8 / double(n8), 3.0);
+    EXPECT_LT(double(far), 0.01 * double(n8 / 3));
+}
+
+TEST_F(RenderReal, SphereUnderATinyBudgetEqualsTheFullBudget)
+{
+    VX_REQUIRE_DATA("synthetic/sphere/view21.jpg");
+    PanoramaMultiRow* doc = sphere();
+    ASSERT_NE(doc, nullptr);
+    renderSettings(doc, 0.25, true);
+    std::vector<std::vector<uint8_t>> rows[2];
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {
+            DiskStreamImgManager::setBlockBytesOverride(65536);
+            DiskStreamImgManager::setMemorySizeOverride(1); // the smallest budget: 4 blocks
+        }
+        StreamImage* out = nullptr;
+        ASSERT_EQ(doc->RenderDiskImage(&out, true), 0) << "run " << run;
+        std::unique_ptr<StreamImage> stream(out);
+        for (int y = 0; y < out->height; ++y) {
+            const uint8_t* p = out->getLine(y, true);
+            rows[run].emplace_back(p, p + size_t(out->width) * out->bytesPerPixel);
+            out->unlockLine(y);
+        }
+        if (run == 1)
+            EXPECT_LE(DiskStreamImgManager::allowedBlocksInMemory.load(), 4);
+    }
+    DiskStreamImgManager::setBlockBytesOverride(0);
+    ASSERT_EQ(rows[0].size(), rows[1].size());
+    EXPECT_TRUE(rows[0] == rows[1]);
+}
+
+TEST_F(RenderReal, WeirRendersAtItsComputedSize)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    auto project = aligned(dataFiles("real/weir", "weir_%d.jpg", 1, 3));
+    ASSERT_NE(project, nullptr);
+    auto* doc = static_cast<PanoramaMultiRow*>(project->document);
+    ASSERT_EQ(doc->status->stitchState, 10);
+    renderSettings(doc, 0.5, false);
+    int w = 0, h = 0;
+    _tFOVSection s;
+    ASSERT_TRUE(doc->renderDiskSize(w, h, s));
+    const QImage back = vxtest::savedRenderJpeg(doc, "weir_render.jpg");
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.width(), w);
+    EXPECT_EQ(back.height(), h);
+    std::printf("weir render %d x %d, section %.2f..%.2f, %.2f..%.2f\n", w, h, doc->section.panMin,
+                doc->section.panMax, doc->section.tiltMin, doc->section.tiltMax);
+}
+
+} // namespace
+
+namespace {
+
+// Sits between the run and the real plug-in and keeps a copy of every layer of pass 2.
+struct LayerSpy {
+    FormatEntry plugin = nullptr;
+    format::LayerLineProc getter = nullptr;
+    std::vector<std::unique_ptr<tbaseImageData>> layers;
+};
+LayerSpy* gSpy = nullptr;
+
+const void* spyLine(void* context, int y)
+{
+    const void* row = gSpy->getter(context, y);
+    tbaseImageData& copy = *gSpy->layers.back();
+    if (row && y >= 0 && y < copy.height) {
+        std::memcpy(copy.rows[y], row, size_t(copy.width) * 4);
+        for (int x = 0; x < copy.width; ++x) // opacity back to transparency, for the picture
+            copy.rows[y][4 * x + 3] = uint8_t(255 - copy.rows[y][4 * x + 3]);
+    }
+    return row;
+}
+
+void spyNext(_FormatLayerRecord* l)
+{
+    NextMultilayerPSD(l);
+    if (cur_round == 2 && l->layerGetLine) {
+        gSpy->getter = l->layerGetLine;
+        gSpy->layers.push_back(std::make_unique<tbaseImageData>(l->layerWidth, l->layerHeight, tPixelType::pixRGBA8));
+        l->layerGetLine = spyLine;
+    }
+}
+
+void spyEntry(int selector, _FormatRecord* record, void* io)
+{
+    record->nextLayerProc = spyNext;
+    gSpy->plugin(selector, record, io);
+}
+
+} // namespace
+
+// The weir's photographs as the layers of a layered document: each layer holds its own
+// photograph's part of the panorama, the merged image is the panorama, which is back in
+// memory afterwards.
+TEST_F(RenderReal, WeirLayersToALayeredDocument)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    auto project = aligned(dataFiles("real/weir", "weir_%d.jpg", 1, 3));
+    ASSERT_NE(project, nullptr);
+    auto* doc = static_cast<PanoramaMultiRow*>(project->document);
+    renderSettings(doc, 0.25, false);
+    ASSERT_TRUE(doc->render());
+    const int W = doc->panoImage->width, H = doc->panoImage->height;
+    std::vector<uint8_t> before;
+    for (int y = 0; y < H; ++y)
+        before.insert(before.end(), doc->panoImage->rows[y], doc->panoImage->rows[y] + 4 * W);
+
+    LayerSpy spy;
+    spy.plugin = realFormats()->formats.at(realFormats()->psdId)->entry;
+    ASSERT_NE(spy.plugin, nullptr);
+    gSpy = &spy;
+    const std::string path = vxtest::testOutputDir() + "/weir_layers.psd";
+    const std::wstring wpath(path.begin(), path.end());
+    _FormatRecord record;
+    realFormats()->defaultRecord(record);
+    record.path = wpath.c_str();
+    record.xResolution = record.yResolution = format::k72Dpi;
+    const bool written = writeLayeredFile(doc, LayeredKind::Document, spyEntry, &record);
+    gSpy = nullptr;
+    ASSERT_TRUE(written);
+
+    ASSERT_NE(doc->panoImage, nullptr);
+    ASSERT_TRUE(doc->panoImage->hasPixels());
+    for (int y = 0; y < H; ++y)
+        ASSERT_EQ(std::memcmp(doc->panoImage->rows[y], before.data() + size_t(y) * 4 * W, size_t(4 * W)), 0) << y;
+
+    tbaseImageData merged(W, H, tPixelType::pixRGBA8);
+    ImageLoadOptions options;
+    ASSERT_TRUE(realFormats()->loadImage(wpath, panoImgGetLine, panoImgUnlockLine, &merged, &options, nullptr, nullptr,
+                                         false, 0, nullptr, false));
+    for (int y = 0; y < H; ++y)
+        ASSERT_EQ(std::memcmp(merged.rows[y], before.data() + size_t(y) * 4 * W, size_t(4 * W)), 0) << y;
+
+    // Each layer is one photograph: opaque over a part of the panorama, clear elsewhere, and
+    // where it is opaque it shows the panorama's picture.
+    ASSERT_EQ(spy.layers.size(), 3u);
+    std::vector<int> covered(size_t(W) * H, 0);
+    for (size_t i = 0; i < spy.layers.size(); ++i) {
+        const tbaseImageData& layer = *spy.layers[i];
+        vxtest::writeTestPng(layer, "weir_layer" + std::to_string(i + 1) + ".png");
+        int opaque = 0;
+        double diff = 0, layerSum[3] = {}, panoSum[3] = {};
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (layer.rows[y][4 * x + 3] == 0) {
+                    ++opaque;
+                    ++covered[size_t(y) * W + size_t(x)];
+                    for (int c = 0; c < 3; ++c) {
+                        const int l = layer.rows[y][4 * x + c], p = before[(size_t(y) * W + size_t(x)) * 4 + size_t(c)];
+                        diff += std::abs(l - p);
+                        layerSum[c] += l;
+                        panoSum[c] += p;
+                    }
+                }
+        EXPECT_GT(opaque, W * H / 5) << "layer " << i;
+        EXPECT_LT(opaque, W * H) << "layer " << i;
+        // The layers are drawn from the full-size photographs without the blender's smoothing,
+        // so fine detail differs; tones and channels must not.
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(layerSum[c] / opaque, panoSum[c] / opaque, 4.0) << "layer " << i << " channel " << c;
+        EXPECT_LT(diff / (3.0 * std::max(opaque, 1)), 25.0) << "layer " << i << " is the panorama's picture";
+    }
+    int panoramaOpaque = 0, inNoLayer = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (before[(size_t(y) * W + size_t(x)) * 4 + 3] == 0) {
+                ++panoramaOpaque;
+                inNoLayer += covered[size_t(y) * W + size_t(x)] == 0;
+            }
+    EXPECT_LT(inNoLayer, panoramaOpaque / 100) << "every panorama pixel is in some layer";
+}
