@@ -137,3 +137,36 @@ function(vx_add_gtest_dir dir)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300)
 endfunction()
+
+# vx_add_program_target(<name> <target>...): one target that builds exactly the listed parts of
+# the installed program folder (those this tree defines), so that a first build compiles no test,
+# benchmark or sanitizer copy.
+function(vx_add_program_target name)
+  set(parts)
+  foreach(t IN LISTS ARGN)
+    if(TARGET ${t})
+      list(APPEND parts ${t})
+    endif()
+  endforeach()
+  add_custom_target(${name})
+  add_dependencies(${name} ${parts})
+endfunction()
+
+# vx_add_program_closure_test(<name>): a test that everything the target needs to be built
+# (files and commands, as Ninja sees them) holds no test, benchmark or sanitizer target.
+function(vx_add_program_closure_test name)
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    return()
+  endif()
+  set(sanitized)
+  if(VX_SANITIZE)
+    set(sanitized --sanitized-build) # every target is instrumented on purpose
+  endif()
+  add_test(NAME ProgramTarget.BuildsNoTestBenchOrSanitizerTarget
+    COMMAND bash "${CMAKE_SOURCE_DIR}/tools/check-program-closure.sh" ${sanitized} "${CMAKE_BINARY_DIR}"
+      ${name} "${CMAKE_SOURCE_DIR}" "${CMAKE_MAKE_PROGRAM}")
+  # The check itself, on a planted project: it must refuse what it is there to refuse.
+  add_test(NAME ProgramTarget.CheckRefusesPlantedTargets
+    COMMAND bash "${CMAKE_SOURCE_DIR}/tests/tools/check_program_closure_test.sh"
+      "${CMAKE_SOURCE_DIR}/tools/check-program-closure.sh" "${CMAKE_COMMAND}" "${CMAKE_MAKE_PROGRAM}")
+endfunction()
