@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Installs everything the build and the tests need on Debian 12. Safe to run again:
-# packages already present are not touched.
+# Installs what Vexora needs on Debian 12. Safe to run again: packages already present are not
+# touched. Usage: install-deps.sh [program|tests]
+#   program  the compiler, the build tools and the libraries the program is built from and runs on
+#   tests    those, and what the tests and benchmarks need in addition (the default)
 set -euo pipefail
 
-PACKAGES=(
+PROGRAM_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qtbase5-dev qttools5-dev-tools
   libjpeg62-turbo-dev liblcms2-dev libimath-dev libtnt-dev libjama-dev
   libtiff-dev libpng-dev libraw-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev qtbase5-private-dev locales lld
-  chromium chromium-driver
+  libxcb1-dev qtbase5-private-dev lld
 )
-LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales chromium chromium-driver
+)
+# Locale tests need comma-decimal locales.
+TEST_LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
 
 fail() { echo "install-deps: $*" >&2; exit 1; }
+
+set_name=${1:-tests}
+case $set_name in
+  program) PACKAGES=("${PROGRAM_PACKAGES[@]}"); LOCALES=() ;;
+  tests) PACKAGES=("${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"); LOCALES=("${TEST_LOCALES[@]}") ;;
+  *) fail "unknown set '$set_name' (program or tests)" ;;
+esac
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -34,10 +46,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" \
     || fail "apt-get install failed for: ${missing[*]}"
 else
-  echo "install-deps: all packages present"
+  echo "install-deps: all packages of the $set_name set present"
 fi
 
-# Locale tests need a comma-decimal locale; generate only what is absent.
+# Generate only the locales that are absent.
 need_gen=0
 for l in "${LOCALES[@]}"; do
   norm=$(echo "$l" | sed 's/UTF-8/utf8/')
