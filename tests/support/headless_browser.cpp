@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -137,17 +138,17 @@ bool HeadlessBrowser::start(std::string& error)
     fromBrowser_ = parentRead;
 
     // The browser answers once it is up; then one page of our own, attached flat.
-    const QJsonObject version = command(QStringLiteral("Browser.getVersion"), {}, 30000, false);
+    const QJsonObject version = command(QStringLiteral("Browser.getVersion"), {}, kWaitLimitMs, false);
     if (version.contains(QLatin1String("error"))) {
         error = "chromium did not answer: " + QJsonDocument(version).toJson(QJsonDocument::Compact).toStdString();
         stop();
         return false;
     }
     const QJsonObject target = command(QStringLiteral("Target.createTarget"),
-                                       {{"url", "about:blank"}}, 20000, false);
+                                       {{"url", "about:blank"}}, kWaitLimitMs, false);
     const QString targetId = target.value(QLatin1String("targetId")).toString();
     const QJsonObject attached = command(QStringLiteral("Target.attachToTarget"),
-                                         {{"targetId", targetId}, {"flatten", true}}, 20000, false);
+                                         {{"targetId", targetId}, {"flatten", true}}, kWaitLimitMs, false);
     session_ = attached.value(QLatin1String("sessionId")).toString();
     if (session_.isEmpty()) {
         error = "cannot attach to the page: " +
@@ -236,8 +237,11 @@ bool HeadlessBrowser::readMessage(int timeoutMs, QJsonObject& message)
         const ssize_t n = ::read(fromBrowser_, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false; // the browser went away
+        if (n <= 0) { // the browser went away
+            ::close(fromBrowser_);
+            fromBrowser_ = -1;
+            return false;
+        }
         buffer_.append(chunk, int(n));
     }
 }
@@ -276,6 +280,11 @@ void HeadlessBrowser::handleEvent(const QJsonObject& m)
     const QJsonObject p = m.value(QLatin1String("params")).toObject();
     if (method == QLatin1String("Page.loadEventFired")) {
         loaded_ = true;
+        loadedLoader_ = mainLoader_;
+    } else if (method == QLatin1String("Page.frameNavigated")) {
+        const QJsonObject frame = p.value(QLatin1String("frame")).toObject();
+        if (!frame.contains(QLatin1String("parentId")))
+            mainLoader_ = frame.value(QLatin1String("loaderId")).toString();
     } else if (method == QLatin1String("Runtime.exceptionThrown")) {
         const QJsonObject d = p.value(QLatin1String("exceptionDetails")).toObject();
         problems_ << QStringLiteral("exception: ") + d.value(QLatin1String("text")).toString() + QLatin1Char(' ') +
@@ -307,9 +316,11 @@ bool HeadlessBrowser::navigate(const QString& url, int timeoutMs)
     const QJsonObject r = command(QStringLiteral("Page.navigate"), {{"url", url}}, timeoutMs);
     if (r.contains(QLatin1String("error")) || r.contains(QLatin1String("errorText")))
         return false;
+    // A navigation within the document has no loader of its own: any load event ends it.
+    const QString loader = r.value(QLatin1String("loaderId")).toString();
     QElapsedTimer timer;
     timer.start();
-    while (!loaded_) {
+    while (loader.isEmpty() ? !loaded_ : loadedLoader_ != loader) {
         QJsonObject m;
         if (!readMessage(timeoutMs - int(timer.elapsed()), m))
             return false;
@@ -341,18 +352,61 @@ QJsonValue HeadlessBrowser::evaluate(const QString& expression, QString* error, 
 
 bool HeadlessBrowser::waitFor(const QString& condition, int timeoutMs)
 {
-    const QString poll = QStringLiteral(
-                             "new Promise(function(done){ var t0 = performance.now(); (function p(){ var v = false;"
-                             " try { v = !!(%1); } catch (e) {} if (v) done(true); else if (performance.now() - t0 > %2)"
-                             " done(false); else setTimeout(p, 20); })(); })")
-                             .arg(condition)
-                             .arg(timeoutMs);
-    return evaluate(poll, nullptr, timeoutMs + 5000).toBool();
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const int left = timeoutMs - int(timer.elapsed());
+        const QString poll = QStringLiteral(
+                                 "new Promise(function(done){ var t0 = performance.now(); (function p(){ var v = false;"
+                                 " try { v = !!(%1); } catch (e) {} if (v) done(true); else if (performance.now() - t0 > %2)"
+                                 " done(false); else setTimeout(p, 20); })(); })")
+                                 .arg(condition)
+                                 .arg(std::max(0, left));
+        QString error;
+        const QJsonValue v = evaluate(poll, &error, std::max(0, left) + 5000);
+        if (error.isEmpty())
+            return v.toBool();
+        // The page went away under the poll (a navigation): poll the next one, if time is left.
+        const bool pageGone = error.contains(QLatin1String("context"), Qt::CaseInsensitive) ||
+                              error.contains(QLatin1String("navigated"), Qt::CaseInsensitive);
+        if (!pageGone || !running() || timer.elapsed() >= timeoutMs)
+            return false;
+        ::usleep(20000);
+    }
+}
+
+testing::AssertionResult HeadlessBrowser::waitUntil(const QString& condition, const std::string& what, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (waitFor(condition, limitMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << timer.elapsed() / 1000.0 << " s (limit " << limitMs / 1000.0
+                                       << " s) for " << what << " (" << condition.toStdString() << ")"
+                                       << (problems_.isEmpty() ? "" : "; page errors:\n")
+                                       << problems_.join('\n').toStdString();
+}
+
+testing::AssertionResult HeadlessBrowser::load(const QString& url, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (navigate(url, limitMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << timer.elapsed() / 1000.0 << " s (limit " << limitMs / 1000.0
+                                       << " s) for the load event of " << url.toStdString()
+                                       << (running() ? "" : " (the browser is not running)");
+}
+
+void HeadlessBrowser::nextFrames()
+{
+    evaluate(QStringLiteral("new Promise(function(r){ requestAnimationFrame(function(){ "
+                            "requestAnimationFrame(function(){ r(true); }); }); })"));
 }
 
 QImage HeadlessBrowser::screenshot()
 {
-    const QJsonObject r = command(QStringLiteral("Page.captureScreenshot"), {{"format", "png"}}, 20000);
+    const QJsonObject r = command(QStringLiteral("Page.captureScreenshot"), {{"format", "png"}});
     const QByteArray png = QByteArray::fromBase64(r.value(QLatin1String("data")).toString().toLatin1());
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }

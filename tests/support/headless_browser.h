@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <sys/types.h>
 
@@ -14,6 +16,10 @@ namespace vxtest {
 
 class HeadlessBrowser {
 public:
+    // The one limit of every wait for the browser or its page: generous, so that a loaded 2-core
+    // machine passes; what never comes fails after it, not at some shorter guess.
+    static constexpr int kWaitLimitMs = 60000;
+
     HeadlessBrowser() = default;
     ~HeadlessBrowser();
     HeadlessBrowser(const HeadlessBrowser&) = delete;
@@ -24,19 +30,27 @@ public:
 
     // Starts the browser with one page of 1024 x 640; false with the reason in error.
     bool start(std::string& error);
-    bool running() const { return pid_ > 0; }
+    bool running() const { return pid_ > 0 && fromBrowser_ >= 0; }
 
     // One DevTools command to the page (or to the browser); the "result" object, or an object
     // holding "error" when the command failed or timed out.
-    QJsonObject command(const QString& method, const QJsonObject& params = {}, int timeoutMs = 10000,
+    QJsonObject command(const QString& method, const QJsonObject& params = {}, int timeoutMs = kWaitLimitMs,
                         bool toPage = true);
 
     // Loads the URL and waits for its load event.
-    bool navigate(const QString& url, int timeoutMs = 15000);
+    bool navigate(const QString& url, int timeoutMs = kWaitLimitMs);
     // The value of a script expression (promises awaited); error gets the exception text.
-    QJsonValue evaluate(const QString& expression, QString* error = nullptr, int timeoutMs = 15000);
+    QJsonValue evaluate(const QString& expression, QString* error = nullptr, int timeoutMs = kWaitLimitMs);
     // Polls the expression in the page until it is true; false after the timeout.
-    bool waitFor(const QString& condition, int timeoutMs = 10000);
+    bool waitFor(const QString& condition, int timeoutMs = kWaitLimitMs);
+    // The same for a signal of the page; a failure names what was awaited, the condition and
+    // how long it was awaited, with the page errors seen so far.
+    testing::AssertionResult waitUntil(const QString& condition, const std::string& what,
+                                       int limitMs = kWaitLimitMs);
+    // Loads the URL and waits for its load event; a failure names the URL.
+    testing::AssertionResult load(const QString& url, int limitMs = kWaitLimitMs);
+    // Two animation frames of the page: its last drawing has reached the screen.
+    void nextFrames();
 
     QImage screenshot();
     void mouseMove(double x, double y, bool leftDown = false);
@@ -68,6 +82,10 @@ private:
     QString profile_;
     QString session_;
     bool loaded_ = false;
+    // The loader of the main frame's document, and the one whose load event came last: a load
+    // event of the page before (about:blank coming up late) must not end the wait for the next.
+    QString mainLoader_;
+    QString loadedLoader_;
     QStringList problems_;
 };
 

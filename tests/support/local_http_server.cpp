@@ -9,7 +9,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
+#include <QVector>
+#include <QPair>
 
 #include <future>
 
@@ -50,7 +53,18 @@ struct LocalHttpServer::Impl : QThread {
     QString root;
     mutable QMutex mutex;
     QStringList log;
+    QVector<QPair<QString, int>> delays;
     std::promise<quint16> ready;
+
+    // The delay of a request: 0 none, negative never answered.
+    int delayOf(const QString& path) const
+    {
+        QMutexLocker lock(&mutex);
+        for (const auto& d : delays)
+            if (path.contains(d.first))
+                return d.second;
+        return 0;
+    }
 
     void run() override
     {
@@ -82,6 +96,7 @@ struct LocalHttpServer::Impl : QThread {
         }
         const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
         QByteArray reply;
+        int delay = 0;
         if (first.size() < 2 || first[0] != "GET") {
             reply = response(405, "Method Not Allowed", {}, {});
         } else {
@@ -94,6 +109,7 @@ struct LocalHttpServer::Impl : QThread {
                 QMutexLocker lock(&mutex);
                 log << path;
             }
+            delay = delayOf(path);
             const QString clean = QDir::cleanPath(path);
             const QString file = root + clean;
             if (path == QLatin1String("/favicon.ico")) {
@@ -106,6 +122,15 @@ struct LocalHttpServer::Impl : QThread {
                 reply = f.open(QIODevice::ReadOnly) ? response(200, "OK", contentType(file), f.readAll())
                                                     : response(404, "Not Found", "text/plain", "not found");
             }
+        }
+        if (delay < 0)
+            return; // held until the browser gives up or the server ends
+        if (delay > 0) {
+            QTimer::singleShot(delay, s, [s, reply] {
+                s->write(reply);
+                s->disconnectFromHost();
+            });
+            return;
         }
         s->write(reply);
         s->disconnectFromHost();
@@ -149,6 +174,18 @@ void LocalHttpServer::clearRequests()
 {
     QMutexLocker lock(&d_->mutex);
     d_->log.clear();
+}
+
+void LocalHttpServer::delayRequests(const QString& pathPart, int ms)
+{
+    QMutexLocker lock(&d_->mutex);
+    d_->delays.append({pathPart, ms});
+}
+
+void LocalHttpServer::clearDelays()
+{
+    QMutexLocker lock(&d_->mutex);
+    d_->delays.clear();
 }
 
 } // namespace vxtest

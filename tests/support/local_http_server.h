@@ -23,6 +23,10 @@ public:
     // The decoded paths of the requests so far, in order.
     QStringList requests() const;
     void clearRequests();
+    // Answers the requests whose decoded path contains pathPart only after ms milliseconds, or
+    // never when ms is negative: a slow machine or network, for tests of waiting for a page.
+    void delayRequests(const QString& pathPart, int ms);
+    void clearDelays();
 
     struct Impl;
 

@@ -135,8 +135,9 @@ protected:
     void SetUp() override
     {
         // Only a machine without the browser skips; a browser that does not come up fails.
-        if (skipReason_ == "chromium not found")
+        if (skipReason_ == "chromium not found") {
             GTEST_SKIP() << skipReason_;
+        }
         ASSERT_TRUE(skipReason_.empty()) << skipReason_;
         savedSettings_ = Settings::aconfig;
         savedFov_ = Settings::fovconfig;
@@ -166,23 +167,30 @@ protected:
     // Opens the page and waits until the viewer shows its scene with every tile it asked for.
     static bool open(const QString& url)
     {
-        if (!browser_->navigate(url))
+        const testing::AssertionResult loaded = browser_->load(url);
+        if (!loaded) {
+            ADD_FAILURE() << loaded.message();
             return false;
-        if (browser_->waitFor(QStringLiteral("%1 && %1.node").arg(kViewer), 10000) && settle())
-            return true;
-        ADD_FAILURE() << "the viewer did not show " << url.toStdString() << ": "
-                      << browser_->problems().join('\n').toStdString();
-        return false;
+        }
+        const testing::AssertionResult shown =
+            browser_->waitUntil(QStringLiteral("%1 && %1.node").arg(kViewer), "the viewer's first scene of " + url.toStdString());
+        if (!shown) {
+            ADD_FAILURE() << shown.message();
+            return false;
+        }
+        return settle();
     }
 
+    // Waits until the picture in view is complete, then for it to reach the screen.
     static bool settle()
     {
-        const bool idle =
-            browser_->waitFor(QStringLiteral("%1.ready()").arg(kViewer), 10000);
-        // Two frames, so the last drawing has reached the screen.
-        browser_->evaluate(QStringLiteral("new Promise(function(r){ requestAnimationFrame(function(){ "
-                                          "requestAnimationFrame(function(){ r(true); }); }); })"));
-        return idle;
+        const testing::AssertionResult ready =
+            browser_->waitUntil(QStringLiteral("%1.ready()").arg(kViewer), "the viewer's complete picture");
+        if (!ready) {
+            ADD_FAILURE() << ready.message();
+        }
+        browser_->nextFrames();
+        return bool(ready);
     }
 
     static QJsonValue eval(const QString& js)

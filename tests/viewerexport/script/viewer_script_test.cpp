@@ -330,7 +330,7 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
         for (int step = 0; step < 2; ++step) {
             const bool hide = shown == (step == 0);
             // The little-planet intro runs for 3.5 s.
-            ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer), 6000));
+            ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer)));
             EXPECT_EQ(eval(kToolbarInView).toInt(), hide ? 1 : 0) << "before step " << step;
             const QJsonObject r =
                 eval(QStringLiteral("(function(){ var e = %1.get('%2'); if (!e || e.dom.style.display == 'none') "
@@ -340,14 +340,16 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
                     .toObject();
             ASSERT_TRUE(r.contains("x")) << (hide ? "no hide button" : "no show button") << " in view";
             browser_->click(r.value("x").toDouble(), r.value("y").toDouble());
-            EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1), 6000))
+            EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1)))
                 << (hide ? "the toolbar stays in view" : "the toolbar stays hidden");
         }
         if (!shown)
             return;
         // The arrow and zoom buttons act while they are held (once the toolbar has come to rest).
-        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer), 3000));
-        browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 600); })")); // CSS transitions
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer)));
+        ASSERT_TRUE(browser_->waitUntil(QStringLiteral("document.getAnimations().every(function(a){"
+                                                       " return !(a instanceof CSSTransition) || a.playState != 'running'; })"),
+                                        "the toolbar's CSS transitions to end"));
         for (int type : {1, 5}) {
             const QJsonObject at =
                 eval(QStringLiteral("(function(){ var b = %1.get('toolbar').buttons.filter(function(b){ return b.type == %2; })[0];"
@@ -362,7 +364,7 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
             const QString moved = type == 1
                 ? QStringLiteral("((%1 - %2.getView().pan + 540) % 360) - 180 > 1").arg(pan0).arg(kViewer)
                 : QStringLiteral("%1.getView().hfov < %2 - 1").arg(kViewer).arg(hfov0);
-            browser_->waitFor(moved, 5000);
+            browser_->waitFor(moved);
             browser_->mouseUp(at.value("x").toDouble(), at.value("y").toDouble());
             const double pan1 = viewValue("pan"), hfov1 = viewValue("hfov");
             if (type == 1) {
@@ -371,7 +373,9 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
             } else {
                 EXPECT_LT(hfov1, hfov0 - 1) << "the zoom-in button narrows the view";
             }
-            browser_->evaluate(QStringLiteral("new Promise(function(r){ setTimeout(r, 100); })"));
+            // A few frames of the page, in which a button still acting would move the view.
+            browser_->nextFrames();
+            browser_->nextFrames();
             EXPECT_NEAR(viewValue("hfov"), hfov1, 0.5) << "the button stops acting when released";
             EXPECT_NEAR(viewValue("pan"), pan1, 0.5) << "the button stops acting when released";
         }
@@ -389,7 +393,7 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
             " return {hidden: hidden.length, kept: kept.length, order: Math.max.apply(null, hidden.concat(-1)) <="
             " Math.min.apply(null, kept.concat(99)), inside: inside, width: w}; })()")
                                 .arg(kViewer);
-        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.get('toolbar').dom.clientWidth <= 320").arg(kViewer), 2000));
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.get('toolbar').dom.clientWidth <= 320").arg(kViewer)));
         settle(); // the layout follows the size at the next frame
         const QJsonObject narrow = eval(fits).toObject();
         browser_->command(QStringLiteral("Emulation.setDeviceMetricsOverride"),
@@ -456,17 +460,17 @@ TEST_F(ViewerScript, InfoHotspotTogglesItsBoxAndLinksOpenOnlySafeScenes)
         EXPECT_NEAR(infoAt.value("x").toDouble(), 512 - 512 * std::tan(M_PI / 6), 3);
         EXPECT_NEAR(infoAt.value("y").toDouble(), 320, 3);
         browser_->click(infoAt.value("x").toDouble(), infoAt.value("y").toDouble());
-        ASSERT_TRUE(browser_->waitFor(boxShown, 2000));
+        ASSERT_TRUE(browser_->waitFor(boxShown));
         EXPECT_TRUE(eval(QStringLiteral("document.querySelector('[data-id=hsinfo0]').innerHTML"))
                         .toString()
                         .contains(QString::fromUtf8("<b>Caf\xC3\xA9</b> <i>innen</i>")));
         EXPECT_EQ(eval(QStringLiteral("%1.currentMBId").arg(kViewer)).toString(), QStringLiteral("hsinfo0"));
         browser_->click(infoAt.value("x").toDouble(), infoAt.value("y").toDouble());
-        EXPECT_TRUE(browser_->waitFor("!" + boxShown, 2000)) << "a second click hides the box";
+        EXPECT_TRUE(browser_->waitFor("!" + boxShown)) << "a second click hides the box";
 
         const QJsonObject linkAt = eval(hotspotCentre.arg(kViewer).arg(1)).toObject();
         browser_->click(linkAt.value("x").toDouble(), linkAt.value("y").toDouble());
-        EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'scene2'").arg(kViewer), 5000));
+        EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'scene2'").arg(kViewer)));
         EXPECT_TRUE(settle());
         EXPECT_EQ(eval(QStringLiteral("%1.hotspotList.length").arg(kViewer)).toInt(), 0);
 

@@ -96,7 +96,7 @@ TEST_F(ViewerScript, TourSwitchesScenesAndShowsCaptionsAsText)
         const QJsonObject at = centreOf(next);
         ASSERT_FALSE(at.isEmpty()) << "the next-scene button is hidden";
         browser_->click(at.value("x").toDouble(), at.value("y").toDouble());
-        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'b'").arg(kViewer), 3000));
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'b'").arg(kViewer)));
         ASSERT_TRUE(settle());
         EXPECT_GT(meanAbsDifference(first, browser_->screenshot()), 40) << "another picture";
         // The gallery file lists the export written last first.
@@ -105,7 +105,7 @@ TEST_F(ViewerScript, TourSwitchesScenesAndShowsCaptionsAsText)
         // The strip opens with both thumbnails, the current one selected, captions as text.
         eval(QStringLiteral("%1.action('toggleGallery')").arg(kViewer));
         ASSERT_TRUE(browser_->waitFor(
-            QStringLiteral("%1.get('thumbnailGallery').visible && %1.runningTweens == 0").arg(kViewer), 2000));
+            QStringLiteral("%1.get('thumbnailGallery').visible && %1.runningTweens == 0").arg(kViewer)));
         const QJsonObject strip =
             eval(QStringLiteral("(function(){ var g = %1.get('thumbnailGallery'), items = g.dom.querySelectorAll('[data-entry]');"
                                 " return {n: items.length, h: g.dom.getBoundingClientRect().height,"
@@ -127,13 +127,13 @@ TEST_F(ViewerScript, TourSwitchesScenesAndShowsCaptionsAsText)
                      .arg(kViewer))
                 .toObject();
         browser_->click(thumb.value("x").toDouble(), thumb.value("y").toDouble());
-        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'a'").arg(kViewer), 3000));
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'a'").arg(kViewer)));
         ASSERT_TRUE(settle());
         const int cached = eval(QStringLiteral("%1.tileCacheSize()").arg(kViewer)).toInt();
         double slowest = 0;
         for (int i = 0; i < 10; ++i) {
             eval(QStringLiteral("%1.gallery().set(%1.gallery().next())").arg(kViewer));
-            ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == '%2'").arg(kViewer, i % 2 ? "a" : "b"), 3000));
+            ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == '%2'").arg(kViewer, i % 2 ? "a" : "b")));
             ASSERT_TRUE(settle());
             slowest = std::max(slowest, eval(QStringLiteral("%1.lastSwitchMs").arg(kViewer)).toDouble());
             EXPECT_LE(eval(QStringLiteral("%1.tileCacheSize()").arg(kViewer)).toInt(), cached) << "switch " << i;
@@ -163,7 +163,7 @@ TEST_F(ViewerScript, MapMarkersSwitchScenesWithoutTheTileHost)
     ASSERT_TRUE(open(pageUrl("map", "a.html", true)));
     ASSERT_TRUE(eval(QStringLiteral("!!%1.map()").arg(kViewer)).toBool());
     eval(QStringLiteral("%1.action('toggleMap')").arg(kViewer));
-    ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.get('map').visible && %1.runningTweens == 0").arg(kViewer), 2000));
+    ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.get('map').visible && %1.runningTweens == 0").arg(kViewer)));
     settle();
     const QJsonObject m =
         eval(QStringLiteral("(function(){ var out = {n: 0}; %1.get('map').dom.querySelectorAll('img[data-entry]').forEach("
@@ -176,8 +176,8 @@ TEST_F(ViewerScript, MapMarkersSwitchScenesWithoutTheTileHost)
     // Entry 0 is b (the export written last), entry 1 is a, which lies further west.
     EXPECT_LT(m.value("x1").toDouble(), m.value("x0").toDouble());
     browser_->click(m.value("x0").toDouble(), m.value("y0").toDouble());
-    EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'b'").arg(kViewer), 3000));
-    EXPECT_TRUE(browser_->waitFor(QStringLiteral("!%1.get('map').visible").arg(kViewer), 3000)) << "the map stays open";
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.node.id == 'b'").arg(kViewer)));
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("!%1.get('map').visible").arg(kViewer))) << "the map stays open";
 }
 
 TEST_F(ViewerScript, CompassTurnsWithTheViewAndItsClickFacesNorth)
@@ -215,7 +215,7 @@ TEST_F(ViewerScript, CompassTurnsWithTheViewAndItsClickFacesNorth)
     keep(at90.scaled(240, 240), "viewer_compass_pan90.png");
     EXPECT_GT(meanAbsDifference(at0, at90), 5) << "the needle stays put";
     browser_->click(area.center().x(), area.center().y());
-    EXPECT_TRUE(browser_->waitFor(QStringLiteral("Math.abs(%1.getView().pan - 150) <= 1").arg(kViewer), 2000))
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("Math.abs(%1.getView().pan - 150) <= 1").arg(kViewer)))
         << "pan " << viewValue("pan");
     settle();
     keep(browser_->screenshot().copy(area).scaled(240, 240), "viewer_compass_north.png");
@@ -258,7 +258,7 @@ TEST_F(ViewerScript, ContextMenuTranslatesHidesAndRunsItsEntries)
         ASSERT_TRUE(open(pageUrl("menu", "menu.html", c.http)));
         ASSERT_EQ(eval(QStringLiteral("navigator.language.slice(0, 2)")).toString(), QLatin1String(c.lang));
         rightClick(*browser_, 300, 200);
-        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.shown").arg(items), 2000));
+        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.shown").arg(items)));
         const QJsonObject m = eval(items).toObject();
         const QStringList shown = m.value("items").toString().split('|');
         keep(browser_->screenshot(), std::string("viewer_menu_") + c.lang + ".png");
@@ -275,7 +275,7 @@ TEST_F(ViewerScript, ContextMenuTranslatesHidesAndRunsItsEntries)
                          .arg(kViewer))
                     .toObject();
         browser_->click(custom.value("x").toDouble(), custom.value("y").toDouble());
-        EXPECT_TRUE(browser_->waitFor(QStringLiteral("document.title == 'vx-custom'"), 1000));
+        EXPECT_TRUE(browser_->waitFor(QStringLiteral("document.title == 'vx-custom'")));
         EXPECT_FALSE(eval(QStringLiteral("%1.shown").arg(items)).toObject().value("shown").toBool());
     }
     browser_->command(QStringLiteral("Emulation.setUserAgentOverride"),
@@ -355,11 +355,11 @@ TEST_F(ViewerScript, SoundStartsAtTheFirstClickAndItsButtonPausesIt)
     ASSERT_TRUE(open(pageUrl("audio", "sound.html", true)));
     browser_->click(512, 300);
     const QString audio = QStringLiteral("(%1.get('gAudio') || %1.get('lAudio'))").arg(kViewer);
-    EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.isPlaying()").arg(audio), 3000));
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1.isPlaying()").arg(audio)));
     const QJsonObject b = centreOf(QStringLiteral("audiobutton"));
     ASSERT_FALSE(b.isEmpty());
     browser_->click(b.value("x").toDouble(), b.value("y").toDouble());
-    EXPECT_TRUE(browser_->waitFor(QStringLiteral("!%1.isPlaying()").arg(audio), 1000));
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("!%1.isPlaying()").arg(audio)));
 }
 
 TEST_F(ViewerScript, LittlePlanetIntroAndMenuEntryShowTheNadir)
@@ -392,8 +392,8 @@ TEST_F(ViewerScript, LittlePlanetIntroAndMenuEntryShowTheNadir)
                       {{"identifier", added.value(QLatin1String("identifier"))}});
     ASSERT_TRUE(opened);
     keep(browser_->screenshot(), "viewer_planet_intro.png");
-    EXPECT_TRUE(browser_->waitFor(QStringLiteral("window.vxMaxFisheye > 0.5"), 6000)) << "the intro never showed the nadir";
-    ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0 && !%1.anim").arg(kViewer), 6000));
+    EXPECT_TRUE(browser_->waitFor(QStringLiteral("window.vxMaxFisheye > 0.5"))) << "the intro never showed the nadir";
+    ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0 && !%1.anim").arg(kViewer)));
     settle();
     EXPECT_EQ(eval(QStringLiteral("%1.fisheyeDistortion()").arg(kViewer)).toDouble(), 0);
 
@@ -407,7 +407,7 @@ TEST_F(ViewerScript, LittlePlanetIntroAndMenuEntryShowTheNadir)
     ASSERT_FALSE(item.isEmpty()) << "no little-planet entry over http";
     browser_->click(item.value("x").toDouble(), item.value("y").toDouble());
     ASSERT_TRUE(browser_->waitFor(
-        QStringLiteral("%1.fisheyeDistortion() == 1 && %1.runningTweens == 0 && !%1.anim").arg(kViewer), 4000));
+        QStringLiteral("%1.fisheyeDistortion() == 1 && %1.runningTweens == 0 && !%1.anim").arg(kViewer)));
     settle();
     const QImage planet = browser_->screenshot();
     keep(planet, "viewer_planet.png");

@@ -64,12 +64,14 @@ protected:
     void SetUp() override
     {
         vxtest::StreamImageTest::SetUp();
-        if (!QFileInfo::exists(VX_BIN_DIR "/VexoraViewer/vexoViewer.js"))
+        if (!QFileInfo::exists(VX_BIN_DIR "/VexoraViewer/vexoViewer.js")) {
             GTEST_SKIP() << "the viewer script is not in the program folder";
+        }
         std::string error;
         if (!browser.start(error)) {
-            if (error == "chromium not found")
+            if (error == "chromium not found") {
                 GTEST_SKIP() << error;
+            }
             FAIL() << error;
         }
         ASSERT_TRUE(dir.isValid());
@@ -79,15 +81,14 @@ protected:
     void checkPage(const QString& page, const std::string& keepName)
     {
         ASSERT_TRUE(QFileInfo::exists(page)) << page.toStdString();
-        ASSERT_TRUE(browser.navigate(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)));
-        ASSERT_TRUE(browser.waitFor(QStringLiteral("%1 && %1.node").arg(kViewer), 10000))
-            << browser.problems().join('\n').toStdString();
-        settle();
+        ASSERT_TRUE(browser.load(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)));
+        ASSERT_TRUE(browser.waitUntil(QStringLiteral("%1 && %1.node").arg(kViewer), "the viewer's first scene"));
+        ASSERT_TRUE(settle());
         const QImage first = browser.screenshot();
         first.save(QString::fromStdString(vxtest::testOutputDir() + "/" + keepName + ".png"));
         EXPECT_GT(lumaSpread(first), 15) << "a blank page";
         browser.drag(700, 320, 450, 300, 10);
-        settle();
+        ASSERT_TRUE(settle());
         const QImage dragged = browser.screenshot();
         dragged.save(QString::fromStdString(vxtest::testOutputDir() + "/" + keepName + "_dragged.png"));
         EXPECT_GT(meanDifference(first, dragged), 8) << "the drag did not move the picture";
@@ -95,11 +96,13 @@ protected:
         EXPECT_TRUE(browser.problems().isEmpty()) << browser.problems().join('\n').toStdString();
     }
 
-    void settle()
+    // The picture in view complete and on the screen.
+    testing::AssertionResult settle()
     {
-        browser.waitFor(QStringLiteral("%1.ready()").arg(kViewer), 10000);
-        browser.evaluate(QStringLiteral("new Promise(function(r){ requestAnimationFrame(function(){ "
-                                        "requestAnimationFrame(function(){ r(true); }); }); })"));
+        testing::AssertionResult ready =
+            browser.waitUntil(QStringLiteral("%1.ready()").arg(kViewer), "the viewer's complete picture");
+        browser.nextFrames();
+        return ready;
     }
 
     vxtest::HeadlessBrowser browser;
