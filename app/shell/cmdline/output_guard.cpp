@@ -82,7 +82,10 @@ QString outputProblem(const QString& output, const QStringList& inputs)
 QString viewerProblem(const QString& page, const QStringList& inputs)
 {
     const QString folder = QFileInfo(page).absolutePath();
-    if (!QFileInfo(folder).isDir())
+    const QFileInfo place(folder);
+    if (place.exists() && !place.isDir())
+        return text("%1 is not a folder").arg(shown(folder));
+    if (!place.isDir())
         return text("The folder %1 does not exist").arg(shown(folder));
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return text("The folder %1 cannot be written").arg(shown(folder));

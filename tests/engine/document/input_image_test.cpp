@@ -192,9 +192,10 @@ TEST(InputImageSize, TooSmallToStitch)
         image.fullImage = new PanoImage(c.w, c.h, tPixelType::pixRGBA8);
         EXPECT_EQ(image.refuseIfTooSmall(), c.refused);
         EXPECT_EQ(image.loadResult, c.refused ? cbl::imgIOTooSmall : cbl::imgIOOk);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_NE(image.failureText().find(std::to_wstring(c.w) + L" x " + std::to_wstring(c.h)),
                       std::wstring::npos);
+        }
     }
 }
 
