@@ -89,3 +89,9 @@ bool FileExists(std::wstring path)
     const QFileInfo info(QString::fromStdWString(path));
     return info.exists() && info.isFile();
 }
+
+bool isSpecialFile(const std::wstring& path)
+{
+    const QFileInfo info(QString::fromStdWString(path));
+    return info.exists() && !info.isFile();
+}

@@ -18,3 +18,6 @@ int64_t freeSpaceOnDrive(const wchar_t* path);
 
 // True only for an existing regular file (false for folders).
 bool FileExists(std::wstring path);
+// True for something that exists and is no regular file (links followed): a folder, FIFO,
+// device or socket, which a reader must not open.
+bool isSpecialFile(const std::wstring& path);

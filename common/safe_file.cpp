@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +17,18 @@ std::string encodePath(const wchar_t* path)
     return QFile::encodeName(QString::fromWCharArray(path)).toStdString();
 }
 
+bool SafeFile::canReplace(const std::string& target)
+{
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
 FILE* SafeFile::open(const std::string& target, int mode)
 {
     discard();
-    if (target.empty())
+    if (target.empty() || !canReplace(target))
         return nullptr;
     const size_t slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -46,7 +55,7 @@ FILE* SafeFile::open(const std::string& target, int mode)
 FILE* SafeFile::openAs(const std::string& target, const std::string& temp)
 {
     discard();
-    if (target.empty() || temp.empty())
+    if (target.empty() || temp.empty() || !canReplace(target))
         return nullptr;
     file_ = std::fopen(temp.c_str(), "wb");
     if (!file_) {
@@ -76,7 +85,8 @@ bool SafeFile::commit(bool sync)
         good = std::fclose(file_) == 0 && good;
         file_ = nullptr;
     }
-    if (good && std::rename(temp_.c_str(), target_.c_str()) == 0) {
+    // Checked again: the target may have been replaced while the file was written.
+    if (good && canReplace(target_) && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         temp_.clear();
         return true;
     }

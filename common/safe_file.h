@@ -14,12 +14,17 @@ public:
     // For files others must read too; mkstemp alone makes them owner-only.
     static constexpr int kReadableByAll = 0644;
 
+    // True when target is missing or a regular file (links followed): only those are ever
+    // replaced, never a device, a FIFO, a folder or a socket.
+    static bool canReplace(const std::string& target);
+
     SafeFile() = default;
     ~SafeFile() { discard(); }
     SafeFile(const SafeFile&) = delete;
     SafeFile& operator=(const SafeFile&) = delete;
 
-    // Creates a uniquely named temporary file for target; null on failure. A nonzero
+    // Creates a uniquely named temporary file for target; null on failure, also when target
+    // exists and is not a regular file (canReplace). A nonzero
     // mode replaces the temporary file's owner-only permissions.
     FILE* open(const std::string& target, int mode = 0);
     // The same with a fixed temporary name, replaced if it exists; a stale one that
@@ -30,7 +35,7 @@ public:
     // Closes the stream but keeps the temporary file, for writers that reopen it by path.
     void closeFile();
     // Flushes (to disk too when sync) an open stream, closes it and renames; false, with
-    // nothing left behind, on any failure. Temporary copies skip the sync: they do not
+    // nothing left behind, on any failure (a target that became a special file among them). Temporary copies skip the sync: they do not
     // outlive a crash.
     bool commit(bool sync);
     // Closes and removes the temporary file; the target is not touched.

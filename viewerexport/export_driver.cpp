@@ -74,6 +74,7 @@ void setExportDialogFactory(ExportDialogFactory factory)
 int showDialog(_VXAQTVRRecord* record)
 {
     ViewerProperties& p = viewerProps;
+    const UnattendedMessages unattended(record && record->noDialog != 0);
     Settings::init(record);
     p.dialogAccepted = false;
     p.panoWidth = record ? record->width : 0;
@@ -146,6 +147,7 @@ int executeSave(_VXAQTVRRecord* record)
     ViewerProperties& p = viewerProps;
     if (!p.dialogAccepted || !record)
         return 0;
+    const UnattendedMessages unattended(record->noDialog != 0);
     p.dialogAccepted = false;
 
     if (!FileExists(getVexoViewerJSPath()))

@@ -25,6 +25,20 @@ using BrowserHook = std::function<void(const QUrl& url)>;
 void setMessageHook(MessageHook hook);
 void setBrowserHook(BrowserHook hook);
 
+// An export without its dialog (the command line) has nobody to answer: while one of these
+// is alive with on, every message goes to stderr instead of a box and answers by itself, a
+// question with No.
+class UnattendedMessages {
+public:
+    explicit UnattendedMessages(bool on);
+    ~UnattendedMessages();
+    UnattendedMessages(const UnattendedMessages&) = delete;
+    UnattendedMessages& operator=(const UnattendedMessages&) = delete;
+
+private:
+    bool previous_;
+};
+
 // Texts are shown as plain text: paths in them never become markup.
 int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text);
 void openInBrowser(const QUrl& url);

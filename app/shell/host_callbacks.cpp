@@ -9,6 +9,7 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/toolbox/toolbox_dialog.h"
 #include "common/palloc.h"
+#include "common/printable_text.h"
 #include "common/path_utils.h"
 #include "engine/document/editing/effects_host.h"
 #include "engine/document/global_config.h"
@@ -61,7 +62,7 @@ bool answerAlone()
 void toStderr(const wchar_t* title, const wchar_t* message)
 {
     const QString line = title && *title ? text(title) + QStringLiteral(": ") + text(message) : text(message);
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    const QByteArray bytes = (cbl::printableText(line) + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
     std::fflush(stderr);
 }

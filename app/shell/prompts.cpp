@@ -1,6 +1,7 @@
 #include "app/shell/prompts.h"
 
 #include "app/shell/host_callbacks.h"
+#include "common/printable_text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,6 +12,14 @@
 
 namespace cbl::prompts {
 namespace {
+
+// An unattended box: one line on stderr, nothing in it that could drive a terminal.
+void toStderr(const QString& title, const QString& text)
+{
+    const QByteArray line = printableText(title + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
 
 QString qtOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
                    QString* selectedFilter)
@@ -50,7 +59,7 @@ QMessageBox::StandardButton qtBox(QWidget* parent, QMessageBox::Icon icon, const
                                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     if (host::unattended()) {
-        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        toStderr(title, text);
         return (buttons & QMessageBox::No) ? QMessageBox::No : defaultButton;
     }
     QMessageBox message(icon, title, text, buttons, parent);
@@ -62,7 +71,7 @@ int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
              const QVector<ChoiceButton>& buttons)
 {
     if (host::unattended()) {
-        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        toStderr(title, text);
         return -1;
     }
     QMessageBox message(icon, title, text, QMessageBox::NoButton, parent);
@@ -76,7 +85,7 @@ int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 bool qtNote(QWidget* parent, const QString& title, const QString& text, const QString& checkText)
 {
     if (host::unattended()) {
-        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+        toStderr(title, text);
         return false;
     }
     QMessageBox message(QMessageBox::Information, title, text, QMessageBox::Ok, parent);

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 
 #include <cmath>
@@ -138,6 +139,23 @@ void takeMetadata(InputImage* target, InputImage* replacement)
     replacement->metadata.resolution = 72.0;
 }
 
+// Why the image at path did not load; image is null when it was never tried or ran out of memory.
+std::wstring failureOf(const InputImage* image, const std::wstring& path)
+{
+    // A loaded image at the failure is one whose preparation threw: memory ran out.
+    if (image && image->loadResult == imgIOOk)
+        return loadResultReason(imgIOLoadError) + L": " +
+               QCoreApplication::translate("InputImage", "not enough memory").toStdWString();
+    if (image)
+        return image->failureText();
+    const QFileInfo info(QString::fromStdWString(path));
+    if (!info.exists())
+        return loadResultReason(imgIOFileNotFound);
+    if (!info.isFile())
+        return loadResultReason(imgIONotAFile);
+    return loadResultReason(imgIOLoadError);
+}
+
 } // namespace
 
 void PanoramaBase::takeGeotag(const InputImage* image)
@@ -236,6 +254,7 @@ bool PanoramaBase::loadImages(std::vector<std::wstring>& files, bool rotateByExi
                 return;
             }
             if (!FileExists(files[static_cast<size_t>(a)])) {
+                std::lock_guard<std::mutex> lock(loadLock);
                 loadErrorAt = a;
             } else {
                 const _RawLoadOptions* raw =
@@ -244,6 +263,10 @@ bool PanoramaBase::loadImages(std::vector<std::wstring>& files, bool rotateByExi
                 IOProgress::imageProgress = 0.0f;
                 image = new InputImage(files[static_cast<size_t>(a)], raw, options->sourceVersion);
                 loadedImages[static_cast<size_t>(a)] = image;
+                // Documents of the document kind take any size; the stitching kinds need pixels
+                // for the detector.
+                if (panoramaType != 1)
+                    image->refuseIfTooSmall();
                 if (image->loadResult != imgIOOk) {
                     std::lock_guard<std::mutex> lock(loadLock);
                     loadErrorAt = a;
@@ -278,6 +301,10 @@ bool PanoramaBase::loadImages(std::vector<std::wstring>& files, bool rotateByExi
     debug_message("load images: %d ms", static_cast<int>(Timer::sinceStart()));
 
     const int failed = loadErrorAt.load();
+    lastLoadFailure = LoadFailure();
+    if (failed >= 0 && failed < n)
+        lastLoadFailure = {files[static_cast<size_t>(failed)],
+                           failureOf(loadedImages[static_cast<size_t>(failed)], files[static_cast<size_t>(failed)])};
     if (!silent && failed >= 0 && failed < n) {
         const InputImage* image = loadedImages[static_cast<size_t>(failed)];
         showImageLoadError(files[static_cast<size_t>(failed)], image ? image->loadResult : imgIOLoadError);

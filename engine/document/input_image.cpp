@@ -1,9 +1,14 @@
 #include "engine/document/input_image.h"
 
+#include "common/file_utils.h"
 #include "engine/document/editing/img_history.h"
 #include "engine/features/image_match.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/metadata/exif_info.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <new>
 
 namespace cbl {
 
@@ -20,7 +25,47 @@ PanoImage* copyVersion(const PanoImage* source)
     return copy;
 }
 
+QString text(const char* source) { return QCoreApplication::translate("InputImage", source); }
+
 } // namespace
+
+LoadFailure lastLoadFailure;
+
+std::wstring loadResultReason(tImageIOResult result)
+{
+    switch (result) {
+    case imgIOOk: return std::wstring();
+    case imgIOFileNotFound: return text("file not found").toStdWString();
+    case imgIONotAFile: return text("not a regular file").toStdWString();
+    case imgIOUnknownFormat: return text("unknown image format").toStdWString();
+    case imgIOTooLarge: return text("the image is too large").toStdWString();
+    case imgIOTooSmall: return text("the image is too small to stitch").toStdWString();
+    case imgIOLoadError: break;
+    }
+    return text("the image could not be read").toStdWString();
+}
+
+std::wstring InputImage::failureText() const
+{
+    const std::wstring reason = loadResultReason(loadResult);
+    return loadDetail.empty() ? reason : reason + L": " + loadDetail;
+}
+
+bool InputImage::refuseIfTooSmall()
+{
+    if (loadResult != imgIOOk || !fullImage)
+        return false;
+    const int w = fullImage->width, h = fullImage->height;
+    if (w >= kSmallestStitchSide && h >= kSmallestStitchSide)
+        return false;
+    loadResult = imgIOTooSmall;
+    loadDetail = text("%1 x %2 pixels, at least %3 on each side are needed")
+                     .arg(w)
+                     .arg(h)
+                     .arg(kSmallestStitchSide)
+                     .toStdWString();
+    return true;
+}
 
 InputImage::InputImage() : history(std::make_unique<ImgHistory>()) {}
 
@@ -29,6 +74,11 @@ InputImage::InputImage(const std::wstring& fileName, const _RawLoadOptions* rawO
 {
     try {
         load(fileName, rawOptions, sourceVersion);
+    } catch (const std::bad_alloc&) {
+        delete fullImage;
+        fullImage = nullptr;
+        loadResult = imgIOLoadError;
+        loadDetail = text("not enough memory").toStdWString();
     } catch (...) {
         delete fullImage;
         fullImage = nullptr;
@@ -38,13 +88,23 @@ InputImage::InputImage(const std::wstring& fileName, const _RawLoadOptions* rawO
 
 void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOptions, int sourceVersion)
 {
+    // Opening a FIFO or a device for reading could block for ever.
+    if (isSpecialFile(fileName)) {
+        loadResult = imgIONotAFile;
+        return;
+    }
     ImageReader reader;
     reader.fileName = fileName;
     reader.highBitDepth = true;
     reader.loadParameter = sourceVersion;
     if (!Formats || !Formats->loadImage(fileName, nullptr, nullptr, nullptr, &reader.options, nullptr, rawOptions,
                                         true, sourceVersion, nullptr, false)) {
-        loadResult = imgIOUnknownFormat;
+        loadResult = reader.options.sizeRefused ? imgIOTooLarge : imgIOUnknownFormat;
+        if (reader.options.sizeRefused) {
+            loadDetail = imageSizeProblem(reader.options.width, reader.options.height, 4);
+            if (loadDetail.empty())
+                loadDetail = text("%1 x %2 pixels").arg(reader.options.width).arg(reader.options.height).toStdWString();
+        }
         return;
     }
     reader.pixelType = static_cast<tPixelType>(reader.options.pixelType);
@@ -59,6 +119,10 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
     keepRawOptions(reader.options);
     try {
         fullImage = new PanoImage(reader);
+    } catch (const std::bad_alloc&) {
+        loadResult = imgIOLoadError;
+        loadDetail = text("not enough memory").toStdWString();
+        return;
     } catch (...) {
         loadResult = imgIOLoadError;
         return;

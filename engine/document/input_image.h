@@ -31,7 +31,25 @@ enum tImageIOResult : int32_t {
     imgIOFileNotFound = 1,
     imgIOLoadError = 2,     // recognised, but reading it or building the image failed
     imgIOUnknownFormat = 3, // no format plug-in recognised the file
+    imgIONotAFile = 4,      // a folder, FIFO or device: never opened
+    imgIOTooLarge = 5,      // the header's size is over the format host's limit
+    imgIOTooSmall = 6,      // fewer pixels on a side than stitching needs
 };
+
+// The smallest side of an image a panorama can be stitched from: below it the feature
+// detector finds nothing or works on empty images.
+constexpr int kSmallestStitchSide = 32;
+
+// Why an image was not loaded, for a message that names the file: "" for imgIOOk.
+std::wstring loadResultReason(tImageIOResult result);
+
+// The image a document's last loadImages stopped at and why (file empty when all loaded),
+// for runs that load silently and report themselves.
+struct LoadFailure {
+    std::wstring file;
+    std::wstring reason;
+};
+extern LoadFailure lastLoadFailure;
 
 class InputImage {
 public:
@@ -49,6 +67,7 @@ public:
     // header's users.
     std::unique_ptr<ImgHistory> history;
     tImageIOResult loadResult = imgIOOk;
+    std::wstring loadDetail; // what the load found wrong beyond loadResult, e.g. the size
     ImgMetadata metadata;
     bool selected = false;
     int32_t refCount = 0;
@@ -59,7 +78,8 @@ public:
     // Defaults only: a temporary wrapper sets fullImage to a borrowed image and clears it
     // again before it is destroyed.
     InputImage();
-    // Loads the file; never throws. The outcome is in loadResult, fullImage null on failure.
+    // Loads the file; never throws. The outcome is in loadResult (and loadDetail), fullImage
+    // null on failure.
     // sourceVersion: file version of the project the document came from (0 for a new one).
     InputImage(const std::wstring& fileName, const _RawLoadOptions* rawOptions, int sourceVersion);
     // Deep copy for layer and hotspot snapshots: versions, flags, keypoints (with empty
@@ -88,6 +108,11 @@ public:
     // when it lets go; the release that finds a count of 1 or less destroys the image.
     static void take(InputImage* image);
     static void release(InputImage* image);
+
+    // Marks a loaded image as too small to stitch (kSmallestStitchSide); false when it is not.
+    bool refuseIfTooSmall();
+    // loadResultReason with loadDetail.
+    std::wstring failureText() const;
 
 private:
     void load(const std::wstring& fileName, const _RawLoadOptions* rawOptions, int sourceVersion);

@@ -271,7 +271,10 @@ void PanoramaBase::showImageLoadError(const std::wstring& fileName, tImageIOResu
     switch (result) {
     case imgIOFileNotFound: source = "Datei %ls nicht gefunden!"; break;
     case imgIOUnknownFormat: source = "Unbekanntes Bildformat in Datei %ls !"; break;
-    case imgIOLoadError: source = "Fehler beim Laden von %ls !"; break;
+    case imgIOLoadError:
+    case imgIONotAFile:
+    case imgIOTooLarge:
+    case imgIOTooSmall: source = "Fehler beim Laden von %ls !"; break;
     default: return;
     }
     // The name is put in by replacement, so a '%' in a file name or translation is plain text.

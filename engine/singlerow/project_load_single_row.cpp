@@ -7,6 +7,7 @@
 #include "engine/document/projectfile/project_file.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/virtual_camera.h"
+#include "engine/imaging/formats/image_formats.h"
 #include "engine/singlerow/match_info.h"
 #include "engine/singlerow/old_sr_exposure_correction.h"
 #include "engine/singlerow/panorama_single_row.h"
@@ -455,6 +456,13 @@ int SingleRowLoad::readRendered()
             return ProjectFile::loadBroken;
         if (doc.importedPano())
             doc.CalcFOV(tPanoEditMode(5));
+        // The size comes from stored values: a damaged file must not make the render on
+        // opening allocate without bound.
+        _tmapping mapping;
+        int width = 0, height = 0;
+        doc.projectedRenderSize(width, height, &mapping);
+        if (width > 0 && height > 0 && !imageSizeProblem(width, height, 8).empty())
+            return ProjectFile::loadBroken;
         doc.render();
     }
     if (ProjectFile::canceled())

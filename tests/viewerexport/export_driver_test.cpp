@@ -448,6 +448,26 @@ TEST_F(ExportDriver, UnwritablePageStopsBeforeAnythingIsWritten)
     }
 }
 
+// Without its dialog nobody could answer a box: the folder error goes to stderr, the save fails.
+TEST_F(ExportDriver, NoDialogFolderErrorGoesToStderr)
+{
+    record_.noDialog = 1;
+    const QString page = dir_.path() + "/missing/tour.html";
+    setInitPath(page);
+    Settings::aconfig = program_.chosenSettings;
+    testing::internal::CaptureStderr();
+    const long result = dialogAndSave();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(program_.messages.empty()) << "no box is shown";
+    EXPECT_NE(err.find(("Die Datei " + page + " kann nicht geschrieben werden!").toStdString()), std::string::npos)
+        << err;
+    // The next export with its dialog shows its boxes again.
+    record_.noDialog = 0;
+    EXPECT_EQ(cbl::showMessage(cbl::MessageKind::critical, nullptr, "t", "x"), program_.answer);
+    EXPECT_EQ(program_.messages.size(), 1u);
+}
+
 TEST_F(ExportDriver, FailedParameterFileLeavesNoPage)
 {
     QDir().mkpath(out_ + "tour.js"); // the parameter file cannot replace a folder

@@ -1,6 +1,7 @@
 #include "app/shell/cmdline/cmdline.h"
 
 #include "app/shell/placeholders.h"
+#include "common/printable_text.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -74,7 +75,8 @@ void CmdLineProcessor::consoleLog(const wchar_t* format, ...)
     // vswprintf gives -1 and an unspecified buffer when the text does not fit.
     if (n < 0)
         buffer[sizeof buffer / sizeof buffer[0] - 1] = L'\0';
-    QString text = QString::fromWCharArray(buffer);
+    // File names and texts from files must not drive the terminal.
+    QString text = cbl::printableText(QString::fromWCharArray(buffer));
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     writeAll(stderr, text.toUtf8());

@@ -3,14 +3,17 @@
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/commands/command_frame.h"
 #include "app/shell/cmdline/exit_status.h"
+#include "app/shell/cmdline/output_guard.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/commands/pano_export.h"
 #include "app/shell/progress.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/cmdline/write_jpeg.h"
 #include "common/path_utils.h"
+#include "common/printable_text.h"
 #include "engine/document/global_config.h"
 #include "engine/document/image_saving.h"
+#include "engine/document/input_image.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
+#include <new>
 
 cbl::PanoramaBase* cmdPanorama = nullptr;
 
@@ -77,6 +81,7 @@ struct Outcome {
         if (status == cbl::exitStatus::success)
             status = failure;
     }
+    void fail(int failure, const QString& message) { fail(failure, message.toStdWString().c_str()); }
 };
 
 // Output paths resolve in the folder the program started in.
@@ -107,6 +112,17 @@ std::unique_ptr<cbl::PanoramaProject> newProject(int startMode)
 {
     const int number = PanoMain ? ++PanoMain->documentCount : 1;
     return std::make_unique<cbl::PanoramaProject>(L"Neues Panorama " + std::to_wstring(number), number, startMode);
+}
+
+// "Error loading images", with the file it stopped at and why.
+QString loadFailureMessage()
+{
+    const cbl::LoadFailure& failure = cbl::lastLoadFailure;
+    if (failure.file.empty())
+        return QStringLiteral("Error loading images");
+    return QStringLiteral("Error loading images: %1: %2")
+        .arg(cbl::printableName(QString::fromStdWString(failure.file)),
+             cbl::printableName(QString::fromStdWString(failure.reason)));
 }
 
 // The text of a reader's result, as the main window shows it.
@@ -210,6 +226,46 @@ bool asksForOutput(const CmdLineRun& run)
     return !run.jpegPath.empty() || !run.viewerPath.empty();
 }
 
+QStringList qtPaths(const std::vector<std::wstring>& paths)
+{
+    QStringList list;
+    for (const std::wstring& path : paths)
+        list << QString::fromStdWString(path);
+    return list;
+}
+
+// The source files of a loaded document, which its outputs must not replace either.
+std::vector<std::wstring> documentSources(const cbl::PanoramaBase& document)
+{
+    std::vector<std::wstring> files;
+    for (const cbl::InputImage* image : document.images)
+        if (image && image->fullImage && !image->fullImage->fileInfo.fileName.empty())
+            files.push_back(image->fullImage->fileInfo.fileName);
+    return files;
+}
+
+// Once per run, before anything is rendered: false, told, when an output would replace one
+// of sources or cannot be written.
+bool outputsAllowed(const CmdLineRun& run, const std::vector<std::wstring>& sources, Outcome& out)
+{
+    const QStringList inputs = qtPaths(sources);
+    const QString jpeg = QString::fromStdWString(absolutePath(run.jpegPath));
+    const QString viewer = QString::fromStdWString(absolutePath(run.viewerPath));
+    const QString jpegProblem = jpeg.isEmpty() ? QString() : cbl::cmdline::outputProblem(jpeg, inputs);
+    const QString viewerProblem = viewer.isEmpty() ? QString() : cbl::cmdline::viewerProblem(viewer, inputs);
+    if (jpegProblem.isEmpty() && viewerProblem.isEmpty())
+        return true;
+    if (!jpegProblem.isEmpty()) {
+        out.fail(cbl::exitStatus::outputFailed, jpegProblem);
+        out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+    }
+    if (!viewerProblem.isEmpty()) {
+        out.fail(cbl::exitStatus::outputFailed, viewerProblem);
+        out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+    }
+    return false;
+}
+
 // Combinations that can do nothing: told before anything is loaded.
 bool checkRequest(const CmdLineRun& run, bool haveInput, Outcome& out)
 {
@@ -260,6 +316,8 @@ int imageListRun(const CmdLineRun& run)
     }
 
     std::vector<std::wstring> files = inputFiles(run);
+    if (asksForOutput(run) && !outputsAllowed(run, files, out))
+        return out.status;
     cbl::globalConfig.importDir = extractFilePath(files.front());
     bool loaded = false;
     {
@@ -268,7 +326,7 @@ int imageListRun(const CmdLineRun& run)
         loaded = document->loadImages(files, cbl::globalConfig.exifAutoRotate, nullptr, cbl::globalConfig.mpsr, true);
         Progress::Close();
         if (!loaded)
-            out.fail(cbl::exitStatus::notLoaded, L"Error loading images");
+            out.fail(cbl::exitStatus::notLoaded, loadFailureMessage());
         if (document->status->stitchState == 1 && project->editor) {
             project->editor->mode = cbl::editImageOrder;
             project->editor->current = -1;
@@ -328,10 +386,19 @@ int projectRun(const CmdLineRun& run)
     Outcome out;
     if (!formatsReady(out))
         return out.status;
+    const std::vector<std::wstring> projectFile{absolutePath(run.projectPath)};
+    if (asksForOutput(run) && !outputsAllowed(run, projectFile, out))
+        return out.status;
     std::unique_ptr<cbl::PanoramaProject> project = openProject(run.projectPath, out);
     if (!project || !project->document)
         return out.status;
     cbl::PanoramaBase* document = project->document;
+    std::vector<std::wstring> sources = documentSources(*document);
+    sources.push_back(projectFile.front());
+    if (asksForOutput(run) && !outputsAllowed(run, sources, out)) {
+        keepOrClose(std::move(project), run.quit);
+        return out.status;
+    }
     auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document);
     if (multiRow && !multiRow->images.empty()) {
         cmdParameters params = run.params;
@@ -379,7 +446,18 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
     if (PanoMain)
         PanoMain->startupPending = false;
     const ConfigOverrides overrides;
-    return run.kind == CmdLineRun::Kind::project ? projectRun(run) : imageListRun(run);
+    // Whatever a step throws ends the run with a message, never the program with an abort.
+    try {
+        return run.kind == CmdLineRun::Kind::project ? projectRun(run) : imageListRun(run);
+    } catch (const std::bad_alloc&) {
+        consoleLog(L"%ls", L"Not enough memory: the run was stopped");
+    } catch (const std::exception& e) {
+        consoleLog(L"Error: %ls", cbl::printableName(QString::fromUtf8(e.what())).toStdWString().c_str());
+    }
+    cmdPanorama = nullptr;
+    Progress::Close();
+    quit = true;
+    return cbl::exitStatus::notLoaded;
 }
 
 void CmdLineProcessor::closeDocuments()

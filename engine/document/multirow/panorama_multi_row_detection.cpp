@@ -107,6 +107,12 @@ void detection_loop(int index, void* data)
         reloaded = true;
     }
     const double scale = doc.detectionScale;
+    // A sliver beside far larger images scales to no pixels: it stays without keypoints.
+    if (scale < 1.0 && (scaledSide(full->width, scale) < 1 || scaledSide(full->height, scale) < 1)) {
+        if (reloaded)
+            full->freeMemory();
+        return;
+    }
     std::unique_ptr<PanoImage> scaled;
     if (scale < 1.0)
         scaled.reset(full->scale(scaledSide(full->width, scale), scaledSide(full->height, scale), false, nullptr,

@@ -79,6 +79,9 @@ void copyCut(const std::wstring& name, wchar_t* out, size_t capacity)
 
 bool ProjectFile::readWholeFile(const std::wstring& path, std::string& bytes)
 {
+    // A FIFO or a device is never opened: reading it could block or never end.
+    if (!FileExists(path))
+        return false;
     QFile file(QString::fromStdWString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -91,6 +94,8 @@ bool ProjectFile::readWholeFile(const std::wstring& path, std::string& bytes)
 
 bool ProjectFile::isProject(const std::wstring& path)
 {
+    if (!FileExists(path))
+        return false;
     QFile file(QString::fromStdWString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;

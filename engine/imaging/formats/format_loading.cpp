@@ -1,13 +1,20 @@
 #include "engine/imaging/formats/image_formats.h"
 
+#include "common/file_utils.h"
 #include "common/path_utils.h"
+#include "common/pixel_types.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/color/color_profile.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/formats/format_host_services.h"
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/imaging/formats/io_progress.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -23,7 +30,33 @@ bool loadedAnswer(uint64_t answer)
     return value != format::kNotThisFormat && value != format::kBadFile;
 }
 
+// The bytes one pixel of the file's samples takes once loaded as RGBA; RGBA8 when unknown.
+int loadedPixelBytes(int32_t filePixelType)
+{
+    return 4 * std::max(1, getBitsPerSample(static_cast<tPixelType>(filePixelType)) / 8);
+}
+
 } // namespace
+
+std::wstring imageSizeProblem(int64_t width, int64_t height, int bytesPerPixel)
+{
+    const auto text = [](const char* source) { return QCoreApplication::translate("ImageFormats", source); };
+    if (width <= 0 || height <= 0)
+        return text("the image has no pixels (%1 x %2)").arg(width).arg(height).toStdWString();
+    constexpr int64_t rowLimit = VXRenderer::DiskStreamImgManager::kBlockBytes;
+    if (width > rowLimit / std::max(bytesPerPixel, 1))
+        return text("a row of %1 pixels is longer than the %2 bytes a row may take")
+            .arg(width)
+            .arg(rowLimit)
+            .toStdWString();
+    if (height > kMaxImagePixels / width)
+        return text("%1 x %2 pixels is more than the %3 megapixels an image may have")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxImagePixels / 1000000)
+            .toStdWString();
+    return std::wstring();
+}
 
 unsigned char* md_getline(void*, int y)
 {
@@ -132,6 +165,9 @@ bool ImageFormats::loadImage(const std::wstring& path, LineGetter getLine, LineU
     ImageLoadOptions scratch;
     ImageLoadOptions& out = options ? *options : scratch;
     out.reset();
+    // A FIFO or a device would block or never end in a plug-in's read.
+    if (isSpecialFile(path))
+        return false;
     try {
         _FormatRecord r;
         const int candidate = formatForExtension(getFileExtensionLA(path));
@@ -146,6 +182,13 @@ bool ImageFormats::loadImage(const std::wstring& path, LineGetter getLine, LineU
         }
         if (loadedId < 0)
             return false;
+        // Checked before anyone allocates pixels for what a header claims.
+        if (r.width > 0 && r.height > 0 && !imageSizeProblem(r.width, r.height, loadedPixelBytes(r.filePixelType)).empty()) {
+            out.width = r.width;
+            out.height = r.height;
+            out.sizeRefused = true;
+            return false;
+        }
 
         out.width = r.width;
         out.height = r.height;
@@ -175,7 +218,7 @@ bool ImageFormats::loadImage(const std::wstring& path, LineGetter getLine, LineU
 
 bool ImageFormats::tryXMPRead(const std::wstring& path, int id, char* buffer)
 {
-    if (!buffer || !isLoader(id))
+    if (!buffer || !isLoader(id) || isSpecialFile(path))
         return false;
     _FormatRecord r;
     defaultRecord(r);

@@ -113,6 +113,12 @@ private:
     std::vector<std::unique_ptr<QLibrary>> libraries_;
 };
 
+// The largest image the format host loads: a gigapixel (a 600-megapixel panorama fits), and
+// rows that fit one block of a stream image.
+constexpr int64_t kMaxImagePixels = int64_t(1) << 30;
+// Why an image of width x height with bytesPerPixel is not loaded; empty when it may be.
+std::wstring imageSizeProblem(int64_t width, int64_t height, int bytesPerPixel);
+
 // The program's format host; set by the shell once every plug-in is registered.
 extern ImageFormats* Formats;
 

@@ -27,6 +27,9 @@ struct ImageLoadOptions {
     _RawLoadOptions rawOptions;
     int32_t reserved1 = 0;   // set to 0 by every load
     int32_t reserved2 = 0;
+    // A format read the header, but the host refused its size (imageSizeProblem); width
+    // and height stay as the header gave them.
+    bool sizeRefused = false;
 
     // The state at the start of every load.
     void reset() { *this = ImageLoadOptions(); }

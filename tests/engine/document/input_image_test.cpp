@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -113,14 +118,21 @@ TEST_F(InputImageLoad, FailuresGiveTheirResultAndNoImage)
         {"probe refused", [](vxtest::recording::FormatSetup& e) { e.loadAnswer = 0; }, cbl::imgIOUnknownFormat},
         {"pixels unreadable", [](vxtest::recording::FormatSetup& e) { e.pixelLoadAnswer = 0; }, cbl::imgIOLoadError},
         {"empty size", [](vxtest::recording::FormatSetup& e) { e.width = 0; }, cbl::imgIOLoadError},
-        // 2^29 float pixels a row: the allocation fails without being tried.
-        {"allocation fails",
+        // 2^29 float pixels a row: refused from the header, before any allocation.
+        {"row too long",
          [](vxtest::recording::FormatSetup& e) {
              e.width = 1 << 29;
              e.height = 1;
              e.filePixelType = 4194304;
          },
-         cbl::imgIOLoadError},
+         cbl::imgIOTooLarge},
+        // What a 161-byte JPEG may claim: 3.6 gigapixels.
+        {"header too large",
+         [](vxtest::recording::FormatSetup& e) {
+             e.width = 60000;
+             e.height = 60000;
+         },
+         cbl::imgIOTooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +147,56 @@ TEST_F(InputImageLoad, FailuresGiveTheirResultAndNoImage)
     InputImage none(L"/photos/a.rec", nullptr, 0);
     EXPECT_EQ(none.loadResult, cbl::imgIOUnknownFormat);
     expectNoVersions(none);
+}
+
+// A header claiming more than the format host admits names its size; a FIFO or a folder is
+// never handed to a plug-in, which would block reading it.
+TEST_F(InputImageLoad, RefusedBeforeAnyPixelIsAllocated)
+{
+    answerBoth([](vxtest::recording::FormatSetup& e) {
+        e.width = 60000;
+        e.height = 60000;
+    });
+    InputImage huge(L"/photos/a.rec", nullptr, 0);
+    EXPECT_EQ(huge.loadResult, cbl::imgIOTooLarge);
+    EXPECT_NE(huge.failureText().find(L"60000 x 60000"), std::wstring::npos);
+    EXPECT_NE(huge.failureText().find(L"1073 megapixels"), std::wstring::npos);
+    EXPECT_TRUE(plugin->callsWith(11).size() >= 1);
+    for (const auto& call : plugin->callsWith(11))
+        EXPECT_EQ(call.record.propertiesOnly, 1) << "no pixel load was asked for";
+
+    QTemporaryDir dir;
+    const std::string fifo = QFile::encodeName(dir.filePath("pipe.rec")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const QString& special : {dir.filePath("pipe.rec"), dir.path()}) {
+        SCOPED_TRACE(special.toStdString());
+        plugin->reset();
+        InputImage image(special.toStdWString(), nullptr, 0);
+        EXPECT_EQ(image.loadResult, cbl::imgIONotAFile);
+        EXPECT_EQ(image.failureText(), L"not a regular file");
+        EXPECT_TRUE(plugin->callsWith(11).empty());
+        expectNoVersions(image);
+    }
+}
+
+TEST(InputImageSize, TooSmallToStitch)
+{
+    struct Case {
+        int w, h;
+        bool refused;
+    };
+    const Case cases[] = {{1, 1, true}, {5000, 3, true}, {31, 4000, true}, {32, 32, false}, {6000, 4000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        InputImage image;
+        image.fullImage = new PanoImage(c.w, c.h, tPixelType::pixRGBA8);
+        EXPECT_EQ(image.refuseIfTooSmall(), c.refused);
+        EXPECT_EQ(image.loadResult, c.refused ? cbl::imgIOTooSmall : cbl::imgIOOk);
+        if (c.refused) {
+            EXPECT_NE(image.failureText().find(std::to_wstring(c.w) + L" x " + std::to_wstring(c.h)),
+                      std::wstring::npos);
+        }
+    }
 }
 
 TEST(InputImageCopy, DeepCopyWithoutHistoryExifSelectionOrReferences)

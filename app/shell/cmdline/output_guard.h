@@ -1,0 +1,22 @@
+#pragma once
+// Checks made once before a command-line run renders: no output may replace one of the run's
+// inputs or its project (the same file under any spelling or link), nor anything but a
+// regular file, and the viewer export's folder must take files.
+#include <QString>
+#include <QStringList>
+
+namespace cbl::cmdline {
+
+// The files the viewer export writes beside its page (page.html and its parameter, control
+// and script files); its tile folder is pageTileFolder.
+QStringList viewerOutputs(const QString& page);
+QString pageTileFolder(const QString& page);
+
+// Why output may not be written while inputs are read: it is one of them, or it exists and
+// is no regular file. Empty when it may be written.
+QString outputProblem(const QString& output, const QStringList& inputs);
+// The same for every file of a viewer export whose page is page, and for inputs inside its
+// tile folder; also a folder that does not exist or cannot be written.
+QString viewerProblem(const QString& page, const QStringList& inputs);
+
+} // namespace cbl::cmdline
