@@ -7,7 +7,8 @@
 // lines "AlignDetails: %d ms" and "WarpNBlend: %d ms", which the driver writes when those
 // steps end. Alignment runs from the first poll after the backups to the first poll at state 5
 // (the warped backups included); the overlap limit from there to the start of the detail step;
-// exposure from the end of the warps and blends to the end of the stitch. The views are taken
+// exposure from the end of the warps and blends to the end of the stitch. Then the focal-length
+// scan by image comparison alone, on synthetic/row and on real/weir. The views are taken
 // from VX_TEST_DATA (default: the shared data folder beside the tree).
 #include "bench/bench_support.h"
 
@@ -19,6 +20,7 @@
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/interpolation/byte_luts.h"
 #include "engine/registration/registration_config.h"
+#include "engine/singlerow/global_align.h"
 #include "engine/singlerow/panorama_single_row.h"
 #include "engine/singlerow/singlerow_tables.h"
 #include "platform/system/private_folder.h"
@@ -125,18 +127,41 @@ bool debugLine(const std::string& prefix, double& at, double& seconds)
     return false;
 }
 
-std::vector<std::wstring> rowFiles()
+// count files named by the pattern (with one %d from first on) in the data folder.
+std::vector<std::wstring> dataFiles(const char* pattern, int first, int count)
 {
     const char* env = std::getenv("VX_TEST_DATA");
     const std::string dir = env && *env ? env : std::string(VX_BENCH_DATA);
     std::vector<std::wstring> files;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = first; i < first + count; ++i) {
         char name[64];
-        std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", i);
+        std::snprintf(name, sizeof name, pattern, i);
         const std::string path = dir + name;
         files.emplace_back(path.begin(), path.end());
     }
     return files;
+}
+
+std::vector<std::wstring> rowFiles() { return dataFiles("/synthetic/row/view%02d.jpg", 0, 9); }
+
+// The focal-length scan by image comparison alone on the working images of a set, as a
+// single-row document loads them; false when they did not load.
+bool timeFocalScan(const char* what, std::vector<std::wstring> files)
+{
+    PanoramaProject project(L"scan", 2, 0);
+    auto* doc = static_cast<singlerow::PanoramaSingleRow*>(project.document);
+    if (!doc->loadImages(files, globalConfig.exifAutoRotate, nullptr, globalConfig.mpsr, true) ||
+        doc->images.size() != files.size())
+        return false;
+    _panoconfig settings = project.options.panoConfig;
+    singlerow::OldSingleRowAlign aligner;
+    aligner.init(true, &settings, false, false);
+    const auto start = Clock::now();
+    aligner.RefineFocalLength(doc->images, 0, int(doc->images.size()) - 1, false, false);
+    std::printf("focal scan by image comparison, %s: %.3f s, focal length %.2f mm\n", what, since(start),
+                settings.focalLength);
+    doc->reset();
+    return true;
 }
 
 } // namespace
@@ -227,6 +252,13 @@ int main()
                         peak, peakBefore, budget, g_recorder.workingMegabytes, peak < budget ? "met" : "missed");
         }
         doc->reset(); // its backups out of the folder
+    }
+    panoInterface.canceled = nullptr;
+    panoInterface.setStatus = nullptr;
+    if (result == 0 && (!timeFocalScan("synthetic/row (9 views)", rowFiles()) ||
+                        !timeFocalScan("real/weir (3 photographs)", dataFiles("/real/weir/weir_%d.jpg", 1, 3)))) {
+        std::fprintf(stderr, "the sets for the focal scan did not load\n");
+        result = 1;
     }
     VXRenderer::DiskStreamImgManager::initialize(L"");
     ThreadPool::pool.stop();

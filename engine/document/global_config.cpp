@@ -1,6 +1,7 @@
 #include "engine/document/global_config.h"
 
 #include "common/path_utils.h"
+#include "engine/document/settings_keys.h"
 
 #include <QDir>
 
@@ -20,112 +21,68 @@ int32_t workspaceBackgroundColor(int profile)
     }
 }
 
+namespace {
+
+// What a missing key gives.
+void setDefault(const SettingsKey& k, const std::wstring& home)
+{
+    if (!k.value)
+        return;
+    switch (k.kind) {
+    case SettingsKey::boolean: *static_cast<bool*>(k.value) = k.fallback != 0.0; break;
+    case SettingsKey::flag: *static_cast<int32_t*>(k.value) = k.fallback != 0.0 ? 1 : 0; break;
+    case SettingsKey::integer:
+    case SettingsKey::fillMode:
+    case SettingsKey::oldInterpolation: *static_cast<int32_t*>(k.value) = int32_t(k.fallback); break;
+    case SettingsKey::signedByte: *static_cast<int8_t*>(k.value) = int8_t(k.fallback); break;
+    case SettingsKey::real: *static_cast<float*>(k.value) = float(k.fallback); break;
+    case SettingsKey::text: static_cast<std::wstring*>(k.value)->clear(); break;
+    case SettingsKey::ownFilesFolder:
+    case SettingsKey::homeFolder: *static_cast<std::wstring*>(k.value) = home; break;
+    case SettingsKey::view: *static_cast<ProjectionSettings*>(k.value) = ProjectionSettings(); break;
+    case SettingsKey::interpolation: // -1 keeps the older switch
+    case SettingsKey::profile:
+    case SettingsKey::lowByteSwitch:
+    case SettingsKey::step: break;
+    }
+}
+
+} // namespace
+
 void _CONFIG::setDefaults()
 {
     std::wstring home = QDir::homePath().toStdWString();
     addSeparator(home);
-    for (std::wstring* dir : {&loadProjDir, &saveProjDir, &importDir, &saveImgDir, &qtvrSaveDir, &appletSaveDir,
-                              &screenSaverSaveDir, &saveLayerDir, &rectSaveDir, &bitmapHotspotsDir,
-                              &overlayBitmapDir, &maskSaveDir})
-        *dir = home;
-    useSystemTemp = true;
-    tempDir = home;
-
-    scrQuality = 4;
-    exifAutoRotate = true;
-    keepExif = true;
-    useImportAsExportDir = false;
-    hiQualityMotion = true;
-    scrD3D = false;
-    scrFullscreen = false;
-    exportAlphaChannel = false;
-    suggestNameFromSrc = false;
-    useExifFocalLength = true;
-    askForExifFL = false;
-    pSphereXMP = true;
+    stitch = StitchSettings();
+    for (const SettingsKey& k : settingsKeys())
+        setDefault(k, home);
+    rectSaveDir = home;
     zoomAfterLoad = 2;
-    cropMessage = 1;
-    formatsMessage = 1;
-    rotShowRaster = false;
-    rotCrop = false;
-    importPreview = true;
-    showPolygonHotspotsNotice = true;
-    showViewpointNotice = true;
+    setFixedStitchValues();
+    const SettingsKey* profile = findSettingsKey(L"Form", L"WorkSpaceProfile");
+    stitch.backgroundColor = workspaceBackgroundColor(profile ? int(profile->fallback) : 1);
+    stitch.processId = static_cast<int64_t>(getpid());
+    stitch.rawOptionsSet = 1;
+}
 
+void _CONFIG::setFixedStitchValues()
+{
     StitchSettings& s = stitch;
-    s = StitchSettings();
-    s.minOverlap = 10;
-    s.maxOverlap = 85;
-    s.maxVertOffset = 10;
-    s.focalRefineMinSize = 128;
     s.alignMinSize = 64;
-    s.adaptive = 1;
-    s.adaptiveMr = 100;
+    s.focalRefineMinSize = 128;
+    s.overlapReserved = 0;
     s.defaultFocalLength = 40.0;
     s.defaultSensorWidth = 36.0;
     s.defaultSensorHeight = 24.0;
     s.defaultHorizonPos = 0.5;
+    s.defaultHorizonFlag = 0;
     s.defaultHorizonEnabled = 1;
-    s.defaultLensSwitch = s.defaultLensKind = s.defaultOptimizeSwitch = s.defaultExposureMode = 1;
-    s.exposureAutoMatch = 1;
-    s.exposureAutoCorrect = 1;
-    s.whiteBalanceAutoCorrect = 1;
-    s.interpolation = 0;
-    s.projectionInterpolation = 1;
-    s.convergingVerticals = 0;
-    s.checkConstraints = 1;
-    s.defaultDPI = 72;
-    s.fillGaps = 2;
-    s.backgroundColor = workspaceBackgroundColor(1);
-    s.proposedRenderSize = 250;
-    s.detection = 1;
-    s.autoOptimize = true;
-    s.autoStrongDistortion = true;
-    s.optimizeModeR = 0;
-    s.optimizeModeF = 1;
-    s.useOrientationMetadata = false;
-    s.previewSize = 1000000;
-    s.overlayTooltip = true;
-    s.maskControlPoints = true;
-    s.processId = static_cast<int64_t>(getpid());
-    s.raw16Bit = 1;
-    s.rawCameraWB = 1;
-    s.rawAutoWB = 1;
-    s.rawBrightness = 1.0f;
-    s.rawColorProfile = 1;
-    s.rawOptionsSet = 1;
-
-    appletWinX = 1024;
-    appletWinY = 540;
-    appletWinXPct = 80;
-    appletWinYPct = 80;
-    appletWinUnit = 0;
-    appletWinAdjust = 1;
-    appletJpegQuality = 80;
-    hotspotColor = 0xffa040;
-    hotspotBorderColor = 0xffff00;
-    hotspotBlendFX = 3;
-    for (int i = 0; i < 4; ++i) {
-        hotspotsLastUsed[i].clear();
-        graphicsLastUsed[i].clear();
-        projectionLastUsed[i] = ProjectionSettings();
-    }
-
-    mpsr = 3;
-    showProjectDialog = true;
-    fisheyeModeMessage = true;
-    autoUpdateCheck = true;
-    imageManagerDockArea = 2;
-    imageManagerWidth = 398;
-    imageManagerHeight = 216;
-    imageManagerPCategories = 1;
-    imageManagerACategories = 7;
-    imageManagerThumbSize = 0;
-    editorGrid = true;
-    maskBrushSize = 50;
-    maskColorIdx = 0;
-    maskBrushShape = 0;
-    maskDualView = true;
+    s.defaultSensorFormat = 0;
+    s.defaultPanoValue = 0;
+    s.defaultLensSwitch = 1;
+    s.defaultLensKind = 1;
+    s.defaultOptimizeSwitch = 1;
+    s.defaultExposureMode = 1;
 }
 
 void _CONFIG::clampStitchSettings()

@@ -139,9 +139,12 @@ struct _CONFIG {
     bool darkPalette = false;       // the shell sets it from the palette
     int32_t rectSaveFormat = 0;     // the shell sets it on the first rectilinear save
 
-    // What a missing INI file gives, and the process id. Leaves the temporary-folder texts the
-    // shell derives at start-up (tempBaseDir, tempSubDir, tempPath) as they are.
+    // What a missing INI file gives (the defaults of settingsKeys()), the fixed values and the
+    // process id. Leaves the temporary-folder texts the shell derives at start-up (tempBaseDir,
+    // tempSubDir, tempPath) as they are.
     void setDefaults();
+    // The stitch values that have no key: sizes of the single-row searches, the lens defaults.
+    void setFixedStitchValues();
     // Brings read stitch values into their ranges (the INI reader calls it after reading).
     void clampStitchSettings();
 };

@@ -1,7 +1,5 @@
 #include "engine/registration/registration_config.h"
 
-_REGISTRATION_CONFIG GlobalRegConfig;
-
 namespace {
 
 // The detection and matching values of one quality level.
@@ -72,11 +70,10 @@ void setBounds(double (&bounds)[5], double coefficient, double shift)
     bounds[4] = shift;
 }
 
-} // namespace
-
-void InitRegistrationConfig(_REGISTRATION_CONFIG*, int)
+// The start-up values: preset 1 and every threshold.
+_REGISTRATION_CONFIG registrationDefaults()
 {
-    _REGISTRATION_CONFIG& c = GlobalRegConfig;
+    _REGISTRATION_CONFIG c{};
     c.detectorKind = 0;
     c.gridCells = 8;
     applyPreset(c, kPresets[1]);
@@ -98,7 +95,16 @@ void InitRegistrationConfig(_REGISTRATION_CONFIG*, int)
     c.exposureSampleFraction = 0.2;
     c.exposureMaxSamples = 10000;
     c.quality = 1;
+    return c;
 }
+
+} // namespace
+
+// Holds the defaults from the start, so no code ever reads an empty record, also before (or
+// without) the start-up's InitRegistrationConfig.
+_REGISTRATION_CONFIG GlobalRegConfig = registrationDefaults();
+
+void InitRegistrationConfig(_REGISTRATION_CONFIG*, int) { GlobalRegConfig = registrationDefaults(); }
 
 bool SetRegistrationQuality(_REGISTRATION_CONFIG* config, int quality)
 {

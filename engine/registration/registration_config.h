@@ -1,6 +1,6 @@
 #pragma once
-// Every tunable number of automatic alignment. One program-wide instance, GlobalRegConfig, gets
-// the defaults at start-up; each multi-row document keeps its own copy and rewrites it with a
+// Every tunable number of automatic alignment. One program-wide instance, GlobalRegConfig, holds
+// the defaults from the start (InitRegistrationConfig writes them again); each multi-row document keeps its own copy and rewrites it with a
 // quality preset. The record never leaves the process (no file, no plug-in), so it is copied by
 // plain assignment and its layout is free.
 #include <cstdint>
@@ -64,7 +64,7 @@ struct _REGISTRATION_CONFIG {
 
 extern _REGISTRATION_CONFIG GlobalRegConfig;
 
-// Writes the defaults into GlobalRegConfig. Both arguments are ignored: the global is always
+// Writes the defaults (the values GlobalRegConfig starts with) into GlobalRegConfig. Both arguments are ignored: the global is always
 // the target, also when a document's copy is passed.
 void InitRegistrationConfig(_REGISTRATION_CONFIG* config, int unused);
 

@@ -4,9 +4,11 @@
 #include "engine/document/input_image.h"
 #include "engine/document/panorama_options.h"
 #include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/singlerow/global_align.h"
 #include "engine/singlerow/image_compare.h"
 #include "engine/singlerow/sr_host.h"
+#include "engine/singlerow/turned_warp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,11 @@ namespace {
 
 constexpr double kMinRatio = 0.18;
 constexpr int kYes = 16384;
+constexpr int kTurnSteps = 4;     // whole degrees either way of level
+constexpr double kMaxTurn = 4.0;  // degrees; a hand-held row turns by a few
+constexpr double kTurnLeash = 1.5; // degrees the turn may move from the one found at the start
+constexpr double kTurnStep = 0.25; // degrees of one move of the turn
+constexpr int kTurnMoves = 2;     // moves of the turn per focal step
 
 // Whole-image colour spread, the switch between plain and spread scores.
 double contrastOf(PanoImage* image)
@@ -39,12 +46,136 @@ std::unique_ptr<PanoImage> warpedCopy(PanoImage* image, const _panoconfig* setti
     return copy;
 }
 
+// The best place of one comparison in the window: its score, column step and row.
+struct Trial {
+    double score = 196608.0;
+    int dx = 0;
+    int y = 0;
+    bool ran = false;
+};
+
+// The coarse, embossed pair of the scan with the overlap found at the start focal length.
+struct CoarsePair {
+    PanoImage* a;
+    PanoImage* b;
+    const _panoconfig* settings;
+    int overlap; // columns of b over a
+    int offset;  // rows b lies below a
+
+    bool spread;
+
+    // Both images warped with focal and turned by turn (a by half the roll one way, b the
+    // other), compared in the window of columns low ... high (moved by drift) and three rows
+    // around the offset; the lowest score and where it lies. Not run when the overlap is at
+    // most one column.
+    Trial compare(double focal, PairTurn turn, int low, int high, int drift) const
+    {
+        return compare(focal, turn, low, high, drift, offset - 1, offset + 1);
+    }
+    // The same over rows firstRow ... lastRow.
+    Trial compare(double focal, PairTurn turn, int low, int high, int drift, int firstRow, int lastRow) const
+    {
+        Trial t;
+        if (overlap <= 1)
+            return t;
+        const auto ac = turnedWarpCopy(a, settings, focal, {turn.pitch, -turn.roll / 2});
+        const auto bc = turnedWarpCopy(b, settings, focal, {turn.pitch, turn.roll / 2});
+        t.ran = true;
+        t.y = offset;
+        const int w = ac->width;
+        for (int y = firstRow; y <= lastRow; ++y) {
+            for (int x = w - overlap + low; x <= w - overlap + high; ++x) {
+                if (x >= w - 2)
+                    continue;
+                const double v = ImageCompare::std_compare(ac.get(), bc.get(), x, y, spread);
+                if (v < t.score) {
+                    t.score = v;
+                    t.dx = x - (w - overlap) - drift;
+                    t.y = y;
+                }
+            }
+        }
+        return t;
+    }
+};
+
 int focalSteps(double lower, double upper)
 {
     int c = 0;
     for (int f = int(lower); f <= upper; f += f < 80 ? 1 : std::max(1, f / 10))
         ++c;
     return std::max(c, 1);
+}
+
+// The pair's turn that fits best at focalLength, searched from pairTurn. A few dozen small
+// comparisons: a cancel is seen at the next focal step.
+void findTurn(const CoarsePair& pair, double focalLength, int windowLow, int windowHigh, int windowDrift,
+              PairTurn& pairTurn)
+{
+    // Coordinate search, whole degrees first, then quarters around the best.
+    struct Search {
+        double PairTurn::*member;
+        double step;
+        int steps;
+    };
+    const Search searches[] = {{&PairTurn::roll, 1.0, kTurnSteps},  {&PairTurn::pitch, 1.0, kTurnSteps},
+                               {&PairTurn::roll, 0.25, 4},          {&PairTurn::pitch, 0.25, 4}};
+    double best = pair.compare(focalLength, pairTurn, windowLow, windowHigh, windowDrift).score;
+    for (const Search& s : searches) {
+        const double centre = pairTurn.*(s.member);
+        for (int k = -s.steps; k <= s.steps; ++k) {
+            if (k == 0)
+                continue;
+            PairTurn trial = pairTurn;
+            trial.*(s.member) = centre + k * s.step;
+            const double score = pair.compare(focalLength, trial, windowLow, windowHigh, windowDrift).score;
+            if (score < best) {
+                best = score;
+                pairTurn.*(s.member) = trial.*(s.member);
+            }
+        }
+    }
+}
+
+// The comparison at focal with the turn moved by a quarter of a degree while a neighbouring
+// turn fits better (twice at most); turn receives the one that fits best. The turn stays near the
+// start one: far from it a turn can trade places with the focal length.
+Trial settleTurn(const CoarsePair& pair, double focal, const PairTurn& start, PairTurn& turn, int low, int high,
+                 int drift)
+{
+    Trial best = pair.compare(focal, turn, low, high, drift);
+    if (!best.ran)
+        return best;
+    for (int move = 0; move < kTurnMoves; ++move) {
+        const PairTurn around[4] = {{turn.pitch + kTurnStep, turn.roll}, {turn.pitch - kTurnStep, turn.roll},
+                                    {turn.pitch, turn.roll + kTurnStep}, {turn.pitch, turn.roll - kTurnStep}};
+        // A small turn moves the overlap by a pixel at most: the neighbours are compared
+        // around the best place only.
+        const int column = drift + best.dx;
+        const int firstColumn = std::max(low, column - 1), lastColumn = std::min(high, column + 1);
+        const int firstRow = std::max(pair.offset - 1, best.y - 1), lastRow = std::min(pair.offset + 1, best.y + 1);
+        // The four neighbours are independent: one worker each.
+        Trial trials[4];
+        const LoopBody body = [&](int i, void*) {
+            if (std::fabs(around[i].pitch) > kMaxTurn || std::fabs(around[i].roll) > kMaxTurn ||
+                std::fabs(around[i].pitch - start.pitch) > kTurnLeash ||
+                std::fabs(around[i].roll - start.roll) > kTurnLeash)
+                return;
+            trials[i] = pair.compare(focal, around[i], firstColumn, lastColumn, drift, firstRow, lastRow);
+        };
+        ComputeParallel::forBlocks(0, 4, 4, body, nullptr);
+        int chosen = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (trials[i].ran && trials[i].score < best.score) {
+                best = trials[i];
+                chosen = i;
+            }
+        }
+        if (chosen < 0)
+            break;
+        turn = around[chosen];
+    }
+    return best;
 }
 
 } // namespace
@@ -164,15 +295,23 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
     const bool spread = contrastOf(a.get()) + contrastOf(b.get()) > 260.0;
     a->emboss();
     b->emboss();
-    const int coarseOverlap = B->overlapWidth / scale;
-    const int coarseOffset = B->verticalOffset / scale;
+    a->mode = b->mode = modeBilinear; // set once: the trial warps read the pair from several workers
+    const CoarsePair coarse{a.get(), b.get(), settings, B->overlapWidth / scale, B->verticalOffset / scale, spread};
     bestScore = 1e10;
     bestFocal = -1.0;
     hostStatus(L"Brennweite abschätzen...");
 
+    // The pair's turn first, at the start focal length: with it the shift search compares
+    // like with like, so the focal length that fits best is the true one.
+    bool cancelled = false;
+    PairTurn startTurn;
+    if (coarse.overlap > 1)
+        findTurn(coarse, f0, -5, 5, 0, startTurn);
+    PairTurn turn = startTurn;
+    pairTurn = startTurn;
+
     const int c = focalSteps(lowerFocal, upperFocal);
     int step = 0;
-    bool cancelled = false;
     for (pass = 0; pass < 3 && !cancelled; ++pass) {
         if (pass <= 1) {
             passStart = f0;
@@ -180,10 +319,14 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
             low = -5;
             high = 5;
             drift = 0;
+            turn = startTurn;
         } else {
+            if (bestFocal < 0)
+                continue;
+            turn = pairTurn;
             passStart = std::max(bracketLow, lowerFocal);
             passEnd = std::min(bracketHigh, upperFocal);
-            if (bestFocal < 0 || passStart == passEnd)
+            if (passStart == passEnd)
                 continue;
             low = bestLow;
             high = bestHigh;
@@ -195,40 +338,25 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
                 hostProgress(step++, c + c / 10);
             else
                 hostProgress(int(focal - passStart + c), int(passEnd - passStart + c));
-            std::unique_ptr<PanoImage> ac, bc;
+            Trial t;
             try {
-                ac = warpedCopy(a.get(), settings, focal, false);
-                bc = warpedCopy(b.get(), settings, focal, false);
+                t = settleTurn(coarse, focal, startTurn, turn, low, high, drift);
             } catch (const std::bad_alloc&) {
                 break;
             }
-            if (coarseOverlap > 1) {
-                const int w = ac->width;
-                double score = 196608.0;
-                int dx = 0, bestY = coarseOffset;
-                for (int y = coarseOffset - 1; y <= coarseOffset + 1; ++y) {
-                    for (int x = w - coarseOverlap + low; x <= w - coarseOverlap + high; ++x) {
-                        if (x >= w - 2)
-                            continue;
-                        const double v = ImageCompare::std_compare(ac.get(), bc.get(), x, y, spread);
-                        if (v < score) {
-                            score = v;
-                            dx = x - (w - coarseOverlap) - drift;
-                            bestY = y;
-                        }
-                    }
-                }
-                low += dx;
-                high += dx;
-                drift += dx;
-                if (score < bestScore) {
-                    bestScore = score;
+            if (t.ran) {
+                low += t.dx;
+                high += t.dx;
+                drift += t.dx;
+                if (t.score < bestScore) {
+                    bestScore = t.score;
                     bestFocal = focal;
                     bestLow = low;
                     bestHigh = high;
                     bestDrift = drift;
-                    bestColumnOffset = dx;
-                    bestRowOffset = bestY;
+                    bestColumnOffset = t.dx;
+                    bestRowOffset = t.y;
+                    pairTurn = turn;
                     const double half = focal >= 80 && pass <= 1 ? focal / 40.0 : 0.5;
                     bracketLow = focal - half;
                     bracketHigh = focal + half;

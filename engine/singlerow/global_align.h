@@ -37,6 +37,13 @@ public:
                                      bool trackCorners, bool showProgress, const WarpProgress& progress);
 };
 
+// The focal scan's pair of images turned against the level row (degrees): their common pitch,
+// and the roll between them (the left one turned by half of it one way, the right the other).
+struct PairTurn {
+    double pitch = 0.0;
+    double roll = 0.0;
+};
+
 class OldSingleRowAlign : public GlobalAlign {
 public:
     bool align(InputImages& images, bool subset, bool optimiseLens, bool exposureFlag) override;
@@ -57,6 +64,7 @@ public:
     double focal = 0.0, passStart = 0.0, passEnd = 0.0;
     int32_t pass = 0;
     int32_t low = -5, high = 5, drift = 0;
+    PairTurn pairTurn; // what the scan's trial warps carry
     _panoconfig* settings = nullptr; // not owned
     bool refine = false;
     bool oldModel = false;

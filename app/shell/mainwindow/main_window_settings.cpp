@@ -8,6 +8,7 @@
 #include "common/ini_settings.h"
 #include "common/path_utils.h"
 #include "engine/document/global_config.h"
+#include "engine/document/settings_keys.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/singlerow/overlap.h"
 
@@ -15,247 +16,128 @@
 #include <QHash>
 
 #include <algorithm>
-#include <climits>
-#include <vector>
+#include <cwchar>
 
 namespace cbl::mainWindowSettings {
 namespace {
 
-using Reader = std::function<void(const wchar_t* file)>;
-using Writer = std::function<bool(const wchar_t* file)>;
-
-// One key, or (section null) a step between keys.
-struct Key {
-    const wchar_t* section;
-    const wchar_t* name;
-    Reader read;
-    Writer write; // empty: never written
-};
-
-Key step(const std::function<void()>& work)
+// Where a key lives whose value the shell holds; null for one it does not know.
+void* shellValue(const SettingsKey& k)
 {
-    return {nullptr, nullptr, [work](const wchar_t*) {
-                if (work)
-                    work();
-            },
-            {}};
+    struct Bound {
+        const wchar_t* section;
+        const wchar_t* name;
+        void* value;
+    };
+    static const Bound bound[] = {
+        {L"Form", L"WorkSpaceProfile", &EditorColors::current_profile},
+        {L"Form", L"ShowImgNumber", &Renderer3D::showImgNumber},
+        {L"Form", L"ShowHotspotsPermanently", &PreviewRenderer::showHotspotsPermanently},
+        {L"Form", L"ThumbnailSize", &ThumbnailRenderer::thumbSize},
+        {L"ColorManagement", L"cmsEnabled", &ColorManagement::cmsEnabled},
+        {L"ColorManagement", L"displayCMSEnabled", &ColorManagement::displayTransformEnabled},
+        {L"Stitch", L"MinTileSize", &singlerow::Overlap::vals[0]},
+        {L"Stitch", L"Iterations", &singlerow::Overlap::vals[1]},
+    };
+    if (k.value)
+        return k.value;
+    for (const Bound& b : bound)
+        if (std::wcscmp(b.section, k.section) == 0 && std::wcscmp(b.name, k.name) == 0)
+            return b.value;
+    return nullptr;
 }
 
-Key boolKey(const wchar_t* s, const wchar_t* k, bool& v, bool def)
+template <class T> T& as(void* value) { return *static_cast<T*>(value); }
+
+void readKey(const SettingsKey& k, void* v, const wchar_t* f, const std::wstring& home, const std::wstring& ownFiles)
 {
-    return {s, k, [=, &v](const wchar_t* f) { v = iniReadBool(s, k, def, f); },
-            [=, &v](const wchar_t* f) { return iniWriteBool(s, k, v, f); }};
+    const wchar_t* s = k.section;
+    const wchar_t* n = k.name;
+    const int fallback = int(k.fallback);
+    switch (k.kind) {
+    case SettingsKey::boolean: as<bool>(v) = iniReadBool(s, n, k.fallback != 0.0, f); break;
+    case SettingsKey::flag: as<int32_t>(v) = iniReadBool(s, n, k.fallback != 0.0, f) ? 1 : 0; break;
+    case SettingsKey::integer: as<int32_t>(v) = std::clamp(iniReadInteger(s, n, fallback, f), k.lo, k.hi); break;
+    case SettingsKey::signedByte: as<int8_t>(v) = static_cast<int8_t>(iniReadInteger(s, n, fallback, f)); break;
+    case SettingsKey::real: {
+        const double r = iniReadFloat(s, n, k.fallback, f);
+        as<float>(v) = static_cast<float>(r > 0.0 ? r : k.fallback);
+        break;
+    }
+    case SettingsKey::text: as<std::wstring>(v) = iniReadString(s, n, L"", f); break;
+    case SettingsKey::ownFilesFolder: as<std::wstring>(v) = iniReadString(s, n, ownFiles, f); break;
+    case SettingsKey::homeFolder: as<std::wstring>(v) = iniReadString(s, n, home, f); break;
+    case SettingsKey::view: {
+        ProjectionSettings& view = as<ProjectionSettings>(v);
+        view = ProjectionSettings();
+        view.fromString(QString::fromStdWString(iniReadString(s, n, L"", f)).toStdString());
+        break;
+    }
+    case SettingsKey::profile: {
+        const int p = iniReadInteger(s, n, fallback, f);
+        applyWorkingAreaProfile(p >= 0 && p <= 2 ? p : 0);
+        break;
+    }
+    case SettingsKey::fillMode: {
+        const int mode = iniReadInteger(s, n, fallback, f);
+        as<int32_t>(v) = mode >= 0 && mode <= 2 ? mode : 0;
+        break;
+    }
+    case SettingsKey::oldInterpolation: as<int32_t>(v) = iniReadBool(s, n, k.fallback != 0.0, f) ? 1 : 0; break;
+    case SettingsKey::interpolation: {
+        int32_t& mode = as<int32_t>(v);
+        const int stored = iniReadInteger(s, n, -1, f);
+        if (stored != -1)
+            mode = stored;
+        if (mode == 2) // not offered
+            mode = 0;
+        else if (mode < 0 || mode > 12)
+            mode = 1;
+        break;
+    }
+    case SettingsKey::lowByteSwitch: as<bool>(v) = (iniReadInteger(s, n, fallback, f) & 0xff) != 0; break;
+    case SettingsKey::step: break;
+    }
 }
 
-// A switch held as the integer 0 or 1, stored as a boolean.
-Key flagKey(const wchar_t* s, const wchar_t* k, int32_t& v, bool def)
+// False when the write failed; keys that are never written count as written.
+bool writeKey(const SettingsKey& k, void* v, const wchar_t* f)
 {
-    return {s, k, [=, &v](const wchar_t* f) { v = iniReadBool(s, k, def, f) ? 1 : 0; },
-            [=, &v](const wchar_t* f) { return iniWriteBool(s, k, v != 0, f); }};
+    const wchar_t* s = k.section;
+    const wchar_t* n = k.name;
+    switch (k.kind) {
+    case SettingsKey::boolean: return iniWriteBool(s, n, as<bool>(v), f);
+    case SettingsKey::flag: return iniWriteBool(s, n, as<int32_t>(v) != 0, f);
+    case SettingsKey::integer:
+    case SettingsKey::fillMode:
+    case SettingsKey::interpolation:
+    case SettingsKey::profile: return iniWriteInteger(s, n, as<int32_t>(v), f);
+    case SettingsKey::signedByte: return iniWriteInteger(s, n, as<int8_t>(v), f);
+    case SettingsKey::real: return iniWriteFloat(s, n, double(as<float>(v)), f);
+    case SettingsKey::text:
+    case SettingsKey::ownFilesFolder:
+    case SettingsKey::homeFolder: return iniWriteString(s, n, as<std::wstring>(v), f);
+    case SettingsKey::view:
+        return iniWriteString(s, n, QString::fromStdString(as<ProjectionSettings>(v).toString()).toStdWString(), f);
+    case SettingsKey::lowByteSwitch: return iniWriteInteger(s, n, as<bool>(v) ? 1 : 0, f);
+    case SettingsKey::oldInterpolation: // the older form is read, never written
+    case SettingsKey::step: return true;
+    }
+    return true;
 }
 
-Key intKey(const wchar_t* s, const wchar_t* k, int& v, int def, int lo = INT_MIN, int hi = INT_MAX)
+bool written(const SettingsKey& k) { return k.kind != SettingsKey::oldInterpolation && k.kind != SettingsKey::step; }
+
+const std::function<void()>& stepWork(const Steps& steps, SettingsKey::Step id)
 {
-    return {s, k, [=, &v](const wchar_t* f) { v = std::clamp(iniReadInteger(s, k, def, f), lo, hi); },
-            [=, &v](const wchar_t* f) { return iniWriteInteger(s, k, v, f); }};
-}
-
-Key byteKey(const wchar_t* s, const wchar_t* k, int8_t& v, int def)
-{
-    return {s, k, [=, &v](const wchar_t* f) { v = static_cast<int8_t>(iniReadInteger(s, k, def, f)); },
-            [=, &v](const wchar_t* f) { return iniWriteInteger(s, k, v, f); }};
-}
-
-Key stringKey(const wchar_t* s, const wchar_t* k, std::wstring& v, const std::wstring& def)
-{
-    return {s, k, [=, &v](const wchar_t* f) { v = iniReadString(s, k, def, f); },
-            [=, &v](const wchar_t* f) { return iniWriteString(s, k, v, f); }};
-}
-
-Key projectionKey(const wchar_t* k, ProjectionSettings& v)
-{
-    const wchar_t* s = L"Form";
-    return {s, k,
-            [=, &v](const wchar_t* f) {
-                v = ProjectionSettings();
-                v.fromString(QString::fromStdWString(iniReadString(s, k, L"", f)).toStdString());
-            },
-            [=, &v](const wchar_t* f) {
-                return iniWriteString(s, k, QString::fromStdString(v.toString()).toStdWString(), f);
-            }};
-}
-
-// Every key in reading order, with the steps between them.
-std::vector<Key> keys(const Steps& steps)
-{
-    _CONFIG& c = globalConfig;
-    StitchSettings& st = c.stitch;
-    std::wstring home = QDir::homePath().toStdWString();
-    addSeparator(home);
-    const std::wstring ownFiles = OwnFilesDir.empty() ? home : OwnFilesDir;
-    const wchar_t* F = L"Form";
-    const wchar_t* S = L"Stitch";
-    const wchar_t* A = L"Applet";
-    std::vector<Key> k;
-
-    k.push_back({F, L"WorkSpaceProfile",
-                 [=](const wchar_t* f) {
-                     const int p = iniReadInteger(F, L"WorkSpaceProfile", 1, f);
-                     applyWorkingAreaProfile(p >= 0 && p <= 2 ? p : 0);
-                 },
-                 [=](const wchar_t* f) { return iniWriteInteger(F, L"WorkSpaceProfile", EditorColors::current_profile, f); }});
-    const wchar_t* R = L"RecentFiles";
-    k.push_back(stringKey(R, L"LoadProjDir", c.loadProjDir, ownFiles));
-    k.push_back(stringKey(R, L"SaveProjDir", c.saveProjDir, ownFiles));
-    k.push_back(stringKey(R, L"ImportDir", c.importDir, ownFiles));
-    k.push_back(stringKey(R, L"SaveImgDir", c.saveImgDir, ownFiles));
-    k.push_back(stringKey(R, L"QTVRSaveDir", c.qtvrSaveDir, ownFiles));
-    k.push_back(stringKey(R, L"AppletSaveDir", c.appletSaveDir, ownFiles));
-    k.push_back(stringKey(R, L"ScreenSaverSaveDir", c.screenSaverSaveDir, ownFiles));
-    k.push_back(stringKey(R, L"SaveLayerDir", c.saveLayerDir, ownFiles));
-    k.push_back(stringKey(R, L"BitmapHotspotsDir", c.bitmapHotspotsDir, ownFiles));
-    k.push_back(stringKey(R, L"OverlayBitmapDir", c.overlayBitmapDir, ownFiles));
-    k.push_back(stringKey(R, L"MaskSaveDir", c.maskSaveDir, ownFiles));
-    k.push_back(boolKey(L"Temp", L"UseWinTemp", c.useSystemTemp, true));
-    k.push_back(boolKey(F, L"ShowProjectDialog", c.showProjectDialog, true));
-    k.push_back(stringKey(L"Temp", L"TempDir", c.tempDir, home));
-    k.push_back(step(steps.afterTable1));
-
-    k.push_back(flagKey(S, L"CropMessage", c.cropMessage, true));
-    k.push_back(flagKey(S, L"FormatsMessage", c.formatsMessage, true));
-    k.push_back(boolKey(S, L"FisheyeModeMessage", c.fisheyeModeMessage, true));
-    k.push_back(boolKey(F, L"AutoUpdateCheck", c.autoUpdateCheck, true));
-    k.push_back(boolKey(F, L"ShowPolygonHotspotsNotice", c.showPolygonHotspotsNotice, true));
-    k.push_back(boolKey(F, L"ShowViewpointNotice", c.showViewpointNotice, true));
-    k.push_back(boolKey(L"ExifAutoRotate", L"Enabled", c.exifAutoRotate, true));
-    k.push_back(boolKey(L"Export", L"KeepExif", c.keepExif, true));
-    k.push_back(boolKey(L"UseImportAsExportDir", L"Enabled", c.useImportAsExportDir, false));
-    k.push_back(boolKey(L"SuggestNameFromSrc", L"Enabled", c.suggestNameFromSrc, false));
-    k.push_back(boolKey(L"UseExifFocalLength", L"Enabled", c.useExifFocalLength, true));
-    k.push_back(boolKey(L"AskForExifFL", L"Enabled", c.askForExifFL, false));
-    k.push_back(boolKey(L"PSphereXMP", L"Enabled", c.pSphereXMP, true));
-    k.push_back(intKey(A, L"WinX", c.appletWinX, 1024));
-    k.push_back(intKey(A, L"WinY", c.appletWinY, 540));
-    k.push_back(intKey(A, L"WinXPct", c.appletWinXPct, 80));
-    k.push_back(intKey(A, L"WinYPct", c.appletWinYPct, 80));
-    k.push_back(intKey(A, L"WinUnit", c.appletWinUnit, 0));
-    k.push_back(intKey(A, L"WinAdjust", c.appletWinAdjust, 1));
-    k.push_back(intKey(A, L"JPEG", c.appletJpegQuality, 80));
-    k.push_back(intKey(A, L"HotspotColor", c.hotspotColor, 0xffa040));
-    k.push_back(intKey(A, L"HotspotBorderColor", c.hotspotBorderColor, 0xffff00));
-    k.push_back(intKey(A, L"HotspotBlendFX", c.hotspotBlendFX, 3));
-    static const wchar_t* const hotspotsKeys[4] = {L"HotspotsLastUsed1", L"HotspotsLastUsed2", L"HotspotsLastUsed3",
-                                                   L"HotspotsLastUsed4"};
-    static const wchar_t* const graphicsKeys[4] = {L"GraphicsLastUsed1", L"GraphicsLastUsed2", L"GraphicsLastUsed3",
-                                                   L"GraphicsLastUsed4"};
-    static const wchar_t* const projectionKeys[4] = {L"ProjectionLastUsed1", L"ProjectionLastUsed2",
-                                                     L"ProjectionLastUsed3", L"ProjectionLastUsed4"};
-    for (int i = 0; i < 4; ++i)
-        k.push_back(stringKey(A, hotspotsKeys[i], c.hotspotsLastUsed[i], L""));
-    for (int i = 0; i < 4; ++i)
-        k.push_back(stringKey(F, graphicsKeys[i], c.graphicsLastUsed[i], L""));
-    for (int i = 0; i < 4; ++i)
-        k.push_back(projectionKey(projectionKeys[i], c.projectionLastUsed[i]));
-    k.push_back(intKey(L"SCR", L"Quality", c.scrQuality, 4));
-    k.push_back(boolKey(L"QT", L"HiQualityMotion", c.hiQualityMotion, true));
-    k.push_back(boolKey(L"SCR", L"D3D", c.scrD3D, false));
-    k.push_back(boolKey(L"SCR", L"Fullscreen", c.scrFullscreen, false));
-    k.push_back(boolKey(L"Export", L"AlphaChannel", c.exportAlphaChannel, false));
-    k.push_back(boolKey(F, L"RotShowRaster", c.rotShowRaster, false));
-    k.push_back(boolKey(F, L"RotCrop", c.rotCrop, false));
-    k.push_back(boolKey(L"Import", L"Preview", c.importPreview, true));
-    k.push_back(boolKey(F, L"OverlayTooltip", st.overlayTooltip, true));
-    k.push_back(boolKey(F, L"EditorGrid", c.editorGrid, true));
-    k.push_back(boolKey(F, L"ShowImgNumber", Renderer3D::showImgNumber, false));
-    k.push_back(boolKey(F, L"ShowHotspotsPermanently", PreviewRenderer::showHotspotsPermanently, false));
-    k.push_back(intKey(F, L"ThumbnailSize", ThumbnailRenderer::thumbSize, 196, 32, 512));
-
-    k.push_back(intKey(L"Images", L"MPSR", c.mpsr, 3));
-    k.push_back(intKey(L"Images", L"PreviewSize", st.previewSize, 1000000, 200000, 4000000));
-    k.push_back(flagKey(L"Raw", L"16Bit", st.raw16Bit, true));
-    k.push_back(flagKey(L"Raw", L"CameraWB", st.rawCameraWB, true));
-    k.push_back(flagKey(L"Raw", L"AutoWB", st.rawAutoWB, true));
-    k.push_back({L"Raw", L"Brightness",
-                 [&st](const wchar_t* f) {
-                     const double b = iniReadFloat(L"Raw", L"Brightness", 1.0, f);
-                     st.rawBrightness = b > 0.0 ? static_cast<float>(b) : 1.0f;
-                 },
-                 [&st](const wchar_t* f) { return iniWriteFloat(L"Raw", L"Brightness", double(st.rawBrightness), f); }});
-    k.push_back({L"Raw", L"ColorProfile",
-                 [&st](const wchar_t* f) {
-                     st.rawColorProfile = iniReadInteger(L"Raw", L"ColorProfile", 1, f);
-                     st.rawOptionsSet = 1;
-                 },
-                 [&st](const wchar_t* f) { return iniWriteInteger(L"Raw", L"ColorProfile", st.rawColorProfile, f); }});
-    const wchar_t* IM = L"ImageManager";
-    k.push_back(intKey(IM, L"DockArea", c.imageManagerDockArea, 2));
-    k.push_back(intKey(IM, L"Width", c.imageManagerWidth, 398));
-    k.push_back(intKey(IM, L"Height", c.imageManagerHeight, 216));
-    k.push_back(intKey(IM, L"PCategories", c.imageManagerPCategories, 1));
-    k.push_back(intKey(IM, L"ACategories", c.imageManagerACategories, 7));
-    k.push_back(intKey(IM, L"ThumbSize", c.imageManagerThumbSize, 0, 0, 2));
-    k.push_back(intKey(L"Mask", L"BrushSize", c.maskBrushSize, 50));
-    k.push_back(intKey(L"Mask", L"ColorIdx", c.maskColorIdx, 0));
-    k.push_back(intKey(L"Mask", L"BrushShape", c.maskBrushShape, 0));
-    k.push_back(boolKey(L"Mask", L"DualView", c.maskDualView, true));
-    k.push_back(boolKey(L"Mask", L"MaskControlPoints", st.maskControlPoints, true));
-    k.push_back(intKey(S, L"MinOverlap", st.minOverlap, 10, 5, 40));
-    k.push_back(intKey(S, L"MaxOverlap", st.maxOverlap, 85, 40, 95));
-    k.push_back(intKey(S, L"MaxVertOffset", st.maxVertOffset, 10, 0, 30));
-    k.push_back(step(steps.afterTable3));
-
-    k.push_back(flagKey(L"Exposure", L"AutoMatch", st.exposureAutoMatch, true));
-    k.push_back(flagKey(L"Exposure", L"AutoCorrect", st.exposureAutoCorrect, true));
-    k.push_back(flagKey(L"WhiteBalance", L"AutoCorrect", st.whiteBalanceAutoCorrect, true));
-    // The older form of the interpolation setting: read, never written.
-    k.push_back({S, L"BicubicCrop",
-                 [=, &st](const wchar_t* f) { st.interpolation = iniReadBool(S, L"BicubicCrop", false, f) ? 1 : 0; },
-                 {}});
-    k.push_back({S, L"Interpolation",
-                 [=, &st](const wchar_t* f) {
-                     const int mode = iniReadInteger(S, L"Interpolation", -1, f);
-                     if (mode != -1)
-                         st.interpolation = mode;
-                     if (st.interpolation == 2) // not offered
-                         st.interpolation = 0;
-                     else if (st.interpolation < 0 || st.interpolation > 12)
-                         st.interpolation = 1;
-                 },
-                 [=, &st](const wchar_t* f) { return iniWriteInteger(S, L"Interpolation", st.interpolation, f); }});
-    k.push_back({S, L"FillGaps",
-                 [=, &st](const wchar_t* f) {
-                     const int fill = iniReadInteger(S, L"FillGaps", 2, f);
-                     st.fillGaps = fill >= 0 && fill <= 2 ? fill : 0;
-                 },
-                 [=, &st](const wchar_t* f) { return iniWriteInteger(S, L"FillGaps", st.fillGaps, f); }});
-    k.push_back(intKey(S, L"ProposedRenderSize", st.proposedRenderSize, 250, 10, 10000));
-    k.push_back(intKey(S, L"ProjectionInterpolation", st.projectionInterpolation, 1));
-    k.push_back(flagKey(S, L"ConvergingVerticals", st.convergingVerticals, false));
-    k.push_back(flagKey(S, L"CheckConstraints", st.checkConstraints, true));
-    k.push_back(step(steps.afterCheckConstraints));
-    k.push_back(intKey(S, L"DefaultDPI", st.defaultDPI, 72));
-    k.push_back(flagKey(S, L"Adaptive", st.adaptive, true));
-    k.push_back(intKey(S, L"AdaptiveMr", st.adaptiveMr, 100));
-    k.push_back(intKey(S, L"Detection", st.detection, 1, 0, 3));
-    k.push_back(boolKey(S, L"autoOptimize", st.autoOptimize, true));
-    k.push_back(boolKey(S, L"autoStrongDistortion", st.autoStrongDistortion, true));
-    k.push_back(byteKey(S, L"optimizeModeR", st.optimizeModeR, 0));
-    k.push_back(byteKey(S, L"optimizeModeF", st.optimizeModeF, 1));
-    k.push_back(boolKey(S, L"useOrientationMetadata", st.useOrientationMetadata, false));
-    k.push_back(step(steps.afterOrientationMetadata));
-    const wchar_t* CM = L"ColorManagement";
-    k.push_back(boolKey(CM, L"cmsEnabled", ColorManagement::cmsEnabled, true));
-    k.push_back({CM, L"displayCMSEnabled",
-                 [=](const wchar_t* f) {
-                     ColorManagement::displayTransformEnabled = (iniReadInteger(CM, L"displayCMSEnabled", 1, f) & 0xff) != 0;
-                 },
-                 [=](const wchar_t* f) {
-                     return iniWriteInteger(CM, L"displayCMSEnabled", ColorManagement::displayTransformEnabled ? 1 : 0, f);
-                 }});
-    k.push_back(intKey(S, L"MinTileSize", singlerow::Overlap::vals[0], 16, 8, 32));
-    k.push_back(intKey(S, L"Iterations", singlerow::Overlap::vals[1], 6, 2, 8));
-    k.push_back(step(steps.afterLastKey));
-    return k;
+    switch (id) {
+    case SettingsKey::afterTable1: return steps.afterTable1;
+    case SettingsKey::afterTable3: return steps.afterTable3;
+    case SettingsKey::afterCheckConstraints: return steps.afterCheckConstraints;
+    case SettingsKey::afterOrientationMetadata: return steps.afterOrientationMetadata;
+    case SettingsKey::afterLastKey: break;
+    }
+    return steps.afterLastKey;
 }
 
 QString keyName(const wchar_t* section, const wchar_t* name)
@@ -305,34 +187,42 @@ const char* const kWriteOrder[] = {
 
 void read(const std::wstring& file, const Steps& steps, QSet<QString>& read)
 {
-    for (const Key& key : keys(steps)) {
-        key.read(file.c_str());
-        if (key.section)
-            read.insert(keyName(key.section, key.name));
+    std::wstring home = QDir::homePath().toStdWString();
+    addSeparator(home);
+    const std::wstring ownFiles = OwnFilesDir.empty() ? home : OwnFilesDir;
+    for (const SettingsKey& key : settingsKeys()) {
+        if (key.kind == SettingsKey::step) {
+            if (const std::function<void()>& work = stepWork(steps, key.stepId))
+                work();
+            continue;
+        }
+        void* value = shellValue(key);
+        if (!value)
+            continue;
+        readKey(key, value, file.c_str(), home, ownFiles);
+        read.insert(keyName(key.section, key.name));
     }
 }
 
 int write(const std::wstring& file, const QSet<QString>& read)
 {
-    QHash<QString, const Key*> byName;
-    const std::vector<Key> all = keys(Steps());
-    for (const Key& key : all) {
-        if (key.section && key.write)
+    QHash<QString, const SettingsKey*> byName;
+    for (const SettingsKey& key : settingsKeys())
+        if (written(key) && shellValue(key))
             byName.insert(keyName(key.section, key.name), &key);
-    }
     // One save for all keys; inside the caller's batch that one saves instead.
     IniWriteBatch batch(file.c_str());
-    int written = 0, failed = 0;
+    int count = 0, failed = 0;
     for (const char* name : kWriteOrder) {
         const QString n = QString::fromLatin1(name);
-        const Key* key = byName.value(n);
+        const SettingsKey* key = byName.value(n);
         if (!key || !read.contains(n))
             continue;
-        ++written;
-        if (!key->write(file.c_str()))
+        ++count;
+        if (!writeKey(*key, shellValue(*key), file.c_str()))
             ++failed;
     }
-    return batch.commit() ? failed : written;
+    return batch.commit() ? failed : count;
 }
 
 int writtenKeyCount()

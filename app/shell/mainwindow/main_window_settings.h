@@ -1,6 +1,7 @@
 #pragma once
 // The program settings that the main window reads when it is built and writes when it
-// closes: where each key lands, its default, its range, and the two orders.
+// closes, by the settings table of engine/document/settings_keys.h (keys, defaults, ranges,
+// the reading order), with the values the shell holds and the closing order.
 #include <QSet>
 #include <QString>
 #include <functional>

@@ -125,24 +125,7 @@ void VexoraQT::readSettings()
             claimInstance();
         c.zoomAfterLoad = 2;
     };
-    steps.afterTable3 = [&c] {
-        cbl::StitchSettings& s = c.stitch;
-        s.alignMinSize = 64;
-        s.focalRefineMinSize = 128;
-        s.overlapReserved = 0;
-        s.defaultFocalLength = 40.0;
-        s.defaultSensorWidth = 36.0;
-        s.defaultSensorHeight = 24.0;
-        s.defaultHorizonPos = 0.5;
-        s.defaultHorizonFlag = 0;
-        s.defaultHorizonEnabled = 1;
-        s.defaultSensorFormat = 0;
-        s.defaultPanoValue = 0;
-        s.defaultLensSwitch = 1;
-        s.defaultLensKind = 1;
-        s.defaultOptimizeSwitch = 1;
-        s.defaultExposureMode = 1;
-    };
+    steps.afterTable3 = [&c] { c.setFixedStitchValues(); };
     steps.afterOrientationMetadata = [&c] { initStreamImages(c.tempPath); };
     steps.afterLastKey = [] {
         int* v = cbl::singlerow::Overlap::vals;

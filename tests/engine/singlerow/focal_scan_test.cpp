@@ -2,7 +2,10 @@
 #include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
 #include "engine/document/panorama_options.h"
+#include "engine/imaging/editing/pano_image.h"
 #include "engine/singlerow/global_align.h"
+#include "engine/singlerow/image_compare.h"
+#include "engine/singlerow/turned_warp.h"
 #include "engine/singlerow/singlerow_tables.h"
 #include "tests/engine/singlerow/sr_align_fixtures.h"
 #include "tests/support/recording_host.h"
@@ -109,32 +112,77 @@ TEST_F(SingleRowScan, FindsTheFocalLengthOfCylinderFrames)
     std::printf("scan focal %.3f mm (true %.2f)\n", s.focalLength, kTrueFocal);
 }
 
-// The pair the scan chooses on synthetic/row (views 4 and 5), rendered again from the source
-// picture with their yaw only: the comparison finds the focal length as on the cylinder. The
-// stored views turn 3.0 degrees of roll and 1.4 of pitch against each other, which one warp
-// and one shift cannot match (the scan then settles near 72 mm): the method's limit.
-TEST_F(SingleRowScan, LevelViewsOfTheRowGiveTheirFocalLength)
+// The row's nine views as they are cut (each turned by up to 3 degrees of roll and pitch, as
+// hand-held rows are) and rendered again from the source picture level or with one part of
+// their turn: the scan finds the focal length of each. The pair it compares (views 4 and 5)
+// turns 3.0 degrees of roll against each other and both look 1.6 to 3 degrees down.
+TEST_F(SingleRowScan, FindsTheFocalLengthOfTheTurnedRow)
 {
     VX_REQUIRE_DATA("equirect/examplepano.jpg");
     vxtest::Truth truth;
     ASSERT_TRUE(vxtest::readTruth("synthetic/row", truth));
-    ASSERT_GE(truth.views.size(), 6u);
+    ASSERT_EQ(truth.views.size(), 9u);
     const auto pano = vxtest::readDataImage("equirect/examplepano.jpg", 4096, 2048);
     ASSERT_NE(pano, nullptr);
+    struct Case {
+        const char* name;
+        bool cut;         // the files as they are
+        bool pitch, roll; // otherwise rendered with these parts of each view's turn
+    };
+    const Case cases[] = {
+        {"as cut", true, true, true},
+        {"level", false, false, false},
+        {"pitch only", false, true, false},
+        {"roll only", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputImages images;
+        for (size_t i = 0; i < truth.views.size(); ++i) {
+            const vxtest::TruthView& v = truth.views[i];
+            auto* input = new InputImage();
+            if (c.cut)
+                input->workImage = vxtest::readDataImage("synthetic/row/" + v.file, v.width, v.height).release();
+            else
+                input->workImage = vxtest::sphereView(*pano, v.width, v.height, v.hfov, v.yaw, c.pitch ? v.pitch : 0.0,
+                                                      c.roll ? v.roll : 0.0)
+                                       .release();
+            images.push_back(input);
+        }
+        ASSERT_NE(images[4]->workImage, nullptr);
+        _panoconfig s = scanSettings();
+        OldSingleRowAlign aligner;
+        aligner.init(true, &s, false, false);
+        EXPECT_TRUE(aligner.RefineFocalLength(images, 0, 8, false, false));
+        EXPECT_NEAR(s.focalLength, kTrueFocal, 0.02 * kTrueFocal);
+        EXPECT_EQ(s.focalMode, 2);
+        std::printf("synthetic/row %s: scan focal %.3f mm (pair turn: pitch %.2f, roll %.2f)\n", c.name,
+                    s.focalLength, aligner.pairTurn.pitch, aligner.pairTurn.roll);
+        for (InputImage* i : images)
+            delete i;
+    }
+}
+
+// Three hand-held photographs: the scan agrees with the focal length the multi-row
+// alignment finds for them (77.84 mm).
+TEST_F(SingleRowScan, FindsTheFocalLengthOfTheWeir)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    constexpr double kMultiRowFocal = 77.84;
     InputImages images;
-    for (int i : {4, 5}) {
-        const vxtest::TruthView& v = truth.views[size_t(i)];
+    for (int i = 1; i <= 3; ++i) {
         auto* input = new InputImage();
-        input->workImage = vxtest::sphereView(*pano, v.width, v.height, v.hfov, v.yaw, 0.0, 0.0).release();
+        input->workImage = vxtest::readDataImage("real/weir/weir_" + std::to_string(i) + ".jpg", 1333, 750).release();
         images.push_back(input);
     }
+    ASSERT_NE(images[2]->workImage, nullptr);
     _panoconfig s = scanSettings();
     OldSingleRowAlign aligner;
     aligner.init(true, &s, false, false);
-    EXPECT_TRUE(aligner.RefineFocalLength(images, 0, 1, false, false));
-    EXPECT_NEAR(s.focalLength, kTrueFocal, 0.02 * kTrueFocal);
-    EXPECT_EQ(s.focalMode, 2);
-    vxtest::writeTestPng(*images[1]->workImage, "singlerow_scan_level_view5.png");
+    EXPECT_TRUE(aligner.RefineFocalLength(images, 0, 2, false, false));
+    EXPECT_NEAR(s.focalLength, kMultiRowFocal, 0.03 * kMultiRowFocal);
+    std::printf("weir: scan focal %.3f mm (pair turn: pitch %.2f, roll %.2f)\n", s.focalLength, aligner.pairTurn.pitch,
+                aligner.pairTurn.roll);
     for (InputImage* i : images)
         delete i;
 }
@@ -225,4 +273,37 @@ TEST_F(SingleRowScan, OneImageOrNoWarpOnlySetsCorners)
             EXPECT_TRUE(row.images[1]->workImage->fullOverlap);
         }
     }
+}
+
+// The trial warp of a view whose camera was turned takes the turn out: it matches the warp of
+// the level view far better than the level warp of the turned view does. A level turn is the
+// document's own warp.
+TEST_F(SingleRowScan, TheTrialWarpTakesOutTheCameraTurn)
+{
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
+    const auto pano = vxtest::readDataImage("equirect/examplepano.jpg", 4096, 2048);
+    ASSERT_NE(pano, nullptr);
+    _panoconfig s = scanSettings();
+    const auto level = vxtest::sphereView(*pano, 600, 400, 60.0, 100.0, 0.0, 0.0);
+    const auto turned = vxtest::sphereView(*pano, 600, 400, 60.0, 100.0, 2.0, 3.0);
+    const auto reference = turnedWarpCopy(level.get(), &s, kTrueFocal, {});
+    auto plain = std::make_unique<PanoImage>(level.get());
+    GlobalAlign::focal_correction(plain.get(), &s, kTrueFocal, 0.0, nullptr, 0.0, 0.0, nullptr, false, false, {});
+    EXPECT_EQ(ImageCompare::compare(reference.get(), plain.get(), 0, 0), 0.0);
+
+    const double untouched = ImageCompare::compare(reference.get(), turnedWarpCopy(turned.get(), &s, kTrueFocal, {}).get(), 0, 0);
+    double best = 1e9;
+    CameraTurn bestTurn;
+    for (double pitch : {-2.0, 2.0})
+        for (double roll : {-3.0, 3.0}) {
+            const double score = ImageCompare::compare(
+                reference.get(), turnedWarpCopy(turned.get(), &s, kTrueFocal, {pitch, roll}).get(), 0, 0);
+            if (score < best) {
+                best = score;
+                bestTurn = {pitch, roll};
+            }
+        }
+    std::printf("level warp of the turned view %.2f, best turn (%.0f, %.0f) %.2f\n", untouched, bestTurn.pitch,
+                bestTurn.roll, best);
+    EXPECT_LT(best, untouched / 3);
 }
