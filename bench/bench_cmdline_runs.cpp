@@ -2,7 +2,7 @@
 // scale, the sphere at half scale as a full equirectangular image) and the 22 views of 6 MP
 // (synthetic/sphere-6mp) at full scale: build/bin/vexora as a child process for the wall time,
 // its peak resident size and the peak bytes of its temporary folder; the same work in this
-// process, phase by phase (load, align, render and blend, encode), so that what is left of the
+// process, phase by phase (load, align, render, blend and encode), so that what is left of the
 // child's wall time is the shell's share (start-up, first show, progress, shut-down). Then per
 // set the finer phases (detection, matching, alignment, exposure, the blender's own phases,
 // the copy to memory, the JPEG write) with their wall and CPU seconds: CPU over wall is the
@@ -12,8 +12,9 @@
 #include "app/shell/format_plugins.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/startup.h"
-#include "app/shell/cmdline/write_jpeg.h"
 #include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
+#include "engine/imaging/formats/image_formats.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -206,19 +207,19 @@ Phases runInProcess(std::vector<std::wstring> files, const cmdParameters& params
     CmdLineProcessor::cmdAlign(alignParams, nullptr, doc);
     p.align = secondsOf(clock);
     const Stamp aligned = stampNow();
-    CmdLineProcessor::renderSettings(params, *doc, kJpegSideLimit);
+    // As the command line does with an image list and -o: the render handed row by row to the
+    // JPEG format, without a copy in memory; render and encode are one phase then.
+    const CmdRenderSize size = CmdLineProcessor::renderSettings(params, *doc, kJpegSideLimit);
+    p.width = size.limitedWidth;
+    p.height = size.limitedHeight;
     const int renderFrom = int(g_marks.size());
     cbl::VXRenderer::FmbBlendV2::lastTimings = {};
-    doc->render();
+    ImageSaving saving;
+    saving.saveDiskRenderImgAndFlash(*::Formats, doc, nullptr, output.toStdWString(), ::Formats->jpegId, nullptr,
+                                     true);
     p.render = secondsOf(clock);
     const Stamp rendered = stampNow();
-    if (doc->panoImage) {
-        p.width = doc->panoImage->width;
-        p.height = doc->panoImage->height;
-        WriteJPEG(doc->panoImage, output.toStdWString().c_str(), p.width, p.height, doc->colorManagement);
-    }
-    p.encode = secondsOf(clock);
-    const Stamp written = stampNow();
+    const Stamp written = rendered;
 
     // Detection, matching, alignment and exposure begin at these texts, in this order.
     const wchar_t* texts[4] = {L"Bilder analysieren...", L"Bilder ausrichten...", L"Bilder ausrichten...",
@@ -253,11 +254,10 @@ Phases runInProcess(std::vector<std::wstring> files, const cmdParameters& params
     p.finer.push_back({"blend: render path (draw)", t.draw, t.drawCpu});
     p.finer.push_back({"blend: pyramid build + merge", t.reduceMerge, t.reduceMergeCpu});
     p.finer.push_back({"blend: collapse", t.collapse, t.collapseCpu});
-    const Span blend = spanOf("", blendStart, rendered);
+    const Span blend = spanOf("", blendStart, written);
     const double inBlender = t.preload + t.draw + t.reduceMerge + t.collapse;
     const double inBlenderCpu = t.preloadCpu + t.drawCpu + t.reduceMergeCpu + t.collapseCpu;
-    p.finer.push_back({"to memory + clean-up", blend.wall - inBlender, blend.cpu - inBlenderCpu});
-    p.finer.push_back(spanOf("JPEG write", rendered, written));
+    p.finer.push_back({"JPEG write (rows from the stream)", blend.wall - inBlender, blend.cpu - inBlenderCpu});
     return p;
 }
 
