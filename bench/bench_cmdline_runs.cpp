@@ -1,19 +1,26 @@
 // The three command-line runs the tests make (weir at full scale, the synthetic row at half
-// scale, the sphere at half scale as a full equirectangular image): build/bin/vexora as a
-// child process for the wall time, its peak resident size and the peak bytes of its temporary
-// folder; the same work in this process, phase by phase (load, align, render and blend,
-// encode), so that what is left of the child's wall time is the shell's share (start-up, first
-// show, progress, shut-down). Data from VX_TEST_DATA (default: the shared data folder).
+// scale, the sphere at half scale as a full equirectangular image) and the 22 views of 6 MP
+// (synthetic/sphere-6mp) at full scale: build/bin/vexora as a child process for the wall time,
+// its peak resident size and the peak bytes of its temporary folder; the same work in this
+// process, phase by phase (load, align, render, blend and encode), so that what is left of the
+// child's wall time is the shell's share (start-up, first show, progress, shut-down). Then per
+// set the finer phases (detection, matching, alignment, exposure, the blender's own phases,
+// the copy to memory, the JPEG write) with their wall and CPU seconds: CPU over wall is the
+// cores the phase kept busy. Arguments name the sets to run (default: all). Data from
+// VX_TEST_DATA (default: the shared data folder).
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/startup.h"
-#include "app/shell/cmdline/write_jpeg.h"
 #include "engine/document/global_config.h"
+#include "engine/document/image_saving.h"
+#include "engine/imaging/formats/image_formats.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/render/blending/fmb_blend_v2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +28,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +41,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <ctime>
 #include <vector>
 
 extern char** environ;
@@ -124,9 +134,50 @@ ChildRun runChild(const QString& root, const QStringList& args)
     return r;
 }
 
+// Wall and process CPU seconds at one moment.
+struct Stamp {
+    double wall = 0, cpu = 0;
+};
+
+Stamp stampNow()
+{
+    timespec w{}, c{};
+    clock_gettime(CLOCK_MONOTONIC, &w);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c);
+    return {double(w.tv_sec) + double(w.tv_nsec) / 1e9, double(c.tv_sec) + double(c.tv_nsec) / 1e9};
+}
+
+// A finer phase: its wall and CPU seconds.
+struct Span {
+    const char* name;
+    double wall = 0, cpu = 0;
+};
+
+Span spanOf(const char* name, const Stamp& a, const Stamp& b) { return {name, b.wall - a.wall, b.cpu - a.cpu}; }
+
+// The status texts the document shows as it enters a phase, with their moments.
+std::vector<std::pair<std::wstring, Stamp>> g_marks;
+void (*g_shellStatus)(const wchar_t*) = nullptr;
+void markStatus(const wchar_t* text)
+{
+    g_marks.emplace_back(text ? text : L"", stampNow());
+    if (g_shellStatus)
+        g_shellStatus(text);
+}
+
+// The first mark with this text at or after index from; its index, or -1.
+int findMark(const wchar_t* text, int from)
+{
+    for (int i = std::max(from, 0); i < int(g_marks.size()); ++i)
+        if (g_marks[size_t(i)].first == text)
+            return i;
+    return -1;
+}
+
 struct Phases {
     double load = 0, align = 0, render = 0, encode = 0;
     int width = 0, height = 0;
+    std::vector<Span> finer;
     double total() const { return load + align + render + encode; }
 };
 
@@ -144,23 +195,85 @@ Phases runInProcess(std::vector<std::wstring> files, const cmdParameters& params
     cbl::globalConfig.tempPath = g_streamFolder;
     QElapsedTimer clock;
     clock.start();
+    g_marks.clear();
+    const Stamp start = stampNow();
     cbl::PanoramaProject project(L"bench", 1, 2);
     auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
     doc->loadImages(files, true, nullptr, -1, true);
     p.load = secondsOf(clock);
+    const Stamp loaded = stampNow();
+    const int alignFrom = int(g_marks.size());
     cmdParameters alignParams = params;
     CmdLineProcessor::cmdAlign(alignParams, nullptr, doc);
     p.align = secondsOf(clock);
-    CmdLineProcessor::renderSettings(params, *doc, kJpegSideLimit);
-    doc->render();
+    const Stamp aligned = stampNow();
+    // As the command line does with an image list and -o: the render handed row by row to the
+    // JPEG format, without a copy in memory; render and encode are one phase then.
+    const CmdRenderSize size = CmdLineProcessor::renderSettings(params, *doc, kJpegSideLimit);
+    p.width = size.limitedWidth;
+    p.height = size.limitedHeight;
+    const int renderFrom = int(g_marks.size());
+    cbl::VXRenderer::FmbBlendV2::lastTimings = {};
+    ImageSaving saving;
+    saving.saveDiskRenderImgAndFlash(*::Formats, doc, nullptr, output.toStdWString(), ::Formats->jpegId, nullptr,
+                                     true);
     p.render = secondsOf(clock);
-    if (doc->panoImage) {
-        p.width = doc->panoImage->width;
-        p.height = doc->panoImage->height;
-        WriteJPEG(doc->panoImage, output.toStdWString().c_str(), p.width, p.height, doc->colorManagement);
+    const Stamp rendered = stampNow();
+    const Stamp written = rendered;
+
+    // Detection, matching, alignment and exposure begin at these texts, in this order.
+    const wchar_t* texts[4] = {L"Bilder analysieren...", L"Bilder ausrichten...", L"Bilder ausrichten...",
+                               L"Belichtung angleichen..."};
+    const char* names[4] = {"detection", "matching + RANSAC", "bundle adjustment", "exposure"};
+    std::vector<Stamp> at;
+    int from = alignFrom;
+    for (const wchar_t* text : texts) {
+        const int i = findMark(text, from);
+        at.push_back(i >= 0 && i < renderFrom ? g_marks[size_t(i)].second : Stamp{});
+        if (i >= 0)
+            from = i + 1;
     }
-    p.encode = secondsOf(clock);
+    at.push_back(aligned);
+    p.finer.push_back(spanOf("load", start, loaded));
+    if (at[0].wall > 0)
+        p.finer.push_back(spanOf("align: before detection", loaded, at[0]));
+    for (int k = 0; k < 4; ++k) {
+        int next = k + 1;
+        while (next < 4 && at[size_t(next)].wall <= 0)
+            ++next;
+        if (at[size_t(k)].wall > 0)
+            p.finer.push_back(spanOf(names[k], at[size_t(k)], at[size_t(next)]));
+    }
+    // The render: set-up until the blend's status text, the blender's phases, then the copy
+    // into memory and the document's clean-up.
+    const int blendMark = findMark(L"Überblenden/Rendern...", renderFrom);
+    const Stamp blendStart = blendMark >= 0 ? g_marks[size_t(blendMark)].second : aligned;
+    const cbl::VXRenderer::FmbBlendV2::Timings& t = cbl::VXRenderer::FmbBlendV2::lastTimings;
+    p.finer.push_back(spanOf("render set-up", aligned, blendStart));
+    p.finer.push_back({"blend: source loading", t.preload, t.preloadCpu});
+    p.finer.push_back({"blend: render path (draw)", t.draw, t.drawCpu});
+    p.finer.push_back({"blend: pyramid build + merge", t.reduceMerge, t.reduceMergeCpu});
+    p.finer.push_back({"blend: collapse", t.collapse, t.collapseCpu});
+    const Span blend = spanOf("", blendStart, written);
+    const double inBlender = t.preload + t.draw + t.reduceMerge + t.collapse;
+    const double inBlenderCpu = t.preloadCpu + t.drawCpu + t.reduceMergeCpu + t.collapseCpu;
+    p.finer.push_back({"JPEG write (rows from the stream)", blend.wall - inBlender, blend.cpu - inBlenderCpu});
     return p;
+}
+
+void printFiner(const char* set, const Phases& p)
+{
+    double wall = 0, cpu = 0;
+    for (const Span& s : p.finer) {
+        wall += s.wall;
+        cpu += s.cpu;
+    }
+    std::printf("%s, phase by phase (cores busy: CPU over wall)\n", set);
+    std::printf("  %-30s %8s %6s %8s %6s\n", "phase", "wall s", "%", "CPU s", "cores");
+    for (const Span& s : p.finer)
+        std::printf("  %-30s %8.2f %5.1f%% %8.2f %6.2f\n", s.name, s.wall, wall > 0 ? 100.0 * s.wall / wall : 0.0,
+                    s.cpu, s.wall > 0 ? s.cpu / s.wall : 0.0);
+    std::printf("  %-30s %8.2f %6s %8.2f %6.2f\n", "total", wall, "", cpu, wall > 0 ? cpu / wall : 0.0);
 }
 
 struct Set {
@@ -189,6 +302,8 @@ int main(int argc, char** argv)
     cbl::startup::startEngine();
     cbl::host::fillHostCallbacks();
     cbl::host::setUnattended(true);
+    g_shellStatus = panoInterface.setStatus;
+    panoInterface.setStatus = markStatus;
     std::string missing;
     if (!cbl::startup::loadFormatPlugins(missing)) {
         std::printf("format plug-ins not usable: %s\n", missing.c_str());
@@ -209,10 +324,18 @@ int main(int argc, char** argv)
                              data + "/real/weir/weir_3.jpg"}, {}, {}},
         {"row", list("synthetic/row", "view%1.jpg", 0, 9), {"-ps", "0.5"}, {}},
         {"sphere", list("synthetic/sphere", "view%1.jpg", 0, 22), {"-ps", "0.5", "-pE"}, {}},
+        {"6mp", list("synthetic/sphere-6mp", "view%1.jpg", 0, 22), {}, {}},
     };
     sets[1].params.scale = 0.5;
     sets[2].params.scale = 0.5;
     sets[2].params.full360 = true;
+    QStringList wanted = QCoreApplication::arguments().mid(1);
+    sets.erase(std::remove_if(sets.begin(), sets.end(),
+                              [&](const Set& s) {
+                                  return (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(s.name))) ||
+                                         !QFileInfo::exists(s.files.value(0));
+                              }),
+               sets.end());
 
     const ChildRun idle = runChild(root.path() + "/idle", {"-x"});
     std::printf("start-up and shut-down alone (vexora -x): %.2f s, peak %.0f MB\n", idle.seconds, idle.peakMegabytes);
@@ -220,6 +343,7 @@ int main(int argc, char** argv)
     // alone against the run's wall time (the two estimates of the shell's share).
     std::printf("%-7s %6s %7s %7s %7s %7s %7s %7s %8s %6s %8s %9s\n", "set", "status", "wall s", "load", "align",
                 "render", "encode", "shell", "shell %", "-x %", "peak MB", "temp MB");
+    std::vector<Phases> finer;
     for (Set& s : sets) {
         const QString folder = root.path() + "/" + s.name;
         const ChildRun child = runChild(folder, QStringList{"-pA", "-pR"} + s.options +
@@ -233,7 +357,11 @@ int main(int argc, char** argv)
         std::printf("%-7s %6d %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.1f%% %5.1f%% %8.0f %9.1f   (%d x %d)\n",
                     s.name, child.status, child.seconds, p.load, p.align, p.render, p.encode, shell, shell * share,
                     idle.seconds * share, child.peakMegabytes, child.peakTempMegabytes, p.width, p.height);
+        finer.push_back(p);
     }
+    std::printf("workers %d (the processors this process may use)\n", QThread::idealThreadCount());
+    for (size_t i = 0; i < sets.size(); ++i)
+        printFiner(sets[i].name, finer[i]);
     cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
     cbl::startup::stopEngine();
     return 0;

@@ -228,6 +228,19 @@ void StreamImage::clear()
             swapOut(b);
 }
 
+void StreamImage::refill()
+{
+    std::lock_guard<std::mutex> lock(Manager::cs);
+    for (int b = 0; b < numBlocks; ++b) {
+        onDisk[b] = 0;
+        if (blocks[b]) {
+            fillBlock(b);
+            // Unmodified again: the next writer takes the slow path once and marks it.
+            modified[b] = 0;
+        }
+    }
+}
+
 bool StreamImage::swapOut(int b)
 {
     if (!blocks[b]) {

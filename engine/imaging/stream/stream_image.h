@@ -67,6 +67,10 @@ public:
     }
 
     void clear();
+    // Like clear, but blocks in memory stay there, filled in place: for working images that are
+    // cleared again and again, which would otherwise give their memory back and fault it in anew.
+    // Callers hold no line of the image.
+    void refill();
     // Takes block b out of memory, writing it first when modified. False when the write
     // failed: the block then stays resident and modified.
     bool swapOut(int block);

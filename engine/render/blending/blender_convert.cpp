@@ -3,6 +3,7 @@
 
 #include "common/pixel_convert.h"
 #include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/stream/stream_image.h"
 #include "engine/render/blending/seam_contours.h"
 
@@ -91,11 +92,18 @@ PanoImage* Blender::streamToPanoImage(StreamImage* source, tPixelType type, int 
         return nullptr;
     }
 
+    // Rows are independent: contiguous runs of them on the workers.
     const int rowCount = std::min(rows, image->height);
-    for (int r = 0; r < rowCount; ++r) {
-        HeldRow line(source, r, true);
-        convertLine(source->pixelType, image->pixelType, line.data(), image->rows[r], w, shift);
-    }
+    const int runs = std::max(1, std::min(rowCount, 256));
+    const LoopBody body = [&](int run, void*) {
+        const int first = int(int64_t(rowCount) * run / runs);
+        const int end = int(int64_t(rowCount) * (run + 1) / runs);
+        for (int r = first; r < end; ++r) {
+            HeldRow line(source, r, true);
+            convertLine(source->pixelType, image->pixelType, line.data(), image->rows[r], w, shift);
+        }
+    };
+    ComputeParallel::forInterleaved(0, runs, 0, body, nullptr);
     return image;
 }
 

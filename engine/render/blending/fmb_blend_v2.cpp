@@ -14,9 +14,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace cbl::VXRenderer {
 
+
+FmbBlendV2::Timings FmbBlendV2::lastTimings;
 
 bool _boundingBoxes_cmpv2(const ImageBoundingBox& a, const ImageBoundingBox& b) { return a.top < b.top; }
 
@@ -520,10 +523,18 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The stripe pyramid is cleared for every batch of every stripe: its blocks stay in memory.
 void clearLevels(PmdImage& pyramid, int levels)
 {
     for (int k = 0; k < levels && k < int(pyramid.size()); ++k)
-        pyramid[size_t(k)]->clear();
+        pyramid[size_t(k)]->refill();
 }
 
 bool workingFloat(tPixelType t) { return t == tPixelType::pixRGBAHalf || t == tPixelType::pixRGBAFloat; }
@@ -635,8 +646,13 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                 progress(-1, -1);
             if (canceledNow())
                 break;
-            if (!opt.preloaded)
+            if (!opt.preloaded) {
+                const auto loading = std::chrono::steady_clock::now();
+                const double loadingCpu = processCpuSeconds();
                 multithreadedPreload(stripeStart, stripeEnd);
+                timings.preload += secondsSince(loading);
+                timings.preloadCpu += processCpuSeconds() - loadingCpu;
+            }
             FmbV2LevelData& R0 = batch.levelData[0];
             const int first = std::max(stripeStart, R0.region.top - 2);
             const int end = std::min(stripeEnd, R0.region.bottom + 4);
@@ -650,6 +666,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
             const _trect draw{std::max(R0.bounds.left, 0), std::max(R0.bounds.top, stripeStart),
                               std::min(R0.bounds.right, width), std::min(R0.bounds.bottom, stripeEnd)};
             auto phase = std::chrono::steady_clock::now();
+            double cpu = processCpuSeconds();
             if (draw.left < draw.right && draw.top < draw.bottom) {
                 RenderInStreamImage destination(stripePyramid[0]);
                 tmapLineInfo info;
@@ -670,7 +687,9 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                 batch.projection->map(draw, &path, -1, false, nullptr, {}, nullptr);
             }
             timings.draw += secondsSince(phase);
+            timings.drawCpu += processCpuSeconds() - cpu;
             phase = std::chrono::steady_clock::now();
+            cpu = processCpuSeconds();
             const int from = std::max(batch.rowFirst, R0.region.top - 2);
             int to;
             if (batch.rowEnd < R0.height)
@@ -679,6 +698,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                 to = batch.rowEnd < R0.region.bottom ? batch.rowEnd : R0.region.bottom + 4;
             reduceExpandStripe(from, to, batch, 0);
             timings.reduceMerge += secondsSince(phase);
+            timings.reduceMergeCpu += processCpuSeconds() - cpu;
         }
     }
     for (const FmbV2Params& batch : batches)
@@ -690,6 +710,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
 
     if (!renderCanceled) {
         const auto phase = std::chrono::steady_clock::now();
+        const double cpu = processCpuSeconds();
         FmbV2Params collapse;
         _trect whole{0, 0, resultPyramid[0]->width, resultPyramid[0]->height};
         const bool interpolate = opt.inpaintMethod == inpaintInterpolate;
@@ -713,8 +734,10 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
         }
         freeLevelData(collapse);
         timings.collapse = secondsSince(phase);
+        timings.collapseCpu = processCpuSeconds() - cpu;
     }
 
+    lastTimings = timings;
     StreamImage* result = nullptr;
     if (!renderCanceled && !canceledNow()) {
         result = resultPyramid[0];

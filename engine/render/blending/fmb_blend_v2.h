@@ -84,14 +84,22 @@ public:
                (record.poleLast && row == record.height - 1 && ((record.height - 1) & 1) == 0);
     }
 
-    // Seconds spent in the phases of the last render, for benchmarks.
+    // Seconds spent in the phases of the last render, wall and process CPU, for benchmarks.
     struct Timings {
+        double preload = 0.0; // the sources loaded ahead of the stripes
         double draw = 0.0;
         double reduceMerge = 0.0;
         double collapse = 0.0;
+        double preloadCpu = 0.0;
+        double drawCpu = 0.0;
+        double reduceMergeCpu = 0.0;
+        double collapseCpu = 0.0;
         size_t batches = 0;
     };
     Timings timings;
+    // The timings of the last render of any instance: the document's blender is gone once the
+    // render returns.
+    static Timings lastTimings;
 
     int32_t levels = 0;
     PmdImage resultPyramid;

@@ -4,6 +4,7 @@
 // upward pipeline of one row range. Rules supplies what differs between the engines: the
 // expanded-pixel and merge rules, the colour of an empty window and the pole rows.
 #include "engine/imaging/parallel/compute_parallel.h"
+#include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/stream_image.h"
 #include "engine/render/blending/fmb_blend.h"
 #include "engine/render/blending/fmb_pixels.h"
@@ -237,18 +238,31 @@ void expandTile(int tile, int first, int end, const Rec& R, const _trect& region
     }
 }
 
-inline void runTiles(const FmbTiling& tiling, const std::function<void(int)>& kernel)
+// Workers for a pass over rows [first, end) of a region: the coarse levels of a stripe are a
+// few thousand pixels, less work than waking the pool costs, so they run on the caller. The
+// tiles do the same work whichever thread runs them.
+inline int workersFor(int first, int end, const _trect& region)
+{
+    constexpr int64_t kPixelsPerWorker = 16384;
+    const int64_t pixels = int64_t(std::max(end - first, 0)) * std::max(region.right - region.left, 0);
+    return pixels < 2 * kPixelsPerWorker ? 1 : int(std::min<int64_t>(pixels / kPixelsPerWorker, 1 << 20));
+}
+
+inline void runTiles(const FmbTiling& tiling, int workers, const std::function<void(int)>& kernel)
 {
     const LoopBody body = [&kernel](int tile, void*) { kernel(tile); };
-    ComputeParallel::forInterleaved(0, tiling.tiles, 0, body, nullptr);
+    // 0: as many as the machine has.
+    ComputeParallel::forInterleaved(0, tiling.tiles, workers >= ThreadPool::pool.threadCount() ? 0 : workers, body,
+                                    nullptr);
 }
 
 template <class Rules, class Rec> void reducePass(int first, int end, Rec& R)
 {
+    const int n = workersFor(first, end, R.region);
     switch (R.stripe->pixelType) {
-    case tPixelType::pixRGBA15: runTiles(R.tiling, [&](int k) { reduceTile<pixRGBA15, Rules>(k, first, end, R); }); break;
-    case tPixelType::pixRGBAHalf: runTiles(R.tiling, [&](int k) { reduceTile<pixRGBAHalf, Rules>(k, first, end, R); }); break;
-    case tPixelType::pixRGBAFloat: runTiles(R.tiling, [&](int k) { reduceTile<pixRGBAFloat, Rules>(k, first, end, R); }); break;
+    case tPixelType::pixRGBA15: runTiles(R.tiling, n, [&](int k) { reduceTile<pixRGBA15, Rules>(k, first, end, R); }); break;
+    case tPixelType::pixRGBAHalf: runTiles(R.tiling, n, [&](int k) { reduceTile<pixRGBAHalf, Rules>(k, first, end, R); }); break;
+    case tPixelType::pixRGBAFloat: runTiles(R.tiling, n, [&](int k) { reduceTile<pixRGBAFloat, Rules>(k, first, end, R); }); break;
     default: break;
     }
 }
@@ -256,10 +270,11 @@ template <class Rules, class Rec> void reducePass(int first, int end, Rec& R)
 template <class Rules, class Rec> void expandPass(int first, int end, const Rec& R)
 {
     const _trect region = R.region;
+    const int n = workersFor(first, end, region);
     switch (R.stripe->pixelType) {
-    case tPixelType::pixRGBA15: runTiles(R.tiling, [&](int k) { expandTile<pixRGBA15, Rules>(k, first, end, R, region); }); break;
-    case tPixelType::pixRGBAHalf: runTiles(R.tiling, [&](int k) { expandTile<pixRGBAHalf, Rules>(k, first, end, R, region); }); break;
-    case tPixelType::pixRGBAFloat: runTiles(R.tiling, [&](int k) { expandTile<pixRGBAFloat, Rules>(k, first, end, R, region); }); break;
+    case tPixelType::pixRGBA15: runTiles(R.tiling, n, [&](int k) { expandTile<pixRGBA15, Rules>(k, first, end, R, region); }); break;
+    case tPixelType::pixRGBAHalf: runTiles(R.tiling, n, [&](int k) { expandTile<pixRGBAHalf, Rules>(k, first, end, R, region); }); break;
+    case tPixelType::pixRGBAFloat: runTiles(R.tiling, n, [&](int k) { expandTile<pixRGBAFloat, Rules>(k, first, end, R, region); }); break;
     default: break;
     }
 }

@@ -466,6 +466,77 @@ TEST_F(RenderReal, SphereUnderATinyBudgetEqualsTheFullBudget)
     EXPECT_TRUE(rows[0] == rows[1]);
 }
 
+namespace {
+
+// The rendered rows of the document's current settings, read from the stream image.
+std::vector<std::vector<uint8_t>> renderedRows(PanoramaMultiRow* doc)
+{
+    std::vector<std::vector<uint8_t>> rows;
+    VXRenderer::StreamImage* out = nullptr;
+    if (doc->RenderDiskImage(&out, true) != 0 || !out)
+        return rows;
+    std::unique_ptr<VXRenderer::StreamImage> stream(out);
+    for (int y = 0; y < out->height; ++y) {
+        const uint8_t* p = out->getLine(y, true);
+        rows.emplace_back(p, p + size_t(out->width) * out->bytesPerPixel);
+        out->unlockLine(y);
+    }
+    return rows;
+}
+
+// The largest difference of two renders of 16-bit samples, in 8-bit levels; -1 when their sizes differ.
+double largestDifference(const std::vector<std::vector<uint8_t>>& a, const std::vector<std::vector<uint8_t>>& b)
+{
+    if (a.size() != b.size())
+        return -1.0;
+    int worst = 0;
+    for (size_t y = 0; y < a.size(); ++y) {
+        if (a[y].size() != b[y].size())
+            return -1.0;
+        const auto* p = reinterpret_cast<const uint16_t*>(a[y].data());
+        const auto* q = reinterpret_cast<const uint16_t*>(b[y].data());
+        for (size_t i = 0; i < a[y].size() / 2; ++i)
+            worst = std::max(worst, std::abs(int(p[i]) - int(q[i])));
+    }
+    return worst / 256.0;
+}
+
+} // namespace
+
+// The same document rendered twice with 8 workers and once with 1 gives the same bytes with
+// the multi-band blender; the disk blender's seams stay within one level across workers.
+TEST_F(RenderReal, SphereRendersTheSameWithAnyNumberOfWorkers)
+{
+    VX_REQUIRE_DATA("synthetic/sphere/view21.jpg");
+    PanoramaMultiRow* doc = sphere();
+    ASSERT_NE(doc, nullptr);
+    renderSettings(doc, 0.6, false);
+    struct Case {
+        const char* blender;
+        bool adaptive;
+        double tolerance; // 8-bit levels
+    };
+    for (const Case& c : {Case{"multi-band", false, 0.0}, Case{"disk", true, 1.0}}) {
+        SCOPED_TRACE(c.blender);
+        doc->options->panoConfig.adaptive = c.adaptive;
+        std::vector<std::vector<uint8_t>> runs[3];
+        const int workers[3] = {8, 8, 1};
+        for (int run = 0; run < 3; ++run) {
+            ThreadPool::pool.stop();
+            ThreadPool::pool.start(workers[run]);
+            runs[run] = renderedRows(doc);
+            ASSERT_FALSE(runs[run].empty()) << "run " << run;
+        }
+        EXPECT_TRUE(runs[0] == runs[1]) << "two runs with 8 workers differ";
+        if (c.tolerance == 0.0)
+            EXPECT_TRUE(runs[0] == runs[2]) << "1 and 8 workers differ";
+        const double worst = largestDifference(runs[0], runs[2]);
+        EXPECT_GE(worst, 0.0);
+        EXPECT_LE(worst, c.tolerance);
+    }
+    doc->options->panoConfig.adaptive = false;
+}
+
 TEST_F(RenderReal, WeirRendersAtItsComputedSize)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");

@@ -106,6 +106,45 @@ TEST_F(StreamLifeCycle, ClearForgetsWrittenAndSwappedContent)
     EXPECT_TRUE(hasPattern(*image, 5, 4));
 }
 
+// Refill forgets the content like clear, but the blocks in memory stay there; a refilled
+// block is written back to its slot only after it is written again.
+TEST_F(StreamLifeCycle, RefillForgetsContentAndKeepsResidentBlocks)
+{
+    auto image = image3();
+    DiskStreamImgManager::setAllowedMemoryBlocks(2);
+    for (int row = 0; row < kHeight; ++row)
+        writePattern(*image, row, 3); // one block ends on disk
+    ASSERT_EQ(image->residentBlocks, 2);
+    int onDisk = -1;
+    for (int b = 0; b < image->numBlocks; ++b)
+        if (!image->blocks[size_t(b)])
+            onDisk = b;
+    ASSERT_GE(onDisk, 0);
+    const int inMemory = DiskStreamImgManager::numBlocksInMemory;
+    const int64_t misses = DiskStreamImgManager::totalCacheMisses;
+    image->refill();
+    EXPECT_EQ(image->residentBlocks, 2);
+    EXPECT_EQ(DiskStreamImgManager::numBlocksInMemory, inMemory);
+    for (int row = 0; row < kHeight; ++row)
+        if (row / 4 != onDisk)
+            EXPECT_TRUE(holdsFill(*image, row)) << row;
+    EXPECT_EQ(DiskStreamImgManager::totalCacheMisses, misses) << "resident blocks are read without a load";
+    for (int row = onDisk * 4; row < onDisk * 4 + 4; ++row)
+        EXPECT_TRUE(holdsFill(*image, row)) << "the block that was on disk, row " << row;
+
+    const int64_t written = DiskStreamImgManager::totalSwappedOut;
+    DiskStreamImgManager::setAllowedMemoryBlocks(0);
+    EXPECT_EQ(DiskStreamImgManager::totalSwappedOut, written) << "unwritten refilled blocks are dropped";
+    DiskStreamImgManager::setAllowedMemoryBlocks(2);
+    writePattern(*image, 9, 5);
+    DiskStreamImgManager::setAllowedMemoryBlocks(0);
+    EXPECT_EQ(DiskStreamImgManager::totalSwappedOut, written + 1);
+    DiskStreamImgManager::setAllowedMemoryBlocks(2);
+    EXPECT_TRUE(hasPattern(*image, 9, 5));
+    EXPECT_TRUE(holdsFill(*image, 8));
+    EXPECT_FALSE(image->swapError);
+}
+
 TEST_F(StreamLifeCycle, FilesAppearAtTheFirstEvictionOfAModifiedBlockAndGoWithTheImage)
 {
     const int stranger = ::open((folder + "/unrelated").c_str(), O_CREAT | O_WRONLY, 0600);
