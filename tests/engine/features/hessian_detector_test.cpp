@@ -233,33 +233,39 @@ TEST(HessianDetector, ConstantImageHasNoKeypoints)
     EXPECT_TRUE(all.list.empty());
 }
 
-TEST(HessianDetector, BlobsAreFoundAtTheirCentresOnGrowingLayers)
+TEST(HessianDetector, BlobsAreFoundAtTheirCentresOnEveryLevel)
 {
     _REGISTRATION_CONFIG cfg = defaults();
-    const std::vector<Blob> list = {{40.0, 60.0, 1.6}, {120.0, 60.0, 3.2}, {240.0, 60.0, 6.4}};
-    auto img = blobs(320, 120, list);
+    // Three blob sizes, one for each pyramid level, each at several sub-pixel centres: a
+    // keypoint of any level lies in the image's own pixel frame.
+    struct Size {
+        double sigma;
+        int level;
+    };
+    const Size sizes[] = {{1.6, 0}, {6.4, 1}, {12.8, 2}};
+    const double fractions[][2] = {{0.0, 0.0}, {0.3, 0.7}, {0.5, 0.25}, {0.85, 0.4}};
+    std::vector<Blob> list;
+    std::vector<int> levelOf;
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 4; ++k) {
+            list.push_back({60.0 + 90.0 * k + fractions[k][0], 60.0 + 100.0 * s + fractions[k][1], sizes[s].sigma});
+            levelOf.push_back(sizes[s].level);
+        }
+    auto img = blobs(420, 320, list);
     DHIPDetector d(img.get(), cfg, nullptr);
     Owned out;
-    d.detectAndAddFeatures(out.list, _trect{0, 0, 320, 120});
-    int lastLayer = -1;
-    // A level-l pixel averages 2^l level-0 pixels and maps back to the first of them, so the
-    // keypoint sits (2^l - 1) / 2 up and left of the blob centre.
-    auto error = [](const Feature* f, const Blob& b) {
-        const double shift = ((1 << (f->level / 3)) - 1) / 2.0;
-        return std::hypot(f->x + shift - b.x, f->y + shift - b.y);
-    };
-    for (const Blob& b : list) {
+    d.detectAndAddFeatures(out.list, _trect{0, 0, 420, 320});
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Blob& b = list[i];
+        SCOPED_TRACE(testing::Message() << "blob at " << b.x << "," << b.y << " sigma " << b.sigma);
         const Feature* best = nullptr;
         for (const Feature* f : out.list)
-            if (!best || f->strength > best->strength) {
-                if (std::hypot(f->x - b.x, f->y - b.y) < 3 * b.sigma)
-                    best = f;
-            }
+            if (std::hypot(f->x - b.x, f->y - b.y) < 3 * b.sigma && (!best || f->strength > best->strength))
+                best = f;
         ASSERT_NE(best, nullptr);
-        SCOPED_TRACE(b.sigma);
-        EXPECT_LT(error(best, b), 0.5) << best->x << "," << best->y << " layer " << best->level;
-        EXPECT_GT(best->level, lastLayer);
-        lastLayer = best->level;
+        EXPECT_EQ(best->level / 3, levelOf[i]) << "layer " << best->level;
+        EXPECT_LT(std::hypot(best->x - b.x, best->y - b.y), 0.25)
+            << best->x << "," << best->y << " layer " << best->level;
     }
     // A blob within D of the edge gives no keypoint there.
     auto edge = blobs(120, 80, {{0.4, 40.0, 1.6}});
@@ -303,16 +309,17 @@ TEST(HessianDetector, LevelTwoCandidatesTakeTheLevelFactorScales)
     d.findCandidates(raw, _trect{0, 0, 200, 160});
     Owned out{raw};
     ASSERT_EQ(out.list.size(), 3u);
-    // By layer: 4, 6, 7; positions in level-0 pixels.
+    // By layer: 4, 6, 7; positions in level-0 pixels, at the centre of the level's pixel
+    // (0.5 on level 1, 1.5 on level 2).
     EXPECT_EQ(out.list[0]->level, 4);
     EXPECT_FLOAT_EQ(out.list[0]->scale, 3.2f);
-    EXPECT_EQ(out.list[0]->x, 80.0f);
-    EXPECT_EQ(out.list[0]->y, 120.0f);
+    EXPECT_EQ(out.list[0]->x, 80.5f);
+    EXPECT_EQ(out.list[0]->y, 120.5f);
     EXPECT_FLOAT_EQ(out.list[1]->scale, 3.6f);
-    EXPECT_EQ(out.list[1]->x, 40.0f);
+    EXPECT_EQ(out.list[1]->x, 41.5f);
     EXPECT_FLOAT_EQ(out.list[2]->scale, 4.8f);
-    EXPECT_EQ(out.list[2]->x, 120.0f);
-    EXPECT_EQ(out.list[2]->y, 80.0f);
+    EXPECT_EQ(out.list[2]->x, 121.5f);
+    EXPECT_EQ(out.list[2]->y, 81.5f);
 }
 
 TEST(HessianDetector, LayerZeroTakesLayerOneAboveAndBelow)

@@ -315,6 +315,32 @@ TEST_F(StitchReal, RowFromTheJpegFiles)
         EXPECT_NEAR(image->projection.hFov, 60.0, 0.1);
 }
 
+// Photographers' sizes: at 3000 x 2000 the upward views carry faint cloud texture, and every
+// view is placed; the sphere closes to a few thousandths of a degree.
+TEST_F(StitchReal, SixMegapixelSphereConnectsEveryView)
+{
+    VX_REQUIRE_DATA("synthetic/sphere-6mp/view21.jpg");
+    vxtest::Truth truth;
+    ASSERT_TRUE(vxtest::readTruth("synthetic/sphere-6mp", truth));
+    ASSERT_TRUE(load(dataFiles("synthetic/sphere-6mp", "view%02d.jpg", 0, 22)));
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    const std::set<int> connected = connectedIndices();
+    for (int view = 0; view < 22; ++view)
+        EXPECT_TRUE(connected.count(view)) << "view " << view;
+    const Accuracy acc = accuracy(truth);
+    std::vector<double> sorted = acc.errors;
+    std::sort(sorted.begin(), sorted.end());
+    const double p90 = sorted.empty() ? 0.0 : sorted[sorted.size() * 9 / 10];
+    std::cout << "sphere-6mp: " << connected.size() << " views, median " << acc.median << " deg, p90 " << p90
+              << " deg, max " << acc.worst << " deg, hfov " << doc->connectedImages[0]->projection.hFov
+              << ", set rms " << setRms() << "\n";
+    EXPECT_LE(acc.median, 0.005);
+    EXPECT_LE(acc.worst, 0.03);
+    for (const InputImage* image : doc->connectedImages)
+        EXPECT_NEAR(image->projection.hFov, 70.0, 0.05);
+}
+
 // One document through every resume case, in the order a user would meet them.
 TEST_F(StitchReal, WeirResumesFromEachState)
 {
