@@ -505,12 +505,26 @@ void DHIPDetector::addFaintKeypoints(std::vector<Feature*>& list, const _trect& 
     }
     config = own;
     threshold = ownThreshold;
-    // Keypoints strong enough for the configured limits are in the list already.
-    for (Feature* f : more) {
-        if (double(f->strength) < threshold && count[cellOf(f)] < sparse)
-            list.push_back(f);
-        else
+    // Keypoints strong enough for the configured limits are in the list already. A sparse cell
+    // is filled up to the sparse count with its strongest faint ones: enough to place a view,
+    // few enough to keep matching fast.
+    std::stable_sort(more.begin(), more.end(),
+                     [](const Feature* a, const Feature* b) { return a->strength > b->strength; });
+    try {
+        list.reserve(list.size() + more.size());
+    } catch (...) {
+        for (Feature* f : more)
             destroyFeature(f);
+        throw;
+    }
+    for (Feature* f : more) {
+        int& c = count[cellOf(f)];
+        if (double(f->strength) < threshold && c < sparse) {
+            list.push_back(f);
+            ++c;
+        } else {
+            destroyFeature(f);
+        }
     }
 }
 

@@ -129,8 +129,8 @@ private:
 
 // Sky and haze: the fixed response limits suit textured parts of a view and leave faint ones
 // (clouds, fog) with no keypoint at all. A thinning cell holding fewer than featuresPerCell /
-// kFaintCellDivisor keypoints also takes those found with both limits multiplied by
-// kFaintResponseFactor.
+// kFaintCellDivisor keypoints is filled up to that count with the strongest of those found
+// with both limits multiplied by kFaintResponseFactor.
 constexpr int kFaintCellDivisor = 4;
 constexpr double kFaintResponseFactor = 0.1;
 

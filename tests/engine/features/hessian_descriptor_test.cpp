@@ -313,6 +313,7 @@ TEST(HessianPath, SphereViewsEndToEnd)
 {
     VX_REQUIRE_DATA("synthetic/sphere/view00.jpg");
     size_t counts[22] = {};
+    size_t strong[22] = {}; // at the configured response limit
     for (int v = 0; v < 22; ++v) {
         char name[64];
         std::snprintf(name, sizeof name, "/synthetic/sphere/view%02d.jpg", v);
@@ -321,6 +322,8 @@ TEST(HessianPath, SphereViewsEndToEnd)
         Detected d;
         detect(*img, d);
         counts[v] = d.kp.list.size();
+        for (const Feature* f : d.kp.list)
+            strong[v] += f->strength >= GlobalRegConfig.hessianThreshold;
         for (const Feature* f : d.kp.list) {
             ASSERT_TRUE(f->x >= 0 && f->x <= 599 && f->y >= 0 && f->y <= 399) << name;
             ASSERT_NE(f->descriptor, nullptr);
@@ -340,7 +343,9 @@ TEST(HessianPath, SphereViewsEndToEnd)
     for (int v = 0; v < 22; ++v) {
         SCOPED_TRACE(v);
         if (skyOnly[v]) {
-            EXPECT_LT(counts[v] * 10, counts[0]) << counts[v];
+            // Their keypoints come from the search with the lower limits of faint cells.
+            EXPECT_LT(counts[v], counts[0]);
+            EXPECT_LT(strong[v] * 10, counts[0]) << strong[v];
         } else {
             EXPECT_GT(counts[v], 0u);
             EXPECT_LE(counts[v], size_t(8 * 8 * 48));
