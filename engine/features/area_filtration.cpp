@@ -16,11 +16,6 @@ double isLeft(const HullEntry& a, const HullEntry& b, const HullEntry& c)
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
-bool samePosition(const HullEntry& a, const HullEntry& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 bool onHull(const std::vector<HullEntry>& hull, double x, double y)
 {
     for (const HullEntry& h : hull)

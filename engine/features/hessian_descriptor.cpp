@@ -112,7 +112,9 @@ byteImage* DHIPDescriptor::findOrientation(Feature* f)
     auto patch = std::make_unique<byteImage>(kP, kP);
     // The patch is centred on the keypoint itself: starting at the rounded corner put the
     // centre up to 0.7 px off it, and the orientation then turned with the image's grid.
-    const float ox = float(f->x) / float(u) - 16.0f * mx, oy = float(f->y) / float(u) - 16.0f * my;
+    // Pixel c of level l has its centre at level-0 position u * c + (u - 1) / 2.
+    const float centre = 0.5f * float(u - 1);
+    const float ox = (f->x - centre) / float(u) - 16.0f * mx, oy = (f->y - centre) / float(u) - 16.0f * my;
     for (int i = 0; i < kP; ++i) {
         float sy = std::max(float(i) * my + oy, 0.0f);
         if (sy > float(hl - 1))

@@ -318,8 +318,11 @@ void DHIPDetector::findCandidates(std::vector<Feature*>& out, const _trect& rect
                     continue;
                 auto f = std::make_unique<Feature>();
                 f->level = s;
-                f->x = float(step * cx);
-                f->y = float(step * cy);
+                // A pixel of level l covers 2^l level-0 pixels: its centre lies (2^l - 1) / 2
+                // beyond the cell's corner.
+                const float centre = 0.5f * float(k - 1);
+                f->x = float(step * cx) + centre;
+                f->y = float(step * cy) + centre;
                 f->strength = c.value;
                 f->scale = scale;
                 out.push_back(f.get());
@@ -367,6 +370,8 @@ void DHIPDetector::findCandidates(std::vector<Feature*>& out, const _trect& rect
     find_time.fetch_add(steadyMs() - t0, std::memory_order_relaxed);
 }
 
+float DHIPDetector::levelFactor(int layer) { return float(1 << (layer / 3)); }
+
 float DHIPDetector::sample(int layer, float u, float v) const
 {
     const floatImage& l = *pyramid->layers[layer];
@@ -378,11 +383,10 @@ float DHIPDetector::sample(int layer, float u, float v) const
 DHIPDerivatives DHIPDetector::derivatives(int L, float x, float y) const
 {
     const int U = std::min(L + 1, 8), B = L == 0 ? 1 : L - 1;
-    const float W0 = float(pyramid->levels[0].image->width);
     const float st = float(step);
     auto R = [&](int l, int du, int dv) {
-        const float ratio = W0 / float(pyramid->layers[l]->width);
-        return double(sample(l, x / ratio + float(du) * st, y / ratio + float(dv) * st));
+        const float f = levelFactor(l), centre = 0.5f * (f - 1.0f);
+        return double(sample(l, (x - centre) / f + float(du) * st, (y - centre) / f + float(dv) * st));
     };
     DHIPDerivatives d;
     const double c = R(L, 0, 0), u = R(U, 0, 0), b = R(B, 0, 0);
@@ -404,7 +408,7 @@ bool DHIPDetector::refineKeypoint(Feature& f) const
 {
     const int L = std::min(std::max(f.level, 0), 8);
     const int W0 = pyramid->levels[0].image->width, H0 = pyramid->levels[0].image->height;
-    const float D = float(W0) / float(pyramid->layers[L]->width) * float(step);
+    const float D = levelFactor(L) * float(step);
     float x = f.x, y = f.y;
     double o[3] = {0.0, 0.0, 0.0};
     DHIPDerivatives d;
@@ -466,6 +470,62 @@ void DHIPDetector::detectAndAddFeatures(std::vector<Feature*>& list, const _trec
     candidates.resize(kept);
     list.swap(candidates);
     subscale_time.fetch_add(steadyMs() - t0, std::memory_order_relaxed);
+}
+
+void DHIPDetector::addFaintKeypoints(std::vector<Feature*>& list, const _trect& rect)
+{
+    const int n = std::max(config->gridCells, 1);
+    const float cellW = float(image->width) / float(n), cellH = float(image->height) / float(n);
+    auto cellOf = [&](const Feature* f) {
+        const int cx = std::clamp(int(f->x / cellW), 0, n - 1), cy = std::clamp(int(f->y / cellH), 0, n - 1);
+        return size_t(cy) * size_t(n) + size_t(cx);
+    };
+    std::vector<int> count(size_t(n) * size_t(n), 0);
+    for (const Feature* f : list)
+        ++count[cellOf(f)];
+    const int sparse = std::max(config->featuresPerCell / kFaintCellDivisor, 1);
+    if (std::none_of(count.begin(), count.end(), [&](int c) { return c < sparse; }))
+        return;
+
+    _REGISTRATION_CONFIG faint = *config;
+    faint.minRefinedResponse *= kFaintResponseFactor;
+    _REGISTRATION_CONFIG* own = config;
+    const double ownThreshold = threshold;
+    config = &faint;
+    threshold *= kFaintResponseFactor;
+    std::vector<Feature*> more;
+    try {
+        detectAndAddFeatures(more, rect);
+    } catch (...) {
+        config = own;
+        threshold = ownThreshold;
+        for (Feature* f : more)
+            destroyFeature(f);
+        throw;
+    }
+    config = own;
+    threshold = ownThreshold;
+    // Keypoints strong enough for the configured limits are in the list already. A sparse cell
+    // is filled up to the sparse count with its strongest faint ones: enough to place a view,
+    // few enough to keep matching fast.
+    std::stable_sort(more.begin(), more.end(),
+                     [](const Feature* a, const Feature* b) { return a->strength > b->strength; });
+    try {
+        list.reserve(list.size() + more.size());
+    } catch (...) {
+        for (Feature* f : more)
+            destroyFeature(f);
+        throw;
+    }
+    for (Feature* f : more) {
+        int& c = count[cellOf(f)];
+        if (double(f->strength) < threshold && c < sparse) {
+            list.push_back(f);
+            ++c;
+        } else {
+            destroyFeature(f);
+        }
+    }
 }
 
 void DHIPDetector::disableMaskedFeatures(std::vector<Feature*>& list, const BinaryImage* mask, int imgW,
@@ -558,7 +618,9 @@ void detectHessianFeatures(std::vector<Feature*>& list, byteImage* grey, const B
                            const std::function<void(std::vector<Feature*>&)>& prune)
 {
     DHIPDetector detector(grey, config, progress);
-    detector.detectAndAddFeatures(list, _trect{0, 0, grey->width, grey->height});
+    const _trect whole{0, 0, grey->width, grey->height};
+    detector.detectAndAddFeatures(list, whole);
+    detector.addFaintKeypoints(list, whole);
     if (prune)
         prune(list);
     DHIPDetector::disableMaskedFeatures(list, mask, grey->width, grey->height, ignoreMask);

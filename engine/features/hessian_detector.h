@@ -100,6 +100,9 @@ public:
     // whether it survives (the rect is not tested).
     void findCandidates(std::vector<Feature*>& out, const _trect& rect);
     bool refineKeypoint(Feature& f) const;
+    // Appends to the list of detectAndAddFeatures the keypoints that lower limits find in its
+    // sparse thinning cells (see kFaintCellDivisor); nothing when no cell is sparse.
+    void addFaintKeypoints(std::vector<Feature*>& list, const _trect& rect);
     DHIPDerivatives derivatives(int layer, float x, float y) const;
 
     // Sets `masked` from the mask (of any size; scaled onto imgW x imgH). Without a mask or with
@@ -116,11 +119,23 @@ public:
     // Keypoints kept per 10-pixel cell in the first two thinning passes.
     static int smallCellLimit(const _REGISTRATION_CONFIG& config);
 
+    // Level-0 pixels per pixel of a layer's level (1, 2 or 4). Pixel u of that level has its
+    // centre at level-0 position f * u + (f - 1) / 2.
+    static float levelFactor(int layer);
+
 private:
     float sample(int layer, float u, float v) const;
 };
 
-// The whole Hessian path on one grey image: detect on the whole image, let `prune` drop
+// Sky and haze: the fixed response limits suit textured parts of a view and leave faint ones
+// (clouds, fog) with no keypoint at all. A thinning cell holding fewer than featuresPerCell /
+// kFaintCellDivisor keypoints is filled up to that count with the strongest of those found
+// with both limits multiplied by kFaintResponseFactor.
+constexpr int kFaintCellDivisor = 4;
+constexpr double kFaintResponseFactor = 0.1;
+
+// The whole Hessian path on one grey image: detect on the whole image (adding faint keypoints
+// where the image is faint), let `prune` drop
 // keypoints (the image-circle filter), set the mask flags, thin, orient and describe. The
 // caller frees grey and rescales the positions. mask may be null.
 void detectHessianFeatures(std::vector<Feature*>& list, byteImage* grey, const BinaryImage* mask,

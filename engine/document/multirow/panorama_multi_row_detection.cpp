@@ -132,11 +132,15 @@ void detection_loop(int index, void* data)
         };
         VXDetection::detectHessianFeatures(image->features, grey.get(), image->mask.bitmap,
                                            !doc.options->maskControlPoints, config, detectorKeepAlive, prune);
-        if (scale < 1.0)
+        if (scale < 1.0) {
+            // Pixel i of the scaled copy averages the full pixels of [i, i + 1) * ratio, so its
+            // centre lies at (i + 0.5) * ratio - 0.5 in the full image.
+            const double rx = double(full->width) / w, ry = double(full->height) / h;
             for (VXDetection::Feature* f : image->features) {
-                f->x = static_cast<float>(f->x / scale);
-                f->y = static_cast<float>(f->y / scale);
+                f->x = static_cast<float>((f->x + 0.5) * rx - 0.5);
+                f->y = static_cast<float>((f->y + 0.5) * ry - 0.5);
             }
+        }
     }
     scaled.reset();
     if (reloaded)

@@ -270,8 +270,7 @@ TEST(HessianPath, TurnedBlobsReappearAtTheTurnedPositions)
     detect(*img, a);
     detect(*vxtest::turned(*img), b);
     ASSERT_GE(a.kp.list.size(), 3u);
-    // A pixel of pyramid level l covers 2^l level-0 pixels and is read back at their first one,
-    // so keypoints of that level sit (2^l - 1) / 2 up and left of the blob in either image.
+    // Keypoints of every level lie in the image's own pixel frame, in either image.
     auto strongest = [](const Detected& d, double x, double y, double radius) -> const Feature* {
         const Feature* best = nullptr;
         for (const Feature* k : d.kp.list)
@@ -279,18 +278,15 @@ TEST(HessianPath, TurnedBlobsReappearAtTheTurnedPositions)
                 best = k;
         return best;
     };
-    auto error = [](const Feature* k, double x, double y) {
-        const double shift = ((1 << (k->level / 3)) - 1) / 2.0;
-        return std::hypot(k->x + shift - x, k->y + shift - y);
-    };
+    auto error = [](const Feature* k, double x, double y) { return std::hypot(k->x - x, k->y - y); };
     for (const auto& blob : c) {
         SCOPED_TRACE(blob[2]);
         const double tx = a.h - 1 - blob[1], ty = blob[0];
         const Feature* f = strongest(a, blob[0], blob[1], 3 * blob[2]);
         const Feature* g = strongest(b, tx, ty, 3 * blob[2]);
         ASSERT_TRUE(f && g);
-        EXPECT_LT(error(f, blob[0], blob[1]), 0.5);
-        EXPECT_LT(error(g, tx, ty), 0.5);
+        EXPECT_LT(error(f, blob[0], blob[1]), 0.25);
+        EXPECT_LT(error(g, tx, ty), 0.25);
         EXPECT_EQ(f->level, g->level);
         EXPECT_EQ(f->scale, g->scale);
     }
@@ -317,6 +313,7 @@ TEST(HessianPath, SphereViewsEndToEnd)
 {
     VX_REQUIRE_DATA("synthetic/sphere/view00.jpg");
     size_t counts[22] = {};
+    size_t strong[22] = {}; // at the configured response limit
     for (int v = 0; v < 22; ++v) {
         char name[64];
         std::snprintf(name, sizeof name, "/synthetic/sphere/view%02d.jpg", v);
@@ -325,6 +322,8 @@ TEST(HessianPath, SphereViewsEndToEnd)
         Detected d;
         detect(*img, d);
         counts[v] = d.kp.list.size();
+        for (const Feature* f : d.kp.list)
+            strong[v] += f->strength >= GlobalRegConfig.hessianThreshold;
         for (const Feature* f : d.kp.list) {
             ASSERT_TRUE(f->x >= 0 && f->x <= 599 && f->y >= 0 && f->y <= 399) << name;
             ASSERT_NE(f->descriptor, nullptr);
@@ -344,7 +343,9 @@ TEST(HessianPath, SphereViewsEndToEnd)
     for (int v = 0; v < 22; ++v) {
         SCOPED_TRACE(v);
         if (skyOnly[v]) {
-            EXPECT_LT(counts[v] * 10, counts[0]) << counts[v];
+            // Their keypoints come from the search with the lower limits of faint cells.
+            EXPECT_LT(counts[v], counts[0]);
+            EXPECT_LT(strong[v] * 10, counts[0]) << strong[v];
         } else {
             EXPECT_GT(counts[v], 0u);
             EXPECT_LE(counts[v], size_t(8 * 8 * 48));

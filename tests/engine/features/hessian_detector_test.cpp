@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -233,33 +234,41 @@ TEST(HessianDetector, ConstantImageHasNoKeypoints)
     EXPECT_TRUE(all.list.empty());
 }
 
-TEST(HessianDetector, BlobsAreFoundAtTheirCentresOnGrowingLayers)
+TEST(HessianDetector, BlobsAreFoundAtTheirCentresOnEveryLevel)
 {
     _REGISTRATION_CONFIG cfg = defaults();
-    const std::vector<Blob> list = {{40.0, 60.0, 1.6}, {120.0, 60.0, 3.2}, {240.0, 60.0, 6.4}};
-    auto img = blobs(320, 120, list);
+    // Blobs of two sizes, found on pyramid levels 0 and 1, each at several sub-pixel centres: a
+    // keypoint of either level lies in the image's own pixel frame. (Blobs large enough for
+    // level 2 peak on layer 8, which is not searched; the level-2 frame is checked on the
+    // candidates below.)
+    struct Size {
+        double sigma;
+        int level;
+    };
+    const Size sizes[] = {{1.6, 0}, {6.4, 1}};
+    const double fractions[][2] = {{0.0, 0.0}, {0.3, 0.7}, {0.5, 0.25}, {0.85, 0.4}};
+    std::vector<Blob> list;
+    std::vector<int> levelOf;
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 4; ++k) {
+            list.push_back({92.0 + 90.0 * k + fractions[k][0], 62.0 + 100.0 * s + fractions[k][1], sizes[s].sigma});
+            levelOf.push_back(sizes[s].level);
+        }
+    auto img = blobs(460, 220, list);
     DHIPDetector d(img.get(), cfg, nullptr);
     Owned out;
-    d.detectAndAddFeatures(out.list, _trect{0, 0, 320, 120});
-    int lastLayer = -1;
-    // A level-l pixel averages 2^l level-0 pixels and maps back to the first of them, so the
-    // keypoint sits (2^l - 1) / 2 up and left of the blob centre.
-    auto error = [](const Feature* f, const Blob& b) {
-        const double shift = ((1 << (f->level / 3)) - 1) / 2.0;
-        return std::hypot(f->x + shift - b.x, f->y + shift - b.y);
-    };
-    for (const Blob& b : list) {
+    d.detectAndAddFeatures(out.list, _trect{0, 0, 460, 220});
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Blob& b = list[i];
+        SCOPED_TRACE(testing::Message() << "blob at " << b.x << "," << b.y << " sigma " << b.sigma);
         const Feature* best = nullptr;
         for (const Feature* f : out.list)
-            if (!best || f->strength > best->strength) {
-                if (std::hypot(f->x - b.x, f->y - b.y) < 3 * b.sigma)
-                    best = f;
-            }
+            if (std::hypot(f->x - b.x, f->y - b.y) < 3 * b.sigma && (!best || f->strength > best->strength))
+                best = f;
         ASSERT_NE(best, nullptr);
-        SCOPED_TRACE(b.sigma);
-        EXPECT_LT(error(best, b), 0.5) << best->x << "," << best->y << " layer " << best->level;
-        EXPECT_GT(best->level, lastLayer);
-        lastLayer = best->level;
+        EXPECT_EQ(best->level / 3, levelOf[i]) << "layer " << best->level;
+        EXPECT_LT(std::hypot(best->x - b.x, best->y - b.y), 0.25)
+            << best->x << "," << best->y << " layer " << best->level;
     }
     // A blob within D of the edge gives no keypoint there.
     auto edge = blobs(120, 80, {{0.4, 40.0, 1.6}});
@@ -268,6 +277,55 @@ TEST(HessianDetector, BlobsAreFoundAtTheirCentresOnGrowingLayers)
     e.detectAndAddFeatures(none.list, _trect{0, 0, 120, 80});
     for (const Feature* f : none.list)
         EXPECT_GE(f->x, 1.0f);
+}
+
+TEST(HessianDetector, FaintCellsTakeKeypointsOfLowerLimitsAndFullCellsStayAsTheyWere)
+{
+    _REGISTRATION_CONFIG cfg = defaults();
+    // 320 x 320 in 8 x 8 thinning cells of 40 pixels: dense strong blobs on the left half,
+    // the same blobs at faint contrasts on the right half.
+    const int W = 320, H = 320;
+    auto img = std::make_unique<byteImage>(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const double amplitude = x < W / 2 ? 160.0 : 2.0 + double(y / 160);
+            const double dx = std::fmod(x, 10.0) - 5.0, dy = std::fmod(y, 10.0) - 5.0;
+            img->data[size_t(y) * W + size_t(x)] =
+                static_cast<unsigned char>(60.0 + amplitude * std::exp(-(dx * dx + dy * dy) / (2 * 1.6 * 1.6)) + 0.5);
+        }
+    DHIPDetector d(img.get(), cfg, nullptr);
+    Owned plain, withFaint;
+    d.detectAndAddFeatures(plain.list, _trect{0, 0, W, H});
+    d.detectAndAddFeatures(withFaint.list, _trect{0, 0, W, H});
+    d.addFaintKeypoints(withFaint.list, _trect{0, 0, W, H});
+    EXPECT_EQ(d.threshold, cfg.hessianThreshold) << "the detector's limits are restored";
+    EXPECT_EQ(d.config, &cfg);
+
+    auto cell = [](const Feature* f) { return int(f->y / 40) * 8 + int(f->x / 40); };
+    int perCell[64] = {};
+    size_t leftPlain = 0, rightPlain = 0;
+    for (const Feature* f : plain.list) {
+        ++perCell[cell(f)];
+        (f->x < W / 2 ? leftPlain : rightPlain) += 1;
+    }
+    ASSERT_GT(leftPlain, 200u);
+    ASSERT_LT(rightPlain, 20u) << "the faint half is too faint for the configured limits";
+    const int sparse = cfg.featuresPerCell / kFaintCellDivisor;
+    // Every keypoint of the plain search is kept, in order, in front of the added ones.
+    ASSERT_GE(withFaint.list.size(), plain.list.size());
+    for (size_t i = 0; i < plain.list.size(); ++i) {
+        EXPECT_EQ(withFaint.list[i]->x, plain.list[i]->x);
+        EXPECT_EQ(withFaint.list[i]->y, plain.list[i]->y);
+    }
+    size_t added = 0;
+    for (size_t i = plain.list.size(); i < withFaint.list.size(); ++i) {
+        const Feature* f = withFaint.list[i];
+        EXPECT_LT(perCell[cell(f)]++, sparse) << "added beyond the sparse count at " << f->x << "," << f->y;
+        EXPECT_LT(f->strength, cfg.hessianThreshold);
+        EXPECT_GE(f->strength, cfg.hessianThreshold * kFaintResponseFactor);
+        added += f->x >= W / 2;
+    }
+    EXPECT_GT(added, 8u * size_t(sparse)) << "the faint half gets keypoints";
 }
 
 TEST(HessianDetector, EqualNeighboursAreBothCandidates)
@@ -303,16 +361,17 @@ TEST(HessianDetector, LevelTwoCandidatesTakeTheLevelFactorScales)
     d.findCandidates(raw, _trect{0, 0, 200, 160});
     Owned out{raw};
     ASSERT_EQ(out.list.size(), 3u);
-    // By layer: 4, 6, 7; positions in level-0 pixels.
+    // By layer: 4, 6, 7; positions in level-0 pixels, at the centre of the level's pixel
+    // (0.5 on level 1, 1.5 on level 2).
     EXPECT_EQ(out.list[0]->level, 4);
     EXPECT_FLOAT_EQ(out.list[0]->scale, 3.2f);
-    EXPECT_EQ(out.list[0]->x, 80.0f);
-    EXPECT_EQ(out.list[0]->y, 120.0f);
+    EXPECT_EQ(out.list[0]->x, 80.5f);
+    EXPECT_EQ(out.list[0]->y, 120.5f);
     EXPECT_FLOAT_EQ(out.list[1]->scale, 3.6f);
-    EXPECT_EQ(out.list[1]->x, 40.0f);
+    EXPECT_EQ(out.list[1]->x, 41.5f);
     EXPECT_FLOAT_EQ(out.list[2]->scale, 4.8f);
-    EXPECT_EQ(out.list[2]->x, 120.0f);
-    EXPECT_EQ(out.list[2]->y, 80.0f);
+    EXPECT_EQ(out.list[2]->x, 121.5f);
+    EXPECT_EQ(out.list[2]->y, 81.5f);
 }
 
 TEST(HessianDetector, LayerZeroTakesLayerOneAboveAndBelow)

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -154,10 +155,14 @@ protected:
         return out;
     }
 
-    Accuracy accuracy(const vxtest::Truth& truth) const
+    // Over every pair of connected views, or of those of them that `among` names.
+    Accuracy accuracy(const vxtest::Truth& truth, const std::set<int>& among = {}) const
     {
         Accuracy a;
-        const std::set<int> connected = connectedIndices();
+        std::set<int> connected = connectedIndices();
+        if (!among.empty())
+            for (auto it = connected.begin(); it != connected.end();)
+                it = among.count(*it) ? std::next(it) : connected.erase(it);
         for (int i : connected)
             for (int j : connected)
                 if (i < j)
@@ -236,13 +241,18 @@ TEST_F(StitchReal, SphereFromTheJpegFiles)
     doc->StitchMultirow(true, true, false, false);
     EXPECT_EQ(project->status.stitchState, 10);
     const std::set<int> connected = connectedIndices();
-    for (int textured : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 15, 17, 19, 21})
-        EXPECT_TRUE(connected.count(textured)) << "view " << textured;
-    const Accuracy acc = accuracy(truth);
-    std::cout << "sphere: " << connected.size() << " views, median " << acc.median << " deg, max " << acc.worst
-              << " deg, hfov " << doc->connectedImages[0]->projection.hFov << ", set rms " << setRms() << "\n";
+    const std::set<int> textured = {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 15, 17, 19, 21};
+    for (int view : textured)
+        EXPECT_TRUE(connected.count(view)) << "view " << view;
+    // The upward views hold only faint sky: placed or not, they must not pull the others.
+    const Accuracy acc = accuracy(truth, textured);
+    const Accuracy all = accuracy(truth);
+    std::cout << "sphere: " << connected.size() << " views, textured median " << acc.median << " deg, max "
+              << acc.worst << " deg; all median " << all.median << " deg, max " << all.worst << " deg, hfov "
+              << doc->connectedImages[0]->projection.hFov << ", set rms " << setRms() << "\n";
     EXPECT_LT(acc.median, 0.02);
-    EXPECT_LT(acc.worst, 0.2);
+    EXPECT_LT(acc.worst, 0.1);
+    EXPECT_LT(all.worst, 0.5);
     for (const InputImage* image : doc->connectedImages)
         EXPECT_NEAR(image->projection.hFov, 70.0, 0.2);
     expectReloads(*project);
@@ -313,6 +323,33 @@ TEST_F(StitchReal, RowFromTheJpegFiles)
     EXPECT_LT(acc.worst, 0.2);
     for (const InputImage* image : doc->connectedImages)
         EXPECT_NEAR(image->projection.hFov, 60.0, 0.1);
+}
+
+// Photographers' sizes: at 3000 x 2000 the upward views carry faint cloud texture, and every
+// view is placed.
+TEST_F(StitchReal, SixMegapixelSphereConnectsEveryView)
+{
+    VX_REQUIRE_DATA("synthetic/sphere-6mp/view21.jpg");
+    vxtest::Truth truth;
+    ASSERT_TRUE(vxtest::readTruth("synthetic/sphere-6mp", truth));
+    ASSERT_TRUE(load(dataFiles("synthetic/sphere-6mp", "view%02d.jpg", 0, 22)));
+    doc->StitchMultirow(true, true, false, false);
+    EXPECT_EQ(project->status.stitchState, 10);
+    const std::set<int> connected = connectedIndices();
+    for (int view = 0; view < 22; ++view)
+        EXPECT_TRUE(connected.count(view)) << "view " << view;
+    const Accuracy acc = accuracy(truth);
+    std::vector<double> sorted = acc.errors;
+    std::sort(sorted.begin(), sorted.end());
+    const double p90 = sorted.empty() ? 0.0 : sorted[sorted.size() * 9 / 10];
+    std::cout << "sphere-6mp: " << connected.size() << " views, median " << acc.median << " deg, p90 " << p90
+              << " deg, max " << acc.worst << " deg, hfov " << doc->connectedImages[0]->projection.hFov
+              << ", set rms " << setRms() << "\n";
+    EXPECT_LT(acc.median, 0.02);
+    EXPECT_LT(p90, 0.06);
+    EXPECT_LT(acc.worst, 0.1);
+    for (const InputImage* image : doc->connectedImages)
+        EXPECT_NEAR(image->projection.hFov, 70.0, 0.05);
 }
 
 // One document through every resume case, in the order a user would meet them.
