@@ -326,7 +326,6 @@ void VexoraQT::buildToolbars()
         "QComboBox::drop-down { border-radius: 5px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
         "stop: 0 #6baffa, stop: 1.0 #0f58ff); }"
         "QComboBox::down-arrow { width: 12px; height: 22px; image: url(:/treeBranch/BMPS/png/upDown.png); }"));
-    connect(taskComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VexoraQT::modeIndexChanged);
     struct Task {
         const char* stem;
         const char* text;
@@ -341,6 +340,8 @@ void VexoraQT::buildToolbars()
         taskComboBox->addItem(twoFileIcon(stem + QStringLiteral(".png"), stem + QStringLiteral("@2x.png")), trq(t.text));
     }
     taskComboBox->setCurrentIndex(0);
+    // Connected once the items are in: filling the box is no change of the task.
+    connect(taskComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VexoraQT::modeIndexChanged);
     taskLabel = new QLabel(QObject::tr("Aufgabe:"), this);
     taskLabel->setMargin(8);
     ui.taskToolBar->addWidget(taskLabel);
