@@ -15,7 +15,6 @@ QTranslator tTranslator::translator2;
 
 namespace {
 
-const char kContext[] = "QTranslator";
 const QString kSystem = QStringLiteral("system");
 
 QString folderOrDefault(const QString& folder)
@@ -25,7 +24,7 @@ QString folderOrDefault(const QString& folder)
 
 QString localeOf(const QTranslator& t)
 {
-    return t.translate(kContext, "languageLocale").replace(QLatin1Char('_'), QLatin1Char('-'));
+    return t.translate("QTranslator", "languageLocale").replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
 // The choice the settings file names: a locale of the list after its automatic entry, else
@@ -63,9 +62,9 @@ void tTranslator::buildLanguageList(const QString& folder)
         QTranslator t;
         if (!t.load(dir.filePath(file)))
             continue;
-        if (t.translate(kContext, "languageVersion") != QLatin1String(cbl::version::translationVersion))
+        if (t.translate("QTranslator", "languageVersion") != QLatin1String(cbl::version::translationVersion))
             continue;
-        languageList.append({file, t.translate(kContext, "languageName"), localeOf(t)});
+        languageList.append({file, t.translate("QTranslator", "languageName"), localeOf(t)});
     }
     const QStringList ui = QLocale::system().uiLanguages();
     systemLocale = ui.isEmpty() ? QLocale::system().name() : ui.first();

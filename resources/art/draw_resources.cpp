@@ -269,6 +269,373 @@ void managerIcon(QPainter& p, double w, double h)
     }
 }
 
+// Toolbar and menu glyphs, drawn on a 16 x 16 grid and scaled to the icon's size.
+using Glyph = std::function<void(QPainter&)>;
+
+const QColor kInk(45, 45, 50), kPaper(252, 252, 248), kSky(70, 140, 225), kLeaf(60, 160, 80), kSun(245, 190, 40),
+    kAlert(215, 50, 45), kWood(205, 150, 70);
+
+QPen ink(double width = 1.0)
+{
+    QPen pen(kInk, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+void page(QPainter& p, const QRectF& r)
+{
+    QPolygonF outline;
+    const double fold = r.width() * 0.35;
+    outline << r.topLeft() << QPointF(r.right() - fold, r.top()) << QPointF(r.right(), r.top() + fold)
+            << r.bottomRight() << r.bottomLeft();
+    p.setPen(ink());
+    p.setBrush(kPaper);
+    p.drawPolygon(outline);
+    p.drawPolyline(QPolygonF() << QPointF(r.right() - fold, r.top()) << QPointF(r.right() - fold, r.top() + fold)
+                               << QPointF(r.right(), r.top() + fold));
+}
+
+// A small landscape picture: frame, sky, hill and sun.
+void picture(QPainter& p, const QRectF& r)
+{
+    p.setPen(ink());
+    p.setBrush(QColor(200, 225, 250));
+    p.drawRect(r);
+    QPolygonF hill;
+    hill << QPointF(r.left(), r.bottom()) << QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.4)
+         << QPointF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.7)
+         << QPointF(r.left() + r.width() * 0.8, r.top() + r.height() * 0.5) << r.bottomRight();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kLeaf);
+    p.drawPolygon(hill);
+    p.setBrush(kSun);
+    p.drawEllipse(QPointF(r.right() - r.width() * 0.22, r.top() + r.height() * 0.28), r.height() * 0.15,
+                  r.height() * 0.15);
+    p.setPen(ink());
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
+void arrowHead(QPainter& p, QPointF tip, double angleDeg, double size, const QColor& colour)
+{
+    p.save();
+    p.translate(tip);
+    p.rotate(angleDeg);
+    QPolygonF head;
+    head << QPointF(0, 0) << QPointF(-size, -size * 0.7) << QPointF(-size, size * 0.7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(head);
+    p.restore();
+}
+
+// A straight arrow from a to b.
+void arrow(QPainter& p, QPointF a, QPointF b, const QColor& colour, double width = 1.6)
+{
+    const double angle = std::atan2(b.y() - a.y(), b.x() - a.x()) * 180 / kPi;
+    const QPointF back = b - QPointF(std::cos(angle * kPi / 180), std::sin(angle * kPi / 180)) * 2.5;
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, back);
+    arrowHead(p, b, angle, 3.2, colour);
+}
+
+// A circular arrow around the centre, from start over span degrees (Qt's counter-clockwise).
+void turnArrow(QPainter& p, double start, double span)
+{
+    const QRectF r(3, 3, 10, 10);
+    QPainterPath arc;
+    arc.arcMoveTo(r, start);
+    arc.arcTo(r, start, span);
+    p.strokePath(arc, QPen(kSky, 2.0, Qt::SolidLine, Qt::RoundCap));
+    const double end = (start + span) * kPi / 180;
+    const QPointF tip(8 + 5 * std::cos(end), 8 - 5 * std::sin(end));
+    // The head points along the arc's direction at its end.
+    const double tangent = -(start + span) + (span > 0 ? -90 : 90);
+    arrowHead(p, tip + QPointF(std::cos(tangent * kPi / 180), std::sin(tangent * kPi / 180)) * 1.5, tangent, 3.5,
+              kSky);
+}
+
+void magnifier(QPainter& p)
+{
+    p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10.5, 10.5), QPointF(14.5, 14.5));
+    p.setPen(ink(1.3));
+    p.setBrush(QColor(225, 240, 255));
+    p.drawEllipse(QPointF(6.5, 6.5), 5, 5);
+}
+
+void magnifierSign(QPainter& p, bool plus)
+{
+    magnifier(p);
+    p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4.2, 6.5), QPointF(8.8, 6.5));
+    if (plus)
+        p.drawLine(QPointF(6.5, 4.2), QPointF(6.5, 8.8));
+}
+
+// A filled circle with a white mark drawn by strokes (no fonts: the tool runs without a
+// display).
+void circledMark(QPainter& p, const QColor& fill, const QPainterPath& mark)
+{
+    p.setPen(ink());
+    p.setBrush(fill);
+    p.drawEllipse(QPointF(8, 8), 7, 7);
+    p.strokePath(mark, QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+QPainterPath digitOne(double x, double top, double bottom)
+{
+    QPainterPath one;
+    one.moveTo(x - 1.5, top + 1.5);
+    one.lineTo(x, top);
+    one.lineTo(x, bottom);
+    return one;
+}
+
+QPainterPath questionMark()
+{
+    QPainterPath q;
+    q.moveTo(5.5, 6);
+    q.cubicTo(5.5, 3, 10.5, 3, 10.5, 6);
+    q.cubicTo(10.5, 8, 8, 8, 8, 10);
+    q.moveTo(8, 12.3);
+    q.lineTo(8, 12.4);
+    return q;
+}
+
+const struct {
+    const char* name;
+    Glyph draw;
+} kGlyphs[] = {
+    {"document_plain", [](QPainter& p) { page(p, QRectF(3, 1.5, 10, 13)); }},
+    {"open",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kWood);
+         p.drawPolygon(QPolygonF() << QPointF(1.5, 3) << QPointF(6, 3) << QPointF(7.5, 4.5) << QPointF(13.5, 4.5)
+                                   << QPointF(13.5, 13.5) << QPointF(1.5, 13.5));
+         p.setBrush(kSun);
+         p.drawPolygon(QPolygonF() << QPointF(3.5, 7) << QPointF(15, 7) << QPointF(13.5, 13.5) << QPointF(1.5, 13.5));
+     }},
+    {"save",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kSky);
+         p.drawPolygon(QPolygonF() << QPointF(2, 2) << QPointF(12, 2) << QPointF(14, 4) << QPointF(14, 14)
+                                   << QPointF(2, 14));
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(4.5, 2, 6.5, 4.5));
+         p.drawRect(QRectF(4, 9, 8, 5));
+     }},
+    {"import_img",
+     [](QPainter& p) {
+         picture(p, QRectF(1.5, 5.5, 11, 9));
+         arrow(p, QPointF(12, 0.5), QPointF(12, 7.5), kLeaf, 2.0);
+     }},
+    {"save_img",
+     [](QPainter& p) {
+         picture(p, QRectF(1.5, 1.5, 11, 9));
+         p.setPen(ink());
+         p.setBrush(kSky);
+         p.drawRect(QRectF(8.5, 8.5, 6.5, 6.5));
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(10, 8.5, 3.5, 2.5));
+     }},
+    {"printer2",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(4, 1.5, 8, 5));
+         p.setBrush(QColor(150, 150, 160));
+         p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1.5, 1.5);
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(4, 10, 8, 4.5));
+         p.setPen(Qt::NoPen);
+         p.setBrush(kLeaf);
+         p.drawEllipse(QPointF(12.5, 8), 0.9, 0.9);
+     }},
+    {"zoomin", [](QPainter& p) { magnifierSign(p, true); }},
+    {"zoomout", [](QPainter& p) { magnifierSign(p, false); }},
+    {"zoom11",
+     [](QPainter& p) {
+         magnifier(p);
+         QPainterPath mark = digitOne(5, 4.5, 8.5);
+         mark.addPath(digitOne(9, 4.5, 8.5));
+         mark.moveTo(6.9, 5.5);
+         mark.lineTo(6.9, 5.6);
+         mark.moveTo(6.9, 7.5);
+         mark.lineTo(6.9, 7.6);
+         p.strokePath(mark, QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
+     }},
+    {"fit_to_size",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(QColor(225, 240, 255));
+         p.drawRect(QRectF(4.5, 4.5, 7, 7));
+         arrow(p, QPointF(4, 4), QPointF(0.8, 0.8), kSky, 1.3);
+         arrow(p, QPointF(12, 4), QPointF(15.2, 0.8), kSky, 1.3);
+         arrow(p, QPointF(4, 12), QPointF(0.8, 15.2), kSky, 1.3);
+         arrow(p, QPointF(12, 12), QPointF(15.2, 15.2), kSky, 1.3);
+     }},
+    {"number", [](QPainter& p) { circledMark(p, kSky, digitOne(8.5, 4, 12)); }},
+    {"document_reverse",
+     [](QPainter& p) {
+         page(p, QRectF(1, 1, 7, 9));
+         page(p, QRectF(8, 6, 7, 9));
+         arrow(p, QPointF(10, 2.5), QPointF(14, 4.5), kAlert, 1.4);
+         arrow(p, QPointF(6, 13.5), QPointF(2, 11.5), kAlert, 1.4);
+     }},
+    {"rotate90", [](QPainter& p) { turnArrow(p, 160, -250); }},
+    {"rotate270", [](QPainter& p) { turnArrow(p, 20, 250); }},
+    {"rotate180", [](QPainter& p) { turnArrow(p, 180, -180); }},
+    {"about", [](QPainter& p) { infoIcon(p, 16, 16, QColor(40, 110, 230), QColor(250, 250, 250)); }},
+    {"replace2",
+     [](QPainter& p) {
+         picture(p, QRectF(1, 1, 8, 6.5));
+         picture(p, QRectF(7, 8.5, 8, 6.5));
+         arrow(p, QPointF(11, 2), QPointF(13, 6.5), kAlert, 1.4);
+         arrow(p, QPointF(5, 14), QPointF(3, 9.5), kAlert, 1.4);
+     }},
+    {"delete",
+     [](QPainter& p) {
+         p.setPen(QPen(kAlert, 3, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+     }},
+    {"lens",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(QColor(60, 60, 70));
+         p.drawEllipse(QPointF(8, 8), 7, 7);
+         p.setBrush(QColor(90, 140, 200));
+         p.drawEllipse(QPointF(8, 8), 4.5, 4.5);
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(255, 255, 255, 200));
+         p.drawEllipse(QPointF(6.5, 6.5), 1.3, 1.3);
+     }},
+    {"stitch",
+     [](QPainter& p) {
+         picture(p, QRectF(1, 3, 8, 10));
+         picture(p, QRectF(7, 3, 8, 10));
+         p.setPen(QPen(kAlert, 1.2, Qt::DashLine));
+         p.drawLine(QPointF(8, 2), QPointF(8, 14));
+     }},
+    {"stitch360",
+     [](QPainter& p) {
+         p.setPen(QPen(kLeaf, 3));
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(1.5, 4, 13, 8));
+         p.setPen(ink(0.8));
+         p.drawEllipse(QRectF(1.5, 4, 13, 8));
+         arrowHead(p, QPointF(12, 12), 160, 3.5, kAlert);
+     }},
+    {"crop",
+     [](QPainter& p) {
+         p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::SquareCap));
+         p.drawPolyline(QPolygonF() << QPointF(4, 1) << QPointF(4, 12) << QPointF(15, 12));
+         p.drawPolyline(QPolygonF() << QPointF(1, 4) << QPointF(12, 4) << QPointF(12, 15));
+         p.setPen(QPen(kAlert, 1));
+         p.drawLine(QPointF(5, 11), QPointF(11, 5));
+     }},
+    {"resize",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(QRectF(1.5, 1.5, 13, 13));
+         arrow(p, QPointF(8, 8), QPointF(13, 3), kSky, 1.5);
+         arrow(p, QPointF(8, 8), QPointF(3, 13), kSky, 1.5);
+     }},
+    {"hotspots", [](QPainter& p) { targetIcon(p, 16, 16, QColor(220, 40, 40)); }},
+    {"location_pin", [](QPainter& p) { markerIcon(p, 16, 16, QColor(220, 40, 40), false); }},
+    {"help2", [](QPainter& p) { circledMark(p, kLeaf, questionMark()); }},
+    {"optimize",
+     [](QPainter& p) {
+         p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(2, 14), QPointF(9, 7));
+         p.save();
+         p.translate(11, 5);
+         QPolygonF starShape;
+         for (int k = 0; k < 10; ++k) {
+             const double r = k % 2 ? 1.8 : 4.5, a = kPi / 5 * k - kPi / 2;
+             starShape << QPointF(r * std::cos(a), r * std::sin(a));
+         }
+         p.setPen(ink(0.7));
+         p.setBrush(kSun);
+         p.drawPolygon(starShape);
+         p.restore();
+     }},
+    {"edit",
+     [](QPainter& p) {
+         p.save();
+         p.translate(8, 8);
+         p.rotate(45);
+         p.setPen(ink());
+         p.setBrush(kSun);
+         p.drawRect(QRectF(-2, -7, 4, 10));
+         p.setBrush(kPaper);
+         p.drawPolygon(QPolygonF() << QPointF(-2, 3) << QPointF(2, 3) << QPointF(0, 7));
+         p.setBrush(kAlert);
+         p.drawRect(QRectF(-2, -7, 4, 2));
+         p.restore();
+     }},
+    {"single_img", [](QPainter& p) { picture(p, QRectF(1.5, 2.5, 13, 11)); }},
+};
+
+// Every glyph in the theme's two sizes.
+bool themeGlyphs()
+{
+    bool ok = true;
+    for (const auto& g : kGlyphs) {
+        for (int size : {16, 32}) {
+            const QString folder = size == 16 ? "png" : "png2x";
+            ok &= icon(QString("icons/icons/VexoIcons/%1/%2.png").arg(folder, QLatin1String(g.name)), size, size,
+                       [&](QPainter& p, double w, double) {
+                           p.scale(w / 16, w / 16);
+                           g.draw(p);
+                       });
+        }
+    }
+    return ok;
+}
+
+// The program icon: a wide panorama strip of sky and hills on a round tile.
+void programIcon(QPainter& p, double w, double, const QColor& tile)
+{
+    p.scale(w / 16, w / 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    picture(p, QRectF(1.5, 5, 13, 6));
+}
+
+// The project kinds of the task box, 32 x 16 (and twice that): rows of overlapping pictures.
+void taskIcon(QPainter& p, double w, int rows, bool document)
+{
+    p.scale(w / 32, w / 32);
+    if (document) {
+        page(p, QRectF(6, 1, 9, 14));
+        page(p, QRectF(17, 1, 9, 14));
+        p.setPen(QPen(kAlert, 1.2, Qt::DashLine));
+        p.drawLine(QPointF(16, 0.5), QPointF(16, 15.5));
+        return;
+    }
+    const double h = rows == 1 ? 9 : 7;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 3; ++c)
+            picture(p, QRectF(1.5 + c * 9.5, (rows == 1 ? 3.5 : 1) + r * 7.5, 10, h));
+    }
+}
+
+// The task box's drop-down arrow, 12 x 22: a white up and down triangle.
+void upDownArrow(QPainter& p, double w, double h)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF() << QPointF(w / 2, h * 0.2) << QPointF(w * 0.85, h * 0.42) << QPointF(w * 0.15, h * 0.42));
+    p.drawPolygon(QPolygonF() << QPointF(w / 2, h * 0.8) << QPointF(w * 0.85, h * 0.58) << QPointF(w * 0.15, h * 0.58));
+}
+
 // The icon theme the main window's actions look their icons up in.
 bool iconTheme()
 {
@@ -285,7 +652,33 @@ bool iconTheme()
         return false;
     g_files << theme;
     return icon("icons/icons/VexoIcons/png/manager_3.png", 16, 16, managerIcon)
-           && icon("icons/icons/VexoIcons/png2x/manager_3.png", 32, 32, managerIcon);
+           && icon("icons/icons/VexoIcons/png2x/manager_3.png", 32, 32, managerIcon) && themeGlyphs();
+}
+
+// The program icons, the task icons and the task box's arrow.
+bool windowPictures()
+{
+    const QColor zel(30, 90, 170), nim(120, 120, 130);
+    bool ok = icon("VexoraQT/ProgramIcons/ProgramIconZel1616.png", 16, 16,
+                   [&](QPainter& p, double w, double h) { programIcon(p, w, h, zel); });
+    ok &= icon("VexoraQT/ProgramIcons/ProgramIconZel3232.png", 32, 32,
+               [&](QPainter& p, double w, double h) { programIcon(p, w, h, zel); });
+    ok &= icon("VexoraQT/ProgramIcons/ProgramIconNim1616.png", 16, 16,
+               [&](QPainter& p, double w, double h) { programIcon(p, w, h, nim); });
+    const struct {
+        const char* stem;
+        int rows;
+        bool document;
+    } tasks[] = {{"multirow32", 2, false}, {"singlerow32", 1, false}, {"dokument32", 0, true}};
+    for (const auto& t : tasks) {
+        for (int scale : {1, 2}) {
+            const QString file = QString("taskTypes/BMPS/png/%1%2.png").arg(QLatin1String(t.stem), scale == 2 ? "@2x" : "");
+            ok &= icon(file, 32 * scale, 16 * scale,
+                       [&](QPainter& p, double w, double) { taskIcon(p, w, t.rows, t.document); });
+        }
+    }
+    ok &= icon("treeBranch/BMPS/png/upDown.png", 12, 22, upDownArrow);
+    return ok;
 }
 
 bool writeList()
@@ -397,6 +790,7 @@ int main(int argc, char** argv)
     ok &= cursor("cursors/BMPS/cursor_CRLEFTDOWN.png", 135, false);
     ok &= cursor("cursors/BMPS/cursors_CRRIGHTDOWN.png", 45, false);
     ok &= iconTheme();
+    ok &= windowPictures();
 
     ok &= writeList();
     return ok ? 0 : 1;

@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLockFile>
 #include <QPixmap>
@@ -63,6 +64,7 @@ VexoraQT::VexoraQT(QWidget*, Qt::WindowFlags) : QMainWindow(nullptr, Qt::WindowF
     const std::wstring settingsFile = AppDataDir + L"Vexora.INI";
 
     ui.setupUi(this);
+    adjustMenus();
     const QColor base = palette().brush(QPalette::Current, QPalette::Base).color();
     cbl::globalConfig.darkPalette = base.red() + base.green() + base.blue() < 384;
     ui.actionImgManage2->setProperty("dark", false);
@@ -150,39 +152,149 @@ void VexoraQT::claimInstance()
         cbl::clearOldTempFiles(cbl::globalConfig.tempPath);
 }
 
+void VexoraQT::adjustMenus()
+{
+    auto trq = [](const char* text) { return translated("QObject", text); };
+    ui.actionOverview->setText(tr("Übersicht"));
+    ui.actionOverview->setShortcut(QKeySequence(QCoreApplication::translate("VexoraQTClass", "F10"), QKeySequence::NativeText));
+    // Revealed in the desktop's file manager.
+    ui.actionOpenContainingFolder->setText(QObject::tr("Im Dateimanager zeigen"));
+    connect(ui.actionImgPanoInfo, &QAction::triggered, this, &VexoraQT::on_actionImageProperties2_triggered);
+    struct Tips {
+        QMenu* menu;
+        bool onMenuToo;
+        const char* toolTip;
+        const char* statusTip;
+    };
+    const Tips tips[] = {
+        {ui.menuBearbeiten, true, QT_TRANSLATE_NOOP("QObject", "Korrekturen am Panorama vornehmen"),
+         QT_TRANSLATE_NOOP("QObject", "Manuelles Bearbeiten des Panoramas")},
+        {ui.menuOptimize, false, QT_TRANSLATE_NOOP("QObject", "Bildqualität verbessern"),
+         QT_TRANSLATE_NOOP("QObject", "Filter zur Verbesserung von Bildfarben und -schärfe")},
+        {ui.menuExportSingleImages, false, QT_TRANSLATE_NOOP("QObject", "Einzelbilder des Panoramas zur Nachbearbeitung speichern"),
+         QT_TRANSLATE_NOOP("QObject", "Einzelbilder des Panoramas zur Nachbearbeitung speichern")},
+        {ui.menuImportExport, false, QT_TRANSLATE_NOOP("QObject", "Bestehende Panoramabilder importieren oder Einzelbilder exportieren"),
+         QT_TRANSLATE_NOOP("QObject", "Bestehende Panoramabilder importieren oder Einzelbilder exportieren")},
+    };
+    for (const Tips& t : tips) {
+        QAction* entry = t.menu->menuAction();
+        entry->setToolTip(trq(t.toolTip));
+        entry->setStatusTip(trq(t.statusTip));
+        if (t.onMenuToo) {
+            t.menu->setToolTip(trq(t.toolTip));
+            t.menu->setStatusTip(trq(t.statusTip));
+        }
+    }
+    for (QAction* a : {ui.actionStitchPartial, ui.actionStitch360}) {
+        QFont font = a->font();
+        font.setWeight(75);
+        a->setFont(font);
+    }
+}
+
+namespace {
+
+void setPopupMode(QToolBar* bar, QAction* action)
+{
+    for (QWidget* w : action->associatedWidgets()) {
+        auto* button = qobject_cast<QToolButton*>(w);
+        if (button && button->parentWidget() == bar)
+            button->setPopupMode(QToolButton::InstantPopup);
+    }
+}
+
+QString buttonPadding(int left, int right, int top, int bottom)
+{
+    return QString::asprintf("QToolBar QToolButton{ padding-left: %d; padding-right: %d; padding-top: %d; "
+                             "padding-bottom: %d;   }",
+                             left, right, top, bottom);
+}
+
+QIcon twoFileIcon(const QString& small, const QString& large)
+{
+    QIcon icon(small);
+    icon.addFile(large);
+    return icon;
+}
+
+} // namespace
+
 void VexoraQT::buildToolbars()
 {
     auto trq = [](const char* text) { return translated("QObject", text); };
-    // Input images, stitch, edit and save buttons of the main toolbar.
-    inputImagesTBAction = new QAction(ui.menuInputImages->title(), this);
-    inputImagesTBAction->setIcon(QIcon::fromTheme(QStringLiteral("single_img")));
-    inputImagesTBAction->setMenu(new QMenu(this));
-    ui.mainToolBar->addAction(inputImagesTBAction);
-    ui.mainToolBar->addSeparator();
+    QToolBar* bar = ui.mainToolBar;
+
+    // Input-images button: the very actions of the input-images menu in a pop-up of its own.
+    QAction* inputEntry = ui.menuInputImages->menuAction();
+    inputImagesTBAction = new QAction(inputEntry->icon(), inputEntry->iconText(), this);
+    inputImagesTBAction->setIcon(vexoraThemeIcon(QStringLiteral("single_img")));
+    inputImagesTBAction->setToolTip(ui.menuInputImages->toolTip());
+    inputImagesTBAction->setStatusTip(ui.menuInputImages->statusTip());
+    auto* inputPopup = new QMenu(this);
+    inputPopup->addActions(ui.menuInputImages->actions());
+    inputImagesTBAction->setMenu(inputPopup);
+    connect(inputPopup, &QMenu::aboutToShow, this, &VexoraQT::on_menuInputImages_aboutToShow);
+    bar->insertAction(ui.actionPresets, inputImagesTBAction);
+    setPopupMode(bar, inputImagesTBAction);
+    bar->insertSeparator(ui.actionPresets);
+
+    // Stitch button.
     stitchPopup = new QMenu(this);
-    stitchTBAction = new QAction(QIcon::fromTheme(QStringLiteral("stitch")), trq("Ausrichten"), this);
+    stitchPopup->addAction(ui.actionStitchPartial);
+    stitchPopup->addAction(ui.actionStitch360);
+    stitchTBAction = new QAction(vexoraThemeIcon(QStringLiteral("stitch")), QObject::tr("Ausrichten"), this);
     stitchTBAction->setMenu(stitchPopup);
-    stitchTBAction->setStatusTip(trq("4. Schritt: Bilder ausrichten und angleichen"));
-    stitchTBAction->setToolTip(trq("Bilder ausrichten"));
-    ui.mainToolBar->addAction(stitchTBAction);
-    ui.mainToolBar->addAction(ui.menuBearbeiten->menuAction());
-    editMenuButton = qobject_cast<QToolButton*>(ui.mainToolBar->widgetForAction(ui.menuBearbeiten->menuAction()));
+    stitchTBAction->setStatusTip(QObject::tr("4. Schritt: Bilder ausrichten und angleichen"));
+    stitchTBAction->setToolTip(QObject::tr("Bilder ausrichten"));
+    bar->insertAction(ui.actionRender, stitchTBAction);
+    setPopupMode(bar, stitchTBAction);
+    connect(stitchTBAction, &QAction::triggered, this, &VexoraQT::stitchTBAction_triggered);
+
+    // Edit and optimise buttons: the menus' own entries.
+    bar->insertAction(ui.actionRender, ui.menuBearbeiten->menuAction());
+    editMenuButton = qobject_cast<QToolButton*>(bar->widgetForAction(ui.menuBearbeiten->menuAction()));
+    if (editMenuButton)
+        editMenuButton->setPopupMode(QToolButton::InstantPopup);
+    bar->insertAction(ui.actionHotspots, ui.menuOptimize->menuAction());
+    setPopupMode(bar, ui.menuOptimize->menuAction());
+
+    // Save button.
     savePopup = new QMenu(this);
-    saveTBAction = new QAction(QIcon::fromTheme(QStringLiteral("save")), trq("Speichern"), this);
+    savePopup->addAction(ui.actionSaveAsImage);
+    savePopup->addAction(ui.actionSaveAsFlash);
+    savePopup->addSeparator();
+    savePopup->addAction(ui.actionSaveProjectAs);
+    saveTBAction = new QAction(vexoraThemeIcon(QStringLiteral("save")), QObject::tr("Speichern"), this);
     saveTBAction->setMenu(savePopup);
-    saveTBAction->setToolTip(trq("Panorama speichern"));
-    ui.mainToolBar->addAction(saveTBAction);
-    for (QAction* a : {inputImagesTBAction, stitchTBAction, ui.menuBearbeiten->menuAction(), saveTBAction}) {
-        if (auto* button = qobject_cast<QToolButton*>(ui.mainToolBar->widgetForAction(a)))
-            button->setPopupMode(QToolButton::InstantPopup);
-    }
+    saveTBAction->setToolTip(QObject::tr("Panorama speichern"));
+    bar->insertAction(ui.actionPrintPanorama, saveTBAction);
+    setPopupMode(bar, saveTBAction);
+    connect(stitchPopup, &QMenu::aboutToShow, this, &VexoraQT::stitchPopup_aboutToShow);
+    connect(savePopup, &QMenu::aboutToShow, this, &VexoraQT::savePopup_aboutToShow);
+
+    // Fonts: the toolbars' family at the larger sizes, the two main steps in bold.
+    QFont mainFont = bar->font();
+    mainFont.setPointSize(13);
+    bar->setFont(mainFont);
+    QFont viewFont = ui.viewToolBar->font();
+    viewFont.setPointSize(12);
+    ui.viewToolBar->setFont(viewFont);
+    QFont boldMain = mainFont;
+    boldMain.setWeight(75);
+    stitchTBAction->setFont(boldMain);
+    ui.actionRender->setFont(boldMain);
 
     // The document area, right where the window icon is set.
+    setWindowIcon(twoFileIcon(QStringLiteral(":/VexoraQT/ProgramIcons/ProgramIconZel1616.png"),
+                              QStringLiteral(":/VexoraQT/ProgramIcons/ProgramIconZel3232.png")));
     mdiArea = new MyMDIArea(this);
     mdiArea->setActivationOrder(QMdiArea::StackingOrder);
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
+    // The form's central widget and its layout went with the replacement.
+    ui.centralWidget = nullptr;
+    ui.verticalLayout = nullptr;
     mdiArea->setBackground(QBrush(QColor(0x80, 0x80, 0x80)));
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &VexoraQT::childWinActivated);
     windowMapper = new QSignalMapper(this);
@@ -192,30 +304,48 @@ void VexoraQT::buildToolbars()
     taskComboBox = new QComboBox(this);
     taskComboBox->setIconSize(QSize(64, 32));
     taskComboBox->setMinimumHeight(48);
-    taskComboBox->addItem(trq("Mehrreihiges Panorama erstellen"));
-    taskComboBox->addItem(trq("Einreihiges Panorama erstellen"));
-    taskComboBox->addItem(trq("Dokument zusammenfügen"));
+    taskComboBox->setStyleSheet(QStringLiteral(
+        "QComboBox { border-radius: 7px; border: 1px solid #b9b9b9; padding: 0px 18px 0px 3px; }"
+        "QComboBox::drop-down { border-radius: 5px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+        "stop: 0 #6baffa, stop: 1.0 #0f58ff); }"
+        "QComboBox::down-arrow { width: 12px; height: 22px; image: url(:/treeBranch/BMPS/png/upDown.png); }"));
+    struct Task {
+        const char* stem;
+        const char* text;
+    };
+    const Task tasks[] = {
+        {"multirow32", QT_TRANSLATE_NOOP("QObject", "Mehrreihiges Panorama erstellen")},
+        {"singlerow32", QT_TRANSLATE_NOOP("QObject", "Einreihiges Panorama erstellen")},
+        {"dokument32", QT_TRANSLATE_NOOP("QObject", "Dokument zusammenfügen")},
+    };
+    for (const Task& t : tasks) {
+        const QString stem = QStringLiteral(":/taskTypes/BMPS/png/") + QLatin1String(t.stem);
+        taskComboBox->addItem(twoFileIcon(stem + QStringLiteral(".png"), stem + QStringLiteral("@2x.png")), trq(t.text));
+    }
     taskComboBox->setCurrentIndex(0);
+    // Connected once the items are in: filling the box is no change of the task.
     connect(taskComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VexoraQT::modeIndexChanged);
-    taskLabel = new QLabel(trq("Aufgabe:"), this);
+    taskLabel = new QLabel(QObject::tr("Aufgabe:"), this);
     taskLabel->setMargin(8);
     ui.taskToolBar->addWidget(taskLabel);
     ui.taskToolBar->addWidget(taskComboBox);
 
     // View widgets in front of the zoom actions.
-    viewLabel = new QLabel(trq("Ansicht:") + QLatin1Char(' '), this);
+    viewLabel = new QLabel(QObject::tr("Ansicht:") + QLatin1Char(' '), this);
     viewComboBox = new QComboBox(this);
-    viewComboBox->addItem(trq("Originalgröße"));
-    viewComboBox->addItem(trq("Optimale Höhe"));
-    viewComboBox->addItem(trq("Übersicht"));
+    connect(viewComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VexoraQT::viewBoxIndexChanged);
+    viewComboBox->addItem(QObject::tr("Originalgröße"));
+    viewComboBox->addItem(QObject::tr("Optimale Höhe"));
+    viewComboBox->addItem(QObject::tr("Übersicht"));
     for (int z = 12; z >= 1; --z)
         viewComboBox->addItem(QStringLiteral("1:%1").arg(z));
     for (int z = 2; z <= 7; ++z)
         viewComboBox->addItem(QStringLiteral("%1:1").arg(z));
-    viewComboBox->setToolTip(trq("Ansicht"));
+    viewComboBox->setToolTip(QObject::tr("Ansicht"));
     viewSlider = new QSlider(Qt::Horizontal, this);
     viewSlider->setRange(32, 512);
     viewSlider->setMaximumWidth(256);
+    connect(viewSlider, &QSlider::valueChanged, this, &VexoraQT::viewSliderValueChanged);
     viewLabelAction = ui.viewToolBar->insertWidget(ui.actionZoomIn, viewLabel);
     viewComboAction = ui.viewToolBar->insertWidget(ui.actionZoomIn, viewComboBox);
     viewSliderAction = ui.viewToolBar->insertWidget(ui.actionZoomIn, viewSlider);
@@ -224,16 +354,51 @@ void VexoraQT::buildToolbars()
     // The image-manager button at the right end, icon only.
     auto* spacer = new QWidget(this);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ui.mainToolBar->addWidget(spacer);
-    ui.mainToolBar->addAction(ui.actionImgManage2);
+    bar->addWidget(spacer);
+    bar->addAction(ui.actionImgManage2);
     setTBTextVisible(ui.actionImgManage2, false);
+
+    removeToolBar(ui.arrangeToolBar);
+    removeToolBar(ui.projectBar);
+    removeToolBar(ui.viewToolBar);
 
     overviewThumb = new PanoPreviewThumb(ui.thumbnailToolBar, true);
     overviewThumb->setMinimumSize(480, 64);
     overviewThumb->setMaximumSize(480, 64);
-    overviewThumb->setToolTip(trq("Übersicht"));
-    overviewThumb->setStatusTip(trq("Übersicht - Bei gedrückter linker Maustaste im Bild navigieren"));
+    overviewThumb->setToolTip(QObject::tr("Übersicht"));
+    overviewThumb->setStatusTip(QObject::tr("Übersicht - Bei gedrückter linker Maustaste im Bild navigieren"));
     ui.thumbnailToolBar->addWidget(overviewThumb);
+
+    // Final places: the group and the overview on the first line, the main toolbar below.
+    removeToolBar(ui.groupToolBar);
+    removeToolBar(ui.thumbnailToolBar);
+    removeToolBar(bar);
+    addToolBar(Qt::TopToolBarArea, ui.thumbnailToolBar);
+    insertToolBar(ui.thumbnailToolBar, ui.groupToolBar);
+    ui.thumbnailToolBar->show();
+    ui.groupToolBar->show();
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, bar);
+    bar->show();
+
+    // The group window holds the project, arrange and view toolbars in two lines.
+    auto* group = new QMainWindow(ui.groupToolBar, Qt::WindowFlags());
+    group->setMinimumWidth(270);
+    group->setMinimumHeight(62);
+    group->setMaximumHeight(62);
+    group->setContextMenuPolicy(Qt::NoContextMenu);
+    group->addToolBar(ui.projectBar);
+    group->addToolBar(ui.arrangeToolBar);
+    group->addToolBarBreak(Qt::TopToolBarArea);
+    group->addToolBar(ui.viewToolBar);
+    for (QToolBar* b : {ui.projectBar, ui.arrangeToolBar, ui.viewToolBar})
+        b->show();
+    ui.groupToolBar->addWidget(group);
+
+    bar->setStyleSheet(QStringLiteral(
+        "QToolBar QToolButton{ padding-left: 8; padding-right: 8; padding-bottom: 10; padding-top: 10;  }"));
+    for (QToolBar* b : {ui.arrangeToolBar, ui.projectBar, ui.viewToolBar})
+        b->setStyleSheet(buttonPadding(3, 3, 4, 4));
 
     startupPending = true;
     closing = false;
@@ -304,12 +469,12 @@ void VexoraQT::updateViewToolbar(bool thumbnailMode)
         ui.actionShowHotspots->setChecked(cbl::PreviewRenderer::showHotspotsPermanently);
         for (QAction* a : {viewComboAction, ui.actionZoomIn, ui.actionZoomOut, ui.actionZoomOriginal, ui.actionOverview})
             a->setVisible(false);
-        viewLabel->setText(translated("VexoraQT", "Größe Miniaturbilder:") + QLatin1Char(' '));
+        viewLabel->setText(tr("Größe Miniaturbilder:") + QLatin1Char(' '));
     } else {
         viewSliderAction->setVisible(false);
         for (QAction* a : {viewComboAction, ui.actionZoomIn, ui.actionZoomOut, ui.actionZoomOriginal, ui.actionOverview})
             a->setVisible(true);
-        viewLabel->setText(translated("VexoraQT", "Ansicht:") + QLatin1Char(' '));
+        viewLabel->setText(tr("Ansicht:") + QLatin1Char(' '));
     }
 }
 

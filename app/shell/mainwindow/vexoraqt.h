@@ -213,6 +213,88 @@ public Q_SLOTS:
     // The horizon mode (edit mode 7).
     void on_actionEditMRHorizon_triggered();
 
+    // Commands whose work comes later: connected by name now, empty until then
+    // (pending_slots.cpp).
+    void on_actionOpenProject_triggered();
+    void on_actionSaveProject_triggered();
+    void on_actionSaveProjectAs_triggered();
+    void on_actionCloseProject_triggered();
+    void on_actionSaveAsImage_triggered();
+    void on_actionSaveAsFlash_triggered();
+    void on_actionPrintPanorama_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionQuit_triggered();
+    void on_actionImportPanoImage_triggered();
+    void on_action_exportPSDLayers_triggered();
+    void on_actionExportTIFFSeries_triggered();
+    void on_actionExportMultipageTIFF_triggered();
+    void on_actionZoomIn_triggered();
+    void on_actionZoomOut_triggered();
+    void on_actionZoomOriginal_triggered();
+    void on_actionOverview_triggered();
+    void on_actionShowImgNumbers_triggered();
+    void on_actionShowGrid_triggered();
+    void on_actionShowHotspots_triggered();
+    void on_actionImgManage_triggered();
+    void on_actionWAWhite_triggered();
+    void on_actionWADarkGray_triggered();
+    void on_actionWABlack_triggered();
+    void on_actionImgSelectAll_triggered();
+    void on_actionDeselectAll_triggered();
+    void on_actionReverseOrder_triggered();
+    void on_actionRotate90_triggered();
+    void on_actionRotate180_triggered();
+    void on_actionRotate270_triggered();
+    void on_actionRotateArb_triggered();
+    void on_actionImageCrop_triggered();
+    void on_actionOpenContainingFolder_triggered();
+    void on_actionImageProperties_triggered();
+    void on_actionRestoreOriginals_triggered();
+    void on_actionReplaceImages_triggered();
+    void on_actionRemoveSelectedImages_triggered();
+    void on_actionScalePano_triggered();
+    void on_actionHotspots_triggered();
+    void on_actionPerspectiveProjection_triggered();
+    void on_actionResetPano_triggered();
+    void on_actionGeotag_triggered();
+    void on_actionPanoProps_triggered();
+    void on_actionEditFocal_triggered();
+    void on_actionEditMask_triggered();
+    void on_actionEditKeyPoints_triggered();
+    void on_actionEditImgAlignment_triggered();
+    void on_actionEditDetails_triggered();
+    void on_actionEditBlendings_triggered();
+    void on_actionEditExposure_triggered();
+    void on_actionInsertGraphics_triggered();
+    void on_windowCascadeAction_triggered();
+    void on_windowTileAction_triggered();
+    void on_windowMinimizeAction_triggered();
+    void on_actionOpenManual_triggered();
+    void on_actionOpenViewerDocu_triggered();
+    void on_actionCheckForUpdates_triggered();
+    void on_actionAbout_triggered();
+    void on_actionImgManage2_triggered();
+    void on_actionImportImages2_triggered();
+    // The menus brought up to date before they open.
+    void on_menuFile_aboutToShow();
+    void on_menuView_aboutToShow();
+    void on_menuInputImages_aboutToShow();
+    void on_menuPanorama_aboutToShow();
+    void on_menuWindow_aboutToShow();
+    void on_menuBearbeiten_aboutToShow();
+    // The toolbar's pop-ups and widgets.
+    void stitchPopup_aboutToShow();
+    void stitchTBAction_triggered();
+    void savePopup_aboutToShow();
+    void viewBoxIndexChanged(int index);
+    void viewSliderValueChanged(int value);
+
+public:
+    // The project toolbar's info button. Connected by member pointer, not by name: no object
+    // carries the name in it, so the by-name pass would warn about a slot of that name.
+    void on_actionImageProperties2_triggered();
+    int imagePropertiesRequests = 0; // calls of on_actionImageProperties2_triggered
+
 protected:
     void changeEvent(QEvent* event) override;
     void customEvent(QEvent* event) override;
@@ -222,6 +304,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's changes to the form: texts, tips, fonts, the info button's slot.
+    void adjustMenus();
     void buildToolbars();
     void buildToolWindows();
     void loadCursors();

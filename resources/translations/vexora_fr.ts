@@ -1,0 +1,864 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Im Dateimanager zeigen</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Korrekturen am Panorama vornehmen</source>
+        <translation>Apporter des corrections au panorama</translation>
+    </message>
+    <message>
+        <source>Manuelles Bearbeiten des Panoramas</source>
+        <translation>Modifier le panorama manuellement</translation>
+    </message>
+    <message>
+        <source>Bildqualität verbessern</source>
+        <translation>Améliorer la qualité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Filter zur Verbesserung von Bildfarben und -schärfe</source>
+        <translation>Filtres pour améliorer les couleurs et la netteté de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Einzelbilder des Panoramas zur Nachbearbeitung speichern</source>
+        <translation>Enregistrer les images sources du panorama pour les retoucher</translation>
+    </message>
+    <message>
+        <source>Bestehende Panoramabilder importieren oder Einzelbilder exportieren</source>
+        <translation>Importer des images panoramiques existantes ou exporter les images sources</translation>
+    </message>
+    <message>
+        <source>Ausrichten</source>
+        <translation>Aligner</translation>
+    </message>
+    <message>
+        <source>4. Schritt: Bilder ausrichten und angleichen</source>
+        <translation>Étape 4 : aligner et harmoniser les images</translation>
+    </message>
+    <message>
+        <source>Bilder ausrichten</source>
+        <translation>Aligner les images</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Panorama speichern</source>
+        <translation>Enregistrer le panorama</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama erstellen</source>
+        <translation>Créer un panorama multi-rangées</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama erstellen</source>
+        <translation>Créer un panorama à une rangée</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Assembler un document</translation>
+    </message>
+    <message>
+        <source>Aufgabe:</source>
+        <translation>Tâche :</translation>
+    </message>
+    <message>
+        <source>Ansicht:</source>
+        <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille originale</translation>
+    </message>
+    <message>
+        <source>Optimale Höhe</source>
+        <translation>Hauteur optimale</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Übersicht - Bei gedrückter linker Maustaste im Bild navigieren</source>
+        <translation>Vue d&apos;ensemble - maintenez le bouton gauche de la souris enfoncé pour naviguer dans l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>languageLocale</source>
+        <translation>fr_FR</translation>
+    </message>
+    <message>
+        <source>languageVersion</source>
+        <translation>version3.6</translation>
+    </message>
+    <message>
+        <source>languageName</source>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>VexoraQT</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder:</source>
+        <translation>Taille des miniatures :</translation>
+    </message>
+    <message>
+        <source>Ansicht:</source>
+        <translation>Affichage :</translation>
+    </message>
+</context>
+<context>
+    <name>VexoraQTClass</name>
+    <message>
+        <source>Vexora</source>
+        <translation>Vexora</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>Neues Panorama-Projekt erstellen</source>
+        <translation>Créer un nouveau projet de panorama</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Vorhandenes Panorama-Projekt öffnen</source>
+        <translation>Ouvrir un projet de panorama existant</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Aktuelles Projekt speichern</source>
+        <translation>Enregistrer le projet en cours</translation>
+    </message>
+    <message>
+        <source>Aktuelles Vexora-Projekt für spätere Bearbeitung speichern</source>
+        <translation>Enregistrer le projet Vexora en cours pour le modifier plus tard</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Aktuelles Vexora-Projekt unter neuem Namen speichern</source>
+        <translation>Enregistrer le projet Vexora en cours sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Aktuelles Projekt schließen</source>
+        <translation>Fermer le projet en cours</translation>
+    </message>
+    <message>
+        <source>Bilder importieren...</source>
+        <translation>Importer des images...</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder für das Panorama laden</source>
+        <translation>Charger les images sources du panorama</translation>
+    </message>
+    <message>
+        <source>1. Schritt: Einzelbilder in das Panoramaprojekt laden</source>
+        <translation>Étape 1 : charger les images sources dans le projet de panorama</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern unter...</source>
+        <translation>Enregistrer comme image sous...</translation>
+    </message>
+    <message>
+        <source>Panorama als Bild speichern</source>
+        <translation>Enregistrer le panorama comme image</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Als interaktives Panorama/Zoom Bild speichern unter...</source>
+        <translation>Enregistrer comme panorama interactif/image zoomable sous...</translation>
+    </message>
+    <message>
+        <source>Bild zur interaktiven 2D- oder 3D-Darstellung mit dem &apos;Vexora Viewer&apos; speichern</source>
+        <translation>Enregistrer l&apos;image pour un affichage interactif 2D ou 3D avec le &apos;Vexora Viewer&apos;</translation>
+    </message>
+    <message>
+        <source>Panorama drucken...</source>
+        <translation>Imprimer le panorama...</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Panorama drucken</source>
+        <translation>Imprimer le panorama</translation>
+    </message>
+    <message>
+        <source>Panoramabild auf einer oder mehreren Seiten drucken</source>
+        <translation>Imprimer l&apos;image panoramique sur une ou plusieurs pages</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Préférences...</translation>
+    </message>
+    <message>
+        <source>Programmeinstellungen ändern</source>
+        <translation>Modifier les réglages du programme</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren...</source>
+        <translation>Importer une image panoramique...</translation>
+    </message>
+    <message>
+        <source>Bestehendes Panoramabild öffnen</source>
+        <translation>Ouvrir une image panoramique existante</translation>
+    </message>
+    <message>
+        <source>Im PSD-Format mit Ebenen...</source>
+        <translation>Au format PSD avec calques...</translation>
+    </message>
+    <message>
+        <source>Als Folge von TIFF-Dateien...</source>
+        <translation>En série de fichiers TIFF...</translation>
+    </message>
+    <message>
+        <source>Als Multipage-TIFF...</source>
+        <translation>En TIFF multipage...</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille originale</translation>
+    </message>
+    <message>
+        <source>Ansicht in Originalgröße</source>
+        <translation>Afficher en taille originale</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Übersicht anzeigen</source>
+        <translation>Afficher la vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>Bildnummern anzeigen</source>
+        <translation>Afficher les numéros d&apos;image</translation>
+    </message>
+    <message>
+        <source>Gitternetz anzeigen</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Hotspots anzeigen</source>
+        <translation>Afficher les hotspots</translation>
+    </message>
+    <message>
+        <source>Hotspots permanent anzeigen</source>
+        <translation>Afficher les hotspots en permanence</translation>
+    </message>
+    <message>
+        <source>Einzelbilder-Verwaltung</source>
+        <translation>Gestionnaire d&apos;images</translation>
+    </message>
+    <message>
+        <source>Einzelbilder verwalten</source>
+        <translation>Gérer les images sources</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>dunkelgrau</source>
+        <translation>Gris foncé</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Alle Einzelbilder auswählen</source>
+        <translation>Sélectionner toutes les images sources</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Désélectionner tout</translation>
+    </message>
+    <message>
+        <source>Vorhandene Auswahl von Bildern aufheben</source>
+        <translation>Annuler la sélection d&apos;images en cours</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Reihenfolge umkehren</source>
+        <translation>Inverser l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Bilder umkehren</source>
+        <translation>Inverser l&apos;ordre des images</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>180° drehen</source>
+        <translation>Faire pivoter de 180°</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild frei drehen...</source>
+        <translation>Faire pivoter librement l&apos;image en cours...</translation>
+    </message>
+    <message>
+        <source>Aktuell ausgewähltes Bild um beliebigen Winkel drehen</source>
+        <translation>Faire pivoter l&apos;image sélectionnée d&apos;un angle quelconque</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild beschneiden...</source>
+        <translation>Recadrer l&apos;image en cours...</translation>
+    </message>
+    <message>
+        <source>Aktuell ausgewähltes Bild beschneiden</source>
+        <translation>Recadrer l&apos;image sélectionnée</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild maskieren...</source>
+        <translation>Masquer l&apos;image en cours...</translation>
+    </message>
+    <message>
+        <source>Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden</source>
+        <translation>Un masque permet d&apos;exclure des zones d&apos;images du panorama</translation>
+    </message>
+    <message>
+        <source>Im Dateimanager zeigen</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Enthaltenden Ordner öffnen</source>
+        <translation>Ouvrir le dossier qui le contient</translation>
+    </message>
+    <message>
+        <source>Eigenschaften aktuelles Bild</source>
+        <translation>Propriétés de l&apos;image en cours</translation>
+    </message>
+    <message>
+        <source>Informationen über aktuelles Bild anzeigen</source>
+        <translation>Afficher les informations sur l&apos;image en cours</translation>
+    </message>
+    <message>
+        <source>Originale wiederherstellen</source>
+        <translation>Restaurer les originaux</translation>
+    </message>
+    <message>
+        <source>Originale aller Einzelbilder nochmal laden</source>
+        <translation>Recharger les originaux de toutes les images sources</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Bilder ersetzen...</source>
+        <translation>Remplacer les images sélectionnées...</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Bilder durch andere Bilder ersetzen unter Beibehaltung aller Parameter</source>
+        <translation>Remplacer les images sélectionnées par d&apos;autres images en conservant tous les paramètres</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Bilder entfernen</source>
+        <translation>Supprimer les images sélectionnées</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Bilder aus Projekt entfernen</source>
+        <translation>Retirer les images sélectionnées du projet</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Indiquer la focale de l&apos;appareil et l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>Étape 3 : indiquer l&apos;appareil, la focale et l&apos;horizon dans les images</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>(Teil-)Panorama ausrichten</source>
+        <translation>Aligner un panorama (partiel)</translation>
+    </message>
+    <message>
+        <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
+        <translation>Aligner les images d&apos;un panorama (partiel) à une rangée</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>360°-Panorama ausrichten</source>
+        <translation>Aligner un panorama 360°</translation>
+    </message>
+    <message>
+        <source>Bilder eines einreihigen 360°-Panoramas ausrichten</source>
+        <translation>Aligner les images d&apos;un panorama 360° à une rangée</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Berechnen/Zuschneiden</source>
+        <translation>Calculer/Recadrer</translation>
+    </message>
+    <message>
+        <source>Panoramabild in hoher Qualität berechnen</source>
+        <translation>Calculer l&apos;image panoramique en haute qualité</translation>
+    </message>
+    <message>
+        <source>Panoramabild in hoher Qualität berechnen und zuschneiden</source>
+        <translation>Calculer l&apos;image panoramique en haute qualité et la recadrer</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Größe des Panoramas ändern</source>
+        <translation>Modifier la taille du panorama</translation>
+    </message>
+    <message>
+        <source>Pixelgröße des Panoramabildes verändern</source>
+        <translation>Modifier la taille en pixels de l&apos;image panoramique</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Hotspots</source>
+        <translation>Hotspots</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen ins Panorama einfügen</source>
+        <translation>Insérer des liens dans le panorama</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen zu Internetseiten mit Informationen oder zu weiteren Panoramen einfügen</source>
+        <translation>Insérer des liens vers des pages web d&apos;information ou vers d&apos;autres panoramas</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Projektion erstellen</source>
+        <translation>Créer une projection</translation>
+    </message>
+    <message>
+        <source>Planare/perspektivische oder &quot;Little Planet&quot;-Projektionen erstellen</source>
+        <translation>Créer des projections planes/en perspective ou &quot;Little Planet&quot;</translation>
+    </message>
+    <message>
+        <source>Komplett zurücksetzen</source>
+        <translation>Réinitialiser entièrement</translation>
+    </message>
+    <message>
+        <source>Panorama verwerfen und Einzelbilder wiederherstellen</source>
+        <translation>Abandonner le panorama et restaurer les images sources</translation>
+    </message>
+    <message>
+        <source>Standort bearbeiten</source>
+        <translation>Modifier l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Ortsinformation und Orientierung des Panoramas bearbeiten</source>
+        <translation>Modifier l&apos;emplacement et l&apos;orientation du panorama</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Eigenschaften Panorama</source>
+        <translation>Propriétés du panorama</translation>
+    </message>
+    <message>
+        <source>Informationen über das Panoramabild anzeigen</source>
+        <translation>Afficher les informations sur l&apos;image panoramique</translation>
+    </message>
+    <message>
+        <source>Vorgaben/Brennweite ändern...</source>
+        <translation>Modifier les paramètres/la focale...</translation>
+    </message>
+    <message>
+        <source>Falls die Bilder falsch entzerrt oder fehlerhaft ausgerichtet sind</source>
+        <translation>Si les images sont mal corrigées ou mal alignées</translation>
+    </message>
+    <message>
+        <source>Maskierung bearbeiten...</source>
+        <translation>Modifier les masques...</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte bearbeiten...</source>
+        <translation>Modifier les points de contrôle...</translation>
+    </message>
+    <message>
+        <source>Bildverknüpfungen durch Ändern der Kontrollpunkte bearbeiten</source>
+        <translation>Modifier les liaisons entre images en changeant les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung ändern...</source>
+        <translation>Modifier l&apos;alignement des images...</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung ändern</source>
+        <translation>Modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Falls die Lage von Bildern zueinander nicht korrekt ist</source>
+        <translation>Si la position des images les unes par rapport aux autres n&apos;est pas correcte</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen ändern...</source>
+        <translation>Modifier les ajustements de détail...</translation>
+    </message>
+    <message>
+        <source>Falls Details im Überlappungsbereich nicht übereinstimmen</source>
+        <translation>Si les détails ne concordent pas dans la zone de chevauchement</translation>
+    </message>
+    <message>
+        <source>Überblendungen ändern...</source>
+        <translation>Modifier les fondus...</translation>
+    </message>
+    <message>
+        <source>Überblendbereich zweier Bilder verändern</source>
+        <translation>Modifier la zone de fondu entre deux images</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur ändern...</source>
+        <translation>Modifier la correction d&apos;exposition...</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur anpassen</source>
+        <translation>Ajuster la correction d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen...</source>
+        <translation>Redresser l&apos;horizon...</translation>
+    </message>
+    <message>
+        <source>Lage der Bilder bearbeiten, falls der Horizont nicht waagerecht verläuft</source>
+        <translation>Modifier la position des images si l&apos;horizon n&apos;est pas horizontal</translation>
+    </message>
+    <message>
+        <source>Grafik einfügen...</source>
+        <translation>Insérer un graphique...</translation>
+    </message>
+    <message>
+        <source>Grafiken in das Panoramabild einfügen</source>
+        <translation>Insérer des graphiques dans l&apos;image panoramique</translation>
+    </message>
+    <message>
+        <source>Überlappend</source>
+        <translation>En cascade</translation>
+    </message>
+    <message>
+        <source>Zeigt Fenster überlappend an</source>
+        <translation>Affiche les fenêtres en cascade</translation>
+    </message>
+    <message>
+        <source>Nebeneinander</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Ordnet Fenster nebeneinander an</source>
+        <translation>Dispose les fenêtres côte à côte</translation>
+    </message>
+    <message>
+        <source>Alle minimieren</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Alle Fenster minimieren</source>
+        <translation>Réduire toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>Handbuch öffnen</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message>
+        <source>PDF-Handbuch öffnen</source>
+        <translation>Ouvrir le manuel PDF</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Dokumentation Vexora Viewer öffnen</source>
+        <translation>Ouvrir la documentation de Vexora Viewer</translation>
+    </message>
+    <message>
+        <source>Dokumentation zum Vexora Viewer öffnen</source>
+        <translation>Ouvrir la documentation de Vexora Viewer</translation>
+    </message>
+    <message>
+        <source>Technische Dokumentation zum Vexora Viewer öffnen</source>
+        <translation>Ouvrir la documentation technique de Vexora Viewer</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen...</source>
+        <translation>Rechercher des mises à jour...</translation>
+    </message>
+    <message>
+        <source>Über...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Eigenschaften aktuelles Bild / Panorama</source>
+        <translation>Propriétés de l&apos;image / du panorama en cours</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Einzelbilder zum Panorama hinzufügen</source>
+        <translation>Ajouter des images sources au panorama</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Importer/Exporter</translation>
+    </message>
+    <message>
+        <source>Einzelbilder exportieren</source>
+        <translation>Exporter les images sources</translation>
+    </message>
+    <message>
+        <source>Einzelbilder des Panoramas zur Nachbearbeitung speichern</source>
+        <translation>Enregistrer les images sources du panorama pour les retoucher</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Arbeitsfläche</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Modifier les images sources</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>Étape 2 : disposer, faire pivoter, préparer les images sources...</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Korrekturen am Panorama vornehmen</source>
+        <translation>Apporter des corrections au panorama</translation>
+    </message>
+    <message>
+        <source>Manuelles Bearbeiten des Panoramas</source>
+        <translation>Modifier le panorama manuellement</translation>
+    </message>
+    <message>
+        <source>Optimieren</source>
+        <translation>Optimiser</translation>
+    </message>
+    <message>
+        <source>Bildqualität verbessern</source>
+        <translation>Améliorer la qualité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Filter zur Verbesserung von Bildfarben und -schärfe</source>
+        <translation>Filtres pour améliorer les couleurs et la netteté de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+</context>
+</TS>
