@@ -59,6 +59,17 @@ struct Setup {
             error = "export failed";
             return;
         }
+        // A second scene beside it, for the scene switch.
+        auto sphere = sphereImage(2048, 1024);
+        ScriptExport second = e;
+        second.base = L"second";
+        second.image = sphere.get();
+        second.width = 2048;
+        second.height = 1024;
+        if (!second.write()) {
+            error = "export failed";
+            return;
+        }
         ok = browser.start(error) && server.start(root.path());
     }
 };
@@ -119,12 +130,43 @@ void viewerPan(benchmark::State& state, bool http, bool planet = false)
     state.counters["tiles_held"] = tiles;
 }
 
+// From the call that loads another scene to its complete picture, in the page's own clock.
+void sceneSwitch(benchmark::State& state, bool http)
+{
+    Setup& s = setup();
+    if (!s.ok) {
+        state.SkipWithError(s.error.c_str());
+        return;
+    }
+    const QString url = http ? s.server.url(QStringLiteral("photo/examplepano.html"))
+                             : QUrl::fromLocalFile(s.root.path() + QStringLiteral("/photo/examplepano.html")).toString();
+    const QString v = QStringLiteral("vexoViewer.get('vexoViewerID')");
+    double ms = 0;
+    for (auto _ : state) {
+        s.browser.navigate(url);
+        s.browser.waitFor(v + QStringLiteral(" && ") + v + QStringLiteral(".ready()"), 20000);
+        ms = s.browser
+                 .evaluate(QStringLiteral("new Promise(function(r){ var w = %1, t0 = performance.now();"
+                                          " w._load(new URL('second.js', w.paramsUrl).href, null); (function poll(){"
+                                          " if (w.node && w.node.id == 'second' && w.ready()) r(performance.now() - t0);"
+                                          " else requestAnimationFrame(poll); })(); })")
+                               .arg(v),
+                           nullptr, 30000)
+                 .toDouble();
+    }
+    state.counters["switch_ms"] = ms;
+}
+
 void BM_ViewerPanHttp(benchmark::State& state) { viewerPan(state, true); }
+void BM_ViewerSceneSwitchHttp(benchmark::State& state) { sceneSwitch(state, true); }
+void BM_ViewerSceneSwitchDisk(benchmark::State& state) { sceneSwitch(state, false); }
 void BM_ViewerPanDisk(benchmark::State& state) { viewerPan(state, false); }
 void BM_ViewerLittlePlanetHttp(benchmark::State& state) { viewerPan(state, true, true); }
 
 BENCHMARK(BM_ViewerPanHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewerPanDisk)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerSceneSwitchHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerSceneSwitchDisk)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewerLittlePlanetHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -121,9 +121,12 @@ QByteArray htmlEscaped(const QByteArray& utf8)
 QByteArray htmlPageText(const std::wstring& params, const std::wstring& paramsRef,
                         const _VXAQTVRRecord& record)
 {
-    // The title is text: tags go, and what is left cannot make markup of its own.
-    const QByteArray title =
-        htmlEscaped(QByteArray::fromStdString(removeTags(wstringToUtf8(Settings::aconfig.Title))));
+    // The title is text: tags go, and what is left cannot make markup of its own. Without one
+    // the page is named after its files, as a browser's tab and bookmarks need a name.
+    std::string text = removeTags(wstringToUtf8(Settings::aconfig.Title));
+    if (text.empty())
+        text = wstringToUtf8(changeFileType(removePath(params), std::wstring()));
+    const QByteArray title = htmlEscaped(QByteArray::fromStdString(text));
     const QByteArray thumb = thumbnailReference(params);
     const QByteArray insert = insertLine(paramsRef);
     return record.pageAdjust != 0 ? fullWindowPage(thumb, title, insert)

@@ -62,7 +62,9 @@ std::string HeadlessBrowser::findChromium()
 
 HeadlessBrowser::~HeadlessBrowser() { stop(); }
 
-bool HeadlessBrowser::start(std::string& error)
+bool HeadlessBrowser::start(std::string& error) { return start(error, {}); }
+
+bool HeadlessBrowser::start(std::string& error, const std::vector<std::string>& extraSwitches)
 {
     const std::string exe = findChromium();
     if (exe.empty()) {
@@ -108,6 +110,7 @@ bool HeadlessBrowser::start(std::string& error)
         "--mute-audio",
         "about:blank",
     };
+    args.insert(args.end() - 1, extraSwitches.begin(), extraSwitches.end());
     if (::geteuid() == 0)
         args.insert(args.begin() + 1, "--no-sandbox"); // the sandbox refuses to run as root
     std::vector<char*> argv;
@@ -305,6 +308,8 @@ void HeadlessBrowser::handleEvent(const QJsonObject& m)
             return;
         const QString text = e.value(QLatin1String("text")).toString();
         const QString url = e.value(QLatin1String("url")).toString();
+        if (e.value(QLatin1String("source")).toString() == QLatin1String("network"))
+            failedRequests_ << text + QLatin1Char(' ') + url;
         if (!ignoredFailure(text, url))
             problems_ << QStringLiteral("log error: ") + text + QLatin1Char(' ') + url;
     }

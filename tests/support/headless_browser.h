@@ -11,6 +11,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace vxtest {
 
@@ -30,6 +31,8 @@ public:
 
     // Starts the browser with one page of 1024 x 640; false with the reason in error.
     bool start(std::string& error);
+    // The same with more command-line switches for the browser (e.g. "--disable-webgl").
+    bool start(std::string& error, const std::vector<std::string>& extraSwitches);
     bool running() const { return pid_ > 0 && fromBrowser_ >= 0; }
 
     // One DevTools command to the page (or to the browser); the "result" object, or an object
@@ -65,6 +68,10 @@ public:
     // tiles and failures of hosts outside the machine are not counted.
     QStringList problems() const { return problems_; }
     void clearProblems() { problems_.clear(); }
+    // Every resource the page failed to load (HTTP errors, missing files), tiles included:
+    // "<error text> <url>", one a failure, since the last clear.
+    QStringList failedRequests() const { return failedRequests_; }
+    void clearFailedRequests() { failedRequests_.clear(); }
 
 private:
     bool send(const QJsonObject& message);
@@ -87,6 +94,7 @@ private:
     QString mainLoader_;
     QString loadedLoader_;
     QStringList problems_;
+    QStringList failedRequests_;
 };
 
 } // namespace vxtest

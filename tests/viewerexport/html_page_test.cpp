@@ -82,8 +82,26 @@ TEST_F(HtmlPage, TitleIsTextWithoutTags)
     EXPECT_TRUE(page().contains("\t\t\t<title>Tom &amp; &quot;Jerry&quot; bold a &lt; b</title>\n"));
     Settings::aconfig.Title = L"it's </title><script>x()</script>";
     EXPECT_TRUE(page().contains("<title>it&#39;s x()</title>\n"));
-    Settings::aconfig.Title = L"";
-    EXPECT_TRUE(page().contains("<title></title>\n"));
+}
+
+// Without a title the page carries its files' base name, escaped like a title.
+TEST_F(HtmlPage, EmptyTitleFallsBackToTheBaseName)
+{
+    const struct {
+        const wchar_t* title;
+        const wchar_t* params;
+        const char* expected;
+    } cases[] = {
+        {L"", L"tour.js", "<title>tour</title>\n"},
+        {L"<b></b>", L"tour.json", "<title>tour</title>\n"},
+        {L"", LR"(Tom & "Jerry" <1>.js)", "<title>Tom &amp; &quot;Jerry&quot; &lt;1&gt;</title>\n"},
+        {L"", L"it's.js", "<title>it&#39;s</title>\n"},
+        {L"Eigener", L"tour.js", "<title>Eigener</title>\n"},
+    };
+    for (const auto& c : cases) {
+        Settings::aconfig.Title = c.title;
+        EXPECT_TRUE(page(c.params).contains(c.expected)) << c.expected << "\n" << page(c.params).toStdString();
+    }
 }
 
 // The text between two markers of one line, or a null array when absent.

@@ -6,6 +6,8 @@
 var PARAMS_VAR = 'VexoraViewerParams';
 var MEMBER = 'vexoraViewer';
 var MAX_TILES = 256;
+var BUTTON_STEP = 0.2; // seconds of a held arrow or zoom button's motion that one click makes
+var PLANET_HFOV = 150; // the little planet's own field of view, beyond the normal view's cap
 var viewers = {};
 
 // ---------------------------------------------------------------- small helpers
@@ -323,6 +325,7 @@ function Element(viewer, def, kind, container) {
     d.style.position = 'absolute';
     d.style.boxSizing = 'border-box';
     if (this.id) d.setAttribute('data-id', this.id);
+    if (typeof this.title === 'string' && this.title) d.title = viewer.tr(this.title);
     this.canvas = document.createElement('canvas');
     this.canvas.style.position = 'absolute';
     this.canvas.style.pointerEvents = 'none';
@@ -566,7 +569,8 @@ function facePoint(fi, u, v) {
 function CssRenderer(viewer) {
     this.viewer = viewer;
     this.root = document.createElement('div');
-    this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;';
+    // Its own stacking context: the pieces' z-order stays below the toolbar and the hotspots.
+    this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;z-index:0;';
     this.scene = document.createElement('div');
     this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
     this.root.appendChild(this.scene);
@@ -613,16 +617,23 @@ CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv, z) {
     }
     this.used[key] = set;
 };
-// One piece of an image, with a pixel of overlap so no seam opens between pieces.
+// One piece of an image, with a pixel of overlap so no seam opens between pieces. At the
+// image's own edges the piece reaches EDGE_PAD pixels further, filled from its edge, so that
+// neighbouring tiles overlap too and their antialiased borders never let the background through.
+var EDGE_PAD = 2;
 CssRenderer.prototype._cut = function (img, w, h, i, j, n) {
     var x0 = Math.max(0, Math.floor(i * w / n) - 1), x1 = Math.min(w, Math.ceil((i + 1) * w / n) + 1);
     var y0 = Math.max(0, Math.floor(j * h / n) - 1), y1 = Math.min(h, Math.ceil((j + 1) * h / n) + 1);
+    var l = x0 === 0 ? EDGE_PAD : 0, r = x1 === w ? EDGE_PAD : 0, t = y0 === 0 ? EDGE_PAD : 0, b = y1 === h ? EDGE_PAD : 0;
+    var pw = Math.max(1, x1 - x0), ph = Math.max(1, y1 - y0);
     var c = document.createElement('canvas');
-    c.width = Math.max(1, x1 - x0); c.height = Math.max(1, y1 - y0);
-    c.getContext('2d').drawImage(img, x0, y0, x1 - x0, y1 - y0, 0, 0, c.width, c.height);
+    c.width = pw + l + r; c.height = ph + t + b;
+    var g = c.getContext('2d');
+    if (l || r || t || b) g.drawImage(img, x0, y0, pw, ph, 0, 0, c.width, c.height); // the padding
+    g.drawImage(img, x0, y0, pw, ph, l, t, pw, ph);
     c.style.cssText = 'position:absolute;left:0;top:0;transform-origin:0 0;pointer-events:none;';
     this.scene.appendChild(c);
-    return { el: c, u0: x0 / w, u1: x1 / w, v0: y0 / h, v1: y1 / h };
+    return { el: c, u0: (x0 - l) / w, u1: (x1 + r) / w, v0: (y0 - t) / h, v1: (y1 + b) / h };
 };
 CssRenderer.prototype.end = function () {
     var used = this.used, shown = this.shown;
@@ -804,6 +815,8 @@ P._resized = function () {
     var w = this.root.clientWidth, h = this.root.clientHeight;
     if (w === this._lastSize[0] && h === this._lastSize[1]) return;
     this._lastSize = [w, h];
+    // The window's new shape may show more than the panorama has: the limits hold again.
+    if (this.node) this.view = this._limit(this.view);
     this.elementList.forEach(function (e) { e.updateAlign(); });
     this._fire('onresize', []);
     this.redraw();
@@ -1051,6 +1064,14 @@ function tileName(src, row, col) {
         src.slice(last.index + last[0].length);
 }
 
+// Whether the export wrote a tile: a partial panorama lists the tiles of each face, one
+// string per row with '1' for a written tile; a face without the list has them all.
+function tileWritten(face, row, col) {
+    var rows = face.tiles;
+    if (!Array.isArray(rows)) return true;
+    return typeof rows[row] === 'string' && rows[row].charAt(col) === '1';
+}
+
 P._tile = function (key, url) {
     var t = this.tiles[key], self = this;
     if (t) { t.used = this.frame; return t; }
@@ -1090,10 +1111,14 @@ P._trimCache = function () {
 };
 
 // The projection: a point at camera-space direction c (unit) is seen at K c.xy / (c.z + t),
-// t the fisheye distortion (0 rectilinear, 1 stereographic); F the scale at the centre.
-P._camera = function (eyeWidth) {
-    var W = eyeWidth || this.root.clientWidth || 1, H = this.root.clientHeight || 1, b = cameraBasis(this.view);
-    var t = this.fisheye || 0, h = rad(this.view.hfov) / 2, K = (W / 2) * (Math.cos(h) + t) / Math.sin(h);
+// t the fisheye distortion (0 rectilinear, 1 stereographic); F the scale at the centre. K is
+// the rectilinear view's at every t, so the field of view's edge lies at h from the centre
+// when t is 0 and at 2h when t is 1: the little planet at 150 degrees shows the whole ground
+// as a disc with the sky around it.
+P._camera = function (eyeWidth, view) {
+    view = view || this.view;
+    var W = eyeWidth || this.root.clientWidth || 1, H = this.root.clientHeight || 1, b = cameraBasis(view);
+    var t = this.fisheye || 0, h = rad(view.hfov) / 2, K = (W / 2) * Math.cos(h) / Math.sin(h);
     return { W: W, H: H, F: K / (1 + t), K: K, t: t, r: b.r, u: b.u, f: b.f };
 };
 // The world direction seen at screen offset (sx right, sy up) from the centre.
@@ -1177,8 +1202,8 @@ P._drawCube = function (cam) {
     var level = this.levels.length ? this._levelFor(cam) : null;
     if (level) {
         this._visibleTiles(cam, level).forEach(function (v) {
-            var F = FACES[v.face], src = level.src[F.key] && level.src[F.key].src;
-            if (typeof src !== 'string') return;
+            var F = FACES[v.face], face = level.src[F.key], src = face && face.src;
+            if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
             var key = 'L' + level.index + F.key + v.row + '_' + v.col;
             var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
             if (t.state === 0) { complete = false; return; }
@@ -1240,19 +1265,114 @@ P._limit = function (v) {
         v.tilt = clamp(num(v.tilt, fs[1] / 2), 0, fs[1]);
         return v;
     }
-    v.hfov = clamp(num(v.hfov, 90), c.minhfov, c.maxhfov);
-    var W = this.root.clientWidth || 1, H = this.root.clientHeight || 1;
-    var vfov = deg(2 * Math.atan(Math.tan(rad(v.hfov) / 2) * H / W));
-    var full = c.maxpan - c.minpan >= 359.99;
+    v.hfov = clamp(num(v.hfov, 90), c.minhfov, Math.max(c.minhfov, this._maxHfov()));
     v.pan = num(v.pan, 0);
-    if (full) v.pan = wrap360(v.pan);
+    v.tilt = clamp(num(v.tilt, 0), -90, 90);
+    if (c.maxpan - c.minpan >= 359.99 && c.mintilt <= -90 && c.maxtilt >= 90) { v.pan = wrap360(v.pan); return v; }
+    // Every point of the window inside the panorama: no wider than it fills the window, then
+    // the tilt and the pan held by the window's edges, not only by its centre.
+    v.hfov = Math.max(c.minhfov, Math.min(v.hfov, this._fillHfov()));
+    var x = this._innerExtent(v.hfov);
+    this._fitTilt(v, x);
+    if (x.fullPan) v.pan = wrap360(v.pan);
     else {
-        var lo = c.minpan + v.hfov / 2, hi = c.maxpan - v.hfov / 2;
-        v.pan = lo > hi ? (c.minpan + c.maxpan) / 2 : clamp(v.pan, lo, hi);
+        var e = this._viewSpan(v), lo = x.minpan - e.left, hi = x.maxpan - e.right;
+        v.pan = lo > hi ? (x.minpan + x.maxpan) / 2 : clamp(v.pan, lo, hi);
     }
-    var tlo = c.mintilt + (c.mintilt > -90 ? vfov / 2 : 0), thi = c.maxtilt - (c.maxtilt < 90 ? vfov / 2 : 0);
-    v.tilt = tlo > thi ? (c.mintilt + c.maxtilt) / 2 : clamp(num(v.tilt, 0), tlo, thi);
     return v;
+};
+// The extent the view is held in: the panorama's, a little inside its partial edges, where
+// the tiles blend into the white they were rendered over. The margin is one and a half pixels
+// of the finest level or of the window, whichever is larger; without pan limits no pole may
+// show, as it would show every pan.
+P._innerExtent = function (hfov) {
+    var c = this.camera, L = this.levels[0], W = this.root.clientWidth || 1;
+    var m = 1.5 * Math.max(L ? deg(2 / L.width) : 0, hfov / W), fullPan = c.maxpan - c.minpan >= 359.99;
+    var pole = fullPan ? 90 : 90 - m;
+    return { fullPan: fullPan, minpan: c.minpan + m, maxpan: c.maxpan - m,
+             mintilt: c.mintilt <= -90 ? -pole : c.mintilt + m, maxtilt: c.maxtilt >= 90 ? pole : c.maxtilt - m };
+};
+// The field of view's cap: the normal view's, widening towards the little planet's own as
+// the view turns into one.
+P._maxHfov = function () {
+    var c = this.camera;
+    return c.maxhfov + (this.fisheye || 0) * Math.max(0, PLANET_HFOV - c.maxhfov);
+};
+// What the window shows of the sphere in the view v: the pans of its border relative to the
+// view's own (left, right), the tilts of its top and bottom (downward), and whether a pole
+// lies inside it. The border's extremes are its corners and the middles of its edges.
+P._viewSpan = function (v) {
+    var cam = this._camera(0, v), W = cam.W / 2, H = cam.H / 2, n = 8;
+    var out = { left: 0, right: 0, top: 90, bottom: -90, pole: false };
+    function take(sx, sy) {
+        var d = rayAt(cam, sx, sy), tilt = -deg(Math.asin(clamp(d[1], -1, 1)));
+        var rel = ((deg(Math.atan2(d[0], d[2])) - v.pan) % 360 + 540) % 360 - 180;
+        if (tilt < out.top) out.top = tilt;
+        if (tilt > out.bottom) out.bottom = tilt;
+        if (rel < out.left) out.left = rel;
+        if (rel > out.right) out.right = rel;
+    }
+    for (var i = 0; i <= n; i++) {
+        var a = 2 * i / n - 1;
+        take(a * W, H); take(a * W, -H); take(-W, a * H); take(W, a * H);
+    }
+    [1, -1].forEach(function (y) {
+        var p = [0, y, 0], z = dot(p, cam.f) + cam.t;
+        if (z > 0 && Math.abs(cam.K * dot(p, cam.r) / z) <= W && Math.abs(cam.K * dot(p, cam.u) / z) <= H) {
+            out.pole = true;
+            if (y > 0) out.top = -90; else out.bottom = 90;
+        }
+    });
+    return out;
+};
+// Moves the view up or down until its top and bottom edges lie inside the extent x; without
+// pan limits also no further from the horizon than its pans fit into them.
+P._fitTilt = function (v, x) {
+    this._fitBand(v, x);
+    if (x.fullPan || this._panFits(v, x)) return;
+    var level = { pan: v.pan, tilt: 0, hfov: v.hfov }, far = v.tilt;
+    this._fitBand(level, x);
+    v.tilt = level.tilt;
+    if (!this._panFits(v, x)) return;
+    for (var k = 0; k < 12; k++) {
+        var mid = { pan: v.pan, tilt: (level.tilt + far) / 2, hfov: v.hfov };
+        if (this._panFits(mid, x)) level.tilt = mid.tilt; else far = mid.tilt;
+    }
+    v.tilt = level.tilt;
+};
+P._fitBand = function (v, x) {
+    v.tilt = clamp(v.tilt, x.mintilt, x.maxtilt);
+    for (var i = 0; i < 8; i++) {
+        var e = this._viewSpan(v), move = 0;
+        if (e.top < x.mintilt) move = x.mintilt - e.top + 1e-6;
+        else if (e.bottom > x.maxtilt) move = x.maxtilt - e.bottom - 1e-6;
+        if (!move) return;
+        v.tilt = clamp(v.tilt + move, -90, 90);
+    }
+};
+P._panFits = function (v, x) {
+    var e = this._viewSpan(v);
+    return !e.pole && e.right - e.left <= x.maxpan - x.minpan;
+};
+// The widest field of view at which the window still shows only the panorama; kept until the
+// window, the panorama's extent or the distortion change.
+P._fillHfov = function () {
+    var c = this.camera, self = this, top = Math.max(c.minhfov, this._maxHfov());
+    var key = [this.root.clientWidth, this.root.clientHeight, c.minpan, c.maxpan, c.mintilt, c.maxtilt, c.minhfov, top,
+               this.fisheye || 0, this.levels.length && this.levels[0].width].join();
+    if (this._fill && this._fill.key === key) return this._fill.hfov;
+    function fits(hfov) {
+        var x = self._innerExtent(hfov), v = { pan: (c.minpan + c.maxpan) / 2, tilt: 0, hfov: hfov };
+        self._fitTilt(v, x);
+        var e = self._viewSpan(v), eps = 1e-4;
+        if (e.top < x.mintilt - eps || e.bottom > x.maxtilt + eps) return false;
+        return x.fullPan || self._panFits(v, x);
+    }
+    var lo = c.minhfov, hi = top;
+    if (fits(hi)) lo = hi;
+    else if (fits(lo)) for (var i = 0; i < 24; i++) { var m = (lo + hi) / 2; if (fits(m)) lo = m; else hi = m; }
+    this._fill = { key: key, hfov: lo };
+    return lo;
 };
 
 P.getView = function () { return { pan: this.view.pan, tilt: this.view.tilt, hfov: this.view.hfov }; };
@@ -1264,7 +1384,11 @@ P.setView = function (pan, tilt, hfov) {
     this.redraw();
 };
 P.panTo = function (pan, tilt, hfov, seconds, a5, ease, lockUntilDone) {
-    var from = this.getView(), to = this._limit({ pan: num(pan, from.pan), tilt: num(tilt, from.tilt), hfov: num(hfov, from.hfov) });
+    var from = this.getView(), want = num(hfov, from.hfov);
+    var to = this._limit({ pan: num(pan, from.pan), tilt: num(tilt, from.tilt), hfov: want });
+    // The field of view is held frame by frame: a flight into the little planet widens its cap
+    // on the way.
+    to.hfov = want;
     var dp = to.pan - from.pan;
     if (!this.planar && this.camera.maxpan - this.camera.minpan >= 359.99) dp = ((dp % 360) + 540) % 360 - 180;
     this.anim = { from: from, dp: dp, to: to, start: now(), ms: Math.max(0, num(seconds, 0)) * 1000, ease: easing(ease) };
@@ -1288,10 +1412,14 @@ P._animate = function (t) {
         var dt = Math.min(0.1, (t - (m.last || t)) / 1000); m.last = t;
         var v = this.view, k = v.hfov;
         if (m.button) {
+            // A released button finishes the step of a click.
+            if (m.released) dt = Math.max(0, Math.min(dt, BUTTON_STEP - m.done));
+            m.done += dt;
             var s = 0.5 * k * dt;
             if (m.button === 1) v.pan -= s; else if (m.button === 2) v.pan += s;
             else if (m.button === 3) v.tilt -= s; else if (m.button === 4) v.tilt += s;
             else if (m.button === 5) v.hfov *= Math.pow(0.5, dt); else if (m.button === 6) v.hfov *= Math.pow(2, dt);
+            if (m.released && m.done >= BUTTON_STEP) this.motion = null;
         } else {
             v.pan += m.dx * k * dt; v.tilt += m.dy * k * dt;
         }
@@ -1302,8 +1430,13 @@ P._animate = function (t) {
 // Keeps the user's hands off the view until the camera flight that follows has ended.
 P.lock = function () { this.locked = true; this.motion = null; this._loop(); };
 P._inputAllowed = function () { return !this.locked && !this.animLock; };
-P._startButtonMotion = function (type) { if (this._inputAllowed()) this.motion = { button: type }; this._loop(); };
-P._stopButtonMotion = function () { if (this.motion && this.motion.button) this.motion = null; };
+P._startButtonMotion = function (type) { if (this._inputAllowed()) this.motion = { button: type, done: 0 }; this._loop(); };
+// A press shorter than one step still moves the view by one step.
+P._stopButtonMotion = function () {
+    var m = this.motion;
+    if (!m || !m.button) return;
+    if (m.done >= BUTTON_STEP) this.motion = null; else m.released = true;
+};
 
 P._zoomAt = function (factor, x, y) {
     var v = this.view, W = this.root.clientWidth, H = this.root.clientHeight;

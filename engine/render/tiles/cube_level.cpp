@@ -104,7 +104,7 @@ bool writePreviewStrip(const CubeLevelJob& job, StreamImage* const* faces)
 
 } // namespace
 
-int ttiledImageExport::writeCubeLevel(const CubeLevelJob& job)
+int ttiledImageExport::writeCubeLevel(const CubeLevelJob& job, CubeLevelTiles* written)
 {
     const TileLevel& level = job.plan->levels[size_t(job.level - 1)];
     int result = 1;
@@ -113,12 +113,16 @@ int ttiledImageExport::writeCubeLevel(const CubeLevelJob& job)
         if (!view)
             return 0;
         std::unique_ptr<StreamImage> faces[6];
-        for (const CubeFace& face : kCubeFaces) {
+        for (int f = 0; f < 6; ++f) {
+            const CubeFace& face = kCubeFaces[f];
+            std::vector<std::string>* faceTiles = written ? &written->rows[f] : nullptr;
+            if (faceTiles)
+                faceTiles->clear(); // a face without tiles lists none
             if (cubeFaceCovered(face.type, job.panExtent, job.tiltMin, job.tiltMax)) {
                 aim(*view, level.faceSize, level.faceSize, face.viewTilt, face.viewPan, 90);
                 if (!writeTilesCubeface(*job.plan, job.tileFolder, level.tileSize, view.get(), job.quality,
                                         job.level, face.letter, job.colorTransform, face.type, job.panExtent,
-                                        job.tiltMin, job.tiltMax))
+                                        job.tiltMin, job.tiltMax, faceTiles))
                     result = 0;
             }
             if (job.lastLevel) {

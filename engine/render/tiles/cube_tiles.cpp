@@ -43,7 +43,8 @@ std::unique_ptr<VXRenderer::StreamImage> renderRowSpan(PanoramaTransform* view, 
 bool ttiledImageExport::writeTilesCubeface(const TilePlan& plan, const std::wstring& tileFolder, int tileSize,
                                            PanoramaTransform* view, int quality, int level,
                                            const wchar_t* faceLetter, void* colorTransform, int faceType,
-                                           double panExtent, double tiltMin, double tiltMax)
+                                           double panExtent, double tiltMin, double tiltMax,
+                                           std::vector<std::string>* written)
 {
     if (!view || tileSize < 1)
         return false;
@@ -52,6 +53,8 @@ bool ttiledImageExport::writeTilesCubeface(const TilePlan& plan, const std::wstr
     const double P = panExtent * kDegToRadians, T = tiltMin * kDegToRadians, B = tiltMax * kDegToRadians;
     const int columns = (W + tileSize - 1) / tileSize, rows = (H + tileSize - 1) / tileSize;
     std::vector<char> wanted(size_t(std::max(0, columns)));
+    if (written)
+        written->assign(size_t(std::max(0, rows)), std::string(size_t(std::max(0, columns)), '0'));
     bool result = true;
     for (int r = 0; r < rows; ++r) {
         const double vT = double(r) * tileSize / H, vB = std::min(1.0, double(r + 1) * tileSize / H);
@@ -82,6 +85,8 @@ bool ttiledImageExport::writeTilesCubeface(const TilePlan& plan, const std::wstr
                     result = false;
                     break; // the rest of this row
                 }
+                if (written)
+                    (*written)[size_t(r)][size_t(c)] = '1';
             }
             reportTileProgress(int(cur_tiles), int(totaltiles));
             ++cur_tiles;

@@ -144,6 +144,23 @@ bool ownFileName(const QString& name, const QString& stem)
 }
 
 
+// Lists the written tiles of each face in the level's object of the description.
+void describeWrittenTiles(QJsonObject& description, int levelIndex, const CubeLevelTiles& written)
+{
+    QJsonArray bitmap = description.value("bitmap").toArray();
+    QJsonObject level = bitmap.at(levelIndex).toObject();
+    for (int f = 0; f < 6; ++f) {
+        QJsonObject face = level.value(kCubeFaces[f].key).toObject();
+        QJsonArray rows;
+        for (const std::string& row : written.rows[f])
+            rows.append(QString::fromStdString(row));
+        face.insert("tiles", rows);
+        level.insert(kCubeFaces[f].key, face);
+    }
+    bitmap.replace(levelIndex, level);
+    description.insert("bitmap", bitmap);
+}
+
 } // namespace
 
 void reportTileProgress(int done, int total)
@@ -415,8 +432,12 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
             job.viewHfov = hfov;
             job.viewPan = view.value("pan").toDouble(0);
             job.viewTilt = view.value("tilt").toDouble(0);
-            if (!writeCubeLevel(job))
+            CubeLevelTiles written;
+            if (!writeCubeLevel(job, &written))
                 result = 0;
+            // A full panorama has every tile; a partial one says which it has.
+            if (panExtent < 360 || tiltMax - tiltMin < 180)
+                describeWrittenTiles(description, i, written);
         } else {
             const int w = current.width(), h = current.height();
             const int ts = level.tileSize;

@@ -57,6 +57,13 @@ struct TilePlan {
     QJsonObject description(int cylindrical) const;
 };
 
+// The tiles of one cube level that were written, per face in the order of the face table: one
+// string per tile row, '1' for a written tile, '0' for one left out. The viewer asks only for
+// these, so a partial panorama costs no failed request.
+struct CubeLevelTiles {
+    std::vector<std::string> rows[6];
+};
+
 // What the cube renderer needs for one level of a cube export.
 struct CubeLevelJob {
     const TilePlan* plan = nullptr;
@@ -101,7 +108,7 @@ public:
     static bool writeTilesCubeface(const TilePlan& plan, const std::wstring& tileFolder, int tileSize,
                                    PanoramaTransform* view, int quality, int level, const wchar_t* faceLetter,
                                    void* colorTransform, int faceType, double panExtent, double tiltMin,
-                                   double tiltMax);
+                                   double tiltMax, std::vector<std::string>* written = nullptr);
     // One 200 x 200 face of the cube preview strip, from the view as it looks, into
     // faces[index]; null there when it could not be made. The mode is not used.
     static void createPreviewFace(PanoramaTransform* view, VXRenderer::StreamImage** faces, int index,
@@ -118,8 +125,9 @@ public:
     static bool canReduce(tPixelType type);
 
     // The faces of one cube level, at the last level also the preview strip, and the side
-    // images chosen at this level; 1 when every file was written.
-    static int writeCubeLevel(const CubeLevelJob& job);
+    // images chosen at this level; 1 when every file was written. written, when given, gets
+    // the tiles of each face that are on disk.
+    static int writeCubeLevel(const CubeLevelJob& job, CubeLevelTiles* written = nullptr);
 };
 
 } // namespace cbl

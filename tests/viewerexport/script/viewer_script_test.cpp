@@ -366,6 +366,8 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
                 : QStringLiteral("%1.getView().hfov < %2 - 1").arg(kViewer).arg(hfov0);
             browser_->waitFor(moved);
             browser_->mouseUp(at.value("x").toDouble(), at.value("y").toDouble());
+            // A press shorter than one click's step finishes that step, then the button rests.
+            EXPECT_TRUE(browser_->waitFor(QStringLiteral("!%1.motion").arg(kViewer), 5000));
             const double pan1 = viewValue("pan"), hfov1 = viewValue("hfov");
             if (type == 1) {
                 const double turned = std::fmod(pan0 - pan1 + 540, 360) - 180;

@@ -398,6 +398,64 @@ TEST_F(CubeExport, SourceIsLeftAsItWas)
     EXPECT_EQ(DiskStreamImgManager::images.size(), registered);
 }
 
+// The viewer asks only for the tiles the description lists: a partial panorama lists, for every
+// level and face, exactly the files on disk; a full one lists none and has them all.
+TEST_F(CubeExport, DescriptionListsTheTilesOnDisk)
+{
+    const struct {
+        const char* name;
+        int w, h;
+        double pan, tiltTop, tiltBottom;
+        bool listed;
+    } cases[] = {
+        {"120 x 60 around the horizon", 1200, 600, 120, -30, 30, true},
+        {"a strip of 47 x 12, mostly above the horizon", 2350, 585, 46.6, -2.8, 8.9, true},
+        {"full sphere", 1024, 512, 360, -90, 90, false},
+    };
+    const char letters[6] = {'f', 'b', 'l', 'r', 'u', 'd'}; // the order of the face keys
+    const char* const keys[6] = {"front", "back", "left", "right", "up", "down"};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto stream = makeImage(k.w, k.h, tPixelType::pixRGBA8);
+        fillSixColourSphere(*stream, k.pan, k.tiltTop, k.tiltBottom);
+        QJsonObject node;
+        ASSERT_EQ(exportCube(stream.get(), 1, "w", k.w, k.h, node, k.pan, k.tiltTop, k.tiltBottom), 1);
+        const QJsonArray bitmap = node.value("image").toObject().value("bitmap").toArray();
+        ASSERT_FALSE(bitmap.isEmpty());
+        int listedTiles = 0;
+        // Rows and columns get leading zeros from 11 tiles of level 1 on.
+        const int m = (bitmap.at(0).toObject().value("width").toInt() + bitmap.at(0).toObject().value("tilesize").toInt() - 1) /
+                      bitmap.at(0).toObject().value("tilesize").toInt();
+        const auto paddedTile = [&](int level, char face, int r, int c) {
+            char numbers[32];
+            std::snprintf(numbers, sizeof numbers, m < 11 ? "_%d_%d.jpg" : "_%02d_%02d.jpg", r, c);
+            return out + "/w_tiles/w_t_" + std::to_string(level) + face + numbers;
+        };
+        for (int i = 0; i < bitmap.size(); ++i) {
+            const QJsonObject level = bitmap.at(i).toObject();
+            const int fs = level.value("width").toInt(), ts = level.value("tilesize").toInt();
+            const int n = (fs + ts - 1) / ts;
+            for (int f = 0; f < 6; ++f) {
+                const QJsonObject face = level.value(keys[f]).toObject();
+                EXPECT_EQ(face.contains("tiles"), k.listed) << keys[f];
+                const QJsonArray rows = face.value("tiles").toArray();
+                for (int r = 1; r <= n; ++r)
+                    for (int c = 1; c <= n; ++c) {
+                        const std::string name = paddedTile(i + 1, letters[f], r, c);
+                        const QString row = rows.at(r - 1).toString();
+                        const bool listed = !k.listed || (row.size() == n && row.at(c - 1) == QLatin1Char('1'));
+                        EXPECT_EQ(listed, exists(name)) << name;
+                        listedTiles += k.listed && listed;
+                    }
+                if (k.listed)
+                    EXPECT_TRUE(rows.isEmpty() || rows.size() == n) << keys[f];
+            }
+        }
+        if (k.listed)
+            EXPECT_GT(listedTiles, 0);
+    }
+}
+
 TEST_F(CubeExport, AFailedTileEndsOnlyItsRow)
 {
     auto stream = sphereStream(2048, 1024);
