@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <new>
 
 namespace cbl {
@@ -55,15 +56,14 @@ bool InputImage::refuseIfTooSmall()
 {
     if (loadResult != imgIOOk || !fullImage)
         return false;
-    const int w = fullImage->width, h = fullImage->height;
-    if (w >= kSmallestStitchSide && h >= kSmallestStitchSide)
+    const int64_t w = fullImage->width, h = fullImage->height;
+    const int64_t shortSide = std::min(w, h), longSide = std::max(w, h);
+    const bool vanishes =
+        longSide > kSmallestDetectionSize && (shortSide * kSmallestDetectionSize * 2 + longSide) / (2 * longSide) < 1;
+    if (shortSide >= kSmallestStitchSide && !vanishes)
         return false;
     loadResult = imgIOTooSmall;
-    loadDetail = text("%1 x %2 pixels, at least %3 on each side are needed")
-                     .arg(w)
-                     .arg(h)
-                     .arg(kSmallestStitchSide)
-                     .toStdWString();
+    loadDetail = text("%1 x %2 pixels, too small or too narrow for the feature detector").arg(w).arg(h).toStdWString();
     return true;
 }
 

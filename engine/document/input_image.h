@@ -36,9 +36,11 @@ enum tImageIOResult : int32_t {
     imgIOTooSmall = 6,      // fewer pixels on a side than stitching needs
 };
 
-// The smallest side of an image a panorama can be stitched from: below it the feature
-// detector finds nothing or works on empty images.
-constexpr int kSmallestStitchSide = 32;
+// The smallest side of an image a panorama can be stitched from, and the smallest size the
+// feature detector scales an image to: a sliver whose short side would vanish at that size
+// gives the detector empty images.
+constexpr int kSmallestStitchSide = 2;
+constexpr int kSmallestDetectionSize = 480;
 
 // Why an image was not loaded, for a message that names the file: "" for imgIOOk.
 std::wstring loadResultReason(tImageIOResult result);
@@ -109,7 +111,8 @@ public:
     static void take(InputImage* image);
     static void release(InputImage* image);
 
-    // Marks a loaded image as too small to stitch (kSmallestStitchSide); false when it is not.
+    // Marks a loaded image as too small to stitch (kSmallestStitchSide, or a short side that
+    // vanishes at kSmallestDetectionSize); false when it is not.
     bool refuseIfTooSmall();
     // loadResultReason with loadDetail.
     std::wstring failureText() const;

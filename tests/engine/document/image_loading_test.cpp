@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include <chrono>
@@ -250,6 +252,36 @@ TEST_F(Loading, ReplaceImagesPairsByDate)
     files = {late, early};
     EXPECT_EQ(doc->replaceImages(files), 2);
     EXPECT_EQ(files, (std::vector<std::wstring>{late, early}));
+}
+
+// The load stops at an image it cannot stitch or must not open, and says which and why.
+TEST_F(Loading, RefusedImagesAreNamedWithTheirReason)
+{
+    entry(2).width = 5000;
+    entry(2).height = 3;
+    std::vector<std::wstring> files = makeFiles(2);
+    const std::wstring sliver = makeFiles(1, L".re2")[0];
+    const std::wstring fifo = shell.tempFolder() + L"pipe.rec";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QString::fromStdWString(fifo)).constData(), 0600), 0);
+    struct Case {
+        std::wstring file;
+        const wchar_t* reason;
+    };
+    for (const Case& c : {Case{sliver, L"too small to stitch: 5000 x 3 pixels"}, Case{fifo, L"not a regular file"}}) {
+        project = std::make_unique<PanoramaProject>(L"load", 1, 2);
+        doc = project->document;
+        std::vector<std::wstring> list = {files[0], c.file, files[1]};
+        EXPECT_FALSE(doc->loadImages(list, false, nullptr, -1, true));
+        EXPECT_EQ(doc->images.size(), 1u);
+        EXPECT_EQ(cbl::lastLoadFailure.file, c.file);
+        EXPECT_NE(cbl::lastLoadFailure.reason.find(c.reason), std::wstring::npos);
+    }
+    // A document of the document kind is no stitch: it takes the sliver.
+    project = std::make_unique<PanoramaProject>(L"flat", 1, 1);
+    doc = project->document;
+    std::vector<std::wstring> flat = {files[0], sliver};
+    EXPECT_TRUE(doc->loadImages(flat, false, nullptr, -1, true));
+    EXPECT_TRUE(cbl::lastLoadFailure.file.empty());
 }
 
 TEST_F(Loading, ReplaceImagesFailures)

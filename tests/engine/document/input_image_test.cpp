@@ -185,7 +185,10 @@ TEST(InputImageSize, TooSmallToStitch)
         int w, h;
         bool refused;
     };
-    const Case cases[] = {{1, 1, true}, {5000, 3, true}, {31, 4000, true}, {32, 32, false}, {6000, 4000, false}};
+    // A sliver is refused when its short side vanishes at the detector's smallest size.
+    const Case cases[] = {{1, 1, true},      {2000, 1, true},     {5000, 3, true},    {10000, 10, true},
+                          {5, 3, false},     {4, 4, false},       {31, 4000, false},  {10000, 11, false},
+                          {6000, 4000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         InputImage image;

@@ -172,8 +172,8 @@ TEST_F(CmdLineBadInput, BadImagesFailTheLoadWithTheirName)
         const char* why;
     };
     const Case cases[] = {
-        {"tiny.jpg", "too small to stitch"},
-        {"sliver.jpg", "too small to stitch"},
+        {"tiny.jpg", "too small"},
+        {"sliver.jpg", "too small"},
         {"huge.jpg", "too large"},
         {"fifo.jpg", "not a regular file"},
     };
