@@ -103,8 +103,9 @@ TEST(IniSettings, TableOfCases)
         {"a double is stored with C rules under a German locale", nullptr,
          [](const std::wstring&, const std::wstring& file) {
              GermanLocale german;
-             if (!german.active())
+             if (!german.active()) {
                  GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+             }
              iniWriteFloat(L"Print", L"Scale", 0.5, file.c_str());
              iniWriteFloat(L"Print", L"Exact", 0.1, file.c_str());
              EXPECT_NE(diskText(file).find("Scale=0.5\n"), std::string::npos) << diskText(file);

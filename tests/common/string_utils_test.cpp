@@ -111,11 +111,13 @@ TEST(StringHelpers, LocaleSprintfUsesUserLocaleOnThisThreadOnly)
 {
     char baseline[16];
     std::snprintf(baseline, sizeof baseline, "%.2f", 1.5);
-    if (std::string(baseline) != "1.50")
+    if (std::string(baseline) != "1.50") {
         GTEST_SKIP() << "the process locale already uses a decimal comma";
+    }
     CommaLocaleEnvironment environment;
-    if (!environment.installed())
+    if (!environment.installed()) {
         GTEST_SKIP() << "no comma-decimal locale (de_DE.UTF-8, fr_FR.UTF-8) installed";
+    }
 
     std::atomic<bool> go{false};
     std::atomic<bool> stopOther{false};

@@ -19,7 +19,7 @@ class HeadlessBrowser {
 public:
     // The one limit of every wait for the browser or its page: generous, so that a loaded 2-core
     // machine passes; what never comes fails after it, not at some shorter guess.
-    static constexpr int kWaitLimitMs = 60000;
+    static constexpr int kWaitLimitMs = 120000;
 
     HeadlessBrowser() = default;
     ~HeadlessBrowser();

@@ -211,8 +211,9 @@ TEST_F(ControlsInclude, TargetThatCannotBeReplacedIsReportedAndKept)
 
 TEST_F(ControlsInclude, ReadOnlyFolderKeepsTheOldFile)
 {
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         GTEST_SKIP() << "running as root: a read-only folder is writable";
+    }
     QJsonArray actions;
     bool written = true;
     const QString old = dir_.path() + "/x_controls.js";

@@ -65,8 +65,9 @@ TEST_F(HtmlPage, PagesDoNotDependOnTheLocale)
     record_.pageWidth = 12345;
     const QByteArray c = page();
     const std::string old = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    }
     const QLocale oldDefault;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QByteArray de = page();

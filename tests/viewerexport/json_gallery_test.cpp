@@ -99,9 +99,10 @@ TEST_F(Gallery, OwnEntryFirstThenOthersInListingOrder)
     EXPECT_EQ(hrefs(gallery), QStringList{"c.js"} + listed);
     ASSERT_EQ(gallery.size(), 3);
     for (const QJsonValue& v : gallery)
-        if (v.toObject().value("href") == "a.js")
+        if (v.toObject().value("href") == "a.js") {
             EXPECT_EQ(v.toObject(),
                       (QJsonObject{{"href", "a.js"}, {"thumbnail", "a_tiles/a_thumb.jpg"}}));
+        }
 }
 
 TEST_F(Gallery, VersionRules)

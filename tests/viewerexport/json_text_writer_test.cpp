@@ -70,8 +70,9 @@ TEST(JsonTextWriter, WritesTheViewersTextForm)
 TEST(JsonTextWriter, NumbersDoNotFollowTheLocale)
 {
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
     const QString text = written(parameterLikeObject());
     std::setlocale(LC_ALL, before.c_str());
     EXPECT_EQ(text.toStdString(), kExpectedParameterText);

@@ -62,8 +62,9 @@ class StandInDialog : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             GTEST_SKIP() << "needs a QApplication";
+        }
         ASSERT_TRUE(dir_.isValid());
         cbl::setMessageHook([this](cbl::MessageKind kind, QWidget*, const QString& title,
                                    const QString& text) {

@@ -347,8 +347,9 @@ TEST_F(ParameterFile, GermanLocaleWritesTheSameBytes)
     ASSERT_EQ(write(), 1);
     const QByteArray c = readAll(path("pano.js"));
     const std::string old = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    }
     const QLocale oldDefault;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const int result = write(L"de.js", L"de_controls.js");
@@ -492,8 +493,9 @@ TEST_F(ParameterFile, UnwritableTargetFailsAndLeavesNoPartialFile)
     QFile::setPermissions(ro.path(), QFile::ReadOwner | QFile::ExeOwner);
     const std::wstring out = (ro.path() + QLatin1Char('/')).toStdWString();
     EXPECT_EQ(write(L"pano.js", L"pano_controls.js", out), geteuid() == 0 ? 1 : 0);
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         EXPECT_TRUE(QDir(ro.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
     QFile::setPermissions(ro.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

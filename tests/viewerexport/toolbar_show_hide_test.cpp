@@ -218,16 +218,18 @@ TEST_F(ToolbarButtons, HideButtonKeysAndFaces)
             EXPECT_EQ(b.value("yoff").toInt(99), 0);
             const char* keys[3] = {"skin", "skinactive", "skinhover"};
             for (int k = 0; k < 3; ++k) {
-                if (kHideFaces[d][k])
+                if (kHideFaces[d][k]) {
                     EXPECT_EQ(text(b, keys[k]), kHideFaces[d][k]) << keys[k];
-                else
+                } else {
                     EXPECT_FALSE(b.contains(keys[k])) << keys[k];
+                }
             }
-            if (d == 0)
+            if (d == 0) {
                 EXPECT_EQ(text(b, "oninit"), shown ? "function(){ this.allowClick = true; }"
                                                    : "function(){ this.allowClick = false; }");
-            else
+            } else {
                 EXPECT_FALSE(b.contains("oninit"));
+            }
         }
     }
 }
@@ -252,10 +254,11 @@ TEST_F(ToolbarButtons, ShowButtonKeysPerDesignAndStartState)
                 const char* want = kShowTexts[column[d]][k];
                 if (d == 0 && k == 3)
                     continue; // by the start state, below
-                if (want)
+                if (want) {
                     EXPECT_EQ(text(b, keys[k]), want) << keys[k];
-                else
+                } else {
                     EXPECT_FALSE(b.contains(keys[k])) << keys[k];
+                }
             }
             std::string init;
             if (d == 0) {

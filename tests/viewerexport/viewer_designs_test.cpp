@@ -82,10 +82,11 @@ TEST(ViewerDesigns, TablesHoldEveryDesignsValues)
         const cbl::ToolbarButtonStyles& s = cbl::toolbarButtonStyles(d);
         const char* got[3] = {s.style, s.hover, s.active};
         for (int k = 0; k < 3; ++k) {
-            if (kButtonStyles[d][k])
+            if (kButtonStyles[d][k]) {
                 EXPECT_STREQ(got[k], kButtonStyles[d][k]) << k;
-            else
+            } else {
                 EXPECT_EQ(got[k], nullptr) << k;
+            }
         }
     }
     // Design 0 alone keeps its offset when hidden: it turns away instead.

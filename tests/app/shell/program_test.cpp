@@ -22,8 +22,9 @@ class Program : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo(program()).isExecutable())
+        if (!QFileInfo(program()).isExecutable()) {
             GTEST_SKIP() << "build/bin/vexora is not built";
+        }
     }
     static QString program() { return QStringLiteral(VX_BIN_DIR "/vexora"); }
 

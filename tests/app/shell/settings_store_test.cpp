@@ -63,8 +63,9 @@ TEST_F(SettingsStore, WritesUnderTheNameWithQAndReadsBack)
 TEST_F(SettingsStore, DoublesAreCTextUnderAGermanLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::wstring f = path("p.ini");
     const bool written = VexoraQT::iniWriteFloat(L"Print", L"Exact", 0.1, f.c_str());
@@ -107,8 +108,9 @@ TEST_F(SettingsStore, AFailedSaveIsReportedAndKeepsTheOldFile)
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const bool written = VexoraQT::iniWriteInteger(L"S", L"k", 2, f.c_str());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (written)
+    if (written) {
         GTEST_SKIP() << "a read-only folder does not stop this user (root)";
+    }
     EXPECT_EQ(disk(f), before);
 }
 

@@ -140,10 +140,11 @@ TEST_F(TempFolder, NothingUsableGivesFalse)
         const QString target = root.filePath("elsewhere");
         ASSERT_TRUE(QDir().mkpath(target));
         ::chmod(QFile::encodeName(target).constData(), symlink ? 0700 : 0777);
-        if (symlink)
+        if (symlink) {
             ASSERT_TRUE(QFile::link(target, base + "/" + name));
-        else
+        } else {
             ASSERT_TRUE(QDir(root.path()).rename("elsewhere", (symlink ? "sys1/" : "sys2/") + name));
+        }
         use(true);
         int fellBack = 0;
         EXPECT_FALSE(VexoraQT::UpdateTempDir(&fellBack));

@@ -68,8 +68,9 @@ protected:
 
     void SetUp() override
     {
-        if (!compiled)
+        if (!compiled) {
             GTEST_SKIP() << "lrelease (qttools5-dev-tools) is needed to make the translation files";
+        }
         workingFolder = QDir::currentPath();
         tTranslator::buildLanguageList(folder->path());
     }

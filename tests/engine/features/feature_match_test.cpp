@@ -115,10 +115,11 @@ TEST(InsertFeature, SlotRules)
             EXPECT_EQ(entries[i].imgIndex, c.after[i].image);
             EXPECT_DOUBLE_EQ(entries[i].distance, c.after[i].distance);
             EXPECT_NEAR(entries[i].ratio, c.after[i].ratio, 1e-12);
-            if (int(i) == c.candidateSlot)
+            if (int(i) == c.candidateSlot) {
                 EXPECT_EQ(entries[i].feature, &candidate);
-            else if (c.after[i].image >= 0)
+            } else if (c.after[i].image >= 0) {
                 EXPECT_NE(entries[i].feature, &candidate);
+            }
         }
     }
 }

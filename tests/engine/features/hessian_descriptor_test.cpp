@@ -168,10 +168,11 @@ TEST(HessianDescriptor, OrientationFromTheIntensityCentroid)
         double n = 0;
         for (int i = 0; i < 64; ++i)
             n += double(f.descriptor[i]) * f.descriptor[i];
-        if (std::string(c.what) == "flat")
+        if (std::string(c.what) == "flat") {
             EXPECT_EQ(n, 0.0); // left unnormalised
-        else
+        } else {
             EXPECT_NEAR(std::sqrt(n), 1.0, 1e-5);
+        }
         delete[] f.descriptor;
     }
 }

@@ -153,10 +153,11 @@ TEST(HessianPyramid, HalvingRoundsAndRepeatsTheLastRowAndColumn)
         for (int x = 0; x < l1.width; ++x) {
             const bool inside = x >= 2 && y >= 2 && x < l1.width - 2 && y < l1.height - 2;
             const int v = l1.data[y * l1.width + x];
-            if (inside)
+            if (inside) {
                 EXPECT_EQ(v, 3) << x << "," << y;
-            else
+            } else {
                 EXPECT_LE(v, 3) << x << "," << y; // gauss5x5 takes the outside as 0
+            }
         }
     EXPECT_LT(l1.data[0], 3);
 

@@ -85,8 +85,9 @@ TEST(BitPattern, MatchesItsChecksumAndTheDataFile)
     for (int i = 0; i < 1024; ++i)
         ASSERT_TRUE(p[i] >= -13 && p[i] <= 12) << i;
 
-    if (!vxtest::dataPresent("tables/orb_bit_pattern_31.txt"))
+    if (!vxtest::dataPresent("tables/orb_bit_pattern_31.txt")) {
         GTEST_SKIP() << "test data missing: " << vxtest::dataDir() << "/tables/orb_bit_pattern_31.txt";
+    }
     std::ifstream in(vxtest::dataDir() + "/tables/orb_bit_pattern_31.txt");
     std::vector<int32_t> file;
     std::string line;

@@ -155,8 +155,9 @@ TEST(Homography, OrientationSpreadWrapsAround)
         std::vector<_ControlPointPairExtended> s = shifted({170, -170, 175, 175});
         double rotation = 99;
         const Model3x3 H = e.r.instantiateProjectiveModel(s.data(), 1.5, &rotation);
-        if (e.r.svdV[8][8] < 0)
+        if (e.r.svdV[8][8] < 0) {
             GTEST_SKIP() << "this decomposition gives the negative vector";
+        }
         EXPECT_EQ(H[0] > -99, c.accepted) << c.maxAngleDegrees;
         EXPECT_NEAR(rotation, deg(87.5), 1e-12); // written also when rejected
     }
@@ -226,8 +227,9 @@ TEST(Ransac, RepeatedSamplesNeverOutgrowTheEvaluationSet)
                 : std::vector<_ControlPointPair>(4, eval[0]);
             const Outcome run = runRansac(eval, pool, projective, 30, 5, deg(30), 2, 1.5);
             ASSERT_LE(run.count, nEval) << nEval;
-            if (!projective)
+            if (!projective) {
                 EXPECT_EQ(run.count, nEval) << nEval;
+            }
         }
     }
 }

@@ -111,10 +111,11 @@ TEST(MapperLine, StepMarksSkippedEntriesInvalid)
             p = {7, 7, 7};
         m->inverseTransformLine(line, 0, 10, 4, 180);
         for (int x = 0; x < 10; ++x) {
-            if (x % 4 == 0)
+            if (x % 4 == 0) {
                 EXPECT_GE(line[x].r, 0) << x;
-            else
+            } else {
                 EXPECT_TRUE(line[x].x == -1 && line[x].r < 0) << x;
+            }
         }
         EXPECT_EQ(line[10].x, 7); // beyond last: untouched
     }

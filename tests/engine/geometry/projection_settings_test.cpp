@@ -87,8 +87,9 @@ TEST(ProjectionSettings, ToStringWritesValidRecordsOnly)
 TEST(ProjectionSettings, RoundTripUsesPointDecimalsUnderGermanLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    }
     ProjectionSettings s;
     s.fromString("256;12.3456;-7.25;65.5;-30.125;2.5;5;1234;567;1;");
     const std::string text = s.toString();

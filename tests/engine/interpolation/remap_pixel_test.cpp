@@ -47,10 +47,11 @@ template <class P> void nearestCases()
         SCOPED_TRACE(::testing::Message() << typeName<P>() << " at " << c.x << ", " << c.y);
         P out = poison<P>();
         img->remapPixel(c.x, c.y, out);
-        if (c.column < 0)
+        if (c.column < 0) {
             EXPECT_TRUE(sameBits(out, emptyPixel<P>()));
-        else
+        } else {
             EXPECT_TRUE(sameBits(out, img->template row<P>(c.row)[c.column]));
+        }
     }
 }
 

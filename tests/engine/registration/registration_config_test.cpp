@@ -73,10 +73,11 @@ void expectFields(const _REGISTRATION_CONFIG& c, const Fields& expected, const s
     const Fields actual = fieldsOf(c);
     for (const auto& [name, value] : expected) {
         const auto it = actual.find(name);
-        if (it == actual.end())
+        if (it == actual.end()) {
             ADD_FAILURE() << what << ": no field " << name;
-        else
+        } else {
             EXPECT_EQ(it->second, value) << what << ": " << name;
+        }
     }
 }
 

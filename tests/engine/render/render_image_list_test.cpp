@@ -142,12 +142,13 @@ TEST(RenderImageList, ApplyMaskWritesTheMaskOrItsFeatheredChannel)
             RenderImage::getRenderImages(inputs, list, 1, feather, apply, cbl::modeNearest, nullptr);
             EXPECT_EQ(list[0].featherAlpha, feather);
             const std::vector<uint8_t> got = alphas(*input.workImage);
-            if (!apply)
+            if (!apply) {
                 EXPECT_EQ(got, std::vector<uint8_t>(kW * kH, 0));
-            else if (feather)
+            } else if (feather) {
                 EXPECT_EQ(got, alphas(*expected));
-            else
+            } else {
                 EXPECT_EQ(got, maskAlphas());
+            }
         }
 }
 

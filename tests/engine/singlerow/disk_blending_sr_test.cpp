@@ -307,10 +307,12 @@ TEST_F(SingleRowBlender, OverlapBlendPutsTheSeamAcrossTheMiddle)
         EXPECT_TRUE(blender.resultPyramid.empty() && blender.maskPyramid.empty() && blender.seamPyramid.empty());
         for (int y = 0; y < kStripH; ++y)
             for (int x = 0; x < kStripW; ++x) {
-                if (x < kStripW / 4)
+                if (x < kStripW / 4) {
                     ASSERT_TRUE(mask->bit(x, y)) << x << "," << y;
-                if (x > 3 * kStripW / 4)
+                }
+                if (x > 3 * kStripW / 4) {
                     ASSERT_FALSE(mask->bit(x, y)) << x << "," << y;
+                }
             }
         for (const int y : {0, kStripH - 1}) {
             int firstClear = kStripW;

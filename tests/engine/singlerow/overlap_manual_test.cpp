@@ -99,10 +99,11 @@ TEST_F(ManualEditing, MarkingTwiceRestoresEveryTransparency)
         Overlap o(&left, &right, false, 0, 1);
         std::vector<uint8_t> before(left.rows[5], left.rows[5] + 60 * left.bytesPerPixel);
         o.toggleOverlapMark();
-        if (sixteen)
+        if (sixteen) {
             EXPECT_EQ(reinterpret_cast<uint16_t*>(left.rows[5])[4 * 40 + 3], 0xF000) << "an opaque pixel is marked";
-        else
+        } else {
             EXPECT_EQ(left.rows[5][4 * 40 + 3], 0xF0);
+        }
         const size_t outside = size_t(40 * left.bytesPerPixel);
         EXPECT_EQ(std::vector<uint8_t>(left.rows[5], left.rows[5] + outside),
                   std::vector<uint8_t>(before.begin(), before.begin() + long(outside)))

@@ -236,10 +236,11 @@ TEST_F(LayerExport, EmptyAreasAreHandedOutFullyTransparent)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 // Image 0 covers the first 120 full-size columns.
-                if (x >= 130)
+                if (x >= 130) {
                     ASSERT_TRUE(isEmpty(l, x, y)) << x << "," << y;
-                else if (!isEmpty(l, x, y))
+                } else if (!isEmpty(l, x, y)) {
                     ++drawn;
+                }
             }
         EXPECT_GT(drawn, 2000);
         doc->ExitRenderToFiles();

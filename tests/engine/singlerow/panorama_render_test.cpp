@@ -473,10 +473,11 @@ TEST_F(SingleRowRender, DiskRenderHandsEveryRowToThePluginOnce)
         ASSERT_EQ(int(saved.rowsPulled.size()), h);
         for (int y = 0; y < h; ++y)
             ASSERT_EQ(saved.rowsPulled[size_t(y)], y);
-        if (c.type == 1)
+        if (c.type == 1) {
             EXPECT_TRUE(saved.xmp.empty()) << "no panorama properties for a flat document";
-        else
+        } else {
             EXPECT_NE(saved.xmp.find("-projection cylindrical"), std::string::npos) << saved.xmp;
+        }
         int opaque = 0;
         for (const std::vector<uint8_t>& line : saved.rows)
             for (size_t x = 0; x < line.size() / 4; ++x)

@@ -431,8 +431,9 @@ TEST_F(OldVersions, SingleRowOldExposureRecords)
             // The record's response and brightness reach the exposure correction; the old
             // curve conversion then refits the gain.
             const VXRegistration::ExposureCorrection* e = doc->images[2]->projection.exposure;
-            if (!k.converted)
+            if (!k.converted) {
                 EXPECT_EQ(e->gain, 0.5);
+            }
             EXPECT_TRUE(std::isfinite(e->gain) && e->gain > 0.0);
             EXPECT_DOUBLE_EQ(e->imageExposure, 1.0 / std::pow(2.0, back / 100.0 / 80.0));
         }

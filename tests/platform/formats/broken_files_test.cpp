@@ -174,10 +174,11 @@ TEST(BrokenFiles, TruncatedBadMagicAbsurdAndLoopingGiveFailure)
         const std::string path = d + "/broken.bin";
         writeFile(path, c.bytes);
         const int answer = fullLoad(c.format, path);
-        if (std::string(c.name) == "looping EXIF" || std::string(c.name) == "looping IFD")
+        if (std::string(c.name) == "looping EXIF" || std::string(c.name) == "looping IFD") {
             EXPECT_TRUE(answer == 1 || isFailure(answer)) << answer; // the pixels are sound
-        else
+        } else {
             EXPECT_TRUE(isFailure(answer)) << answer;
+        }
         EXPECT_EQ(readXmp(formatNamed(c.format), path), "");
     }
 }

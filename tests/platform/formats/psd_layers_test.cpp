@@ -180,10 +180,11 @@ TEST_P(PsdLayers, ThreeLayersWalkFourPassesWithoutTheLineGetter)
             for (size_t px = 0; px < size_t(p.width) * p.height; ++px) {
                 const uint8_t* s = src.data() + (px * 4 + size_t(component[ch])) * size_t(b);
                 const uint8_t* d = l.planes[ch].data() + px * size_t(b);
-                if (b == 1)
+                if (b == 1) {
                     ASSERT_EQ(d[0], s[0]) << "layer " << i << " channel " << ch << " pixel " << px;
-                else
+                } else {
                     ASSERT_EQ(d[0] << 8 | d[1], s[0] | s[1] << 8) << "layer " << i << " channel " << ch << " pixel " << px;
+                }
             }
         }
     }

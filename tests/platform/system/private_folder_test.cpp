@@ -74,8 +74,9 @@ TEST_F(PrivateFolder, RefusesAnotherOwner)
 {
     const std::string path = base + "/p";
     ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
-    if (::chown(path.c_str(), ::geteuid() + 1000, ::getegid()) != 0)
+    if (::chown(path.c_str(), ::geteuid() + 1000, ::getegid()) != 0) {
         GTEST_SKIP() << "changing the owner needs root";
+    }
     EXPECT_EQ(cbl::platform::makePrivateFolder(path), FolderCheck::otherOwner);
 }
 

@@ -139,8 +139,9 @@ TEST(CmdLineParser, TableOfCases)
 TEST(CmdLineParser, NumbersIgnoreAGermanLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
     const CmdLineRun r = parse({"-ps", "0.5", "-pf", "10.5"});
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(r.params.scale, 0.5);

@@ -78,8 +78,9 @@ class CmdLineProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo(program()).isExecutable())
+        if (!QFileInfo(program()).isExecutable()) {
             GTEST_SKIP() << "build/bin/vexora is not built";
+        }
         for (const char* name : {"home", "config", "tmp", "runtime", "start"})
             ASSERT_TRUE(QDir(root.path()).mkpath(name));
         QFile::setPermissions(folder("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |

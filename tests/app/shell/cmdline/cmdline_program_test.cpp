@@ -159,12 +159,13 @@ TEST_F(CmdLineProgram, StitchesTheExampleSets)
         expectNoErrorText(r);
         const Decoded d = decode(out);
         ASSERT_GT(d.height, 0);
-        if (c.set == 0)
+        if (c.set == 0) {
             EXPECT_GT(d.width, 1.3 * d.height);
-        else if (c.set == 1)
+        } else if (c.set == 1) {
             EXPECT_GE(d.width, 4 * d.height);
-        else
+        } else {
             EXPECT_NEAR(d.width, 2 * d.height, 1);
+        }
         EXPECT_GT(d.lumaDeviation, 10.0);
     }
 }

@@ -86,8 +86,9 @@ TEST_F(CmdAlignOptions, FocalLengthLensAndOrientationTable)
         EXPECT_TRUE(o.presetsConfirmed);
         EXPECT_TRUE(o.focalCheckAnswered);
         EXPECT_EQ(o.panoConfig.detection, 2);
-        if (c.wantMode == 1 && c.focal == 0)
+        if (c.wantMode == 1 && c.focal == 0) {
             EXPECT_NEAR(o.exifFocalLength, c.wantFocal, 1e-9);
+        }
     }
 }
 

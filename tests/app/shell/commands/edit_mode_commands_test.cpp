@@ -203,8 +203,9 @@ TEST_F(EditModeCommands, TheControlPointEditorReAlignsAsItsResultSays)
         EXPECT_EQ(kp_dlg, nullptr);
         ASSERT_EQ(asked.size(), c.passes.size());
         EXPECT_EQ(asked[0], std::make_pair(1, 2));
-        if (asked.size() > 1)
+        if (asked.size() > 1) {
             EXPECT_EQ(asked[1], std::make_pair(2, 0));
+        }
         // Each pass runs the quiet alignment: from the edited points at stage 3, else only sizes.
         EXPECT_EQ(Engine::stagesAtDriver, c.stages);
         EXPECT_EQ(Engine::count("stitchMultirow(0,0,0,0)"), int(c.passes.size()));

@@ -371,8 +371,9 @@ TEST_F(PanoExportTest, WithoutDialogTheProjectBlobsAndPageSettingsStayUntouched)
 
 TEST_F(PanoExportTest, ACancelledDialogStillStoresBothBlobsAndWritesThePageSettingsBack)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         GTEST_SKIP() << "needs a QApplication";
+    }
     cbl::PanoramaOptions& o = project->options;
     uint8_t* oldView = viewBlob(60.0, 123.0, 4.0);
     o.setViewerView(oldView, 48);
@@ -400,8 +401,9 @@ TEST_F(PanoExportTest, ACancelledDialogStillStoresBothBlobsAndWritesThePageSetti
 
 TEST_F(PanoExportTest, ABlobWhoseLengthIsNotItsBlocksSizeIsNotHandedOver)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         GTEST_SKIP() << "needs a QApplication";
+    }
     const struct {
         size_t blockBytes;
         int32_t declared;

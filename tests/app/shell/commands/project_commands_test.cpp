@@ -129,8 +129,9 @@ protected:
     void SetUp() override
     {
         ProjectCommands::SetUp();
-        if (!vxtest::dataPresent("real/weir/weir_2.jpg"))
+        if (!vxtest::dataPresent("real/weir/weir_2.jpg")) {
             GTEST_SKIP() << "test data missing";
+        }
         ASSERT_TRUE(QDir().mkpath(path("shoot")));
         ASSERT_TRUE(QDir().mkpath(path("moved")));
         std::vector<std::wstring> images;
@@ -281,8 +282,9 @@ TEST_F(ProjectCommands, AFailedSaveSaysSoAndKeepsNameFoldersAndTheOldFile)
     EXPECT_EQ(cbl::globalConfig.saveProjDir, L"/kept");
 
     // A saved project in a folder that became read-only.
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders";
+    }
     ASSERT_TRUE(QDir().mkpath(path("ro")));
     Prompts::saveFile = [&](const QString&, const QString&) { return path("ro/p.vxp"); };
     ASSERT_TRUE(VexoraQT::saveProjectAs(doc));

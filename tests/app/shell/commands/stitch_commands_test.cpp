@@ -156,8 +156,9 @@ TEST_F(StitchCommands, TheQuestionsBeforeASingleRowRun)
             EXPECT_TRUE(Prompts::boxes.empty());
             EXPECT_EQ(Engine::count("stitchSingleRow(0)"), 1);
         }
-        if (c.runs)
+        if (c.runs) {
             EXPECT_TRUE(o.presetsConfirmed);
+        }
     }
 }
 

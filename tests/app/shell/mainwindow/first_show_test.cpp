@@ -135,8 +135,9 @@ protected:
 
 TEST_F(FirstShow, TheRawFileFollowsTheStandardOne)
 {
-    if (!standardThenRecordedRaw())
+    if (!standardThenRecordedRaw()) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     effectsFile();
     const QString workingFolder = QDir::currentPath();
     VexoraQT w;
@@ -175,16 +176,18 @@ TEST_F(FirstShow, NoBigTiffStopsTheStart)
 {
     // TIFF and PNG in the standard file; the program's RAW file lacks the rest.
     recordingFile("stdformats.fmx", "Tagged Image File Format (TIFF)", "Portable Network Graphics (PNG)");
-    if (!realFile("rawformats.fmx", "rawformats.fmx"))
+    if (!realFile("rawformats.fmx", "rawformats.fmx")) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     effectsFile();
     expectStopsFor("BigTIFF");
 }
 
 TEST_F(FirstShow, NoRawFormatStopsTheStart)
 {
-    if (!standardThenRecordedRaw("Not a camera format"))
+    if (!standardThenRecordedRaw("Not a camera format")) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     effectsFile();
     expectStopsFor("RAW Camera File");
 }
@@ -202,8 +205,9 @@ TEST_F(FirstShow, NoFormatFilesNameTheStandardOne)
 
 TEST_F(FirstShow, EffectsGetMenuActionsOnceAndTheirIds)
 {
-    if (!standardThenRecordedRaw())
+    if (!standardThenRecordedRaw()) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     vxtest::effects::State* effects = effectsFile();
     ASSERT_NE(effects, nullptr);
     effects->entries[0].name = U"Schärfen";
@@ -256,8 +260,9 @@ TEST_F(FirstShow, NoLargePhotoshopFormatLeavesItsIdUnsetAndLoadingGoesOn)
 
 TEST_F(FirstShow, SixEffectsStandTwoAboveASeparatorAndFourBelow)
 {
-    if (!standardThenRecordedRaw())
+    if (!standardThenRecordedRaw()) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     vxtest::effects::State* effects = effectsFile("123456");
     ASSERT_NE(effects, nullptr);
     effects->entries[0].effectId = 0x1234;
@@ -304,8 +309,9 @@ TEST_F(FirstShow, SixEffectsStandTwoAboveASeparatorAndFourBelow)
 
 TEST_F(FirstShow, AGapInTheEffectEntriesEndsTheList)
 {
-    if (!standardThenRecordedRaw())
+    if (!standardThenRecordedRaw()) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     vxtest::effects::State* effects = effectsFile("13");
     ASSERT_NE(effects, nullptr);
     VexoraQT w;
@@ -321,8 +327,9 @@ TEST_F(FirstShow, AGapInTheEffectEntriesEndsTheList)
 
 TEST_F(FirstShow, NoEffectsLibraryIsReportedAndTheStartGoesOn)
 {
-    if (!standardThenRecordedRaw())
+    if (!standardThenRecordedRaw()) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     const QString workingFolder = QDir::currentPath();
     testing::internal::CaptureStderr();
     VexoraQT w;
@@ -338,8 +345,9 @@ TEST_F(FirstShow, NoEffectsLibraryIsReportedAndTheStartGoesOn)
 
 TEST_F(FirstShow, TheProgramsOwnPluginsGiveAllSevenFormats)
 {
-    if (!QFile::exists(kBin + "/io/stdformats.fmx") || !QFile::exists(kBin + "/io/rawformats.fmx"))
+    if (!QFile::exists(kBin + "/io/stdformats.fmx") || !QFile::exists(kBin + "/io/rawformats.fmx")) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     ExeDir = (kBin + "/").toStdWString();
     VexoraQT w;
     w.show();
@@ -358,13 +366,15 @@ class FirstShowProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(kBin + "/vexora"))
+        if (!QFile::exists(kBin + "/vexora")) {
             GTEST_SKIP() << "build/bin/vexora is not built";
+        }
         ASSERT_TRUE(folder.isValid());
         const QString program = folder.filePath("vexora");
         // A hard link is cheap; the program folder is where the link is.
-        if (::link(QFile::encodeName(kBin + "/vexora").constData(), QFile::encodeName(program).constData()) != 0)
+        if (::link(QFile::encodeName(kBin + "/vexora").constData(), QFile::encodeName(program).constData()) != 0) {
             ASSERT_TRUE(QFile::copy(kBin + "/vexora", program));
+        }
     }
     int run(const QStringList& args, QByteArray* err)
     {
@@ -396,8 +406,9 @@ TEST_F(FirstShowProgram, WithoutFormatPluginsEndsWithStatusTwo)
 
 TEST_F(FirstShowProgram, WithoutEffectsRunsOnAndSaysSo)
 {
-    if (!QFile::exists(kBin + "/io/stdformats.fmx"))
+    if (!QFile::exists(kBin + "/io/stdformats.fmx")) {
         GTEST_SKIP() << "the format plug-ins are not built";
+    }
     ASSERT_TRUE(QFile::link(kBin + "/io", folder.filePath("io")));
     QByteArray err;
     EXPECT_EQ(run({"-x"}, &err), 0) << err.toStdString();

@@ -389,8 +389,9 @@ TEST_F(TempFiles, ALockLeftByAnEndedProcessIsTakenOver)
 TEST(InstanceLockHolder, Hold)
 {
     const QString path = qEnvironmentVariable("VX_HOLD_LOCK");
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         GTEST_SKIP() << "only run as the other instance of the lock tests";
+    }
     QLockFile lock(path);
     ASSERT_TRUE(lock.tryLock(0));
     std::fputs("locked\n", stdout);

@@ -458,8 +458,9 @@ TEST_F(RenderReal, SphereUnderATinyBudgetEqualsTheFullBudget)
             rows[run].emplace_back(p, p + size_t(out->width) * out->bytesPerPixel);
             out->unlockLine(y);
         }
-        if (run == 1)
+        if (run == 1) {
             EXPECT_LE(DiskStreamImgManager::allowedBlocksInMemory.load(), 4);
+        }
     }
     DiskStreamImgManager::setBlockBytesOverride(0);
     ASSERT_EQ(rows[0].size(), rows[1].size());

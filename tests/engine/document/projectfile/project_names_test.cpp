@@ -69,10 +69,11 @@ TEST(ProjectNames, ReadStringLengthsAndTheTrailingByte)
         ProjectReader r(s, c.bytes.size());
         EXPECT_EQ(ProjectFile::readString(r), c.text);
         EXPECT_EQ(r.ok(), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(s.tellg(), c.consumed);
-        else // nothing was read (or allocated) for the text
+        } else { // nothing was read (or allocated) for the text
             EXPECT_LE(s.tellg(), c.consumed);
+        }
     }
 }
 

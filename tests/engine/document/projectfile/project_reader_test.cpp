@@ -58,8 +58,9 @@ TEST_F(MultiRowRead, EveryLevelRoundTripsToTheSameBytes)
             EXPECT_EQ(static_cast<size_t>(declared), loaded.options.viewerConfigBytes);
         }
         EXPECT_EQ(loaded.options.panoConfig.parametersValid, level >= 1);
-        if (level >= 1)
+        if (level >= 1) {
             EXPECT_EQ(doc->images[0]->projection.radius, 7.5);
+        }
         if (level < 2) {
             EXPECT_EQ(loaded.status.stitchState, 1);
             continue;

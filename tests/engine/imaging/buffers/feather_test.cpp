@@ -216,10 +216,11 @@ TEST(Feathering, MatchesBruteForceDistancesOnAnIrregularMask)
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const float a = img.row<pixRGBAFloat>(y)[x].A;
-            if (mask.bitmap->bit(x, y))
+            if (mask.bitmap->bit(x, y)) {
                 EXPECT_EQ(a, -1.0f) << x << "," << y;
-            else
+            } else {
                 EXPECT_NEAR(a, std::min(1.0, dist[y * W + x] / range), 1e-6) << x << "," << y;
+            }
         }
 }
 

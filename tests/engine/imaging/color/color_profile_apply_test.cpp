@@ -239,10 +239,11 @@ TEST(ApplyColorProfile, ImagesAreConvertedThroughTheirRowTable)
         for (int y = 0; y < h; ++y)
             std::memcpy(got.getLine(y, false), img.rows[y], rowBytes);
         for (size_t i = 0; i < size_t(w * h * 4); ++i) {
-            if (i % 4 == 3)
+            if (i % 4 == 3) {
                 EXPECT_EQ(component(got, i), component(source, i)) << "alpha, type " << int(c.type);
-            else
+            } else {
                 EXPECT_NEAR(component(got, i), component(expected, i), c.tolerance) << "type " << int(c.type) << " at " << i;
+            }
         }
     }
 }

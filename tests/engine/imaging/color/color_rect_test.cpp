@@ -233,10 +233,11 @@ TEST_F(ColorRect, RowsRunOnTheWorkersWhenThePoolRunsAndOnTheCallerWhenStopped)
                 } else {
                     EXPECT_EQ(e.slot, getSlot[size_t(e.row)]) << c.name << " row " << e.row;
                 }
-                if (c.workers == 0)
+                if (c.workers == 0) {
                     EXPECT_EQ(e.slot, 0) << c.name;
-                else
+                } else {
                     EXPECT_TRUE(e.slot >= 1 && e.slot <= c.workers) << c.name << " slot " << e.slot;
+                }
             }
         }
         // The Qt form gives the same rows whether asked in parallel or serially.

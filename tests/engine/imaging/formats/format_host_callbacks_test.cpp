@@ -138,10 +138,11 @@ TEST(MetadataScratchLines, OnlyTheHundredLinesOfTheBuffer)
     const struct { int y; long offset; } cases[] = {{0, 0}, {1, 400}, {99, 39600}, {100, -1}, {-1, -1}, {1 << 20, -1}};
     for (const auto& c : cases) {
         unsigned char* line = md_getline(nullptr, c.y);
-        if (c.offset < 0)
+        if (c.offset < 0) {
             EXPECT_EQ(line, nullptr) << c.y;
-        else
+        } else {
             EXPECT_EQ(line, mem.data() + c.offset) << c.y;
+        }
         md_unlockline(nullptr, c.y);
     }
     md_mem = nullptr;

@@ -274,10 +274,11 @@ TEST_F(FormatLoading, LoadersThatAreNotThreadSafeRunOneAtATime)
         for (auto& t : threads)
             t.join();
         EXPECT_EQ(loaded, 8);
-        if (threadSafe)
+        if (threadSafe) {
             EXPECT_GT(plugin->peakLoads, 1) << "thread-safe loaders run unlocked";
-        else
+        } else {
             EXPECT_EQ(plugin->peakLoads, 1);
+        }
     }
 }
 

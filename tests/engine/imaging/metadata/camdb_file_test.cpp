@@ -178,8 +178,9 @@ TEST_F(CamDbFile, SavedFileReadsBackToSameList)
 TEST_F(CamDbFile, NumbersIgnoreGermanLocale)
 {
     const std::string saved = setlocale(LC_ALL, nullptr);
-    if (!setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 not generated";
+    }
     CamDB db;
     db.cameras = {kNikon};
     const std::wstring file = path("camdb.dat");

@@ -168,8 +168,9 @@ TEST(XmpPacket, ContentLongerThanPacketIsNotCut)
 TEST(XmpPacket, NumbersUseDecimalPointUnderGermanLocale)
 {
     const std::string saved = setlocale(LC_ALL, nullptr);
-    if (!setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 not generated";
+    }
     const std::string packet = PanoramaMetadata::createXMPVexoProperties(
         true, transSpherical, 8000, 2000, {0.0, 180.5, -30.25, 60.0}, 12.5);
     setlocale(LC_ALL, saved.c_str());

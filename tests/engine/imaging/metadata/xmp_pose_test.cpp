@@ -102,8 +102,9 @@ TEST(XmpPose, DroneOrientation)
 TEST(XmpPose, DecimalPointUnderGermanLocale)
 {
     const std::string saved = setlocale(LC_ALL, nullptr);
-    if (!setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 not generated";
+    }
     double heading = kUntouched, pitch = kUntouched, roll = kUntouched;
     const bool ok = XmpParse::getGPanoPose(
         "GPano:PoseHeadingDegrees=\"271.25\" GPano:PosePitchDegrees=\"-1.5\" "

@@ -125,9 +125,11 @@ TEST_F(StreamLifeCycle, RefillForgetsContentAndKeepsResidentBlocks)
     image->refill();
     EXPECT_EQ(image->residentBlocks, 2);
     EXPECT_EQ(DiskStreamImgManager::numBlocksInMemory, inMemory);
-    for (int row = 0; row < kHeight; ++row)
-        if (row / 4 != onDisk)
+    for (int row = 0; row < kHeight; ++row) {
+        if (row / 4 != onDisk) {
             EXPECT_TRUE(holdsFill(*image, row)) << row;
+        }
+    }
     EXPECT_EQ(DiskStreamImgManager::totalCacheMisses, misses) << "resident blocks are read without a load";
     for (int row = onDisk * 4; row < onDisk * 4 + 4; ++row)
         EXPECT_TRUE(holdsFill(*image, row)) << "the block that was on disk, row " << row;

@@ -303,10 +303,12 @@ TEST_F(DiskLevels, AlphaPyramidKeepsFinerLevelsBinaryAndSmoothsCoarserOnes)
         for (int x = 0; x < fine->width; ++x) {
             const int v = row.data()[x];
             ASSERT_TRUE(v == 0 || v == 255) << x << "," << y;
-            if (x < 62)
+            if (x < 62) {
                 ASSERT_EQ(v, 255) << x << "," << y;
-            if (x > 66)
+            }
+            if (x > 66) {
                 ASSERT_EQ(v, 0) << x << "," << y;
+            }
         }
     }
     for (size_t k = 2; k < 4; ++k) {

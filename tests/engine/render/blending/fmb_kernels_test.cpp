@@ -161,10 +161,11 @@ TEST_F(FmbKernels, StrictWeightsKeepPixelsNextToAnEmptyCoarserPixel)
         collapse(p, cbl::VXRenderer::laplaceAdd, options);
         const Px4 near = pixelAt(p[0], 4, 4), far = pixelAt(p[0], 11, 11);
         EXPECT_NEAR(far.c[0], 0.6, 1e-4) << "full weight: the expansion is added";
-        if (strict)
+        if (strict) {
             EXPECT_NEAR(near.c[0], 0.1, 1e-4) << "partial weight: kept";
-        else
+        } else {
             EXPECT_NEAR(near.c[0], 0.6, 1e-4);
+        }
     }
 }
 

@@ -293,9 +293,10 @@ TEST_F(CubeExport, PartialPanoramasWriteOnlyTilesThatShowThem)
                                                                             k.tiltBottom * M_PI / 180);
                     EXPECT_EQ(exists(name), wanted) << name;
                     if (!exists(name)) {
-                        if (covered)
+                        if (covered) {
                             EXPECT_FALSE(tileTouchesPanorama(f.type, uL, uR, vT, vB, k.pan, k.tiltTop, k.tiltBottom))
                                 << name;
+                        }
                         continue;
                     }
                     any = true;

@@ -394,8 +394,9 @@ TEST_F(TiledExport, LocaleAndCurrentFolderStayAsTheyAre)
     const std::set<std::string> plainFiles = filesIn(folder + "/c/pano_tiles");
 
     const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
         GTEST_SKIP() << "de_DE.UTF-8 is not generated";
+    }
     const std::string ctypeBefore = std::setlocale(LC_CTYPE, nullptr);
     const QString cwdBefore = QDir::currentPath();
     QJsonObject german;
