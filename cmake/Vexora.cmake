@@ -134,8 +134,14 @@ function(vx_add_gtest_dir dir)
     VX_BIN_DIR="${VX_BIN_DIR}" VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Parameterised cases are named by their generators or their index, never by printed
   # values, so every build lists the same names.
+  # The viewer-script tests each drive a headless browser: one at a time, so that several
+  # browsers never starve each other of the cores (the other tests still run beside them).
+  set(lock)
+  if(name STREQUAL "test_viewerexport_script")
+    set(lock RESOURCE_LOCK headless_browser)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300 ${lock})
 endfunction()
 
 # vx_add_program_target(<name> <target>...): one target that builds exactly the listed parts of

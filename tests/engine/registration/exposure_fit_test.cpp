@@ -159,9 +159,12 @@ TEST(ExposureFit, ResidualsVanishAtTheTruthAndFollowThePrediction)
     std::vector<_ExposureSample> s = scene.samples(kTriangle, 20, false);
     std::vector<_ImgExposureParams> r = records(3, 0);
     MinimizeExposureTask t(3, r.data(), s.data(), int(s.size()), true, false, false, false);
+    ASSERT_GE(t.numParameters, 10);
     std::vector<double> x(t.numParameters);
-    std::copy(scene.vignetting, scene.vignetting + 3, x.begin());
-    std::copy(scene.response, scene.response + 5, x.begin() + 3);
+    for (int i = 0; i < 3; ++i)
+        x[size_t(i)] = scene.vignetting[i];
+    for (int i = 0; i < 5; ++i)
+        x[size_t(3 + i)] = scene.response[i];
     x[8] = 0.5;
     x[9] = 1.8;
     std::vector<double> residuals(t.numResiduals);

@@ -448,12 +448,14 @@ TEST_F(CubeExport, DescriptionListsTheTilesOnDisk)
                         EXPECT_EQ(listed, exists(name)) << name;
                         listedTiles += k.listed && listed;
                     }
-                if (k.listed)
+                if (k.listed) {
                     EXPECT_TRUE(rows.isEmpty() || rows.size() == n) << keys[f];
+                }
             }
         }
-        if (k.listed)
+        if (k.listed) {
             EXPECT_GT(listedTiles, 0);
+        }
     }
 }
 
