@@ -236,28 +236,9 @@ TEST_F(CmdLineBadInput, DamagedSingleRowProjectStaysInMemory)
     decode(QString());
     ASSERT_TRUE(::Formats);
     const QString projectPath = start("row.vxp");
-    {
-        vxtest::RecordingHost host;
-        const cbl::_CONFIG savedConfig = cbl::globalConfig;
-        cbl::globalConfig.setDefaults();
-        cbl::singlerow::fillSingleRowTables();
-        cbl::ByteLUTs::fill();
-        cbl::ThreadPool::pool.start(2);
-        cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
-        {
-            cbl::PanoramaProject project(L"row", 1, 0);
-            auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
-            std::vector<std::wstring> files = weirFiles();
-            ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
-            ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
-            doc->calcCrop(false);
-            ASSERT_TRUE(doc->render());
-            ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
-        }
-        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
-        cbl::ThreadPool::pool.stop();
-        cbl::globalConfig = savedConfig;
-    }
+    int width = 0, height = 0;
+    saveRenderedWeirRow(projectPath, width, height);
+    ASSERT_FALSE(HasFailure());
     const QByteArray saved = contents(projectPath);
     ASSERT_GT(saved.size(), 10794);
     for (const QByteArray& inserted : {QByteArray(7, '\xff'), QByteArray("\xff\xff\xff\x7f\0\0\x80", 7),

@@ -148,6 +148,36 @@ protected:
             EXPECT_FALSE(r.err.contains(text)) << r.err.toStdString();
     }
 
+    // Stitches and renders the weir photographs as a single row in this process and saves the
+    // project at path; the rendered size goes to width and height.
+    static void saveRenderedWeirRow(const QString& path, int& width, int& height)
+    {
+        vxtest::RecordingHost host;
+        const cbl::_CONFIG savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        cbl::singlerow::fillSingleRowTables();
+        cbl::ByteLUTs::fill();
+        cbl::ThreadPool::pool.start(2);
+        cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
+        {
+            cbl::PanoramaProject project(L"row", 1, 0);
+            auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
+            std::vector<std::wstring> files = weirFiles();
+            EXPECT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+            EXPECT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+            doc->calcCrop(false);
+            EXPECT_TRUE(doc->render());
+            if (doc->panoImage) {
+                width = doc->panoImage->width;
+                height = doc->panoImage->height;
+            }
+            EXPECT_TRUE(cbl::ProjectFile::saveProject(path.toStdWString(), &project));
+        }
+        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+        cbl::ThreadPool::pool.stop();
+        cbl::globalConfig = savedConfig;
+    }
+
     QTemporaryDir root;
 };
 

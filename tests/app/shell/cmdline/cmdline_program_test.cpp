@@ -265,31 +265,9 @@ TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
     ASSERT_TRUE(::Formats);
     const QString projectPath = start("row.vxp");
     int renderedWidth = 0, renderedHeight = 0;
-    {
-        vxtest::RecordingHost host;
-        const cbl::_CONFIG savedConfig = cbl::globalConfig;
-        cbl::globalConfig.setDefaults();
-        cbl::singlerow::fillSingleRowTables();
-        cbl::ByteLUTs::fill();
-        cbl::ThreadPool::pool.start(2);
-        cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
-        {
-            cbl::PanoramaProject project(L"row", 1, 0);
-            auto* doc = static_cast<cbl::singlerow::PanoramaSingleRow*>(project.document);
-            std::vector<std::wstring> files = weirFiles();
-            ASSERT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
-            ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
-            doc->calcCrop(false);
-            ASSERT_TRUE(doc->render());
-            ASSERT_TRUE(doc->panoImage);
-            renderedWidth = doc->panoImage->width;
-            renderedHeight = doc->panoImage->height;
-            ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
-        }
-        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
-        cbl::ThreadPool::pool.stop();
-        cbl::globalConfig = savedConfig;
-    }
+    ASSERT_NO_FATAL_FAILURE(saveRenderedWeirRow(projectPath, renderedWidth, renderedHeight));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(renderedWidth, 0);
     const QString out = start("out.jpg");
     const Result r = run({"-o", out, "-x", projectPath});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
