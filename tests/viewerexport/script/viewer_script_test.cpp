@@ -332,12 +332,19 @@ TEST_P(ViewerScriptDesign, EveryElementLoadsAndTheToolbarHidesAndShows)
             // The little-planet intro runs for 3.5 s.
             ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.runningTweens == 0").arg(kViewer)));
             EXPECT_EQ(eval(kToolbarInView).toInt(), hide ? 1 : 0) << "before step " << step;
-            const QJsonObject r =
-                eval(QStringLiteral("(function(){ var e = %1.get('%2'); if (!e || e.dom.style.display == 'none') "
-                                    "return {}; var r = e.dom.getBoundingClientRect(); return {x: r.left + r.width / 2,"
-                                    " y: r.top + r.height / 2}; })()")
-                         .arg(kViewer, hide ? "hideTbButton" : "showTbButton"))
-                    .toObject();
+            // The button's centre once it has turned or slid in (a CSS transition that outlasts the
+            // tweens on a busy machine) and the click would land on it; {} while it would not.
+            const QString centre =
+                QStringLiteral("(function(){ var e = %1.get('%2'); if (!e || e.dom.style.display == 'none' || e.allowClick === false) return {};"
+                               " if (document.getAnimations().some(function(a){ return a instanceof CSSTransition &&"
+                               " a.playState == 'running'; })) return {};"
+                               " var r = e.dom.getBoundingClientRect(), x = r.left + r.width / 2, y = r.top + r.height / 2,"
+                               " hit = document.elementFromPoint(x, y); if (!hit || !e.dom.contains(hit)) return {};"
+                               " return {x: x, y: y}; })()")
+                    .arg(kViewer, hide ? "hideTbButton" : "showTbButton");
+            EXPECT_TRUE(browser_->waitUntil(QStringLiteral("'x' in %1").arg(centre),
+                                            hide ? "the hide button to come to rest" : "the show button to come to rest"));
+            const QJsonObject r = eval(centre).toObject();
             ASSERT_TRUE(r.contains("x")) << (hide ? "no hide button" : "no show button") << " in view";
             browser_->click(r.value("x").toDouble(), r.value("y").toDouble());
             EXPECT_TRUE(browser_->waitFor(QStringLiteral("%1 == %2").arg(kToolbarInView).arg(hide ? 0 : 1)))

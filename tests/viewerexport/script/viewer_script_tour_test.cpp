@@ -306,13 +306,18 @@ TEST_F(ViewerScript, AutoPlayTurnsStopsForTheUserAndResumes)
     ASSERT_TRUE(eval(QStringLiteral("%1.isPlaying()").arg(kViewer)).toBool());
     const QString skin = QStringLiteral("%1.get('playbutton').skin").arg(kViewer);
     const QString playing = eval(skin).toString();
+    // The turn per second of the page's frame clock, over its own steps: a loaded machine draws
+    // fewer frames, and a frame more than a second late is not counted (the viewer caps its step).
     const QJsonObject turned =
-        eval(QStringLiteral("new Promise(function(r){ var v = %1, p0 = v.getView().pan, t0 = performance.now();"
-                            " setTimeout(function(){ r({d: ((v.getView().pan - p0) % 360 + 360) % 360,"
-                            " s: (performance.now() - t0) / 1000}); }, 1000); })")
+        eval(QStringLiteral("new Promise(function(r){ var v = %1, last = null, d = 0, s = 0, n = 0;"
+                            " v._autoPlayStep = function(t){ var p = this.view.pan;"
+                            " Object.getPrototypeOf(this)._autoPlayStep.call(this, t);"
+                            " if (last !== null && t > last && t - last < 1000) {"
+                            " d += ((this.view.pan - p) % 360 + 540) % 360 - 180; s += (t - last) / 1000; n++; }"
+                            " last = t; if (s >= 1.5 && n >= 10) { delete this._autoPlayStep; r({d: d, s: s, n: n}); } }; })")
                  .arg(kViewer))
             .toObject();
-    // Per second of the page's own clock: a late timer on a loaded machine is no fault.
+    ASSERT_GT(turned.value("s").toDouble(), 0) << "no frame drawn while playing";
     const double perSecond = turned.value("d").toDouble() / turned.value("s").toDouble();
     EXPECT_GE(perSecond, 15);
     EXPECT_LE(perSecond, 25);
