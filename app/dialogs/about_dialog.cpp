@@ -59,7 +59,7 @@ void Ui_AboutDialog::setupUi(QDialog* dialog)
     verticalLayout->addWidget(frame);
 
     titleLabel = frameLabel(frame, "titleLabel", QRect(12, 8, 321, 25));
-    titleLabel->setFont(dialogFont(titleLabel->font(), 18, 75));
+    titleLabel->setFont(dialogFont(titleLabel->font(), DesignFont::ArialBlack, 18, 75));
     imgLabel = frameLabel(frame, "imgLabel", QRect(8, 36, 109, 141));
     copyright = frameLabel(frame, "copyright", QRect(16, 140, 311, 16));
     QFont notice = copyright->font();
@@ -73,9 +73,9 @@ void Ui_AboutDialog::setupUi(QDialog* dialog)
     linkLabel->setCursor(Qt::PointingHandCursor);
     linkLabel->setTextFormat(Qt::RichText);
     label2 = frameLabel(frame, "label2", QRect(136, 60, 157, 16));
-    label2->setFont(dialogFont(label2->font(), -1, QFont::Bold));
+    label2->setFont(dialogFont(label2->font(), DesignFont::ArialBlack, -1, QFont::Bold));
     versionLabel = frameLabel(frame, "versionLabel", QRect(140, 42, 157, 16));
-    versionLabel->setFont(dialogFont(versionLabel->font(), 9, QFont::Bold));
+    versionLabel->setFont(dialogFont(versionLabel->font(), DesignFont::ArialBlack, 9, QFont::Bold));
     comments = frameLabel(frame, "comments", QRect(16, 270, 311, 21));
     comments->setFont(notice);
     comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);

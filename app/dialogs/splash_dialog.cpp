@@ -28,9 +28,16 @@ SplashDialog::SplashDialog(QWidget* parent) : QDialog(parent)
     buttonFont.setPointSize(11);
     Button1->setFont(buttonFont);
 
-    Label1->setFont(dialogFont(Label1->font(), 12));
-    Label2->setFont(dialogFont(Label2->font(), 12, QFont::Normal));
-    Label7->setFont(dialogFont(Label7->font(), 12, QFont::Normal));
+    Label1->setFont(dialogFont(Label1->font(), DesignFont::Helvetica, 12));
+    Label2->setFont(dialogFont(Label2->font(), DesignFont::Helvetica, 12, QFont::Normal));
+    Label7->setFont(dialogFont(Label7->font(), DesignFont::Helvetica, 12, QFont::Normal));
+    // Points here are larger than on the platform the form was drawn for: the lines grow to
+    // their font's height about the same middle.
+    for (QLabel* label : {Label1, Label2, Label7}) {
+        const int lineHeight = label->fontMetrics().height();
+        if (lineHeight > label->height())
+            label->setGeometry(label->x(), label->y() - (lineHeight - label->height()) / 2, label->width(), lineHeight);
+    }
 
     // A missing picture leaves the window 0 x 0.
     const QPixmap logo(QStringLiteral(":/splash/BMPS/vexo2_zel_logo.png"));

@@ -26,7 +26,7 @@ void Ui_ProjectTypeDialog::setupUi(QDialog* dialog)
     head.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
     head.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
     headLabel2->setPalette(head);
-    headLabel2->setFont(dialogFont(headLabel2->font(), 10, QFont::Bold));
+    headLabel2->setFont(dialogFont(headLabel2->font(), DesignFont::Tahoma, 10, QFont::Bold));
 
     groupBox = new QGroupBox(dialog);
     groupBox->setObjectName(QStringLiteral("groupBox"));

@@ -11,7 +11,7 @@ QLabel* textLabel(QWidget* parent, const char* name, const QRect& place, bool bo
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    QFont font = dialogFont(label->font());
+    QFont font = dialogFont(label->font(), DesignFont::Tahoma);
     font.setBold(bold);
     font.setUnderline(underline);
     label->setFont(font);
