@@ -10,6 +10,7 @@ CLayout::CLayout(QWidget* parent, int, int) : QLayout(parent)
 
 CLayout::~CLayout()
 {
+    // The QWidgetItems go, the widgets stay with their parent.
     while (QLayoutItem* item = takeAt(0))
         delete item;
 }
@@ -22,44 +23,42 @@ void CLayout::addWidget(QWidget* widget, int position)
 
 void CLayout::add(QLayoutItem* item, int position)
 {
-    slots_.append({item, position});
+    list.append({item, position});
     invalidate();
 }
 
 void CLayout::addItem(QLayoutItem* item)
 {
-    add(item, Center);
+    add(item, Left);
 }
 
 QLayoutItem* CLayout::itemAt(int index) const
 {
-    return index >= 0 && index < slots_.size() ? slots_[index].item : nullptr;
+    return index >= 0 && index < list.size() ? list[index].item : nullptr;
 }
 
 QLayoutItem* CLayout::takeAt(int index)
 {
-    if (index < 0 || index >= slots_.size())
+    if (index < 0 || index >= list.size())
         return nullptr;
-    return slots_.takeAt(index).item;
+    return list.takeAt(index).item;
 }
 
 int CLayout::count() const
 {
-    return slots_.size();
+    return list.size();
 }
 
+// Starts from Qt's invalid size (-1, -1): the edges add their heights or widths, the centre both.
 QSize CLayout::total(bool minimum) const
 {
-    QSize size;
-    for (const Slot& s : slots_) {
-        const QSize part = minimum ? s.item->minimumSize() : s.item->sizeHint();
-        if (s.position == Top || s.position == Bottom) {
+    QSize size(-1, -1);
+    for (const ItemWrapper& w : list) {
+        const QSize part = minimum ? w.item->minimumSize() : w.item->sizeHint();
+        if (w.position == Top || w.position == Bottom || w.position == Center)
             size.rheight() += part.height();
-            size.setWidth(qMax(size.width(), part.width()));
-        } else {
+        if (w.position == Left || w.position == Right || w.position == Center)
             size.rwidth() += part.width();
-            size.setHeight(qMax(size.height(), part.height()));
-        }
     }
     return size;
 }
@@ -74,37 +73,47 @@ QSize CLayout::minimumSize() const
     return total(true);
 }
 
+// Sizes are read back from each item after placing it, so an item that clamps itself to its
+// limits moves the ones after it.
 void CLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    QRect rest = rect;
-    for (const Slot& s : slots_) {
-        if (s.position == Top) {
-            const int h = s.item->sizeHint().height();
-            s.item->setGeometry(QRect(rest.left(), rest.top(), rest.width(), h));
-            rest.setTop(rest.top() + h);
-        } else if (s.position == Bottom) {
-            const int h = s.item->sizeHint().height();
-            s.item->setGeometry(QRect(rest.left(), rest.bottom() - h + 1, rest.width(), h));
-            rest.setBottom(rest.bottom() - h);
+    const int s = spacing() > 0 ? spacing() : 0;
+    const int w = rect.width(), h = rect.height();
+    int north = 0, south = 0, west = 0, east = 0;
+    ItemWrapper* center = nullptr;
+
+    for (ItemWrapper& wrapper : list) {
+        QLayoutItem* item = wrapper.item;
+        if (wrapper.position == Top) {
+            item->setGeometry(QRect(rect.x(), north, w, item->sizeHint().height()));
+            north += item->geometry().height() + s;
+        } else if (wrapper.position == Bottom) {
+            const QRect now = item->geometry();
+            item->setGeometry(QRect(now.x(), now.y(), w, item->sizeHint().height()));
+            south += item->geometry().height() + s;
+            const QRect sized = item->geometry();
+            item->setGeometry(QRect(rect.x(), rect.y() + h - south + s, sized.width(), sized.height()));
+        } else if (wrapper.position == Center) {
+            center = &wrapper;
         }
     }
-    bool left = true;
-    for (const Slot& s : slots_) {
-        if (s.position == Top || s.position == Bottom || s.position == Center)
-            continue;
-        const int w = s.item->sizeHint().width();
-        if (left) {
-            s.item->setGeometry(QRect(rest.left(), rest.top(), w, rest.height()));
-            rest.setLeft(rest.left() + w);
-        } else {
-            s.item->setGeometry(QRect(rest.right() - w + 1, rest.top(), w, rest.height()));
-            rest.setRight(rest.right() - w);
+
+    const int middle = h - north - south;
+    for (ItemWrapper& wrapper : list) {
+        QLayoutItem* item = wrapper.item;
+        if (wrapper.position == Left) {
+            item->setGeometry(QRect(rect.x() + west, north, item->sizeHint().width(), middle));
+            west += item->geometry().width() + s;
+        } else if (wrapper.position == Right) {
+            const QRect now = item->geometry();
+            item->setGeometry(QRect(now.x(), now.y(), item->sizeHint().width(), middle));
+            east += item->geometry().width() + s;
+            const QRect sized = item->geometry();
+            item->setGeometry(QRect(rect.x() + rect.width() - east + s, north, sized.width(), sized.height()));
         }
-        left = !left;
     }
-    for (const Slot& s : slots_) {
-        if (s.position == Center)
-            s.item->setGeometry(rest);
-    }
+
+    if (center)
+        center->item->setGeometry(QRect(west, north, w - east - west, middle));
 }

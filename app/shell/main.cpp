@@ -1,4 +1,5 @@
 // The program's entry: start-up, the event loop or the command line, shut-down.
+#include "app/dialogs/splash_dialog.h"
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/debug_console.h"
 #include "app/shell/cmdline/exit_status.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
         VexoraQT window;
         PanoMain = &window;
         cbl::startup::createDebugConsole(&window); // hidden, owned by the window
+        labDialog = new SplashDialog(&window);      // hidden until the start-up event runs it
         QStringList arguments = QCoreApplication::arguments();
         if (window.tempFolderFailed) {
             reportNoTemporaryFolder(commandLine);
@@ -112,6 +114,7 @@ int main(int argc, char** argv)
             CmdLineProcessor::closeDocuments();
         }
         PanoMain = nullptr;
+        labDialog = nullptr; // goes with the window
     }
     cbl::startup::stopEngine();
     return status;

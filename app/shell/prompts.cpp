@@ -1,10 +1,11 @@
 #include "app/shell/prompts.h"
 
+#include "app/dialogs/notification_box.h"
+
 #include "app/shell/host_callbacks.h"
 #include "common/printable_text.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QFileDialog>
 
@@ -82,17 +83,13 @@ int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
     return added.indexOf(message.clickedButton());
 }
 
-bool qtNote(QWidget* parent, const QString& title, const QString& text, const QString& checkText)
+bool qtNote(QWidget* parent, const QString& title, const QString& text, const QString&)
 {
     if (host::unattended()) {
         toStderr(title, text);
         return false;
     }
-    QMessageBox message(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    auto* check = new QCheckBox(checkText, &message);
-    message.setCheckBox(check);
-    message.exec();
-    return check->isChecked();
+    return NotificationBox::show(parent, title, text);
 }
 
 } // namespace

@@ -35,7 +35,9 @@ struct ChoiceButton {
 extern int (*choice)(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                      const QVector<ChoiceButton>& buttons);
 
-// A note with a check box (checkText); true when the user ticked it. Unattended: printed, false.
+// A one-time hint (NotificationBox); true when the user ticked "do not show again". checkText
+// is that box's text as the caller words it, for answers other than Qt's. Unattended: printed,
+// false.
 extern bool (*note)(QWidget* parent, const QString& title, const QString& text, const QString& checkText);
 
 // Puts back the dialogs and boxes of Qt.

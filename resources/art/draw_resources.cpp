@@ -1,7 +1,10 @@
 // Draws the program's built-in images (hotspot sprite sheets, default hotspot icons, lens-flare
-// stars) into a folder and writes the resource list that names them. Usage: draw_resources <folder>
+// stars, icons, the start windows' pictures) into a folder and writes the resource list that
+// names them. Usage: draw_resources <folder>
 #include <QColor>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -681,6 +684,140 @@ bool windowPictures()
     return ok;
 }
 
+// The start windows' pictures: a night-blue ground with a wide landscape across it.
+void landscape(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setClipRect(r);
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor(22, 60, 120));
+    sky.setColorAt(0.55, QColor(90, 160, 230));
+    sky.setColorAt(1, QColor(250, 200, 120));
+    p.setPen(Qt::NoPen);
+    p.fillRect(r, sky);
+    p.setBrush(QColor(255, 225, 130));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.42), r.height() * 0.09,
+                  r.height() * 0.09);
+    const struct {
+        double base, amplitude, period, phase;
+        QColor colour;
+    } ridges[] = {{0.62, 0.12, 0.55, 0.3, QColor(70, 100, 150)},
+                  {0.74, 0.10, 0.38, 1.4, QColor(40, 110, 80)},
+                  {0.86, 0.07, 0.27, 2.2, QColor(25, 70, 50)}};
+    for (const auto& ridge : ridges) {
+        QPolygonF hill;
+        hill << r.bottomLeft();
+        for (int i = 0; i <= 64; ++i) {
+            const double x = i / 64.0;
+            const double y = ridge.base - ridge.amplitude * (0.6 * std::sin(2 * kPi * x / ridge.period + ridge.phase)
+                                                             + 0.4 * std::sin(2 * kPi * x / (ridge.period * 0.37)));
+            hill << QPointF(r.left() + x * r.width(), r.top() + y * r.height());
+        }
+        hill << r.bottomRight();
+        p.setBrush(ridge.colour);
+        p.drawPolygon(hill);
+    }
+    p.restore();
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
+void nightGround(QPainter& p, double w, double h)
+{
+    QLinearGradient ground(0, 0, 0, h);
+    ground.setColorAt(0, QColor(12, 30, 62));
+    ground.setColorAt(0.6, QColor(20, 58, 110));
+    ground.setColorAt(1, QColor(8, 20, 44));
+    p.fillRect(QRectF(0, 0, w, h), ground);
+}
+
+void wordmark(QPainter& p, const QRectF& r, double pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(pixelSize));
+    font.setBold(true);
+    font.setLetterSpacing(QFont::PercentageSpacing, 115);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("VEXORA"));
+}
+
+// The splash (400 x 420): name, landscape, a quiet band for the two text lines and the link.
+void splashLogo(QPainter& p, double w, double h)
+{
+    nightGround(p, w, h);
+    wordmark(p, QRectF(0, 18, w, 50), 40);
+    landscape(p, QRectF(20, 80, w - 40, 140));
+    p.fillRect(QRectF(0, 234, w, 32), QColor(0, 0, 0, 90));
+    p.setPen(QPen(QColor(255, 200, 60), 2));
+    p.drawLine(QPointF(20, 300), QPointF(w - 20, 300));
+}
+
+// The about box's logo (109 x 141): the landscape upright under a monogram.
+void aboutLogo(QPainter& p, double w, double h)
+{
+    nightGround(p, w, h);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(34);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 4, w, 44), Qt::AlignCenter, QStringLiteral("V"));
+    landscape(p, QRectF(8, 52, w - 16, h - 62));
+}
+
+// The strip behind the project wizard's heading (306 x 75).
+void headingStrip(QPainter& p, double w, double h)
+{
+    QLinearGradient strip(0, 0, w, 0);
+    strip.setColorAt(0, QColor(14, 40, 86));
+    strip.setColorAt(1, QColor(60, 130, 205));
+    p.fillRect(QRectF(0, 0, w, h), strip);
+}
+
+// The wizard's task pictures, drawn on a 32 x 20 grid.
+void wizardIcon(QPainter& p, double w, double h, int task)
+{
+    p.scale(w / 32, h / 20);
+    switch (task) {
+    case 0: // multi-row
+    case 1: // single-row
+        p.translate(0, 2);
+        taskIcon(p, 32, task == 0 ? 2 : 1, false);
+        break;
+    case 2: // document
+        p.translate(0, 2);
+        taskIcon(p, 32, 0, true);
+        break;
+    case 3: // import a panorama image
+        picture(p, QRectF(1, 6, 30, 10));
+        arrow(p, QPointF(16, 0.5), QPointF(16, 9), kAlert);
+        break;
+    default: // open a project
+        page(p, QRectF(9, 2, 12, 16));
+        arrow(p, QPointF(27, 10), QPointF(18, 10), kAlert);
+        break;
+    }
+}
+
+bool startPictures()
+{
+    bool ok = icon("splash/BMPS/vexo2_zel_logo.png", 400, 420, splashLogo);
+    ok &= icon("splash/BMPS/about_logo_zel.png", 109, 141, aboutLogo);
+    ok &= icon("background/BMPS/png/VERLAUF6.png", 306, 75, headingStrip);
+    const char* stems[] = {"multirow", "singlerow", "dokument", "import_pano", "importproject"};
+    for (int task = 0; task < 5; ++task) {
+        for (int scale : {1, 2}) {
+            const QString file = QString("projectWizard/inkscape/%1_small%2.png")
+                                     .arg(QLatin1String(stems[task]), scale == 2 ? "@2x" : "");
+            ok &= icon(file, 80 * scale, 50 * scale,
+                       [task](QPainter& p, double w, double h) { wizardIcon(p, w, h, task); });
+        }
+    }
+    return ok;
+}
+
 bool writeList()
 {
     QFile f(g_root + "/vexora.qrc");
@@ -702,6 +839,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
     }
+    // Text in the pictures needs the font database (run on the offscreen platform).
+    QGuiApplication app(argc, argv);
     g_root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
 
@@ -791,6 +930,7 @@ int main(int argc, char** argv)
     ok &= cursor("cursors/BMPS/cursors_CRRIGHTDOWN.png", 45, false);
     ok &= iconTheme();
     ok &= windowPictures();
+    ok &= startPictures();
 
     ok &= writeList();
     return ok ? 0 : 1;

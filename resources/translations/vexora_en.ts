@@ -861,4 +861,150 @@
         <translation>toolBar</translation>
     </message>
 </context>
+<context>
+    <name>ProjectTypeDialog</name>
+    <message>
+        <source>Neues Projekt - Aufgabe auswählen</source>
+        <translation>New project - choose a task</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama erstellen</source>
+        <translation>Create multi-row panorama</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama erstellen</source>
+        <translation>Create single-row panorama</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Join a document</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren</source>
+        <translation>Import panorama image</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>Do not show this window again</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
+        <translation>Stitches images into a classic single-row partial or 360° panorama.</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
+        <translation>Stitches images taken in any arrangement or in several rows. Makes complete 360°x180° panoramas possible.</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
+        <translation>Joins a series of partial images of a document, for example scanned parts of a map.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe z.B. als interaktives Panorama.</source>
+        <translation>Imports an existing panorama image - to edit it further or to output it, for example as an interactive panorama.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Vexora-Projekt öffnen und bearbeiten oder ausgeben.</source>
+        <translation>Opens an existing Vexora project to edit or output it.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDialog</name>
+    <message>
+        <source>Panorama skalieren</source>
+        <translation>Scale panorama</translation>
+    </message>
+    <message>
+        <source>Neue Größe</source>
+        <translation>New size</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>x  Höhe</source>
+        <translation>x  Height</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis beibehalten</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>Reale Abmessungen</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>Bei Auflösung von</source>
+        <translation>At a resolution of</translation>
+    </message>
+    <message>
+        <source>Dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>in</translation>
+    </message>
+</context>
+<context>
+    <name>SplashDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;third-party-licenses&quot;&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Drittanbieter-Lizenzinformation...&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;third-party-licenses&quot;&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Third-party license information...&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesDialog</name>
+    <message>
+        <source>Drittanbieter-Lizenzinformation</source>
+        <translation>Third-party license information</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBox</name>
+    <message>
+        <source>Diesen Hinweis nicht mehr anzeigen</source>
+        <translation>Do not show this notice again</translation>
+    </message>
+</context>
 </TS>

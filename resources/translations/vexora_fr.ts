@@ -861,4 +861,150 @@
         <translation>toolBar</translation>
     </message>
 </context>
+<context>
+    <name>ProjectTypeDialog</name>
+    <message>
+        <source>Neues Projekt - Aufgabe auswählen</source>
+        <translation>Nouveau projet - choisir une tâche</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama erstellen</source>
+        <translation>Créer un panorama multi-rangées</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama erstellen</source>
+        <translation>Créer un panorama à une rangée</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen</source>
+        <translation>Assembler un document</translation>
+    </message>
+    <message>
+        <source>Panoramabild importieren</source>
+        <translation>Importer une image panoramique</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster nicht mehr anzeigen</source>
+        <translation>Ne plus afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
+        <translation>Assemble des images en un panorama classique à une rangée, partiel ou à 360°.</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
+        <translation>Assemble des images prises dans n&apos;importe quelle disposition ou en plusieurs rangées. Permet des panoramas complets 360°x180°.</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
+        <translation>Assemble une série d&apos;images partielles d&apos;un document, par exemple les parties numérisées d&apos;une carte.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe z.B. als interaktives Panorama.</source>
+        <translation>Importe une image panoramique existante - pour la retoucher ou la publier, par exemple en panorama interactif.</translation>
+    </message>
+    <message>
+        <source>Ein bestehendes Vexora-Projekt öffnen und bearbeiten oder ausgeben.</source>
+        <translation>Ouvre un projet Vexora existant pour le modifier ou le publier.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeDialog</name>
+    <message>
+        <source>Panorama skalieren</source>
+        <translation>Redimensionner le panorama</translation>
+    </message>
+    <message>
+        <source>Neue Größe</source>
+        <translation>Nouvelle taille</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>x  Höhe</source>
+        <translation>x  Hauteur</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis beibehalten</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Reale Abmessungen</source>
+        <translation>Dimensions réelles</translation>
+    </message>
+    <message>
+        <source>Bei Auflösung von</source>
+        <translation>À une résolution de</translation>
+    </message>
+    <message>
+        <source>Dpi</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>pouces</translation>
+    </message>
+</context>
+<context>
+    <name>SplashDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</source>
+        <translation>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Über</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;third-party-licenses&quot;&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Drittanbieter-Lizenzinformation...&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;third-party-licenses&quot;&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Informations sur les licences tierces...&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesDialog</name>
+    <message>
+        <source>Drittanbieter-Lizenzinformation</source>
+        <translation>Informations sur les licences tierces</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBox</name>
+    <message>
+        <source>Diesen Hinweis nicht mehr anzeigen</source>
+        <translation>Ne plus afficher cette remarque</translation>
+    </message>
+</context>
 </TS>

@@ -110,12 +110,13 @@ TEST_F(CustomEvents, ProjectTypeChoicesSwitchTheTaskOnce)
         }
     }
 
-    // The dialog's button posts its choice.
+    // The dialog's button posts its choice, once the dialog is armed.
     ProjectTypeDialog dialog(window.get());
-    dialog.choose(0);
+    dialog.onTimer();
+    dialog.singleRowButton->click();
     QCoreApplication::sendPostedEvents(window.get());
     EXPECT_EQ(window->taskComboBox->currentIndex(), 1);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.done);
 }
 
 TEST_F(CustomEvents, StartupCompleteMakesTheFirstDocumentAndShowsTheSplashOnce)
@@ -180,8 +181,10 @@ TEST_F(CustomEvents, ProjectDialogOnlyWhenAsked)
     QTimer::singleShot(0, [&] {
         seen = projTypeDialog;
         wasRunning = seen && seen->isVisible();
-        if (projTypeDialog)
-            projTypeDialog->choose(4);
+        if (projTypeDialog) {
+            projTypeDialog->onTimer();
+            projTypeDialog->projectButton->click();
+        }
     });
     sendChild(cbl::events::askProjectType, nullptr);
     EXPECT_TRUE(wasRunning);
