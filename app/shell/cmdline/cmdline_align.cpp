@@ -48,6 +48,8 @@ void showAligned(MDIChildWin* window)
     if (window->renderer)
         window->renderer->setInvalid();
     window->DisplayModeTab->setCurrentWidget(window->View2DTab);
+    if (window->DisplayModeTab->currentWidget() == window->View2DTab)
+        window->ZoomFullView();
     cbl::cmdline::refreshViews(window);
 }
 
