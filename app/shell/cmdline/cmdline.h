@@ -75,11 +75,14 @@ public:
     static void printHelp(const QString& programPath);
 
     // Runs what the command line asks for and gives the exit status (cbl::exitStatus); quit
-    // tells whether the program ends afterwards. Help and problems quit. The overrides of
-    // cbl::globalConfig (importDir, interpolation, fillGaps) are put back before it returns.
+    // tells whether the program ends afterwards. Help and problems quit. A run works in a
+    // document window of the main window, which stays open when the program goes on. The
+    // overrides of cbl::globalConfig (importDir, interpolation, fillGaps) are put back before
+    // it returns.
     static int process(QStringList& args, bool& quit);
 
-    // Aligns a loaded multi-row document with the run's options; window may be null.
+    // Aligns a loaded multi-row document with the run's options; its window (may be null)
+    // then shows the aligned document.
     static void cmdAlign(cmdParameters& params, MDIChildWin* window, cbl::PanoramaMultiRow* document);
     // The options the alignment starts from: quality, focal length and its search, lens kind,
     // orientation of the horizon adjustment.
@@ -88,15 +91,14 @@ public:
     static CmdRenderSize renderSettings(const cmdParameters& params, cbl::PanoramaMultiRow& document,
                                         int sideLimit);
 
-    // Documents a run left open for the event loop (until the document window holds them);
-    // main closes them before the engine stops.
-    static void closeDocuments();
+    // The runs' documents live in their windows, which close with the main window: there is
+    // nothing left for the start-up code to close.
+    static void closeDocuments() {}
 
     // vswprintf-style into 10,000 wide characters, on stderr in UTF-8, ending in a line break.
     static void consoleLog(const wchar_t* format, ...);
 };
 
-// The document the command line renders to disk, for SaveInteractiveProc.
-extern cbl::PanoramaBase* cmdPanorama;
-// Hands the rendered image to the viewer export (which writes only when it was prepared).
+// Hands the rendered image of the active window's document to the viewer export (which
+// writes only when it was prepared).
 void SaveInteractiveProc(void* image, int part);

@@ -1,10 +1,15 @@
 // The command line's alignment and render settings.
 #include "app/shell/cmdline/cmdline.h"
 
+#include "app/shell/cmdline/cmdline_windows.h"
+#include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/progress.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/views/preview_renderer.h"
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -36,6 +41,18 @@ void showAllWindows(bool enabled)
     PanoMain->repaint();
 }
 
+// The aligned document in its window: the flat view of the result, the overview mode.
+void showAligned(MDIChildWin* window)
+{
+    window->EditMode(0);
+    if (window->renderer)
+        window->renderer->setInvalid();
+    window->DisplayModeTab->setCurrentWidget(window->View2DTab);
+    if (window->DisplayModeTab->currentWidget() == window->View2DTab)
+        window->ZoomFullView();
+    cbl::cmdline::refreshViews(window);
+}
+
 } // namespace
 
 void CmdLineProcessor::alignOptions(const cmdParameters& params, cbl::PanoramaMultiRow& document)
@@ -63,7 +80,7 @@ void CmdLineProcessor::alignOptions(const cmdParameters& params, cbl::PanoramaMu
     o.horizonSwitch = params.fixedOrientation;
 }
 
-void CmdLineProcessor::cmdAlign(cmdParameters& params, MDIChildWin*, cbl::PanoramaMultiRow* document)
+void CmdLineProcessor::cmdAlign(cmdParameters& params, MDIChildWin* window, cbl::PanoramaMultiRow* document)
 {
     if (!document)
         return;
@@ -84,8 +101,9 @@ void CmdLineProcessor::cmdAlign(cmdParameters& params, MDIChildWin*, cbl::Panora
     Progress::Close();
     if (PanoMain)
         PanoMain->UpdateControls();
-    // The document window's scroll bars, title, edit mode, 3-D view and image manager follow
-    // once the document window exists.
+    // The image manager's selection and visibility come with the image manager.
+    if (window)
+        showAligned(window);
 }
 
 CmdRenderSize CmdLineProcessor::renderSettings(const cmdParameters& params, cbl::PanoramaMultiRow& document,

@@ -1,12 +1,15 @@
 // The command line's two runs: a list of images loaded, aligned, rendered and written, or a
-// project finished; each ends with the exit status of its first failure.
+// project finished, each in a document window of its own; each ends with the exit status of
+// its first failure.
 #include "app/shell/cmdline/cmdline.h"
+#include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/commands/command_frame.h"
 #include "app/shell/cmdline/exit_status.h"
 #include "app/shell/cmdline/output_guard.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/commands/pano_export.h"
 #include "app/shell/progress.h"
+#include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/cmdline/write_jpeg.h"
 #include "common/path_utils.h"
@@ -14,7 +17,6 @@
 #include "engine/document/global_config.h"
 #include "engine/document/image_saving.h"
 #include "engine/document/input_image.h"
-#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/project_file.h"
@@ -26,10 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
 #include <new>
-
-cbl::PanoramaBase* cmdPanorama = nullptr;
 
 namespace {
 // The viewer export's result of the last SaveInteractiveProc; -1 when nothing was handed over.
@@ -38,13 +37,10 @@ int g_viewerResult = -1;
 
 void SaveInteractiveProc(void* image, int part)
 {
-    g_viewerResult = PanoExport::exportAppletSaveImage(cmdPanorama, image, part, true);
+    g_viewerResult = PanoExport::exportAppletSaveImage(cbl::cmdline::activeDocument(), image, part, true);
 }
 
 namespace {
-
-// Documents left open for the event loop (no -x).
-std::vector<std::unique_ptr<cbl::PanoramaProject>> g_openDocuments;
 
 // Until the project file can be read: a project begins with "VXPF" and a version byte below 47.
 bool looksLikeProject(const std::wstring& path) { return cbl::ProjectFile::isProject(path); }
@@ -108,12 +104,6 @@ bool nonEmptyFile(const std::wstring& path)
     return info.isFile() && info.size() > 0;
 }
 
-std::unique_ptr<cbl::PanoramaProject> newProject(int startMode)
-{
-    const int number = PanoMain ? ++PanoMain->documentCount : 1;
-    return std::make_unique<cbl::PanoramaProject>(L"Neues Panorama " + std::to_wstring(number), number, startMode);
-}
-
 // "Error loading images", with the file it stopped at and why.
 QString loadFailureMessage()
 {
@@ -139,41 +129,21 @@ const wchar_t* loadFailureText(int result)
     }
 }
 
-std::unique_ptr<cbl::PanoramaProject> openProject(const std::wstring& path, Outcome& out)
+// The project in a window of its own; null, told, when it cannot be opened.
+MDIChildWin* openProject(const std::wstring& file, Outcome& out)
 {
-    const std::wstring file = absolutePath(path);
-    const int kind = cbl::ProjectFile::projectKind(file);
-    int result = cbl::ProjectFile::loadRefused;
-    std::unique_ptr<cbl::PanoramaProject> project;
-    if (kind >= 0) {
-        project = newProject(kind);
-        cbl::ProjectFile::altImagePath.clear();
-        int level = 0;
-        wchar_t missing[1024] = {};
-        result = cbl::ProjectFile::loadProject(file, project.get(), level, missing, 1024, nullptr);
-        if (result == cbl::ProjectFile::loadMissingImage) {
-            CmdLineProcessor::consoleLog(L"Error loading project %ls: image %ls not found", file.c_str(), missing);
-            result = -1;
-        }
-    } else if (!QFileInfo(QString::fromStdWString(file)).isFile()) {
-        result = cbl::ProjectFile::loadNotFound;
-    }
-    if (result == cbl::ProjectFile::loadOk) {
-        project->document->name = file; // a save writes the project it came from
-        return project;
-    }
-    if (result > 0)
-        CmdLineProcessor::consoleLog(L"Error loading project %ls: %ls", file.c_str(), loadFailureText(result));
+    MDIChildWin* window = cbl::cmdline::openProjectWindow(file);
+    if (window && window->project && window->project->document)
+        return window;
+    const ProjectLoadReport& load = VexoraQT::lastLoad;
+    if (load.result == cbl::ProjectFile::loadMissingImage)
+        CmdLineProcessor::consoleLog(L"Error loading project %ls: image %ls not found", file.c_str(),
+                                     load.missingImage.c_str());
+    else
+        CmdLineProcessor::consoleLog(L"Error loading project %ls: %ls", file.c_str(), loadFailureText(load.result));
     if (out.status == cbl::exitStatus::success)
         out.status = cbl::exitStatus::notLoaded;
     return nullptr;
-}
-
-// Keeps the document for the event loop, or lets it go when the program quits.
-void keepOrClose(std::unique_ptr<cbl::PanoramaProject> project, bool quit)
-{
-    if (project && !quit)
-        g_openDocuments.push_back(std::move(project));
 }
 
 // The viewer export's two steps without dialog, quietly: the command line reports the failure.
@@ -190,8 +160,16 @@ void checkViewer(Outcome& out)
         out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
 }
 
+// As the image save leaves a document: named after the picture, as a project beside it, so
+// that a later save of the project never writes over the JPEG.
+void nameAfterOutput(MDIChildWin& window, const std::wstring& jpeg)
+{
+    window.project->document->name = cbl::changeFileType(jpeg, L".vxp");
+    cbl::cmdline::refreshViews(&window);
+}
+
 // Renders to disk, handing the render to the viewer export and writing the JPEG as asked.
-void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcome& out)
+void writeOutputs(const CmdLineRun& run, MDIChildWin& window, cbl::PanoramaMultiRow& document, Outcome& out)
 {
     const std::wstring jpeg = absolutePath(run.jpegPath);
     const CmdRenderSize size = CmdLineProcessor::renderSettings(
@@ -199,7 +177,6 @@ void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcom
     cbl::ImgMetadata* metadata =
         cbl::globalConfig.keepExif && !document.images.empty() ? &document.images[0]->metadata : nullptr;
     Progress::Show(1);
-    cmdPanorama = &document;
     bool viewerReady = false;
     if (!run.viewerPath.empty()) {
         viewerReady = prepareViewer(run, document, size.width, size.height);
@@ -212,12 +189,15 @@ void writeOutputs(const CmdLineRun& run, cbl::PanoramaMultiRow& document, Outcom
         const int jpegId = panoInterface.getJPGFilterID ? panoInterface.getJPGFilterID() : ::Formats->jpegId;
         if (!saving.saveDiskRenderImgAndFlash(*::Formats, &document, metadata, jpeg, jpegId, SaveInteractiveProc,
                                               true) ||
-            (!jpeg.empty() && !nonEmptyFile(jpeg)))
+            (!jpeg.empty() && !nonEmptyFile(jpeg))) {
             out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
-        else if (viewerReady)
-            checkViewer(out);
+        } else {
+            if (!jpeg.empty())
+                nameAfterOutput(window, jpeg);
+            if (viewerReady)
+                checkViewer(out);
+        }
     }
-    cmdPanorama = nullptr;
     Progress::Close();
 }
 
@@ -304,11 +284,20 @@ bool formatsReady(Outcome& out)
 int imageListRun(const CmdLineRun& run)
 {
     Outcome out;
-    if (!checkRequest(run, !run.inputs.empty(), out) || run.inputs.empty() || !formatsReady(out))
+    MDIChildWin* window = cbl::cmdline::newRunWindow();
+    if (window)
+        cbl::cmdline::applyStartMode(run.startMode);
+    if (!checkRequest(run, !run.inputs.empty(), out) || run.inputs.empty())
+        return out.status;
+    if (!window || !window->project || !window->project->document) {
+        out.fail(cbl::exitStatus::notLoaded, L"Error loading images: no document window");
+        return out.status;
+    }
+    if (!formatsReady(out))
         return out.status;
     const cmdParameters& params = run.params;
-    std::unique_ptr<cbl::PanoramaProject> project = newProject(run.startMode);
-    cbl::PanoramaBase* document = project->document;
+    // The task switch may have given the window a new project.
+    cbl::PanoramaBase* document = window->project->document;
     auto* multiRow = run.startMode == 2 ? dynamic_cast<cbl::PanoramaMultiRow*>(document) : nullptr;
     if (multiRow) {
         multiRow->options->panoConfig.detection = params.quality;
@@ -327,12 +316,7 @@ int imageListRun(const CmdLineRun& run)
         Progress::Close();
         if (!loaded)
             out.fail(cbl::exitStatus::notLoaded, loadFailureMessage());
-        if (document->status->stitchState == 1 && project->editor) {
-            project->editor->mode = cbl::editImageOrder;
-            project->editor->current = -1;
-        }
-        if (PanoMain)
-            PanoMain->UpdateControls();
+        cbl::cmdline::showLoadedImages(window);
     }
 
     // Only multi-row documents get here with work to do (checkRequest).
@@ -340,13 +324,12 @@ int imageListRun(const CmdLineRun& run)
     if (loaded && multiRow && !multiRow->images.empty() && asksForWork) {
         cmdParameters alignParams = params;
         if (params.align)
-            CmdLineProcessor::cmdAlign(alignParams, nullptr, multiRow);
+            CmdLineProcessor::cmdAlign(alignParams, window, multiRow);
         if (multiRow->status->stitchState <= 9)
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
         else if (params.render)
-            writeOutputs(run, *multiRow, out);
+            writeOutputs(run, *window, *multiRow, out);
     }
-    keepOrClose(std::move(project), run.quit);
     return out.status;
 }
 
@@ -384,26 +367,26 @@ void writeProjectOutputs(const CmdLineRun& run, cbl::PanoramaBase& document, Out
 int projectRun(const CmdLineRun& run)
 {
     Outcome out;
+    if (PanoMain)
+        PanoMain->startupPending = false;
     if (!formatsReady(out))
         return out.status;
     const std::vector<std::wstring> projectFile{absolutePath(run.projectPath)};
     if (asksForOutput(run) && !outputsAllowed(run, projectFile, out))
         return out.status;
-    std::unique_ptr<cbl::PanoramaProject> project = openProject(run.projectPath, out);
-    if (!project || !project->document)
+    MDIChildWin* window = openProject(projectFile.front(), out);
+    if (!window)
         return out.status;
-    cbl::PanoramaBase* document = project->document;
+    cbl::PanoramaBase* document = window->project->document;
     std::vector<std::wstring> sources = documentSources(*document);
     sources.push_back(projectFile.front());
-    if (asksForOutput(run) && !outputsAllowed(run, sources, out)) {
-        keepOrClose(std::move(project), run.quit);
+    if (asksForOutput(run) && !outputsAllowed(run, sources, out))
         return out.status;
-    }
     auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document);
     if (multiRow && !multiRow->images.empty()) {
         cmdParameters params = run.params;
         if (params.align)
-            CmdLineProcessor::cmdAlign(params, nullptr, multiRow);
+            CmdLineProcessor::cmdAlign(params, window, multiRow);
         if (multiRow->status->stitchState <= 9 && (params.align || params.render)) {
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
         } else if (params.render) {
@@ -414,11 +397,11 @@ int projectRun(const CmdLineRun& run)
             Progress::Close();
             if (!rendered)
                 out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+            cbl::cmdline::refreshViews(window);
         }
     }
     // Any kind of document: a single-row project at its rendered level was rendered by the load.
     writeProjectOutputs(run, *document, out);
-    keepOrClose(std::move(project), run.quit);
     return out.status;
 }
 
@@ -443,8 +426,6 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
         quit = true;
         return cbl::exitStatus::commandLineError;
     }
-    if (PanoMain)
-        PanoMain->startupPending = false;
     const ConfigOverrides overrides;
     // Whatever a step throws ends the run with a message, never the program with an abort.
     try {
@@ -454,13 +435,8 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
     } catch (const std::exception& e) {
         consoleLog(L"Error: %ls", cbl::printableName(QString::fromUtf8(e.what())).toStdWString().c_str());
     }
-    cmdPanorama = nullptr;
     Progress::Close();
     quit = true;
     return cbl::exitStatus::notLoaded;
 }
 
-void CmdLineProcessor::closeDocuments()
-{
-    g_openDocuments.clear();
-}

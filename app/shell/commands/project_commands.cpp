@@ -192,6 +192,7 @@ MDIChildWin* VexoraQT::onNewProject()
 void VexoraQT::modeIndexChanged(int index)
 {
     ++modeRequests;
+    lastModeIndex = index;
     MDIChildWin* window = activeWindow();
     if (!window || !window->project || !window->project->document)
         return;
@@ -252,6 +253,7 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
     int result = cbl::ProjectFile::loadBroken;
     int level = 0;
     std::wstring chosenFolder;
+    lastLoad = ProjectLoadReport{result, std::wstring()};
     for (;;) {
         // Empty windows, the one made at start-up among them, make room for the project.
         for (QMdiSubWindow* sub : main->mdiArea->subWindowList()) {
@@ -270,8 +272,10 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
         result = cbl::ProjectFile::loadProject(path, window->project, level, missing, kMissingCapacity,
                                                chosenFolder.empty() ? nullptr : chosenFolder.c_str());
         followDocument(window, before);
+        lastLoad.result = result;
         if (result != cbl::ProjectFile::loadMissingImage)
             break;
+        lastLoad.missingImage = missing;
         const int done = Progress::prev_done, all = Progress::prev_all;
         Progress::Close();
         chosenFolder = alternativePath(missing);

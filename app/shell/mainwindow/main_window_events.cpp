@@ -27,6 +27,16 @@ void VexoraQT::runProjectTypeDialog()
     projTypeDialog = nullptr;
 }
 
+void VexoraQT::switchTask(int index)
+{
+    {
+        // One switch of the documents, not one from the combo's signal and one more here.
+        const QSignalBlocker blocker(taskComboBox);
+        taskComboBox->setCurrentIndex(index);
+    }
+    modeIndexChanged(index);
+}
+
 void VexoraQT::customEvent(QEvent* event)
 {
     const cbl::_CONFIG& config = cbl::globalConfig;
@@ -39,15 +49,9 @@ void VexoraQT::customEvent(QEvent* event)
             return;
         if (window->renderer)
             window->renderer->tooltip.active = true;
-        const int index = event->type() == cbl::events::singleRowChosen ? 1
-                          : event->type() == cbl::events::documentChosen ? 2
-                                                                          : 0;
-        {
-            // One switch of the documents, not one from the combo's signal and one more here.
-            const QSignalBlocker blocker(taskComboBox);
-            taskComboBox->setCurrentIndex(index);
-        }
-        modeIndexChanged(index);
+        switchTask(event->type() == cbl::events::singleRowChosen ? 1
+                   : event->type() == cbl::events::documentChosen ? 2
+                                                                   : 0);
         UpdateControls();
         return;
     }

@@ -42,6 +42,12 @@ struct MainWindowPlacement {
     int screenIndex = 0;
 };
 
+// A cbl::ProjectFile load result and the image the reader did not find.
+struct ProjectLoadReport {
+    int result = 0;
+    std::wstring missingImage;
+};
+
 class VexoraQT : public QMainWindow {
     Q_OBJECT
 public:
@@ -111,6 +117,9 @@ public:
     // whether it succeeded; it works on PanoMain (false without one). fromTypeDialog: a failed
     // load brings the project-type dialog back.
     static bool loadProject(const std::wstring& path, bool fromTypeDialog);
+    // What the reader answered in the last loadProject, for callers that report the failure
+    // themselves.
+    static inline ProjectLoadReport lastLoad;
     // Writes the project under its file name, or asks for one when it has none.
     static bool saveProject(MDIChildWin* window);
     static bool saveProjectAs(MDIChildWin* window);
@@ -134,7 +143,10 @@ public:
     // The task of the combo box (0 multi-row, 1 single-row, 2 document) for the active
     // document: a switch to or from multi-row gives the window a new, empty project.
     void modeIndexChanged(int index);
+    // The task combo shows index, then modeIndexChanged switches the active document once.
+    void switchTask(int index);
     int modeRequests = 0;   // calls of modeIndexChanged
+    int lastModeIndex = -1; // the index of the last one
     int renderRequests = 0; // calls of on_actionRender_triggered
     int prefsRequests = 0;  // calls of showPrefsDlg
     // False when the images were taken with different focal lengths and the user stops.

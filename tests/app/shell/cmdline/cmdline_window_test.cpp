@@ -1,0 +1,209 @@
+// The command line's runs in the main window: the image list in a new document window,
+// aligned and rendered there, the task switch of the start mode, a project opened through
+// the main window's own load, and the command-line start event only where a window is made.
+#include "app/shell/cmdline/cmdline.h"
+#include "app/shell/cmdline/exit_status.h"
+#include "engine/document/render_info.h"
+#include "engine/imaging/parallel/thread_pool.h"
+#include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "tests/app/shell/cmdline/cmdline_program_harness.h"
+#include "tests/app/shell/commands/commands_fixture.h"
+
+#include <QComboBox>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kCommandLineStartup = 1714;
+
+class CmdLineWindows : public vxtest::MainWindowCommands {
+protected:
+    void SetUp() override
+    {
+        MainWindowCommands::SetUp();
+        ASSERT_EQ(window->startStatus, 0) << window->missingFormat;
+        cbl::ThreadPool::pool.start(2);
+        cbl::VXRenderer::DiskStreamImgManager::initialize(host->tempFolder());
+    }
+    void TearDown() override
+    {
+        // Quitting asks no save question.
+        for (MDIChildWin* w : documents())
+            if (w->project)
+                w->project->status.modified = false;
+        window->mdiArea->closeAllSubWindows();
+        settle();
+        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+        cbl::ThreadPool::pool.stop();
+        MainWindowCommands::TearDown();
+    }
+
+    // The program path first, as the start-up code hands the arguments over.
+    int process(const QStringList& options, bool& quit)
+    {
+        QStringList args = QStringList{"vexora"} + options;
+        return CmdLineProcessor::process(args, quit);
+    }
+    static QStringList weirFiles()
+    {
+        QStringList files;
+        for (int i : {1, 2, 3})
+            files << QString::fromStdWString(weir(i));
+        return files;
+    }
+    static const cbl::RenderInfoLayout& lastRender(const MDIChildWin* w)
+    {
+        return *reinterpret_cast<const cbl::RenderInfoLayout*>(w->project->status.renderInfo);
+    }
+};
+
+TEST_F(CmdLineWindows, AnImageListStaysOpenAlignedAndRenderedInItsWindow)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QString out = path("weir-out.jpg");
+    const int switchesBefore = window->modeRequests;
+    const std::wstring importDir = cbl::globalConfig.importDir;
+    bool quit = true;
+    const int status = process(QStringList{"-pA", "-pR", "-ps", "0.25", "-o", out} + weirFiles(), quit);
+    EXPECT_EQ(status, cbl::exitStatus::success);
+    EXPECT_FALSE(quit);
+    EXPECT_FALSE(window->startupPending);
+    EXPECT_EQ(events.count(kCommandLineStartup), 1);
+    EXPECT_EQ(window->modeRequests, switchesBefore + 1);
+    EXPECT_EQ(window->lastModeIndex, 0);
+
+    const auto docs = documents();
+    ASSERT_EQ(docs.size(), 1u);
+    MDIChildWin* w = docs[0];
+    EXPECT_EQ(active(), w);
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->images.size(), 3u);
+    EXPECT_GT(w->project->status.stitchState, 9);
+    EXPECT_EQ(lastRender(w).valid, 1) << "the document was rendered";
+    EXPECT_GT(vxtest::cmdline::decode(out).width, 0);
+    // Named as the image save names it, so that a save of the project keeps the JPEG.
+    EXPECT_EQ(doc->name, path("weir-out.vxp").toStdWString());
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("weir-out"))) << w->windowTitle().toStdString();
+    EXPECT_EQ(w->DisplayModeTab->currentWidget(), w->View2DTab);
+    // The run's overrides went back with it.
+    EXPECT_EQ(cbl::globalConfig.importDir, importDir);
+}
+
+TEST_F(CmdLineWindows, TheStartModeGoesThroughTheTaskSwitch)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    struct Case {
+        const char* option; // none: the multi-row default
+        int index;          // of the task combo
+        int type;           // the document's cbl::tPanoramaType
+    };
+    for (const Case& c : {Case{nullptr, 0, 2}, Case{"-md", 2, 1}, Case{"-ms", 1, 0}}) {
+        SCOPED_TRACE(c.option ? c.option : "default");
+        events.types.clear();
+        QStringList options = weirFiles();
+        if (c.option)
+            options.prepend(QString::fromLatin1(c.option));
+        bool quit = true;
+        EXPECT_EQ(process(options, quit), cbl::exitStatus::success);
+        EXPECT_FALSE(quit);
+        EXPECT_EQ(window->lastModeIndex, c.index);
+        EXPECT_EQ(window->taskComboBox->currentIndex(), c.index);
+        EXPECT_EQ(events.count(kCommandLineStartup), 1);
+        // Closing the last window leaves an empty one in its place: the run's window is the newest.
+        const auto docs = documents();
+        ASSERT_FALSE(docs.empty());
+        MDIChildWin* made = docs.back();
+        EXPECT_EQ(active(), made);
+        cbl::PanoramaBase* doc = made->project->document;
+        EXPECT_EQ(doc->panoramaType, c.type);
+        EXPECT_EQ(doc->images.size(), 3u);
+        EXPECT_EQ(made->project->status.stitchState, 1);
+        made->project->status.modified = false;
+        made->close();
+        settle();
+    }
+}
+
+// A multi-row weir project aligned by an image-list run and saved at path; the run's window
+// closed again.
+class CmdLineProjectWindows : public CmdLineWindows {
+protected:
+    void saveAlignedWeir(const QString& projectPath)
+    {
+        bool quit = false;
+        ASSERT_EQ(process(QStringList{"-pA"} + weirFiles(), quit), cbl::exitStatus::success);
+        ASSERT_EQ(documents().size(), 1u);
+        MDIChildWin* w = documents()[0];
+        ASSERT_GT(w->project->status.stitchState, 9);
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), w->project));
+        w->project->status.modified = false;
+        w->close();
+        settle();
+        events.types.clear();
+    }
+};
+
+TEST_F(CmdLineProjectWindows, AProjectIsRenderedInTheActiveWindow)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QString projectPath = path("weir.vxp");
+    ASSERT_NO_FATAL_FAILURE(saveAlignedWeir(projectPath));
+    const QString out = path("project-out.jpg");
+    bool quit = true;
+    const int status = process({"-pR", "-ps", "0.25", "-o", out, projectPath}, quit);
+    EXPECT_EQ(status, cbl::exitStatus::success);
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(events.count(kCommandLineStartup), 0);
+    settle(); // the empty window made room for the project
+    const auto docs = documents();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(active(), docs[0]);
+    cbl::PanoramaBase* doc = docs[0]->project->document;
+    EXPECT_EQ(doc->name, projectPath.toStdWString()) << "a later save writes the project, not the JPEG";
+    EXPECT_EQ(docs[0]->project->status.stitchState, 12);
+    ASSERT_NE(doc->panoImage, nullptr);
+    const vxtest::cmdline::Decoded written = vxtest::cmdline::decode(out);
+    EXPECT_EQ(written.width, doc->panoImage->width);
+    EXPECT_EQ(written.height, doc->panoImage->height);
+}
+
+TEST_F(CmdLineProjectWindows, AProjectWithAMissingImageFailsAndLeavesNoWindow)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QString projectPath = path("weir.vxp");
+    ASSERT_NO_FATAL_FAILURE(saveAlignedWeir(projectPath));
+    QFile saved(projectPath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QByteArray moved = saved.readAll();
+    saved.close();
+    const int at = moved.indexOf("weir_2.jpg");
+    ASSERT_GT(at, 0);
+    moved[at + 5] = 'X';
+    const QString broken = path("moved.vxp");
+    QFile m(broken);
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write(moved);
+    m.close();
+
+    const QString out = path("out.jpg");
+    bool quit = true;
+    testing::internal::CaptureStderr();
+    const int status = process({"-pR", "-o", out, broken}, quit);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, cbl::exitStatus::notLoaded);
+    EXPECT_NE(err.find("Error loading project"), std::string::npos) << err;
+    EXPECT_NE(err.find("weir_X.jpg"), std::string::npos) << err;
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_EQ(events.count(kCommandLineStartup), 0);
+    // The window of the failed load is gone; the program keeps at most an empty one.
+    settle();
+    EXPECT_LE(documents().size(), 1u);
+    for (MDIChildWin* w : documents()) {
+        EXPECT_TRUE(w->project->document->images.empty());
+        EXPECT_NE(w->project->document->name, broken.toStdWString());
+    }
+}
+
+} // namespace
