@@ -4,7 +4,8 @@
 // alignment.
 // Usage: bench_alignment_sets [folder ...] (default: synthetic/row synthetic/sphere
 // synthetic/sphere-6mp), folders under VX_TEST_DATA; VX_BENCH_THREADS sets the pool size,
-// VX_BENCH_DETECTION_SIZE the detection size.
+// VX_BENCH_DETECTION_SIZE the detection size, VX_BENCH_POINTS_PER_PAIR the control points kept
+// per pair, VX_BENCH_RANSAC_FACTOR a factor on the pair filter's distance limit.
 #include "bench_support.h"
 
 #include "engine/document/global_config.h"
@@ -109,6 +110,10 @@ bool alignSet(const std::string& folder)
     // VX_BENCH_DETECTION_SIZE replaces the preset's detection size, for comparisons.
     if (const char* size = std::getenv("VX_BENCH_DETECTION_SIZE"))
         o.registration.hessianImageSize = std::atoi(size);
+    if (const char* n = std::getenv("VX_BENCH_POINTS_PER_PAIR"))
+        o.registration.maxPointsPerPair = std::atoi(n);
+    if (const char* r = std::getenv("VX_BENCH_RANSAC_FACTOR"))
+        o.registration.ransacThreshold *= std::atof(r);
     if (const char* t = std::getenv("VX_BENCH_THRESHOLD_FACTOR")) {
         o.registration.hessianThreshold *= std::atof(t);
         o.registration.minRefinedResponse *= std::atof(t);
