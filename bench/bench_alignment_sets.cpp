@@ -4,7 +4,9 @@
 // alignment.
 // Usage: bench_alignment_sets [folder ...] (default: synthetic/row synthetic/sphere
 // synthetic/sphere-6mp), folders under VX_TEST_DATA; VX_BENCH_THREADS sets the pool size,
-// VX_BENCH_DETECTION_SIZE the detection size.
+// VX_BENCH_DETECTION_SIZE the detection size, VX_BENCH_POINTS_PER_PAIR the control points kept
+// per pair, VX_BENCH_RANSAC_FACTOR a factor on the pair filter's distance limit,
+// VX_BENCH_DISTORTION_BOUND the bound of the regular lens's coefficients and shifts.
 #include "bench_support.h"
 
 #include "engine/document/global_config.h"
@@ -15,6 +17,7 @@
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/parallel/thread_pool.h"
+#include "engine/registration/registration_config.h"
 #include "support/rotation_error.h"
 
 #include <QDir>
@@ -109,6 +112,13 @@ bool alignSet(const std::string& folder)
     // VX_BENCH_DETECTION_SIZE replaces the preset's detection size, for comparisons.
     if (const char* size = std::getenv("VX_BENCH_DETECTION_SIZE"))
         o.registration.hessianImageSize = std::atoi(size);
+    if (const char* n = std::getenv("VX_BENCH_POINTS_PER_PAIR"))
+        o.registration.maxPointsPerPair = std::atoi(n);
+    if (const char* b = std::getenv("VX_BENCH_DISTORTION_BOUND"))
+        for (double& bound : GlobalRegConfig.distortionBoundsRegular)
+            bound = std::atof(b);
+    if (const char* r = std::getenv("VX_BENCH_RANSAC_FACTOR"))
+        o.registration.ransacThreshold *= std::atof(r);
     if (const char* t = std::getenv("VX_BENCH_THRESHOLD_FACTOR")) {
         o.registration.hessianThreshold *= std::atof(t);
         o.registration.minRefinedResponse *= std::atof(t);

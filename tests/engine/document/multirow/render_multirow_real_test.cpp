@@ -687,3 +687,98 @@ TEST_F(RenderReal, WeirLayersToALayeredDocument)
             }
     EXPECT_LT(inNoLayer, panoramaOpaque / 100) << "every panorama pixel is in some layer";
 }
+
+namespace {
+
+std::vector<double> luminanceOf(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<double> out(size_t(rgb.width()) * size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = rgb.pixel(x, y);
+            const uint8_t bgr[3] = {uint8_t(qBlue(c)), uint8_t(qGreen(c)), uint8_t(qRed(c))};
+            out[size_t(y) * size_t(rgb.width()) + size_t(x)] = luminance(bgr);
+        }
+    return out;
+}
+
+// The shift (within +-reach) at which a square patch of a, its corner at (ax, ay), fits b best
+// with its corner at (bx, by) + shift.
+void bestShift(const std::vector<double>& a, int aw, int ax, int ay, const std::vector<double>& b, int bw, int bh,
+               int bx, int by, int size, int reach, int& sx, int& sy)
+{
+    double best = -1.0;
+    sx = sy = reach + 1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int x0 = bx + dx, y0 = by + dy;
+            if (x0 < 0 || y0 < 0 || x0 + size > bw || y0 + size > bh)
+                continue;
+            double ssd = 0.0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const double d = a[size_t(ay + y) * size_t(aw) + size_t(ax + x)] -
+                                     b[size_t(y0 + y) * size_t(bw) + size_t(x0 + x)];
+                    ssd += d * d;
+                }
+            if (best < 0.0 || ssd < best) {
+                best = ssd;
+                sx = dx;
+                sy = dy;
+            }
+        }
+}
+
+} // namespace
+
+// A partial panorama on the whole sphere: the canvas is 360 x 180 degrees at the render's own
+// pixel scale, and the render of the crop sits in it unstretched where its section says, with
+// nothing around it.
+TEST_F(RenderReal, WeirOnTheWholeSphereKeepsItsScaleAndPlace)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    auto project = aligned(dataFiles("real/weir", "weir_%d.jpg", 1, 3));
+    ASSERT_NE(project, nullptr);
+    auto* doc = static_cast<PanoramaMultiRow*>(project->document);
+    ASSERT_EQ(doc->status->stitchState, 10);
+    renderSettings(doc, 0.25, false);
+    const _tFOVSection crop = doc->section;
+    const double span = crop.panMax - crop.panMin;
+    ASSERT_LT(span, 180.0);
+    const QImage part = vxtest::savedRenderJpeg(doc, "weir_crop.jpg");
+    ASSERT_FALSE(part.isNull());
+    const double degreesPerPixel = span / part.width();
+
+    renderSettings(doc, 0.25, true);
+    int W = 0, H = 0;
+    _tFOVSection s;
+    ASSERT_TRUE(doc->renderDiskSize(W, H, s));
+    // The crop's width is rounded to a whole pixel, which 360 / span magnifies.
+    EXPECT_NEAR(W, 360.0 / degreesPerPixel, 360.0 / span);
+    EXPECT_EQ(W % 2, 0);
+    EXPECT_EQ(H, W / 2);
+    const QImage whole = vxtest::savedRenderJpeg(doc, "weir_whole_sphere.jpg");
+    ASSERT_EQ(whole.width(), W);
+    ASSERT_EQ(whole.height(), H);
+    std::printf("weir crop %d x %d over %.3f deg; whole sphere %d x %d (360 deg at %.1f)\n", part.width(),
+                part.height(), span, W, H, 360.0 / degreesPerPixel);
+
+    // Row 0 is the tilt minimum. Patches from the crop's left, middle and right are found at
+    // their place: a canvas of another scale would shift the outer ones apart.
+    const std::vector<double> a = luminanceOf(part), b = luminanceOf(whole);
+    const int x0 = int(std::lround(crop.panMin * W / 360.0)), y0 = int(std::lround((crop.tiltMin + 90.0) * H / 180.0));
+    const int size = 32;
+    for (const double at : {0.1, 0.5, 0.9}) {
+        const int ax = int(at * (part.width() - size)), ay = (part.height() - size) / 2;
+        int sx = 0, sy = 0;
+        bestShift(a, part.width(), ax, ay, b, W, H, x0 + ax, y0 + ay, size, 12, sx, sy);
+        EXPECT_LE(std::abs(sx), 1) << "patch at " << at << " of the crop's width";
+        EXPECT_LE(std::abs(sy), 1) << "patch at " << at << " of the crop's width";
+    }
+    // Black away from the content.
+    for (const auto& p : {std::make_pair(x0 - 40, y0), std::make_pair(x0 + part.width() + 40, y0),
+                          std::make_pair(x0, y0 - 40), std::make_pair(x0, y0 + part.height() + 40),
+                          std::make_pair(10, 10), std::make_pair(W - 10, H - 10)})
+        EXPECT_LT(b[size_t(p.second) * size_t(W) + size_t(p.first)], 8.0) << p.first << ", " << p.second;
+}
