@@ -37,14 +37,14 @@ double tanDegrees(double degrees)
     return std::tan(std::max(-89.0, std::min(89.0, degrees)) * cbl::kDegToRad);
 }
 
-// The pixels of a full turn at the resolution of the first connected image.
+// The pixels of a full turn at the resolution of the first connected image, as the document's
+// flat view measures it (its own measure is not reachable from here).
 double fullTurn(cbl::PanoramaMultiRow* doc)
 {
     const cbl::InputImage* first = doc->connectedImages.empty() ? nullptr : doc->connectedImages.front();
-    const cbl::PanoImage* work = first ? first->workImage : nullptr;
-    if (!work || work->width <= 0)
+    const double w0 = first ? first->dimension(cbl::inputFull).width : 0;
+    if (w0 <= 0)
         return 10.0;
-    const double w0 = work->width;
     const double f = first->projection.hFov;
     const cbl::VXRegistration::ImageDistortion* lens = first->projection.distortion;
     const bool fisheye = first->projection.type == 4 ||
