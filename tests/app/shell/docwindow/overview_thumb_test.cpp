@@ -195,10 +195,13 @@ protected:
 TEST_F(ViewRectTest, FrameInThePalettesDarkAndLightColours)
 {
     const QRgb dark = colour(t, QPalette::Dark), light = colour(t, QPalette::Light);
-    for (int y = t->thumbTop - 1; y <= t->thumbBottom; ++y) {
+    for (int y = t->thumbTop; y < t->thumbBottom; ++y) {
         EXPECT_EQ(at(t, t->thumbLeft - 1, y), dark) << y;
-        if (y > t->thumbTop - 1)
-            EXPECT_EQ(at(t, t->thumbRight, y), light) << y;
+        EXPECT_EQ(at(t, t->thumbRight, y), light) << y;
+    }
+    for (int x = t->thumbLeft; x < t->thumbRight; ++x) {
+        EXPECT_EQ(at(t, x, t->thumbTop - 1), dark) << x;
+        EXPECT_EQ(at(t, x, t->thumbBottom), light) << x;
     }
 }
 
@@ -227,8 +230,9 @@ TEST_F(ViewRectTest, RectangleFollowsTheScrollAndErasesItsOldOutline)
             const bool onOld = x == first.left() || x == first.right() || y == first.top() || y == first.bottom();
             const bool onNew = second.contains(x, y) &&
                                (x == second.left() || x == second.right() || y == second.top() || y == second.bottom());
-            if (onOld && !onNew)
+            if (onOld && !onNew) {
                 ASSERT_EQ(t->buffer.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            }
         }
 }
 
@@ -285,8 +289,9 @@ TEST_F(OverviewTest, ResizeKeepingThePictureSizeRedrawsTheBackground)
     const QRgb window = colour(t, QPalette::Window);
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 480; ++x)
-            if (!framed.contains(x, y))
+            if (!framed.contains(x, y)) {
                 ASSERT_EQ(at(t, x, y), window) << x << "," << y;
+            }
 }
 
 TEST_F(OverviewTest, DarkPaletteRebuildsBackgroundAndFrame)
