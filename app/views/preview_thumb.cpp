@@ -40,7 +40,7 @@ void backgroundForUnpainted(unsigned char* pixels, int stride, int width, int he
 // The smallest version of the image that has 8-bit pixels we can sample.
 const PanoImage* sampledVersion(const InputImage* image)
 {
-    for (const PanoImage* v : {image->thumbImage, image->workImage, image->fullImage}) {
+    for (const PanoImage* v : {image->thumbImage, image->fullImage, image->workImage}) {
         if (v && v->hasPixels() && !v->blocked && v->rows && v->width > 0 && v->height > 0 &&
             (v->pixelType == tPixelType::pixRGBA8 || v->pixelType == tPixelType::pixRGB8 ||
              v->pixelType == tPixelType::pixGray8))

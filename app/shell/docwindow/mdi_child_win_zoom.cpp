@@ -138,6 +138,9 @@ void MDIChildWin::zoomShown(int step)
         renderer->setInvalid();
     setZoomBox(step);
     UpdateTitle();
+    // This change is announced below once; the paint need not announce the new scroll values.
+    lastScrollX = scrollValue(true);
+    lastScrollY = scrollValue(false);
     canvas->viewport()->repaint();
     notifyMain(1710);
 }

@@ -248,8 +248,12 @@ TEST_F(ViewRectTest, AnUnchangedRectangleSchedulesNoRepaint)
     } paints;
     t->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(t));
-    QCoreApplication::processEvents();
     t->installEventFilter(&paints);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    t->DrawViewRect(); // after the window's layout settled
+    QCoreApplication::processEvents();
+    paints.count = 0; // what showing and settling painted
     t->DrawViewRect();
     QCoreApplication::processEvents();
     EXPECT_EQ(paints.count, 0);
@@ -350,8 +354,6 @@ TEST_F(OverviewTest, RightClicksOpenAndClosePopup)
 
 TEST_F(OverviewTest, PopupSizeAndPlace)
 {
-    main->resize(1000, 700);
-    QCoreApplication::sendPostedEvents();
     // No document window: no thumbnail, the size it had.
     const QSize start = PopupOverview->size();
     PopupOverview->show();
@@ -359,19 +361,32 @@ TEST_F(OverviewTest, PopupSizeAndPlace)
     EXPECT_EQ(PopupOverview->size(), start);
     PopupOverview->hide();
 
+    // The offscreen screen holds the main window to about 800 wide, so the limits follow its
+    // width (b = 0.8 x width, at least 400; c = b / 2): at 1000 these are 800 x 133, 400 x 400
+    // and 800 x 400.
     struct Case {
         int type, w, h, stage;
-        QSize size;
+        QSize size(int b) const
+        {
+            const int c = b / 2;
+            if (type == 2)
+                return QSize(std::min(b, 800), std::min(b, 800) / 2); // 800 x 400 in proportion
+            const int g = std::min(b, w), k = std::min(c, h);
+            const double r = double(w) / h;
+            return double(g) / k > r ? QSize(int(r * k), k) : QSize(g, int(g / r));
+        }
     };
-    for (const Case& c : {Case{0, 3000, 500, 1, QSize(800, 133)}, Case{0, 1000, 1000, 1, QSize(400, 400)},
-                          Case{2, 300, 100, 5, QSize(800, 400)}}) {
+    for (const Case& c : {Case{0, 3000, 500, 1}, Case{0, 1000, 1000, 1}, Case{2, 300, 100, 5}}) {
         SCOPED_TRACE(c.w);
         document(c.type, c.w, c.h);
         window->project->status.stitchState = c.stage;
         window->project->status.mainView = 1;
+        QCoreApplication::sendPostedEvents();
+        const int b = std::max(400, int(0.8 * main->width()));
         PopupOverview->show();
-        EXPECT_EQ(PopupOverview->size(), c.size);
-        EXPECT_EQ(PopupOverview->x(), main->x() + (main->width() - c.size.width()) / 2);
+        const QSize expected = c.size(b);
+        EXPECT_EQ(PopupOverview->size(), expected);
+        EXPECT_EQ(PopupOverview->x(), main->x() + (main->width() - expected.width()) / 2);
         EXPECT_EQ(PopupOverview->y(), main->ui.thumbnailToolBar->mapToGlobal(QPoint(0, 0)).y());
         EXPECT_TRUE(PopupOverview->thumb);
         PopupOverview->hide();
