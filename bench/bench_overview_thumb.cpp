@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     AppDataDir = (root.path() + "/").toStdWString();
     OwnFilesDir = AppDataDir;
+    ExeDir = QString::fromUtf8(VX_BENCH_BIN_DIR "/").toStdWString(); // the format plug-ins
     VexoraQT main;
     PanoMain = &main;
     main.startupPending = false;
