@@ -93,7 +93,8 @@ void PreviewRenderer::renderThumb(PanoramaBase* doc, _trect* area, RenderDestina
         return;
     }
     if (doc->panoramaType == 2) {
-        drawDocumentThumb(doc, pixels, stride, width, height);
+        // The image thumbnails are enough for a picture this small, and quicker.
+        drawDocumentThumb(doc, pixels, stride, width, height, inputThumbnail);
         backgroundForUnpainted(pixels, stride, width, height);
         return;
     }

@@ -25,14 +25,22 @@ bool drawRendered(PanoImage* image, unsigned char* pixels, int stride, int tw, i
     return true;
 }
 
-// The connected working images of a multi-row document projected into the thumbnail.
-bool drawProjected(PanoramaMultiRow* doc, unsigned char* pixels, int stride, int tw, int th)
+// The connected images of a multi-row document, in the version size, projected into the
+// thumbnail; images without pixels in that version are left out.
+bool drawProjected(PanoramaMultiRow* doc, unsigned char* pixels, int stride, int tw, int th, tInputSize size)
 {
     if (!doc || doc->connectedImages.empty())
         return false;
+    std::vector<InputImage*> drawn;
+    for (InputImage* image : doc->connectedImages) {
+        const PanoImage* version = image ? image->image(size) : nullptr;
+        if (version && version->hasPixels())
+            drawn.push_back(image);
+    }
+    if (drawn.empty())
+        return false;
     std::vector<RenderImage> list;
-    RenderImage::getRenderImages(doc->connectedImages, list, inputWorking, false, false, modeBilinear,
-                                 doc->colorManagement);
+    RenderImage::getRenderImages(drawn, list, size, false, false, modeBilinear, doc->colorManagement);
     _tFOVSection section = doc->section;
     if (!(section.panMax > section.panMin) || !(section.tiltMax > section.tiltMin)) {
         section = {0.0, 360.0, -90.0, 90.0}; // the bounds the images' extent is clipped to
@@ -40,10 +48,10 @@ bool drawProjected(PanoramaMultiRow* doc, unsigned char* pixels, int stride, int
         section = {section.panMin, section.panMax, -section.tiltMax, -section.tiltMin};
     }
     RenderInByteArray destination(tw, th, stride, pixels);
-    tImageDimension size;
-    size.setSize(tw, th);
-    size.setPixelType(tPixelType::pixRGBA8);
-    Renderer::projectImages(list, &destination, size, nullptr, nullptr, &section,
+    tImageDimension target;
+    target.setSize(tw, th);
+    target.setPixelType(tPixelType::pixRGBA8);
+    Renderer::projectImages(list, &destination, target, nullptr, nullptr, &section,
                             doc->options && doc->options->cylindricalOutput != 0 ? transCylindrical : transSpherical,
                             nullptr, nullptr, doc->colorManagement, blendReplace, 0, 0);
     return true;
@@ -51,7 +59,7 @@ bool drawProjected(PanoramaMultiRow* doc, unsigned char* pixels, int stride, int
 
 } // namespace
 
-void drawDocumentThumb(PanoramaBase* doc, unsigned char* pixels, int stride, int tw, int th)
+void drawDocumentThumb(PanoramaBase* doc, unsigned char* pixels, int stride, int tw, int th, tInputSize size)
 {
     if (!doc || !pixels || tw <= 0 || th <= 0 || stride < tw * 4)
         return;
@@ -59,7 +67,7 @@ void drawDocumentThumb(PanoramaBase* doc, unsigned char* pixels, int stride, int
     for (int y = 0; y < th; ++y)
         std::memset(pixels + static_cast<size_t>(y) * stride, 0xFF, static_cast<size_t>(tw) * 4);
     if (!drawRendered(doc->panoImage, pixels, stride, tw, th))
-        drawProjected(dynamic_cast<PanoramaMultiRow*>(doc), pixels, stride, tw, th);
+        drawProjected(dynamic_cast<PanoramaMultiRow*>(doc), pixels, stride, tw, th, size);
 }
 
 } // namespace cbl
