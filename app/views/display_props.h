@@ -25,7 +25,7 @@ public:
     // Document length to view length and back at the current step.
     int toView(int documentLength) const;
     int toDocument(int viewLength) const;
-    // "1:2" for step 1, "3:1" for step -2.
+    // "1:2" for step 1, "3:1" for step -2; "1:12" for 11 and every step outside -6..10.
     static QString zoomLabel(int step);
 
     // The canvas's scrollable range from the document's size at the current step.

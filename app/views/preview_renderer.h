@@ -2,6 +2,8 @@
 // The 2-D view renderer: draws the document into a canvas image. Stand-in: the working-area
 // colour with a frame for each image at its layout position.
 #include "app/views/tooltip_window.h"
+#include "common/trect.h"
+#include "engine/imaging/buffers/interpolation_mode.h"
 
 #include <QImage>
 #include <QRect>
@@ -13,6 +15,7 @@ namespace cbl {
 class PanoramaProject;
 class PanoramaBase;
 class DisplayProps;
+class RenderDestination;
 
 class PreviewRenderer {
 public:
@@ -32,6 +35,13 @@ public:
     virtual void render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect);
     void setInvalid() { invalid = true; }
     virtual void SizeUpdate(DisplayProps* props);
+
+    // A width x height picture of the whole document at area's left-top corner of dest (a
+    // 4-byte target of destWidth x destHeight): the rendered panorama, the projected images of
+    // a multi-row document, else the input images at their places. mode is not used.
+    // Stand-in: no display transform.
+    static void renderThumb(PanoramaBase* doc, _trect* area, RenderDestination* dest, int width, int height,
+                            int destWidth, int destHeight, tInterpolationMode mode = modeNearest);
 };
 
 } // namespace cbl

@@ -253,35 +253,6 @@ bool MDIChildWin::CheckTempDirSpace()
     return answer != QMessageBox::Yes;
 }
 
-void MDIChildWin::ZoomTo(int step)
-{
-    if (!displayProps)
-        return;
-    step = std::max(cbl::DisplayProps::kMinZoom, std::min(cbl::DisplayProps::kMaxZoom, step));
-    displayProps->zoomStep = step;
-    displayProps->UpdateScrollBars();
-    if (renderer)
-        renderer->setInvalid();
-    UpdateTitle();
-    if (canvas)
-        canvas->viewport()->update();
-}
-
-// The fitting steps come with the zoom; until then both keep the current step.
-void MDIChildWin::ZoomFullView()
-{
-    if (displayProps)
-        ZoomTo(displayProps->zoomStep);
-}
-
-void MDIChildWin::ZoomFullHeight()
-{
-    if (displayProps)
-        ZoomTo(displayProps->zoomStep);
-}
-
-void MDIChildWin::ScrollToOverlap(int) {}
-
 void MDIChildWin::windowStateChanged(Qt::WindowStates, Qt::WindowStates newState)
 {
     if (!(newState & Qt::WindowMaximized) && restoreSizeOnce) {

@@ -71,7 +71,7 @@ public:
     void UpdateTitle();
     bool CheckTempDirSpace();
 
-    // Zoom: step -6..11.
+    // Zoom: step -6..11; a step outside changes nothing.
     void ZoomTo(int step);
     void ZoomFullView();
     void ZoomFullHeight();
@@ -101,5 +101,11 @@ private:
     bool isMultiRow() const;
     int stage() const;
     void tabToCurrent(QWidget* page);
+    int scrollValue(bool horizontal) const;
+    void scrollTo(int x, int y);
+    // The main window's zoom box shows the step (index 14 - step).
+    void setZoomBox(int step);
+    // After a zoom change: zoom box, title, repaint, event 1710.
+    void zoomShown(int step);
     void clickFinish(bool saving);
 };

@@ -64,9 +64,19 @@ void VexoraQT::customEvent(QEvent* event)
         openProject(true);
         return;
     case cbl::events::viewChanged:
-    case cbl::events::contentChanged:
-        // The overview pictures follow when the overview draws them.
+    case cbl::events::contentChanged: {
+        // The visible part moved (1710): only the rectangle follows once one is drawn.
+        const bool moved = event->type() == cbl::events::viewChanged;
+        for (PanoPreviewThumb* thumb : {overviewThumb, PopupOverview && PopupOverview->isVisible() ? PopupOverview->thumb : nullptr}) {
+            if (!thumb)
+                continue;
+            if (moved && thumb->rectDrawn)
+                thumb->DrawViewRect();
+            else
+                thumb->Update();
+        }
         return;
+    }
     case cbl::events::askProjectType:
         if (config.showProjectDialog)
             runProjectTypeDialog();
