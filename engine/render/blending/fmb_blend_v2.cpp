@@ -504,7 +504,7 @@ void FmbBlendV2::multithreadedPreload(int stripeStart, int stripeEnd)
         if (image.diskStreamed)
             image.swapInStreamImage(true, management, image.interpolationMode);
     };
-    ComputeParallel::forInterleaved(0, int(list.size()), 0, body, nullptr, {}, -1);
+    ComputeParallel::forShared(0, int(list.size()), 0, body, nullptr, {}, -1);
 }
 
 bool FmbBlendV2::canceledNow()

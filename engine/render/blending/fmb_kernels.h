@@ -251,9 +251,10 @@ inline int workersFor(int first, int end, const _trect& region)
 inline void runTiles(const FmbTiling& tiling, int workers, const std::function<void(int)>& kernel)
 {
     const LoopBody body = [&kernel](int tile, void*) { kernel(tile); };
-    // 0: as many as the machine has.
-    ComputeParallel::forInterleaved(0, tiling.tiles, workers >= ThreadPool::pool.threadCount() ? 0 : workers, body,
-                                    nullptr);
+    // 0: as many as the machine has. The tiles of a region differ in work: each worker takes
+    // the next one as it frees up.
+    ComputeParallel::forShared(0, tiling.tiles, workers >= ThreadPool::pool.threadCount() ? 0 : workers, body,
+                               nullptr);
 }
 
 template <class Rules, class Rec> void reducePass(int first, int end, Rec& R)
