@@ -108,6 +108,7 @@ void StreamImage::init()
     modified.reset(new std::atomic<uint8_t>[numBlocks]);
     referenced.reset(new std::atomic<uint8_t>[numBlocks]);
     onDisk.assign(numBlocks, 0);
+    filling.assign(numBlocks, 0);
     blockBytes.resize(numBlocks);
     for (int b = 0; b < numBlocks; ++b) {
         const int first = b * linesPerBlock;
@@ -147,29 +148,34 @@ uint8_t* StreamImage::getLineSlow(int row, int b, bool readOnly)
     try {
         std::unique_lock<std::mutex> lock(Manager::cs);
         referenced[b] = 1;
-        if (uint8_t* line = lines[row].load()) {
+        uint8_t* line = lines[row].load();
+        // Another thread filling this block publishes it soon: wait rather than fill it twice.
+        while (!line && filling[b]) {
+            Manager::blockFilled.wait(lock);
+            line = lines[row].load();
+        }
+        if (line) {
             if (!readOnly)
                 modified[b] = 1;
             return line;
         }
         if (!onDisk[b]) {
             // A new block is made and filled without the lock, so that other threads' blocks
-            // do not wait for it; whoever publishes first wins.
+            // do not wait for it.
+            filling[b] = 1;
             lock.unlock();
             const size_t bytes = size_t(blockBytes[b]);
-            filled = allocateBlock(bytes);
-            fillBlock(filled, bytes);
+            try {
+                filled = allocateBlock(bytes);
+                fillBlock(filled, bytes);
+            } catch (...) {
+                lock.lock();
+                filling[b] = 0;
+                Manager::blockFilled.notify_all();
+                throw;
+            }
             lock.lock();
-            uint8_t* line = lines[row].load();
-            if (line || onDisk[b]) {
-                releaseBlock(filled, bytes);
-                filled = nullptr;
-            }
-            if (line) {
-                if (!readOnly)
-                    modified[b] = 1;
-                return line;
-            }
+            filling[b] = 0;
         }
         ++Manager::totalCacheMisses;
         if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
@@ -178,6 +184,7 @@ uint8_t* StreamImage::getLineSlow(int row, int b, bool readOnly)
         filled = nullptr;
         if (!readOnly)
             modified[b] = 1;
+        Manager::blockFilled.notify_all();
         return lines[row].load();
     } catch (...) {
         if (filled)

@@ -26,6 +26,7 @@ public:
     std::vector<uint8_t*> blocks;
     std::unique_ptr<std::atomic<uint8_t>[]> modified; // read by the lock-free hit
     std::vector<uint8_t> onDisk;
+    std::vector<uint8_t> filling; // a thread fills the new block outside the manager's lock
     std::unique_ptr<std::atomic<uint8_t>[]> referenced;
     int clockHand = 0;
     std::vector<int> blockBytes;
