@@ -7,7 +7,8 @@
 // set the finer phases (detection, matching, alignment, exposure, the blender's own phases,
 // the copy to memory, the JPEG write) with their wall and CPU seconds: CPU over wall is the
 // cores the phase kept busy. Arguments name the sets to run (default: all). Data from
-// VX_TEST_DATA (default: the shared data folder). --in-process leaves out the child runs;
+// VX_TEST_DATA (default: the shared data folder). --in-process leaves out the child runs,
+// --workers=N runs the in-process work on N pool workers;
 // VX_BENCH_OUTPUT_DIR names a folder that keeps each set's image as <set>.jpg.
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/format_plugins.h"
@@ -20,6 +21,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/render/blending/fmb_blend_v2.h"
 
@@ -335,6 +337,13 @@ int main(int argc, char** argv)
     QStringList wanted = QCoreApplication::arguments().mid(1);
     // --in-process: without the child runs, for side-by-side timing of the engine's phases.
     const bool inProcessOnly = wanted.removeAll(QStringLiteral("--in-process")) > 0;
+    // --workers=N: the in-process runs on a pool of N workers (the child keeps its own).
+    for (const QString& a : QStringList(wanted))
+        if (a.startsWith(QStringLiteral("--workers="))) {
+            wanted.removeAll(a);
+            cbl::ThreadPool::pool.stop();
+            cbl::ThreadPool::pool.start(std::max(a.mid(10).toInt(), 1));
+        }
     sets.erase(std::remove_if(sets.begin(), sets.end(),
                               [&](const Set& s) {
                                   return (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(s.name))) ||
@@ -374,7 +383,8 @@ int main(int argc, char** argv)
                     idle.seconds * share, child.peakMegabytes, child.peakTempMegabytes, p.width, p.height);
         finer.push_back(p);
     }
-    std::printf("workers %d (the processors this process may use)\n", QThread::idealThreadCount());
+    std::printf("workers %d in process (%d processors)\n", cbl::ThreadPool::pool.threadCount(),
+                QThread::idealThreadCount());
     for (size_t i = 0; i < sets.size(); ++i)
         printFiner(sets[i].name, finer[i]);
     cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
