@@ -164,7 +164,8 @@ void FmbBlendV2::freeLevelData(FmbV2Params& params)
 
 void FmbBlendV2::reduceExpandStripe(int first, int end, FmbV2Params& params, int level)
 {
-    fmb::reduceExpandStripe<FmbBlendV2>(first, end, params, level);
+    // The stripe pyramid is never the result pyramid: the levels' expands run together.
+    fmb::reduceExpandStripeByLevels<FmbBlendV2>(first, end, params, level);
 }
 
 void FmbBlendV2::shift(int first, int end, FmbV2Params& params, int level) { fmb::shift(first, end, params, level); }

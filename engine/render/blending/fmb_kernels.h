@@ -398,6 +398,102 @@ template <class Rules, class Params> void reduceExpandStripe(int first, int end,
     shift(lo, hi + 1, params, c + 1);
 }
 
+// The same passes as reduceExpandStripe, in another order: every level's reduce first, then the
+// expands of all levels in one parallel loop, then the merge of the coarsest level and the carry
+// rows. Only where the working levels are not the result levels: an expand then writes nothing
+// that another level's expand or any reduce reads, so the order changes no pixel.
+template <class Rules, class Params> void reduceExpandStripeByLevels(int first, int end, Params& params, int c)
+{
+    if (c < 0 || c >= int(params.levelData.size()))
+        return;
+    const int L = params.levels;
+    struct Pass {
+        int level, first, end;
+    };
+    Pass passes[32];
+    int count = 0;
+    int mergeLo = 0, mergeHi = -1;
+    // The row ranges the recursion would reach, level by level.
+    for (int k = c, f = first, e = end; count < 32;) {
+        passes[count++] = {k, f, e};
+        if (f >= e)
+            break;
+        auto& R = params.levelData[size_t(k)];
+        const int firstEven = f + (f & 1);
+        if (k < L - 2) {
+            int lo = 0, hi = -1;
+            bool any = false;
+            for (int r = firstEven; r < e; r += 2) {
+                const int j = r / 2 - 1;
+                const int top = r >= R.region.bottom + 2 ? j + 3 : j;
+                lo = any ? std::min(lo, j) : j;
+                hi = any ? std::max(hi, top) : top;
+                any = true;
+            }
+            if (!any || k + 1 >= int(params.levelData.size()))
+                break;
+            ++k;
+            f = lo;
+            e = hi + 1;
+            continue;
+        }
+        if (L >= 2 && k + 1 < L) {
+            const auto& Q = params.levelData[size_t(k + 1)];
+            bool any = false;
+            for (int r = firstEven; r < e; r += 2) {
+                if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
+                    continue;
+                const int y = r / 2 - 1;
+                mergeLo = any ? std::min(mergeLo, y) : y;
+                mergeHi = any ? std::max(mergeHi, y) : y;
+                any = true;
+            }
+        }
+        break;
+    }
+
+    for (int i = 0; i < count; ++i)
+        reducePass<Rules>(passes[i].first, passes[i].end, params.levelData[size_t(passes[i].level)]);
+
+    // The expands: one item per tile of every pass, the widest levels first.
+    int items = 0, workers = 0;
+    int firstItem[32];
+    for (int i = 0; i < count; ++i) {
+        const auto& R = params.levelData[size_t(passes[i].level)];
+        firstItem[i] = items;
+        items += R.tiling.tiles;
+        workers = std::max(workers, workersFor(passes[i].first, passes[i].end, R.region));
+    }
+    const auto expandItem = [&](int item, void*) {
+        int i = count - 1;
+        while (i > 0 && item < firstItem[i])
+            --i;
+        const auto& R = params.levelData[size_t(passes[i].level)];
+        const int tile = item - firstItem[i];
+        switch (R.stripe->pixelType) {
+        case tPixelType::pixRGBA15: expandTile<pixRGBA15, Rules>(tile, passes[i].first, passes[i].end, R, R.region); break;
+        case tPixelType::pixRGBAHalf: expandTile<pixRGBAHalf, Rules>(tile, passes[i].first, passes[i].end, R, R.region); break;
+        case tPixelType::pixRGBAFloat: expandTile<pixRGBAFloat, Rules>(tile, passes[i].first, passes[i].end, R, R.region); break;
+        default: break;
+        }
+    };
+    ComputeParallel::forShared(0, items, workers >= ThreadPool::pool.threadCount() ? 0 : workers, expandItem, nullptr);
+
+    if (L == 1) {
+        auto& R = params.levelData[size_t(c)];
+        const int lo = std::max(first, R.region.top), hi = std::min({end, R.region.bottom, R.height});
+        if (lo < hi)
+            mergeLevelRows<Rules>(R, lo, hi - 1);
+    }
+    for (int i = 0; i < count; ++i)
+        shift(passes[i].first, passes[i].end, params, passes[i].level);
+    if (mergeLo <= mergeHi) {
+        const int q = passes[count - 1].level + 1;
+        mergeLevelRows<Rules>(params.levelData[size_t(q)], mergeLo, mergeHi);
+        shift(mergeLo, mergeHi + 1, params, q);
+    }
+}
+
 // Whether the coarser level, expanded up to (not including) row K, has finished every row the
 // expansion of the finer rows [.., hi) reads.
 inline bool coarserReady(const FmbLevelData& coarse, int K, int hi)
