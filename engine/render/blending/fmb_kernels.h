@@ -343,6 +343,37 @@ template <class Rules, class Rec> void mergeLevelRows(Rec& Q, int lo, int hi)
     }
 }
 
+// Rows [lo, hi] of the next coarser level that the reduce of rows [first, end) of R reaches;
+// false for none.
+inline bool coarserRows(const FmbLevelData& R, int first, int end, int& lo, int& hi)
+{
+    bool any = false;
+    for (int r = first + (first & 1); r < end; r += 2) {
+        const int j = r / 2 - 1;
+        const int top = r >= R.region.bottom + 2 ? j + 3 : j;
+        lo = any ? std::min(lo, j) : j;
+        hi = any ? std::max(hi, top) : top;
+        any = true;
+    }
+    return any;
+}
+
+// Rows [lo, hi] of the coarsest level Q that rows [first, end) of the level below complete;
+// false for none.
+inline bool coarsestRows(const FmbLevelData& Q, int first, int end, int& lo, int& hi)
+{
+    bool any = false;
+    for (int r = first + (first & 1); r < end; r += 2) {
+        if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
+            continue;
+        const int y = r / 2 - 1;
+        lo = any ? std::min(lo, y) : y;
+        hi = any ? std::max(hi, y) : y;
+        any = true;
+    }
+    return any;
+}
+
 // Rows [first, end) of level c up through the pyramid: reduce into level c + 1, expand back
 // with the level's laplace, carry rows, then the coarser rows now complete; the coarsest
 // level is merged into the result as it is.
@@ -364,35 +395,16 @@ template <class Rules, class Params> void reduceExpandStripe(int first, int end,
     if (first >= end)
         return;
 
-    const int firstEven = first + (first & 1);
+    int lo = 0, hi = -1;
     if (c < L - 2) {
-        int lo = 0, hi = -1;
-        bool any = false;
-        for (int r = firstEven; r < end; r += 2) {
-            const int j = r / 2 - 1;
-            const int top = r >= R.region.bottom + 2 ? j + 3 : j;
-            lo = any ? std::min(lo, j) : j;
-            hi = any ? std::max(hi, top) : top;
-            any = true;
-        }
-        if (any)
+        if (coarserRows(R, first, end, lo, hi))
             reduceExpandStripe<Rules>(lo, hi + 1, params, c + 1);
         return;
     }
     if (L < 2 || c + 1 >= L)
         return;
     auto& Q = params.levelData[size_t(c + 1)];
-    int lo = 0, hi = -1;
-    bool any = false;
-    for (int r = firstEven; r < end; r += 2) {
-        if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
-            continue;
-        const int y = r / 2 - 1;
-        lo = any ? std::min(lo, y) : y;
-        hi = any ? std::max(hi, y) : y;
-        any = true;
-    }
-    if (!any)
+    if (!coarsestRows(Q, first, end, lo, hi))
         return;
     mergeLevelRows<Rules>(Q, lo, hi);
     shift(lo, hi + 1, params, c + 1);
@@ -418,37 +430,17 @@ template <class Rules, class Params> void reduceExpandStripeByLevels(int first, 
         passes[count++] = {k, f, e};
         if (f >= e)
             break;
-        auto& R = params.levelData[size_t(k)];
-        const int firstEven = f + (f & 1);
         if (k < L - 2) {
             int lo = 0, hi = -1;
-            bool any = false;
-            for (int r = firstEven; r < e; r += 2) {
-                const int j = r / 2 - 1;
-                const int top = r >= R.region.bottom + 2 ? j + 3 : j;
-                lo = any ? std::min(lo, j) : j;
-                hi = any ? std::max(hi, top) : top;
-                any = true;
-            }
-            if (!any || k + 1 >= int(params.levelData.size()))
+            if (!coarserRows(params.levelData[size_t(k)], f, e, lo, hi) || k + 1 >= int(params.levelData.size()))
                 break;
             ++k;
             f = lo;
             e = hi + 1;
             continue;
         }
-        if (L >= 2 && k + 1 < L) {
-            const auto& Q = params.levelData[size_t(k + 1)];
-            bool any = false;
-            for (int r = firstEven; r < e; r += 2) {
-                if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
-                    continue;
-                const int y = r / 2 - 1;
-                mergeLo = any ? std::min(mergeLo, y) : y;
-                mergeHi = any ? std::max(mergeHi, y) : y;
-                any = true;
-            }
-        }
+        if (L >= 2 && k + 1 < L)
+            coarsestRows(params.levelData[size_t(k + 1)], f, e, mergeLo, mergeHi); // none: stays empty
         break;
     }
 
