@@ -7,7 +7,9 @@
 // set the finer phases (detection, matching, alignment, exposure, the blender's own phases,
 // the copy to memory, the JPEG write) with their wall and CPU seconds: CPU over wall is the
 // cores the phase kept busy. Arguments name the sets to run (default: all). Data from
-// VX_TEST_DATA (default: the shared data folder).
+// VX_TEST_DATA (default: the shared data folder). --in-process leaves out the child runs,
+// --workers=N runs the in-process work on N pool workers;
+// VX_BENCH_OUTPUT_DIR names a folder that keeps each set's image as <set>.jpg.
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/host_callbacks.h"
@@ -19,6 +21,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/render/blending/fmb_blend_v2.h"
 
@@ -177,6 +180,7 @@ int findMark(const wchar_t* text, int from)
 struct Phases {
     double load = 0, align = 0, render = 0, encode = 0;
     int width = 0, height = 0;
+    size_t batches = 0; // the blender's batches of images that do not overlap
     std::vector<Span> finer;
     double total() const { return load + align + render + encode; }
 };
@@ -249,6 +253,7 @@ Phases runInProcess(std::vector<std::wstring> files, const cmdParameters& params
     const int blendMark = findMark(L"Überblenden/Rendern...", renderFrom);
     const Stamp blendStart = blendMark >= 0 ? g_marks[size_t(blendMark)].second : aligned;
     const cbl::VXRenderer::FmbBlendV2::Timings& t = cbl::VXRenderer::FmbBlendV2::lastTimings;
+    p.batches = t.batches;
     p.finer.push_back(spanOf("render set-up", aligned, blendStart));
     p.finer.push_back({"blend: source loading", t.preload, t.preloadCpu});
     p.finer.push_back({"blend: render path (draw)", t.draw, t.drawCpu});
@@ -268,7 +273,7 @@ void printFiner(const char* set, const Phases& p)
         wall += s.wall;
         cpu += s.cpu;
     }
-    std::printf("%s, phase by phase (cores busy: CPU over wall)\n", set);
+    std::printf("%s, phase by phase (cores busy: CPU over wall; %zu blend batches)\n", set, p.batches);
     std::printf("  %-30s %8s %6s %8s %6s\n", "phase", "wall s", "%", "CPU s", "cores");
     for (const Span& s : p.finer)
         std::printf("  %-30s %8.2f %5.1f%% %8.2f %6.2f\n", s.name, s.wall, wall > 0 ? 100.0 * s.wall / wall : 0.0,
@@ -330,6 +335,15 @@ int main(int argc, char** argv)
     sets[2].params.scale = 0.5;
     sets[2].params.full360 = true;
     QStringList wanted = QCoreApplication::arguments().mid(1);
+    // --in-process: without the child runs, for side-by-side timing of the engine's phases.
+    const bool inProcessOnly = wanted.removeAll(QStringLiteral("--in-process")) > 0;
+    // --workers=N: the in-process runs on a pool of N workers (the child keeps its own).
+    for (const QString& a : QStringList(wanted))
+        if (a.startsWith(QStringLiteral("--workers="))) {
+            wanted.removeAll(a);
+            cbl::ThreadPool::pool.stop();
+            cbl::ThreadPool::pool.start(std::max(a.mid(10).toInt(), 1));
+        }
     sets.erase(std::remove_if(sets.begin(), sets.end(),
                               [&](const Set& s) {
                                   return (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(s.name))) ||
@@ -337,7 +351,7 @@ int main(int argc, char** argv)
                               }),
                sets.end());
 
-    const ChildRun idle = runChild(root.path() + "/idle", {"-x"});
+    const ChildRun idle = inProcessOnly ? ChildRun{} : runChild(root.path() + "/idle", {"-x"});
     std::printf("start-up and shut-down alone (vexora -x): %.2f s, peak %.0f MB\n", idle.seconds, idle.peakMegabytes);
     // shell: the child's wall time less the phases in process; -x %: start-up and shut-down
     // alone against the run's wall time (the two estimates of the shell's share).
@@ -346,12 +360,22 @@ int main(int argc, char** argv)
     std::vector<Phases> finer;
     for (Set& s : sets) {
         const QString folder = root.path() + "/" + s.name;
-        const ChildRun child = runChild(folder, QStringList{"-pA", "-pR"} + s.options +
-                                                     QStringList{"-o", folder + "/out.jpg", "-x"} + s.files);
+        QDir().mkpath(folder);
+        const ChildRun child = inProcessOnly ? ChildRun{}
+                                             : runChild(folder, QStringList{"-pA", "-pR"} + s.options +
+                                                                    QStringList{"-o", folder + "/out.jpg", "-x"} +
+                                                                    s.files);
         std::vector<std::wstring> files;
         for (const QString& f : s.files)
             files.push_back(f.toStdWString());
         const Phases p = runInProcess(files, s.params, folder + "/in-process.jpg");
+        // VX_BENCH_OUTPUT_DIR keeps each set's image, to compare builds byte for byte.
+        const QString keep = QString::fromLocal8Bit(qgetenv("VX_BENCH_OUTPUT_DIR"));
+        if (!keep.isEmpty()) {
+            const QString kept = keep + "/" + s.name + ".jpg";
+            QFile::remove(kept);
+            QFile::copy(folder + "/in-process.jpg", kept);
+        }
         const double shell = std::max(0.0, child.seconds - p.total());
         const double share = child.seconds > 0 ? 100.0 / child.seconds : 0.0;
         std::printf("%-7s %6d %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.1f%% %5.1f%% %8.0f %9.1f   (%d x %d)\n",
@@ -359,7 +383,8 @@ int main(int argc, char** argv)
                     idle.seconds * share, child.peakMegabytes, child.peakTempMegabytes, p.width, p.height);
         finer.push_back(p);
     }
-    std::printf("workers %d (the processors this process may use)\n", QThread::idealThreadCount());
+    std::printf("workers %d in process (%d processors)\n", cbl::ThreadPool::pool.threadCount(),
+                QThread::idealThreadCount());
     for (size_t i = 0; i < sets.size(); ++i)
         printFiner(sets[i].name, finer[i]);
     cbl::VXRenderer::DiskStreamImgManager::initialize(L"");

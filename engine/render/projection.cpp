@@ -258,8 +258,8 @@ void Projection::renderTiles()
     LoopProgress report;
     if (progress)
         report = [this](int done, int) { progress(p_start + done, p_end); };
-    ComputeParallel::forInterleaved(0, n, 0, body, nullptr, report,
-                                    progress ? kProgressEveryJobs : 0);
+    // Tiles hold different amounts of image: each worker takes the next one as it frees up.
+    ComputeParallel::forShared(0, n, 0, body, nullptr, report, progress ? kProgressEveryJobs : 0);
     doneTiles += n;
     pendingJobs = 0;
 }

@@ -77,7 +77,7 @@ void RenderImage::copyFields(const RenderImage& other)
     listIndex = other.listIndex;
     inputSize = other.inputSize;
     imageData = other.imageData;
-    lastRowUsed = other.lastRowUsed;
+    lastRowUsed.store(other.lastRowUsed.load(std::memory_order_relaxed), std::memory_order_relaxed);
     outputBounds = other.outputBounds;
     colorManagement = other.colorManagement;
     featherAlpha = other.featherAlpha;
@@ -104,7 +104,7 @@ void RenderImage::takeFields(RenderImage& other)
     rowSamplerFloat = other.rowSamplerFloat;
     diskStreamed = other.diskStreamed;
     listIndex = other.listIndex;
-    lastRowUsed = other.lastRowUsed;
+    lastRowUsed.store(other.lastRowUsed.load(std::memory_order_relaxed), std::memory_order_relaxed);
     outputBounds = other.outputBounds;
     inputImage = other.inputImage;
     inputSize = other.inputSize;

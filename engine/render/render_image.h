@@ -39,7 +39,9 @@ public:
     RowSampler<pixRGBAFloat> rowSamplerFloat = nullptr;
     bool diskStreamed = false;
     int32_t listIndex = -1;
-    int32_t lastRowUsed = -1; // negative: the stream copy has not been sampled yet
+    // Negative: the stream copy has not been sampled yet. Raised by every worker that samples it,
+    // without a lock; read once the stripe's lines are done.
+    std::atomic<int32_t> lastRowUsed{-1};
     _trect outputBounds{-1, -1, -1, -1};
     InputImage* inputImage = nullptr;  // not owned
     tInputSize inputSize = 2;

@@ -158,13 +158,7 @@ void RenderImage::buildStreamImage(bool feather, ColorManagement* management, tI
             stream->init();
             stream->codingUnit = stream->bytesPerPixel;
             VXRenderer::DiskStreamImgManager::registerImage(stream.get());
-            const size_t bytes = size_t(image->width) * size_t(image->bytesPerPixel);
-            for (int32_t y = 0; y < image->height; ++y) {
-                uint8_t* line = stream->getLine(y, false);
-                if (line)
-                    std::memcpy(line, image->rows[y], bytes);
-                stream->unlockLine(y);
-            }
+            stream->copyIn(image->rows, size_t(image->width) * size_t(image->bytesPerPixel));
         }
     } catch (const std::exception&) {
         built = false; // no memory, or no stream store to register with
@@ -179,10 +173,7 @@ void RenderImage::buildStreamImage(bool feather, ColorManagement* management, tI
     }
     stream->mode = mode;
     ownsStream = true;
-    {
-        std::lock_guard<std::mutex> lock(Multithreading::csn[1]); // samplers raise it meanwhile
-        lastRowUsed = -100;
-    }
+    lastRowUsed.store(-100, std::memory_order_relaxed);
     streamImage.store(stream.release(), std::memory_order_release);
 }
 

@@ -255,9 +255,9 @@ void RenderPath::mapLine(int image, int row, int x0, int x1, _t2DR* coords, void
     rows.release();
     destination->unlockLine(destinationRow);
     if (sampled && img.diskStreamed) {
-        std::lock_guard<std::mutex> lock(Multithreading::csn[1]);
-        if (img.lastRowUsed < row)
-            img.lastRowUsed = row;
+        int32_t last = img.lastRowUsed.load(std::memory_order_relaxed);
+        while (last < row && !img.lastRowUsed.compare_exchange_weak(last, row, std::memory_order_relaxed)) {
+        }
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 thread_local ParallelLoop* threadLoop = nullptr;
 
-enum class Split { Interleaved, Blocks };
+enum class Split { Interleaved, Blocks, Shared };
 
 int blockSizeFor(int first, int last, int workers)
 {
@@ -46,6 +46,15 @@ void runWorkerShare(ParallelLoop& loop, int k)
     const LoopBody& body = loop.body;
     void* const userData = loop.userData;
     const int step = loop.progressStep;
+    if (split == Split::Shared) {
+        for (int64_t i = loop.nextIndex.fetch_add(1, std::memory_order_relaxed); i < end;
+             i = loop.nextIndex.fetch_add(1, std::memory_order_relaxed)) {
+            if (step >= 1 && (loop.progress.done.fetch_add(1, std::memory_order_relaxed) + 1) % step == 0)
+                loop.progress.wakeCaller();
+            body(static_cast<int>(i), userData);
+        }
+        return;
+    }
     if (step < 1) {
         for (int64_t i = begin; i < end; i += stride)
             body(static_cast<int>(i), userData);
@@ -175,7 +184,7 @@ ParallelLoop::ParallelLoop(int first, int last, int workers, const LoopBody& bod
     : first(first), last(last), workers(workers), progressStep(progressStep),
       blockSize(blockSizeFor(first, last, workers)),
       progress(workers, static_cast<int>(std::min<int64_t>(int64_t(last) - first, INT32_MAX)), progress),
-      body(body), userData(userData)
+      body(body), userData(userData), nextIndex(first)
 {
 }
 
@@ -189,6 +198,12 @@ void ComputeParallel::forBlocks(int first, int last, int threads, const LoopBody
                                 const LoopProgress& progress, int progressStep)
 {
     runLoop<Split::Blocks>(first, last, threads, body, userData, progress, progressStep);
+}
+
+void ComputeParallel::forShared(int first, int last, int threads, const LoopBody& body, void* userData,
+                                const LoopProgress& progress, int progressStep)
+{
+    runLoop<Split::Shared>(first, last, threads, body, userData, progress, progressStep);
 }
 
 ParallelLoop* ComputeParallel::currentLoop()

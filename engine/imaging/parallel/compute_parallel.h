@@ -49,6 +49,7 @@ struct ParallelLoop {
     const LoopBody& body;
     void* const userData;
     std::exception_ptr failure; // first exception of a body, guarded by mutex
+    std::atomic<int64_t> nextIndex; // the next index a worker of a shared loop takes
 };
 
 class ComputeParallel {
@@ -60,6 +61,11 @@ public:
                                const LoopProgress& progress = {}, int progressStep = 0);
     // The same, but worker k takes one contiguous block of the range.
     static void forBlocks(int first, int last, int threads, const LoopBody& body, void* userData,
+                          const LoopProgress& progress = {}, int progressStep = 0);
+
+    // The same, but each worker takes the next index not yet taken as it frees up: for items of
+    // unequal work, or a busy machine where a worker may lose its core for a while.
+    static void forShared(int first, int last, int threads, const LoopBody& body, void* userData,
                           const LoopProgress& progress = {}, int progressStep = 0);
 
     // The loop whose items the calling thread runs; null outside parallel bodies.

@@ -15,6 +15,7 @@ std::atomic<int> DiskStreamImgManager::allowedBlocksInMemory{0};
 uint8_t* DiskStreamImgManager::rleBuffer = nullptr;
 std::wstring DiskStreamImgManager::tempfilepath;
 std::mutex DiskStreamImgManager::cs;
+std::condition_variable DiskStreamImgManager::blockFilled;
 bool DiskStreamImgManager::initialized = false;
 std::atomic<int64_t> DiskStreamImgManager::totalCacheMisses{0};
 std::atomic<int64_t> DiskStreamImgManager::totalSwappedIn{0};

@@ -2,6 +2,7 @@
 // Registry and shared memory budget of all stream images, with the image clock that picks
 // which image gives up a block next.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -26,6 +27,7 @@ public:
     static uint8_t* rleBuffer;
     static std::wstring tempfilepath;
     static std::mutex cs; // the registry and every swap-in and eviction
+    static std::condition_variable blockFilled; // with cs: a block filled outside it is published
     static bool initialized;
 
     // Counters, reset by initialize.

@@ -4,6 +4,7 @@
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/rle_codec.h"
 #include "engine/imaging/stream/swap_file.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -31,6 +32,9 @@ uint8_t* allocateBlock(size_t bytes)
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
+    // Every byte of a block is written when it comes in: large pages fault it in with a
+    // fraction of the faults. Only a hint; without it the block works the same.
+    ::madvise(p, bytes, MADV_HUGEPAGE);
     return static_cast<uint8_t*>(p);
 }
 
@@ -104,6 +108,7 @@ void StreamImage::init()
     modified.reset(new std::atomic<uint8_t>[numBlocks]);
     referenced.reset(new std::atomic<uint8_t>[numBlocks]);
     onDisk.assign(numBlocks, 0);
+    filling.assign(numBlocks, 0);
     blockBytes.resize(numBlocks);
     for (int b = 0; b < numBlocks; ++b) {
         const int first = b * linesPerBlock;
@@ -139,53 +144,78 @@ int StreamImage::lockCountSum(int block) const
 
 uint8_t* StreamImage::getLineSlow(int row, int b, bool readOnly)
 {
+    uint8_t* filled = nullptr;
     try {
-        std::lock_guard<std::mutex> lock(Manager::cs);
+        std::unique_lock<std::mutex> lock(Manager::cs);
         referenced[b] = 1;
-        if (uint8_t* line = lines[row].load()) {
+        uint8_t* line = lines[row].load();
+        // Another thread filling this block publishes it soon: wait rather than fill it twice.
+        while (!line && filling[b]) {
+            Manager::blockFilled.wait(lock);
+            line = lines[row].load();
+        }
+        if (line) {
             if (!readOnly)
                 modified[b] = 1;
             return line;
         }
+        if (!onDisk[b]) {
+            // A new block is made and filled without the lock, so that other threads' blocks
+            // do not wait for it.
+            filling[b] = 1;
+            lock.unlock();
+            const size_t bytes = size_t(blockBytes[b]);
+            try {
+                filled = allocateBlock(bytes);
+                fillBlock(filled, bytes);
+            } catch (...) {
+                lock.lock();
+                filling[b] = 0;
+                Manager::blockFilled.notify_all();
+                throw;
+            }
+            lock.lock();
+            filling[b] = 0;
+        }
         ++Manager::totalCacheMisses;
         if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
             ++Manager::overBudgetLoads;
-        loadBlock(b);
+        loadBlock(b, filled);
+        filled = nullptr;
         if (!readOnly)
             modified[b] = 1;
+        Manager::blockFilled.notify_all();
         return lines[row].load();
     } catch (...) {
+        if (filled)
+            releaseBlock(filled, size_t(blockBytes[b]));
         lockCount(threadPoolSlot, b).fetch_sub(1);
         throw;
     }
 }
 
-void StreamImage::loadBlock(int b)
+void StreamImage::loadBlock(int b, uint8_t* filled)
 {
-    blocks[b] = allocateBlock(size_t(blockBytes[b]));
+    blocks[b] = filled ? filled : allocateBlock(size_t(blockBytes[b]));
     ++residentBlocks;
     const int resident = ++Manager::numBlocksInMemory;
     int peak = Manager::peakBlocksInMemory.load();
     while (resident > peak && !Manager::peakBlocksInMemory.compare_exchange_weak(peak, resident)) {
     }
-    if (onDisk[b]) {
-        if (readSlot(b)) {
-            ++Manager::totalSwappedIn;
-        } else {
-            fillBlock(b);
+    const bool fromSlot = !filled && onDisk[b];
+    if (fromSlot && readSlot(b)) {
+        ++Manager::totalSwappedIn;
+    } else if (!filled) {
+        fillBlock(blocks[b], size_t(blockBytes[b]));
+        if (fromSlot)
             noteSwapFailure();
-        }
-    } else {
-        fillBlock(b);
     }
     modified[b] = 0;
     publishLines(b, blocks[b]);
 }
 
-void StreamImage::fillBlock(int b)
+void StreamImage::fillBlock(uint8_t* base, size_t bytes) const
 {
-    uint8_t* base = blocks[b];
-    const size_t bytes = size_t(blockBytes[b]);
     uint8_t pixel[16];
     if (!fillPixelFor(pixelType, fillMode, pixel)) {
         std::memset(base, 0, bytes); // no defined fill: never hand out heap garbage
@@ -234,10 +264,45 @@ void StreamImage::refill()
     for (int b = 0; b < numBlocks; ++b) {
         onDisk[b] = 0;
         if (blocks[b]) {
-            fillBlock(b);
+            fillBlock(blocks[b], size_t(blockBytes[b]));
             // Unmodified again: the next writer takes the slow path once and marks it.
             modified[b] = 0;
         }
+    }
+}
+
+void StreamImage::copyIn(const uint8_t* const* source, size_t lineBytes)
+{
+    const size_t used = std::min(lineBytes, size_t(width) * size_t(bytesPerPixel));
+    for (int b = 0; b < numBlocks; ++b) {
+        const size_t bytes = size_t(blockBytes[b]);
+        uint8_t* base = allocateBlock(bytes);
+        const int first = b * linesPerBlock;
+        const int count = int(bytes / lineStride);
+        for (int i = 0; i < count; ++i) {
+            uint8_t* line = base + size_t(i) * lineStride;
+            std::memcpy(line, source[first + i], used);
+            std::memset(line + used, 0, lineStride - used);
+        }
+        std::lock_guard<std::mutex> lock(Manager::cs);
+        if (blocks[b]) {
+            releaseBlock(blocks[b], bytes);
+            --residentBlocks;
+            --Manager::numBlocksInMemory;
+        }
+        ++Manager::totalCacheMisses;
+        if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
+            ++Manager::overBudgetLoads;
+        blocks[b] = base;
+        ++residentBlocks;
+        const int resident = ++Manager::numBlocksInMemory;
+        int peak = Manager::peakBlocksInMemory.load();
+        while (resident > peak && !Manager::peakBlocksInMemory.compare_exchange_weak(peak, resident)) {
+        }
+        onDisk[b] = 0;
+        modified[b] = 1;
+        referenced[b] = 1;
+        publishLines(b, base);
     }
 }
 

@@ -26,6 +26,7 @@ public:
     std::vector<uint8_t*> blocks;
     std::unique_ptr<std::atomic<uint8_t>[]> modified; // read by the lock-free hit
     std::vector<uint8_t> onDisk;
+    std::vector<uint8_t> filling; // a thread fills the new block outside the manager's lock
     std::unique_ptr<std::atomic<uint8_t>[]> referenced;
     int clockHand = 0;
     std::vector<int> blockBytes;
@@ -71,6 +72,10 @@ public:
     // cleared again and again, which would otherwise give their memory back and fault it in anew.
     // Callers hold no line of the image.
     void refill();
+    // Every line from source (lineBytes each, at most the line's width): the blocks are made
+    // without their fill, since every line is written, and only published under the lock.
+    // For a new image; callers hold no line of it.
+    void copyIn(const uint8_t* const* source, size_t lineBytes);
     // Takes block b out of memory, writing it first when modified. False when the write
     // failed: the block then stays resident and modified.
     bool swapOut(int block);
@@ -86,8 +91,9 @@ public:
 private:
     std::atomic<int32_t>& lockCount(int slot, int block) { return lockCounts[size_t(slot) * lockRowStride + block]; }
     uint8_t* getLineSlow(int row, int block, bool readOnly);
-    void loadBlock(int block);
-    void fillBlock(int block);
+    // Brings block in, from its slot or with the fill; filled: a block already filled, taken over.
+    void loadBlock(int block, uint8_t* filled = nullptr);
+    void fillBlock(uint8_t* base, size_t bytes) const;
     void publishLines(int block, uint8_t* base);
     bool detachLines(int block);
     bool writeSlot(int block);

@@ -164,7 +164,8 @@ void FmbBlendV2::freeLevelData(FmbV2Params& params)
 
 void FmbBlendV2::reduceExpandStripe(int first, int end, FmbV2Params& params, int level)
 {
-    fmb::reduceExpandStripe<FmbBlendV2>(first, end, params, level);
+    // The stripe pyramid is never the result pyramid: the levels' expands run together.
+    fmb::reduceExpandStripeByLevels<FmbBlendV2>(first, end, params, level);
 }
 
 void FmbBlendV2::shift(int first, int end, FmbV2Params& params, int level) { fmb::shift(first, end, params, level); }
@@ -504,7 +505,7 @@ void FmbBlendV2::multithreadedPreload(int stripeStart, int stripeEnd)
         if (image.diskStreamed)
             image.swapInStreamImage(true, management, image.interpolationMode);
     };
-    ComputeParallel::forInterleaved(0, int(list.size()), 0, body, nullptr, {}, -1);
+    ComputeParallel::forShared(0, int(list.size()), 0, body, nullptr, {}, -1);
 }
 
 bool FmbBlendV2::canceledNow()

@@ -251,9 +251,10 @@ inline int workersFor(int first, int end, const _trect& region)
 inline void runTiles(const FmbTiling& tiling, int workers, const std::function<void(int)>& kernel)
 {
     const LoopBody body = [&kernel](int tile, void*) { kernel(tile); };
-    // 0: as many as the machine has.
-    ComputeParallel::forInterleaved(0, tiling.tiles, workers >= ThreadPool::pool.threadCount() ? 0 : workers, body,
-                                    nullptr);
+    // 0: as many as the machine has. The tiles of a region differ in work: each worker takes
+    // the next one as it frees up.
+    ComputeParallel::forShared(0, tiling.tiles, workers >= ThreadPool::pool.threadCount() ? 0 : workers, body,
+                               nullptr);
 }
 
 template <class Rules, class Rec> void reducePass(int first, int end, Rec& R)
@@ -342,6 +343,37 @@ template <class Rules, class Rec> void mergeLevelRows(Rec& Q, int lo, int hi)
     }
 }
 
+// Rows [lo, hi] of the next coarser level that the reduce of rows [first, end) of R reaches;
+// false for none.
+inline bool coarserRows(const FmbLevelData& R, int first, int end, int& lo, int& hi)
+{
+    bool any = false;
+    for (int r = first + (first & 1); r < end; r += 2) {
+        const int j = r / 2 - 1;
+        const int top = r >= R.region.bottom + 2 ? j + 3 : j;
+        lo = any ? std::min(lo, j) : j;
+        hi = any ? std::max(hi, top) : top;
+        any = true;
+    }
+    return any;
+}
+
+// Rows [lo, hi] of the coarsest level Q that rows [first, end) of the level below complete;
+// false for none.
+inline bool coarsestRows(const FmbLevelData& Q, int first, int end, int& lo, int& hi)
+{
+    bool any = false;
+    for (int r = first + (first & 1); r < end; r += 2) {
+        if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
+            continue;
+        const int y = r / 2 - 1;
+        lo = any ? std::min(lo, y) : y;
+        hi = any ? std::max(hi, y) : y;
+        any = true;
+    }
+    return any;
+}
+
 // Rows [first, end) of level c up through the pyramid: reduce into level c + 1, expand back
 // with the level's laplace, carry rows, then the coarser rows now complete; the coarsest
 // level is merged into the result as it is.
@@ -363,38 +395,95 @@ template <class Rules, class Params> void reduceExpandStripe(int first, int end,
     if (first >= end)
         return;
 
-    const int firstEven = first + (first & 1);
+    int lo = 0, hi = -1;
     if (c < L - 2) {
-        int lo = 0, hi = -1;
-        bool any = false;
-        for (int r = firstEven; r < end; r += 2) {
-            const int j = r / 2 - 1;
-            const int top = r >= R.region.bottom + 2 ? j + 3 : j;
-            lo = any ? std::min(lo, j) : j;
-            hi = any ? std::max(hi, top) : top;
-            any = true;
-        }
-        if (any)
+        if (coarserRows(R, first, end, lo, hi))
             reduceExpandStripe<Rules>(lo, hi + 1, params, c + 1);
         return;
     }
     if (L < 2 || c + 1 >= L)
         return;
     auto& Q = params.levelData[size_t(c + 1)];
-    int lo = 0, hi = -1;
-    bool any = false;
-    for (int r = firstEven; r < end; r += 2) {
-        if (!(Q.region.top < r / 2 && r / 2 <= Q.region.bottom))
-            continue;
-        const int y = r / 2 - 1;
-        lo = any ? std::min(lo, y) : y;
-        hi = any ? std::max(hi, y) : y;
-        any = true;
-    }
-    if (!any)
+    if (!coarsestRows(Q, first, end, lo, hi))
         return;
     mergeLevelRows<Rules>(Q, lo, hi);
     shift(lo, hi + 1, params, c + 1);
+}
+
+// The same passes as reduceExpandStripe, in another order: every level's reduce first, then the
+// expands of all levels in one parallel loop, then the merge of the coarsest level and the carry
+// rows. Only where the working levels are not the result levels: an expand then writes nothing
+// that another level's expand or any reduce reads, so the order changes no pixel.
+template <class Rules, class Params> void reduceExpandStripeByLevels(int first, int end, Params& params, int c)
+{
+    if (c < 0 || c >= int(params.levelData.size()))
+        return;
+    const int L = params.levels;
+    struct Pass {
+        int level, first, end;
+    };
+    Pass passes[32];
+    int count = 0;
+    int mergeLo = 0, mergeHi = -1;
+    // The row ranges the recursion would reach, level by level.
+    for (int k = c, f = first, e = end; count < 32;) {
+        passes[count++] = {k, f, e};
+        if (f >= e)
+            break;
+        if (k < L - 2) {
+            int lo = 0, hi = -1;
+            if (!coarserRows(params.levelData[size_t(k)], f, e, lo, hi) || k + 1 >= int(params.levelData.size()))
+                break;
+            ++k;
+            f = lo;
+            e = hi + 1;
+            continue;
+        }
+        if (L >= 2 && k + 1 < L)
+            coarsestRows(params.levelData[size_t(k + 1)], f, e, mergeLo, mergeHi); // none: stays empty
+        break;
+    }
+
+    for (int i = 0; i < count; ++i)
+        reducePass<Rules>(passes[i].first, passes[i].end, params.levelData[size_t(passes[i].level)]);
+
+    // The expands: one item per tile of every pass, the widest levels first.
+    int items = 0, workers = 0;
+    int firstItem[32];
+    for (int i = 0; i < count; ++i) {
+        const auto& R = params.levelData[size_t(passes[i].level)];
+        firstItem[i] = items;
+        items += R.tiling.tiles;
+        workers = std::max(workers, workersFor(passes[i].first, passes[i].end, R.region));
+    }
+    const auto expandItem = [&](int item, void*) {
+        int i = count - 1;
+        while (i > 0 && item < firstItem[i])
+            --i;
+        const auto& R = params.levelData[size_t(passes[i].level)];
+        const int tile = item - firstItem[i];
+        switch (R.stripe->pixelType) {
+        case tPixelType::pixRGBA15: expandTile<pixRGBA15, Rules>(tile, passes[i].first, passes[i].end, R, R.region); break;
+        case tPixelType::pixRGBAHalf: expandTile<pixRGBAHalf, Rules>(tile, passes[i].first, passes[i].end, R, R.region); break;
+        case tPixelType::pixRGBAFloat: expandTile<pixRGBAFloat, Rules>(tile, passes[i].first, passes[i].end, R, R.region); break;
+        default: break;
+        }
+    };
+    ComputeParallel::forShared(0, items, workers >= ThreadPool::pool.threadCount() ? 0 : workers, expandItem, nullptr);
+
+    if (L == 1) {
+        auto& R = params.levelData[size_t(c)];
+        const int lo = std::max(first, R.region.top), hi = std::min({end, R.region.bottom, R.height});
+        if (lo < hi)
+            mergeLevelRows<Rules>(R, lo, hi - 1);
+    }
+    for (int i = 0; i < count; ++i)
+        shift(passes[i].first, passes[i].end, params, passes[i].level);
+    if (mergeLo <= mergeHi) {
+        const int q = passes[count - 1].level + 1;
+        mergeLevelRows<Rules>(params.levelData[size_t(q)], mergeLo, mergeHi);
+        shift(mergeLo, mergeHi + 1, params, q);
+    }
 }
 
 // Whether the coarser level, expanded up to (not including) row K, has finished every row the

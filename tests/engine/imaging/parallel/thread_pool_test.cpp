@@ -135,9 +135,30 @@ TEST_F(ThreadPoolTest, DistributesItemsOverWorkers)
     }
 }
 
+// A worker held up on one item leaves the rest to the others: the held item waits for all of them.
+TEST_F(ThreadPoolTest, SharedLoopHandsItemsToFreeWorkers)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int others = 0;
+    bool allOthersDone = false;
+    ComputeParallel::forShared(0, 12, 2, [&](int i, void*) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (i == 0) {
+            allOthersDone = changed.wait_for(lock, kPatience, [&] { return others == 11; });
+            return;
+        }
+        ++others;
+        changed.notify_all();
+    }, nullptr);
+    EXPECT_TRUE(allOthersDone);
+    EXPECT_EQ(others, 11);
+}
+
 TEST_F(ThreadPoolTest, EveryIndexOnceWithOffsetRangeAndManyThreads)
 {
-    for (LoopFunction loop : {LoopFunction(ComputeParallel::forInterleaved), LoopFunction(ComputeParallel::forBlocks)}) {
+    for (LoopFunction loop : {LoopFunction(ComputeParallel::forInterleaved), LoopFunction(ComputeParallel::forBlocks),
+                               LoopFunction(ComputeParallel::forShared)}) {
         constexpr int kFirst = -7;
         constexpr int kLast = 993;
         std::vector<std::atomic<int>> hits(kLast - kFirst);
@@ -160,7 +181,8 @@ TEST_F(ThreadPoolTest, EveryIndexOnceWithOffsetRangeAndManyThreads)
 TEST_F(ThreadPoolTest, SerialRunsOnCaller)
 {
     const auto caller = std::this_thread::get_id();
-    for (LoopFunction loop : {LoopFunction(ComputeParallel::forInterleaved), LoopFunction(ComputeParallel::forBlocks)}) {
+    for (LoopFunction loop : {LoopFunction(ComputeParallel::forInterleaved), LoopFunction(ComputeParallel::forBlocks),
+                               LoopFunction(ComputeParallel::forShared)}) {
         int calls = 0;
         loop(5, 5, 4, [&](int, void*) { ++calls; }, nullptr, [&](int, int) { ++calls; }, 1);
         loop(5, 3, 4, [&](int, void*) { ++calls; }, nullptr, [&](int, int) { ++calls; }, 1);
@@ -252,12 +274,13 @@ TEST(ThreadPoolWithoutWorkers, LoopRunsSeriallyAndReturns)
         // round 0: the pool was never started; round 1: started and stopped again
         std::atomic<int> items{0};
         std::atomic<int> wrongThread{0};
-        for (LoopFunction loop : {LoopFunction(ComputeParallel::forInterleaved), LoopFunction(ComputeParallel::forBlocks)})
+        for (LoopFunction loop : {LoopFunction(ComputeParallel::forInterleaved), LoopFunction(ComputeParallel::forBlocks),
+                               LoopFunction(ComputeParallel::forShared)})
             loop(0, 20, 4, [&](int, void*) {
                 ++items;
                 wrongThread += std::this_thread::get_id() != caller;
             }, nullptr, {}, 0);
-        EXPECT_EQ(items.load(), 40) << "round " << round;
+        EXPECT_EQ(items.load(), 60) << "round " << round;
         EXPECT_EQ(wrongThread.load(), 0);
         ThreadPool::pool.start(2);
         ThreadPool::pool.stop();
