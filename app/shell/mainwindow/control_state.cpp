@@ -125,6 +125,10 @@ bool VexoraQT::followWindowChange(MDIChildWin* window)
         lastActiveWindow = nullptr; // closed since
     if (window == lastActiveWindow)
         return false;
+    // The area shows no current window for a moment while it switches (a maximized window
+    // being shown, a dialog in front): only the end of all windows is a change to none.
+    if (!window && !mdiArea->subWindowList().isEmpty())
+        return false;
     QPointer<MDIChildWin> current(window);
     QPointer<MDIChildWin> previous(lastActiveWindow);
     bool acted = false;
@@ -328,6 +332,7 @@ void VexoraQT::EnableAll()
 
 void VexoraQT::childWinActivated(QMdiSubWindow*)
 {
+
     UpdateControls();
 }
 

@@ -131,13 +131,18 @@ protected:
             return a->isEnabled();
         return static_cast<QWidget*>(o)->isEnabled();
     }
-    // The names of the enabled controls, in name order, blank-separated.
+    // The names of the enabled controls, in name order, blank-separated. A hidden action reads
+    // as disabled (Qt's rule), so it is left to the visible list.
     std::string enabledNames() const
     {
         std::string out;
-        for (const auto& [name, object] : controls())
+        for (const auto& [name, object] : controls()) {
+            auto* action = qobject_cast<QAction*>(object);
+            if (action && !action->isVisible())
+                continue;
             if (enabled(object))
                 out += (out.empty() ? "" : " ") + name;
+        }
         return out;
     }
     std::string visibleNames() const

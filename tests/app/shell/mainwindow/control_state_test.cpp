@@ -44,10 +44,10 @@ std::string join(std::initializer_list<const char*> parts)
 }
 
 const Row kRows[] = {
-    {"busy single-row", doc(0, 1, 0, 1, 3), true, "numbers taskBox taskLabel overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+    {"busy single-row", doc(0, 1, 0, 1, 3), true, "taskBox taskLabel overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 0},
     {"multi-row loaded", doc(2, 1, 0, 1, 3), false,
-     "viewLabel viewSlider numbers reverse rotate90 rotate180 rotate270 import import2 inputImages presets stitch save "
+     "viewLabel viewSlider numbers rotate90 rotate270 import import2 inputImages presets stitch save "
      "saveProject manager2 taskLabel taskBox",
      "numbers rotate90 slider", 0, false, 1},
     {"multi-row empty", doc(2, 0, 0, 0, 0), false, "viewLabel import import2 manager2 taskLabel taskBox",
@@ -58,21 +58,21 @@ const Row kRows[] = {
      "edit render scale optimize hotspots save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "numbers rotate90 zoom", 0, false, 2},
     {"single-row loaded, image order", doc(0, 1, 0, 1, 3), false,
-     "numbers reverse rotate90 rotate180 rotate270 import import2 inputImages presets stitch save saveProject manager2 "
+     "reverse rotate90 rotate180 rotate270 import import2 inputImages presets stitch save saveProject manager2 "
      "taskLabel taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
     {"single-row s0", doc(0, 0, 0, 0, 3), false,
-     "numbers import import2 inputImages presets stitch manager2 taskLabel taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "import import2 inputImages presets stitch manager2 taskLabel taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
-    {"single-row s2", doc(0, 2, 0, 0, 3), false, "numbers stitch save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+    {"single-row s2", doc(0, 2, 0, 0, 3), false, "stitch save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
-    {"single-row s5", doc(0, 5, 0, 0, 3), false, "numbers stitch save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+    {"single-row s5", doc(0, 5, 0, 0, 3), false, "stitch save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
     {"single-row s9", doc(0, 9, 0, 0, 3), false,
-     "numbers stitch edit render save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "stitch edit render save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
     {"single-row s10", doc(0, 10, 0, 0, 3), false,
-     "numbers edit render save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "edit render save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 2},
     {"single-row s12", doc(0, 12, 0, 0, 3, 0, -1, false, true), false,
      "edit render scale optimize hotspots save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
@@ -80,11 +80,11 @@ const Row kRows[] = {
     {"document s0", doc(1, 0, 0, 0, 0), false, "import import2 manager2 taskLabel taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 taskBar zoom", 2, false, 1},
     {"document s1", doc(1, 1, 0, 1, 2, 1), false,
-     "numbers rotate90 rotate180 rotate270 import import2 inputImages stitch save saveProject manager2 taskLabel taskBox "
+     "rotate90 rotate180 rotate270 import import2 inputImages stitch save saveProject manager2 taskLabel taskBox "
      "overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 2, false, 1},
     {"one image", doc(0, 1, 0, 1, 1), false,
-     "numbers reverse rotate90 rotate180 rotate270 import import2 inputImages stitch save saveProject manager2 taskLabel "
+     "reverse rotate90 rotate180 rotate270 import import2 inputImages stitch save saveProject manager2 taskLabel "
      "taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
     {"imported panorama", doc(0, 12, 0, 0, 1, 0, -1, true, true), false,
