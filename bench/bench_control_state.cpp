@@ -2,6 +2,7 @@
 // document windows, switching between them, with the printer query of the system and with a
 // stub. Offscreen, folders in a temporary place.
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/startup.h"
@@ -17,15 +18,25 @@
 
 namespace {
 
-double msPerCall(VexoraQT& window, const std::vector<MDIChildWin*>& windows, int calls)
+// Each round switches to the next window (which runs UpdateControls) and updates once more.
+double msPerSwitch(VexoraQT& window, const std::vector<MDIChildWin*>& windows, int calls)
 {
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < calls; ++i) {
-        window.mdiArea->setActiveSubWindow(windows[i % windows.size()]); // runs UpdateControls
+        window.mdiArea->setActiveSubWindow(windows[i % windows.size()]);
         window.UpdateControls();
     }
-    return t.nsecsElapsed() / 1e6 / (2.0 * calls);
+    return t.nsecsElapsed() / 1e6 / calls;
+}
+
+double msPerUpdate(VexoraQT& window, int calls)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < calls; ++i)
+        window.UpdateControls();
+    return t.nsecsElapsed() / 1e6 / calls;
 }
 
 } // namespace
@@ -41,6 +52,10 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     AppDataDir = (root.path() + "/").toStdWString();
     OwnFilesDir = AppDataDir;
+    // The first show loads the program's plug-ins and must never wait on a box.
+    ExeDir = QString::fromUtf8(VX_BENCH_BIN_DIR "/").toStdWString();
+    cbl::host::setUnattended(true);
+    cbl::host::fillHostCallbacks();
 
     auto* window = new VexoraQT;
     PanoMain = window;
@@ -59,13 +74,17 @@ int main(int argc, char** argv)
     q.start();
     const int printers = QPrinterInfo::availablePrinterNames().size();
     const double queryMs = q.nsecsElapsed() / 1e6;
-    msPerCall(*window, windows, 20); // warm-up
-    const double real = msPerCall(*window, windows, kCalls);
+    msPerSwitch(*window, windows, 20); // warm-up
+    const double realSwitch = msPerSwitch(*window, windows, kCalls);
+    const double realUpdate = msPerUpdate(*window, kCalls);
     VexoraQT::printerQuery = [] { return false; };
-    const double stubbed = msPerCall(*window, windows, kCalls);
-    std::printf("printer query alone: %.3f ms (%d printers)\n", queryMs, printers);
-    std::printf("UpdateControls, 5 windows, real printer query: %.3f ms per call\n", real);
-    std::printf("UpdateControls, 5 windows, stubbed printer query: %.3f ms per call\n", stubbed);
+    const double stubSwitch = msPerSwitch(*window, windows, kCalls);
+    const double stubUpdate = msPerUpdate(*window, kCalls);
+    std::printf("first printer query: %.3f ms (%d printers)\n", queryMs, printers);
+    std::printf("UpdateControls, 5 windows, printer query as built: %.3f ms per call, %.3f ms per switch\n",
+                realUpdate, realSwitch);
+    std::printf("UpdateControls, 5 windows, printer query stubbed:  %.3f ms per call, %.3f ms per switch\n",
+                stubUpdate, stubSwitch);
     window->closing = true;
     delete window;
     PanoMain = nullptr;

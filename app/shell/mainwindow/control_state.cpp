@@ -12,10 +12,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -51,7 +53,21 @@ void setDropsAccepted(MDIChildWin* window, bool accept)
 
 bool (*VexoraQT::printerQuery)() = systemHasPrinter;
 
-bool VexoraQT::PrinterExists() { return printerQuery(); }
+bool VexoraQT::PrinterExists()
+{
+    // The system's answer costs many times the rest of an update, which runs on every
+    // switch and menu: it is kept for a few seconds (a new query function asks at once).
+    constexpr qint64 kKeepMs = 5000;
+    static bool (*askedWith)() = nullptr;
+    static QElapsedTimer age;
+    static bool answer = false;
+    if (askedWith != printerQuery || !age.isValid() || age.elapsed() > kKeepMs) {
+        answer = printerQuery();
+        askedWith = printerQuery;
+        age.start();
+    }
+    return answer;
+}
 
 QList<QMenu*> VexoraQT::lockedMenus() const
 {
@@ -273,8 +289,16 @@ void VexoraQT::documentTabs(const ControlInputs& in)
         return;
     QTabWidget* tabs = w->DisplayModeTab;
     if (in.stage < 5 && !in.gridPlacement) {
-        w->setTabVisible(w->View2DTab, false);
-        w->setTabVisible(w->View3DTab, false);
+        // The tab change is told once the strip is settled: the window's answer to it can
+        // change the tabs again, which the tab bar does not survive in the middle of a removal.
+        QWidget* before = tabs->currentWidget();
+        {
+            const QSignalBlocker quiet(tabs);
+            w->setTabVisible(w->View2DTab, false);
+            w->setTabVisible(w->View3DTab, false);
+        }
+        if (tabs->currentWidget() != before)
+            w->mainControlChanged(tabs->currentIndex());
         return;
     }
     if (in.editMode != 0 && in.editMode != 1)

@@ -116,7 +116,8 @@ public:
     void UpdateControls();
     int controlUpdates = 0; // UpdateControls runs that were not refused as nested
     bool updatingControls() const { return noUpdate; }
-    // Whether a printer is installed; asks printerQuery, which tests replace.
+    // Whether a printer is installed; asks printerQuery (which tests replace) at most every
+    // few seconds.
     static bool PrinterExists();
     static bool (*printerQuery)();
 
