@@ -231,12 +231,14 @@ void VexoraQT::hotspotToggleState(const ControlInputs& in)
 
 void VexoraQT::taskAndViewWidgets(const ControlInputs& in, bool thumbnails)
 {
-    if (!in.window || !in.document) {
-        taskComboBox->setCurrentIndex(0);
-        return;
+    {
+        // The box only shows the document's kind: no task switch is asked for, so the
+        // document (of that kind already) is left as it is.
+        const QSignalBlocker quiet(taskComboBox);
+        taskComboBox->setCurrentIndex(!in.window || !in.document ? 0 : in.kind == 2 ? 0 : in.kind == 0 ? 1 : 2);
     }
-    // The index change reaches modeIndexChanged, which leaves a document of that kind as it is.
-    taskComboBox->setCurrentIndex(in.kind == 2 ? 0 : in.kind == 0 ? 1 : 2);
+    if (!in.window || !in.document)
+        return;
     const int s = in.stage;
     const bool z = in.kind != 2 || s >= 12 || in.view == 2;
     viewLabel->setEnabled(thumbnails || z);

@@ -181,9 +181,10 @@ TEST_F(ControlState, TaskBoxFollowsTheKindAndLeavesTheDocumentAlone)
     }
     cbl::PanoramaBase* before = w->project->document;
     const std::vector<cbl::InputImage*> images(before->images.begin(), before->images.end());
+    const int switches = window->modeRequests;
     update();
     EXPECT_EQ(window->taskComboBox->currentIndex(), 1);
-    EXPECT_EQ(window->lastModeIndex, 1) << "the change reached the task switch";
+    EXPECT_EQ(window->modeRequests, switches) << "showing the kind asks for no task switch";
     EXPECT_EQ(w->project->document, before);
     EXPECT_EQ(std::vector<cbl::InputImage*>(before->images.begin(), before->images.end()), images);
     EXPECT_EQ(before->panoramaType, 0);
@@ -193,25 +194,24 @@ TEST_F(ControlState, TaskBoxFollowsTheKindAndLeavesTheDocumentAlone)
 
 TEST_F(ControlState, NestedCallsFromTheControlsItChangesAreRefused)
 {
-    open(doc(1, 0, 0, 0, 0));
-    {
-        const QSignalBlocker quiet(window->taskComboBox);
-        window->taskComboBox->setCurrentIndex(0);
-    }
+    open(doc(0, 1, 0, 1, 3));
+    update();
     int nested = 0;
     bool insideNoted = false;
-    QObject::connect(window->taskComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), window.get(), [&] {
+    // The stitch button changes (enabled) during the update; its slot calls it again.
+    QObject::connect(window->stitchTBAction, &QAction::changed, window.get(), [&] {
         insideNoted = window->updatingControls();
         ++nested;
         window->UpdateControls();
     });
+    active()->project->status.stitchState = 10;
     const int before = window->controlUpdates;
-    update(); // the document's index is 2: the box changes under it
-    EXPECT_EQ(window->taskComboBox->currentIndex(), 2);
-    EXPECT_EQ(nested, 1);
+    update();
+    EXPECT_GE(nested, 1);
     EXPECT_TRUE(insideNoted);
-    EXPECT_EQ(window->controlUpdates - before, 1) << "the nested calls and modeIndexChanged's are refused";
+    EXPECT_EQ(window->controlUpdates - before, 1) << "the nested calls are refused";
     EXPECT_FALSE(window->updatingControls());
+    EXPECT_FALSE(window->stitchTBAction->isEnabled());
 }
 
 TEST_F(ControlState, KindTipsAndTheStitchTexts)
