@@ -639,6 +639,48 @@ void upDownArrow(QPainter& p, double w, double h)
     p.drawPolygon(QPolygonF() << QPointF(w / 2, h * 0.8) << QPointF(w * 0.85, h * 0.58) << QPointF(w * 0.15, h * 0.58));
 }
 
+// The document window's tabs, drawn on a 16-unit grid: the single images as two overlapping
+// pictures, the 3-D view as a globe with its grid, the 2-D view as a flat panorama strip.
+void singleImagesTab(QPainter& p, double w)
+{
+    p.scale(w / 16, w / 16);
+    picture(p, QRectF(1, 2, 9, 7));
+    picture(p, QRectF(6, 7, 9, 7));
+}
+
+void sphereTab(QPainter& p, double w)
+{
+    p.scale(w / 16, w / 16);
+    const QPointF c(8, 8);
+    QRadialGradient shade(QPointF(6, 6), 8);
+    shade.setColorAt(0, QColor(200, 225, 250));
+    shade.setColorAt(1, kSky);
+    p.setPen(ink());
+    p.setBrush(shade);
+    p.drawEllipse(c, 6.5, 6.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 0.6));
+    for (double rx : {2.2, 4.6})
+        p.drawEllipse(c, rx, 6.5);
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+    for (double y : {-3.5, 0.0, 3.5}) {
+        const double half = std::sqrt(6.5 * 6.5 - y * y);
+        p.drawLine(QPointF(8 - half, 8 + y), QPointF(8 + half, 8 + y));
+    }
+}
+
+void flatTab(QPainter& p, double w)
+{
+    p.scale(w / 16, w / 16);
+    const QRectF strip(0.75, 4, 14.5, 8);
+    picture(p, strip);
+    p.setPen(QPen(QColor(45, 45, 50, 110), 0.5));
+    for (int i = 1; i < 4; ++i)
+        p.drawLine(QPointF(strip.left() + strip.width() * i / 4, strip.top()),
+                   QPointF(strip.left() + strip.width() * i / 4, strip.bottom()));
+    p.drawLine(QPointF(strip.left(), strip.center().y()), QPointF(strip.right(), strip.center().y()));
+}
+
 // The icon theme the main window's actions look their icons up in.
 bool iconTheme()
 {
@@ -658,7 +700,7 @@ bool iconTheme()
            && icon("icons/icons/VexoIcons/png2x/manager_3.png", 32, 32, managerIcon) && themeGlyphs();
 }
 
-// The program icons, the task icons and the task box's arrow.
+// The program icons, the task icons, the task box's arrow and the document window's tabs.
 bool windowPictures()
 {
     const QColor zel(30, 90, 170), nim(120, 120, 130);
@@ -681,6 +723,9 @@ bool windowPictures()
         }
     }
     ok &= icon("treeBranch/BMPS/png/upDown.png", 12, 22, upDownArrow);
+    ok &= icon("childwin/BMPS/png/tab_single.png", 32, 32, [](QPainter& p, double w, double) { singleImagesTab(p, w); });
+    ok &= icon("childwin/BMPS/png/tab_sphere.png", 32, 32, [](QPainter& p, double w, double) { sphereTab(p, w); });
+    ok &= icon("childwin/BMPS/png/tab_flat.png", 32, 32, [](QPainter& p, double w, double) { flatTab(p, w); });
     return ok;
 }
 

@@ -95,6 +95,58 @@
         <source>Übersicht - Bei gedrückter linker Maustaste im Bild navigieren</source>
         <translation>Overview - hold the left mouse button to move around the image</translation>
     </message>
+    <message>
+        <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
+        <translation>Align the images of a single-row (partial) panorama</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
+        <translation>Join a series of partial images of a document</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
+        <translation>Step 2: check the source images, look up their details...</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>Step 2: arrange, rotate, prepare the source images...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Edit the source images</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
+        <translation>Step 3: give the camera and the focal length</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>Step 3: give the camera, the focal length and the horizon in the images</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite vorgeben</source>
+        <translation>Set the camera's focal length</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Set the camera's focal length and the horizon</translation>
+    </message>
+    <message>
+        <source>Panorama ausrichten</source>
+        <translation>Align Panorama</translation>
+    </message>
+    <message>
+        <source>Bilder eines mehrreihigen Panoramas ausrichten</source>
+        <translation>Align the images of a multi-row panorama</translation>
+    </message>
+    <message>
+        <source>(Teil-)Panorama ausrichten</source>
+        <translation>Align (Partial) Panorama</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -124,6 +176,14 @@
     <message>
         <source>Ansicht:</source>
         <translation>View:</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1065,21 @@
     <message>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Do not show this notice again</translation>
+    </message>
+</context>
+<context>
+    <name>MDIChildWin</name>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>3D-Ansicht</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>2D-Ansicht</source>
+        <translation>2D View</translation>
     </message>
 </context>
 </TS>

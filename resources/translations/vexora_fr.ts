@@ -95,6 +95,58 @@
         <source>Übersicht - Bei gedrückter linker Maustaste im Bild navigieren</source>
         <translation>Vue d&apos;ensemble - maintenez le bouton gauche de la souris enfoncé pour naviguer dans l&apos;image</translation>
     </message>
+    <message>
+        <source>Bilder eines einreihigen (Teil-)Panoramas ausrichten</source>
+        <translation>Aligner les images d'un panorama (partiel) à une rangée</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
+        <translation>Assembler une série d'images partielles d'un document</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
+        <translation>Étape 2 : contrôler les images sources, consulter leurs informations...</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>Étape 2 : disposer, faire pivoter, préparer les images sources...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Modifier les images sources</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
+        <translation>Étape 3 : indiquer l'appareil et la focale</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>Étape 3 : indiquer l'appareil, la focale et l'horizon dans les images</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite vorgeben</source>
+        <translation>Indiquer la focale de l'appareil</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Indiquer la focale de l'appareil et l'horizon</translation>
+    </message>
+    <message>
+        <source>Panorama ausrichten</source>
+        <translation>Aligner le panorama</translation>
+    </message>
+    <message>
+        <source>Bilder eines mehrreihigen Panoramas ausrichten</source>
+        <translation>Aligner les images d'un panorama multi-rangées</translation>
+    </message>
+    <message>
+        <source>(Teil-)Panorama ausrichten</source>
+        <translation>Aligner un panorama (partiel)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -124,6 +176,14 @@
     <message>
         <source>Ansicht:</source>
         <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1065,21 @@
     <message>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Ne plus afficher cette remarque</translation>
+    </message>
+</context>
+<context>
+    <name>MDIChildWin</name>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>3D-Ansicht</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>2D-Ansicht</source>
+        <translation>Vue 2D</translation>
     </message>
 </context>
 </TS>

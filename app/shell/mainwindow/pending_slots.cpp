@@ -62,11 +62,6 @@ void VexoraQT::on_actionCheckForUpdates_triggered() {}
 void VexoraQT::on_actionAbout_triggered() {}
 void VexoraQT::on_actionImgManage2_triggered() {}
 void VexoraQT::on_actionImportImages2_triggered() {}
-void VexoraQT::on_menuFile_aboutToShow() {}
-void VexoraQT::on_menuView_aboutToShow() {}
-void VexoraQT::on_menuInputImages_aboutToShow() {}
-void VexoraQT::on_menuPanorama_aboutToShow() {}
-void VexoraQT::on_menuWindow_aboutToShow() {}
 void VexoraQT::on_menuBearbeiten_aboutToShow() {}
 void VexoraQT::stitchPopup_aboutToShow() {}
 void VexoraQT::stitchTBAction_triggered() {}

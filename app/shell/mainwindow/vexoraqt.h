@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QString>
@@ -17,6 +18,7 @@
 
 class MDIChildWin;
 class MyMDIArea;
+struct ControlInputs;
 namespace cbl {
 class PanoramaBase;
 class PanoramaMultiRow;
@@ -110,8 +112,14 @@ public:
     void updateViewToolbar(bool thumbnailMode);
     static void setTBTextVisible(QAction* action, bool visible);
 
-    // The control state of the actions built so far.
+    // Brings every action, tool button and toolbar widget up to date with the active document.
     void UpdateControls();
+    int controlUpdates = 0; // UpdateControls runs that were not refused as nested
+    bool updatingControls() const { return noUpdate; }
+    // Whether a printer is installed; asks printerQuery (which tests replace) at most every
+    // few seconds.
+    static bool PrinterExists();
+    static bool (*printerQuery)();
 
     // The document windows. A load always leaves a new window, filled or empty, and answers
     // whether it succeeded; it works on PanoMain (false without one). fromTypeDialog: a failed
@@ -323,7 +331,19 @@ private:
     void loadCursors();
     void readSettings();
     void claimInstance();
-    QList<QAction*> lockableActions() const;
+    // The parts of UpdateControls, in its order.
+    void updateMenusAndViewFace(const ControlInputs& in, bool thumbnails);
+    bool followWindowChange(MDIChildWin* window);
+    void lockedControlStates(const ControlInputs& in);
+    void controlStates(const ControlInputs& in);
+    void hotspotToggleState(const ControlInputs& in);
+    void taskAndViewWidgets(const ControlInputs& in, bool thumbnails);
+    void kindTips(const ControlInputs& in);
+    void buttonTexts(const ControlInputs& in);
+    void documentTabs(const ControlInputs& in);
+    // What DisableAll locks and EnableAll releases.
+    QList<QMenu*> lockedMenus() const;
+    QList<QToolBar*> lockedToolBars() const;
 
     void loadEffects();
     void stitchSingleRow(bool full360);
@@ -338,6 +358,8 @@ private:
 
     QSet<QString> keysRead;
     bool noUpdate = false;
+    // Follows lastActiveWindow, so that a closed window is not taken for the one seen last.
+    QPointer<QMdiSubWindow> lastActiveGuard;
     bool pluginsLoaded = false;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/document/global_config.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/singlerow/overlap.h"
+#include "tests/app/shell/docwindow/document_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -438,6 +439,11 @@ TEST_F(MainWindow, AnUnwritableSettingsFolderIsReportedOnce)
 }
 
 // A document window that may refuse to close; it notes its number when asked.
+// Reaches the document-window fixture's image maker.
+struct Images : DocumentWindowTest {
+    using DocumentWindowTest::addImage;
+};
+
 class Document : public QWidget {
 public:
     Document(int number, bool refuse, QVector<int>& asked) : number(number), refuse(refuse), asked(asked) {}
@@ -613,8 +619,11 @@ TEST_F(MainWindow, ViewToolbarHasAZoomAndAThumbnailFace)
 TEST_F(MainWindow, ToolboxLocksTheToolbarsOfTheActiveDocument)
 {
     VexoraQT& w = build();
-    QVector<int> asked;
-    QMdiSubWindow* doc = w.mdiArea->addSubWindow(new Document(1, false, asked));
+    auto* doc = new MDIChildWin(nullptr, L"Projekt", 0);
+    for (int i = 0; i < 2; ++i)
+        Images::addImage(doc->project->document, 40, 30, 40 * i);
+    doc->project->status.stitchState = 1;
+    w.mdiArea->addSubWindow(doc);
     w.show();
     doc->show();
     w.mdiArea->setActiveSubWindow(doc);
@@ -627,7 +636,7 @@ TEST_F(MainWindow, ToolboxLocksTheToolbarsOfTheActiveDocument)
     w.EnableAll();
     EXPECT_TRUE(w.ui.actionZoomIn->isEnabled());
     EXPECT_TRUE(w.stitchTBAction->isEnabled());
-    EXPECT_EQ(w.stitchTBAction->menu(), nullptr); // no document kind takes the pop-up yet
+    EXPECT_EQ(w.stitchTBAction->menu(), w.stitchPopup); // a single-row panorama offers the 360° alignment
 }
 
 } // namespace

@@ -152,7 +152,8 @@ TEST_F(Toolbars, StitchButtonOpensItsMenuOrTriggersWithoutOne)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QToolButton* button = buttonFor(w.ui.mainToolBar, w.stitchTBAction);
     ASSERT_NE(button, nullptr);
-    w.stitchTBAction->setMenu(w.stitchPopup); // as for a single-row project
+    w.stitchTBAction->setMenu(w.stitchPopup); // as for a single-row project with images
+    w.stitchTBAction->setEnabled(true);
     QSignalSpy triggered(w.stitchTBAction, &QAction::triggered);
     QSignalSpy shown(w.stitchPopup, &QMenu::aboutToShow);
     int popups = 0;
