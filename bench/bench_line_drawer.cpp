@@ -1,6 +1,7 @@
 // The views' line drawer: 10,000 lines across a 1920 x 1080 canvas, plain and anti-aliased,
 // reported as plotted points per second.
 #include "app/views/line_drawer.h"
+#include "engine/geometry/virtual_camera.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,14 @@ std::vector<Segment> segments()
     return out;
 }
 
-// Positions a line visits, as the drawer steps them (clipping aside).
-double points(const std::vector<Segment>& lines)
+// Positions the lines visit inside the canvas, as the drawer steps them.
+double points(const std::vector<Segment>& lines, int width, int height)
 {
     double n = 0;
-    for (const Segment& s : lines)
-        n += std::ceil(std::max(std::fabs(s.a.x - s.b.x), std::fabs(s.a.y - s.b.y)));
+    for (Segment s : lines) {
+        if (cbl::VirtualCamera::clipLine(s.a, s.b, width, height))
+            n += std::ceil(std::max(std::fabs(s.a.x - s.b.x), std::fabs(s.a.y - s.b.y)));
+    }
     return n;
 }
 
@@ -47,7 +50,7 @@ void drawLines(benchmark::State& state, bool antiAlias)
             drawer.drawLine(s.a, s.b, 0x2000ff00);
         benchmark::ClobberMemory();
     }
-    state.counters["points/s"] = benchmark::Counter(points(lines) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["points/s"] = benchmark::Counter(points(lines, 1920, 1080) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_LinesPlain(benchmark::State& state) { drawLines(state, false); }
