@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -20,8 +21,10 @@ constexpr uint32_t kWhite = 0xffffffff;
 
 QImage canvas(int w, int h, uint32_t fill = kWhite)
 {
+    // Written word by word: QImage::fill would force the top byte of an RGB32 image to 255.
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(fill);
+    for (int y = 0; y < h; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(image.scanLine(y)), w, fill);
     return image;
 }
 
@@ -93,8 +96,14 @@ TEST(LineDrawer, InvertLineTwiceRestoresEveryPixel)
     LineDrawerQt d(&image);
     _tpointd a{-3.3, 1.7}, b{25.1, 10.2};
     d.invertLine(&a, &b);
-    EXPECT_NE(image, before);
-    EXPECT_EQ(at(image, 0, 2) ^ at(before, 0, 2), 0x00ffffffu) << "top byte stays";
+    int inverted = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (at(image, x, y) != at(before, x, y)) {
+                ++inverted;
+                EXPECT_EQ(at(image, x, y) ^ at(before, x, y), 0x00ffffffu) << "top byte stays";
+            }
+    EXPECT_EQ(inverted, 19) << "columns 0 .. 18: the end clipped onto column 19 is not visited";
     d.invertLine(&a, &b);
     EXPECT_EQ(image, before);
 }
