@@ -1,6 +1,8 @@
 #include "app/views/display_props.h"
 
 #include "app/views/preview_renderer.h"
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "engine/document/input_image.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
@@ -20,10 +22,16 @@ namespace {
 // Lengths stay well inside int so that sums of two of them cannot overflow.
 int clampLength(long long v) { return static_cast<int>(std::max(-0x3fffffffLL, std::min(0x3fffffffLL, v))); }
 
-int scrollOf(MDIChildWin* window, bool horizontal)
+// The window's scroll bars through host slot 22; a host without the slot (a window built
+// without the shell's table) has its canvas reached directly.
+int scrollBars(MDIChildWin* window, bool horizontal, int operation, int value)
 {
-    return panoInterface.scrollBars ? panoInterface.scrollBars(window, horizontal ? 1 : 0, 1, 0) : 0;
+    if (panoInterface.scrollBars)
+        return panoInterface.scrollBars(window, horizontal ? 1 : 0, operation, value);
+    return window && window->canvas ? window->canvas->scrollBars(horizontal, operation, value) : 0;
 }
+
+int scrollOf(MDIChildWin* window, bool horizontal) { return scrollBars(window, horizontal, 1, 0); }
 
 // Panorama coordinates to window coordinates of the rectangle, vertical axis first.
 void toWindow(const DisplayProps& view, _trect& r)
@@ -101,17 +109,18 @@ void DisplayProps::tileClipRect(DisplayProps* view, PanoImage* left, PanoImage* 
             std::max(a.bottom, b.bottom)};
 }
 
+// The sizes are those the document last computed (docWidth, docHeight): SizeUpdate also
+// re-places the images, which the windows do themselves when the layout changes.
 void DisplayProps::UpdateScrollBars()
 {
-    if (!document || !panoInterface.scrollBars)
+    if (!document)
         return;
     long long w = 0, h = 0;
     if (document->panoramaType == 2) {
         auto* multi = dynamic_cast<PanoramaMultiRow*>(document);
         if (!multi)
             return;
-        const auto size = multi->SizeUpdate();
-        w = size.first, h = size.second;
+        w = multi->docWidth, h = multi->docHeight;
         const bool scaled = (project && project->status.mainView == 2) ||
                             (multi->status && multi->status->stitchState >= 12);
         if (scaled)
@@ -121,18 +130,16 @@ void DisplayProps::UpdateScrollBars()
         w = static_cast<int32_t>(size & 0xffffffff);
         h = static_cast<int32_t>(size >> 32);
     } else {
-        const auto size = document->SizeUpdate();
-        w = toView(size.first), h = toView(size.second);
+        w = toView(document->docWidth), h = toView(document->docHeight);
     }
-    panoInterface.scrollBars(window, 1, 2, static_cast<int>(w));
-    panoInterface.scrollBars(window, 0, 2, static_cast<int>(h));
+    scrollBars(window, true, 2, static_cast<int>(w));
+    scrollBars(window, false, 2, static_cast<int>(h));
 }
 
 int64_t PreviewRenderer::getImgSelectPositions(_trect* positions, PanoramaBase* doc, DisplayProps* view)
 {
     if (!doc || !view)
         return 4LL << 32;
-    doc->SizeUpdate();
     const int z = view->zoomStep;
     auto scale = [z](double v) { return z > 0 ? v / (z + 1) : z < 0 ? v * (1 - z) : v; };
     double x = 4.0;

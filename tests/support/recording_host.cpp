@@ -227,18 +227,6 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     panoInterface.writeJPG2Mem = writeJPG2Mem;
     panoInterface.freeJPGMem = freeJPGMem;
     panoInterface.panAlternativePath = panAlternativePath;
-    panoInterface.scrollBars = scrollBars;
-    panoInterface.setCursor = setCursor;
-    panoInterface.toolboxUpdate = toolboxUpdate;
-    panoInterface.toolboxVisible = toolboxVisible;
-    panoInterface.toolboxSetOverlap = toolboxSetOverlap;
-    panoInterface.zoomIn = zoomIn;
-    panoInterface.zoomOut = zoomOut;
-    panoInterface.updateControls = updateControls;
-    panoInterface.updateTitle = updateTitle;
-    panoInterface.horzImportEditUpdate = horzImportEditUpdate;
-    panoInterface.panoImportVisible = panoImportVisible;
-    panoInterface.panoImportUpdate = panoImportUpdate;
     {
         std::lock_guard<std::mutex> lock(g_scrollMutex);
         g_scroll.clear();
@@ -320,6 +308,22 @@ void RecordingHost::clear()
 } // namespace vxtest
 
 namespace vxtest {
+
+void RecordingHost::installViewSlots()
+{
+    panoInterface.scrollBars = scrollBars;
+    panoInterface.setCursor = setCursor;
+    panoInterface.toolboxUpdate = toolboxUpdate;
+    panoInterface.toolboxVisible = toolboxVisible;
+    panoInterface.toolboxSetOverlap = toolboxSetOverlap;
+    panoInterface.zoomIn = zoomIn;
+    panoInterface.zoomOut = zoomOut;
+    panoInterface.updateControls = updateControls;
+    panoInterface.updateTitle = updateTitle;
+    panoInterface.horzImportEditUpdate = horzImportEditUpdate;
+    panoInterface.panoImportVisible = panoImportVisible;
+    panoInterface.panoImportUpdate = panoImportUpdate;
+}
 
 std::vector<ScrollCall> RecordingHost::scrollCalls()
 {

@@ -28,7 +28,8 @@ struct ScrollCall {
 // Also the headless host a document runs on: thumbnail updates (6), debug output (31), the
 // RAW and JPEG ids of the registered formats (19, 20), a private 0700 temporary folder (21),
 // a settable cancel answer (38), a settable question answer (10), error boxes (40) and the stitch settings of globalConfig (41).
-// The view slots: scroll bars (22) with one model per window (value, total, range 0 ...
+// The view slots, installed by installViewSlots (tests of real windows keep the shell's):
+// scroll bars (22) with one model per window (value, total, range 0 ...
 // total - page, the page being a settable viewport size), cursors (23), the toolbox (12, 13,
 // 16), zoom (32, 33), controls and title (5, 7) and the import panels (8, 14, 15).
 // It codes JPEGs in memory (17, 18; recorded as "width x height") and answers the folder
@@ -64,6 +65,8 @@ public:
     // The folders slot 30 answers, one per question in order; an empty answer after them.
     static void setAlternativeFolders(const std::vector<std::wstring>& answers);
 
+    // Replaces the view slots (5, 7, 8, 12 to 16, 22, 23, 32, 33) with the recording ones.
+    void installViewSlots();
     // Slot 22's calls since the host was built (or cleared).
     static std::vector<ScrollCall> scrollCalls();
     static void clearScrollCalls();

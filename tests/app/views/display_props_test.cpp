@@ -22,6 +22,7 @@ class ViewState : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        host.installViewSlots();
         saved_ = cbl::globalConfig;
         cbl::globalConfig.setDefaults();
     }

@@ -121,6 +121,7 @@ TEST(ViewFonts, SetUpOnce)
 TEST(ViewHooks, TheEngineReadsViewValuesThroughThem)
 {
     vxtest::RecordingHost host;
+    host.installViewSlots();
     const cbl::_CONFIG saved = cbl::globalConfig;
     auto clearHooks = [] {
         cbl::ThumbnailLayout::thumbSizeHook = nullptr;
