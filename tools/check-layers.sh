@@ -2,7 +2,9 @@
 # Fails when the engine's layers are crossed: a file under common/ or engine/ that includes a
 # folder above its own, an engine file that includes a QtWidgets header, or a document file
 # outside engine/document/projectfile/ that includes one of its headers (the project file reads
-# and writes the document; the document never needs it).
+# and writes the document; the document never needs it). The link half: no target defined
+# under common/ or engine/ links a target of app/ (or of the libraries beside it), and no
+# build file there compiles sources from app/.
 # Usage: check-layers.sh <source-root> [<QtWidgets include folder>]
 set -uo pipefail
 root=${1:?source root}
@@ -64,5 +66,34 @@ while IFS= read -r file; do
 done < <(find common engine -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \) \
            -not -path 'common/widgets/*' | sort)
 
-[ $status -eq 0 ] && echo "layers: no file includes a folder above its own or the project file from the document"
+# Build files as one line each, so that a call spread over lines is read whole.
+flat() { sed 's/#.*$//' "$1" | tr '\n' ' '; }
+targets_in() {
+  find "$@" -type f \( -name CMakeLists.txt -o -name '*.cmake' \) 2>/dev/null | sort | while IFS= read -r f; do
+    flat "$f" | grep -oE 'add_(library|executable)\([[:space:]]*[A-Za-z0-9_.+-]+' | sed -E 's/.*\([[:space:]]*//'
+  done
+}
+declare -A app_target=() engine_target=()
+for t in $(targets_in app viewerexport effects); do app_target[$t]=1; done
+for t in $(targets_in common engine); do engine_target[$t]=1; done
+while IFS= read -r f; do
+  while IFS= read -r call; do
+    read -r -a words <<< "$(sed -E 's/^target_link_libraries\(//; s/\)$//' <<< "$call")"
+    [ ${#words[@]} -gt 0 ] && [ -n "${engine_target[${words[0]}]:-}" ] || continue
+    for w in "${words[@]:1}"; do
+      if [ -n "${app_target[$w]:-}" ]; then
+        echo "$f: the engine target ${words[0]} links $w of the application" >&2
+        status=1
+      fi
+    done
+  done < <(flat "$f" | grep -oE 'target_link_libraries\([^)]*\)')
+done < <(find . -type f \( -name CMakeLists.txt -o -name '*.cmake' \) -not -path './build*' -not -path './.git/*' | sed 's|^\./||' | sort)
+while IFS= read -r f; do
+  if flat "$f" | grep -qE '(\$\{CMAKE_SOURCE_DIR\}|\.\.)/app/'; then
+    echo "$f: compiles sources of app/ into the engine" >&2
+    status=1
+  fi
+done < <(find common engine -type f \( -name CMakeLists.txt -o -name '*.cmake' \) | sort)
+
+[ $status -eq 0 ] && echo "layers: no file includes a folder above its own or the project file from the document; no engine target links app/"
 exit $status

@@ -9,6 +9,7 @@
 #include "app/shell/startup.h"
 #include "app/shell/translator.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/views/view_hooks.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_project.h"
 #include "platform/display/display_profile.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     cbl::startup::setProcessFolders();
     cbl::globalConfig.rectSaveDir = OwnFilesDir;
     cbl::host::fillHostCallbacks();
+    cbl::installViewHooks();
     const std::wstring settingsFile = AppDataDir + L"Vexora.INI";
     cbl::display::openDisplayProfile(QString::fromStdWString(VexoraQT::iniReadString(
         L"ColorManagement", L"displayProfileFile", L"", settingsFile.c_str())));

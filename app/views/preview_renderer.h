@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
+
 class MDIChildWin;
 
 namespace cbl {
@@ -35,6 +37,11 @@ public:
     virtual void render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect);
     void setInvalid() { invalid = true; }
     virtual void SizeUpdate(DisplayProps* props);
+
+    // The image-selection layout: one row of the images in document order, 4 pixels from the
+    // top left, 16 apart. Width in the low 32 bits, height in the high 32; positions (when not
+    // null) receive one window rectangle per image.
+    static int64_t getImgSelectPositions(_trect* positions, PanoramaBase* doc, DisplayProps* view);
 
     // A width x height picture of the whole document at area's left-top corner of dest (a
     // 4-byte target of destWidth x destHeight): the rendered panorama, the projected images of

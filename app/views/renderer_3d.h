@@ -3,13 +3,26 @@
 // keeps the view direction and the grid overlay switch.
 #include "app/views/preview_renderer.h"
 
+#include <QFont>
+
 namespace cbl {
 
 class Renderer3D : public PreviewRenderer {
 public:
     static bool showImgNumber;
+    // Label fonts of the panorama views: default-constructed until initializeFonts.
+    static QFont qtext_font;
+    static QFont qfat_font;
+    static int fatFontLineSpacing; // of qfat_font; 10 until the fonts are set up
+    static bool fontsInitialized;
 
-    Renderer3D(PanoramaProject* project, MDIChildWin* window) : PreviewRenderer(project, window) {}
+    // Sets the two fonts up once; later calls change nothing. The argument is not used.
+    static void initializeFonts(double = 0.0);
+
+    Renderer3D(PanoramaProject* project, MDIChildWin* window) : PreviewRenderer(project, window)
+    {
+        initializeFonts();
+    }
 
     // Degrees.
     void getView(double& pan, double& tilt, double& hfov, double& vfov) const;

@@ -63,6 +63,8 @@ void _CONFIG::setDefaults()
     stitch.backgroundColor = workspaceBackgroundColor(profile ? int(profile->fallback) : 1);
     stitch.processId = static_cast<int64_t>(getpid());
     stitch.rawOptionsSet = 1;
+    horizontalMoveOnly = false;
+    hideImageFrame = false;
 }
 
 void _CONFIG::setFixedStitchValues()

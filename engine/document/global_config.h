@@ -139,6 +139,10 @@ struct _CONFIG {
     bool darkPalette = false;       // the shell sets it from the palette
     int32_t rectSaveFormat = 0;     // the shell sets it on the first rectilinear save
 
+    // Display switches of the views and panels: cleared at start-up, never saved.
+    bool horizontalMoveOnly = false; // dragged images move only sideways
+    bool hideImageFrame = false;     // the image frames are not drawn
+
     // What a missing INI file gives (the defaults of settingsKeys()), the fixed values and the
     // process id. Leaves the temporary-folder texts the shell derives at start-up (tempBaseDir,
     // tempSubDir, tempPath) as they are.

@@ -1,12 +1,16 @@
 #pragma once
-// Layout constants of the image overview the document sizes itself by. Stand-in values: the
-// thumbnail renderer of the views sets them (thumbnail size from the settings, line spacing
-// from its font).
+// Layout values of the image overview the document sizes itself by. The views own them (the
+// thumbnail size from the settings, the line spacing of the label font) and install the
+// hooks; without them (headless runs) the start values hold.
 namespace cbl {
 
 struct ThumbnailLayout {
-    static inline int thumbSize = 196;
-    static inline int lineSpacing = 16;
+    using ValueHook = int (*)();
+    static inline ValueHook thumbSizeHook = nullptr;
+    static inline ValueHook lineSpacingHook = nullptr;
+
+    static int thumbSize() { return thumbSizeHook ? thumbSizeHook() : 196; }
+    static int lineSpacing() { return lineSpacingHook ? lineSpacingHook() : 10; }
 };
 
 } // namespace cbl

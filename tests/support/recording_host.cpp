@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 
@@ -158,6 +159,53 @@ void panAlternativePath(wchar_t* path, wchar_t* out)
     out[n] = L'\0';
 }
 
+// One scroll model per document window, as slot 22 keeps its scroll bars.
+struct ScrollModel {
+    int value[2] = {0, 0}; // vertical, horizontal
+    int total[2] = {0, 0};
+    int page[2] = {0, 0};
+};
+std::mutex g_scrollMutex;
+std::map<void*, ScrollModel> g_scroll;
+std::vector<ScrollCall> g_scrollCalls;
+std::atomic<bool> g_toolboxVisible{false};
+std::atomic<bool> g_importVisible{false};
+
+int scrollBars(void* window, int horizontal, int operation, int value)
+{
+    std::lock_guard<std::mutex> lock(g_scrollMutex);
+    g_scrollCalls.push_back({window, horizontal, operation, value});
+    ScrollModel& m = g_scroll[window];
+    const int axis = horizontal ? 1 : 0;
+    const int top = std::max(0, m.total[axis] - m.page[axis]);
+    switch (operation) {
+    case 0: m.value[axis] = std::clamp(value, 0, top); return 0;
+    case 1: return m.value[axis];
+    case 2:
+        m.total[axis] = std::max(0, value);
+        m.value[axis] = std::min(m.value[axis], std::max(0, m.total[axis] - m.page[axis]));
+        return 0;
+    case 3: return m.total[axis];
+    default: return 0;
+    }
+}
+
+void setCursor(void*, int shape) { record(23, std::to_wstring(shape).c_str(), nullptr); }
+void toolboxUpdate() { record(12, nullptr, nullptr); }
+bool toolboxVisible() { return g_toolboxVisible.load(); }
+void toolboxSetOverlap(int index, int flag, int control)
+{
+    const std::wstring args = std::to_wstring(index) + L" " + std::to_wstring(flag) + L" " + std::to_wstring(control);
+    record(16, args.c_str(), nullptr);
+}
+void zoomIn() { record(32, nullptr, nullptr); }
+void zoomOut() { record(33, nullptr, nullptr); }
+void updateControls() { record(5, nullptr, nullptr); }
+void updateTitle() { record(7, nullptr, nullptr); }
+void horzImportEditUpdate() { record(8, nullptr, nullptr); }
+bool panoImportVisible() { return g_importVisible.load(); }
+void panoImportUpdate() { record(15, nullptr, nullptr); }
+
 } // namespace
 
 RecordingHost::RecordingHost() : saved_(panoInterface)
@@ -179,6 +227,13 @@ RecordingHost::RecordingHost() : saved_(panoInterface)
     panoInterface.writeJPG2Mem = writeJPG2Mem;
     panoInterface.freeJPGMem = freeJPGMem;
     panoInterface.panAlternativePath = panAlternativePath;
+    {
+        std::lock_guard<std::mutex> lock(g_scrollMutex);
+        g_scroll.clear();
+        g_scrollCalls.clear();
+    }
+    g_toolboxVisible = false;
+    g_importVisible = false;
     g_jpegFails = false;
     g_questionAnswer = 16384;
     setAlternativeFolders({});
@@ -249,5 +304,56 @@ void RecordingHost::clear()
     std::lock_guard<std::mutex> lock(g_mutex);
     g_calls.clear();
 }
+
+} // namespace vxtest
+
+namespace vxtest {
+
+void RecordingHost::installViewSlots()
+{
+    panoInterface.scrollBars = scrollBars;
+    panoInterface.setCursor = setCursor;
+    panoInterface.toolboxUpdate = toolboxUpdate;
+    panoInterface.toolboxVisible = toolboxVisible;
+    panoInterface.toolboxSetOverlap = toolboxSetOverlap;
+    panoInterface.zoomIn = zoomIn;
+    panoInterface.zoomOut = zoomOut;
+    panoInterface.updateControls = updateControls;
+    panoInterface.updateTitle = updateTitle;
+    panoInterface.horzImportEditUpdate = horzImportEditUpdate;
+    panoInterface.panoImportVisible = panoImportVisible;
+    panoInterface.panoImportUpdate = panoImportUpdate;
+}
+
+std::vector<ScrollCall> RecordingHost::scrollCalls()
+{
+    std::lock_guard<std::mutex> lock(g_scrollMutex);
+    return g_scrollCalls;
+}
+
+void RecordingHost::clearScrollCalls()
+{
+    std::lock_guard<std::mutex> lock(g_scrollMutex);
+    g_scrollCalls.clear();
+}
+
+void RecordingHost::setViewport(void* window, int width, int height)
+{
+    std::lock_guard<std::mutex> lock(g_scrollMutex);
+    ScrollModel& m = g_scroll[window];
+    m.page[1] = std::max(0, width);
+    m.page[0] = std::max(0, height);
+}
+
+void RecordingHost::setScroll(void* window, int horizontalValue, int verticalValue)
+{
+    std::lock_guard<std::mutex> lock(g_scrollMutex);
+    ScrollModel& m = g_scroll[window];
+    m.value[1] = horizontalValue;
+    m.value[0] = verticalValue;
+}
+
+void RecordingHost::setToolboxVisible(bool visible) { g_toolboxVisible = visible; }
+void RecordingHost::setImportVisible(bool visible) { g_importVisible = visible; }
 
 } // namespace vxtest

@@ -35,5 +35,27 @@ for c in "${cases[@]}"; do
     echo "FAIL: $file including $header was refused:"; cat "$work/out"; failures=$((failures + 1))
   fi
 done
-[ $failures -eq 0 ] && echo "check-layers: all ${#cases[@]} planted trees judged right"
+# The link half: build files of a planted tree and whether the check must fail.
+link_cases=(
+  "engine links app|add_library(vx_engine STATIC a.cpp)\ntarget_link_libraries(vx_engine\n  PUBLIC vx_common vx_shell)|yes"
+  "app links engine|add_library(vx_engine STATIC a.cpp) # vx_shell in a comment\ntarget_link_libraries(vx_engine PUBLIC vx_common)|no"
+  "engine compiles app sources|add_library(vx_engine STATIC a.cpp \${CMAKE_SOURCE_DIR}/app/views/line_drawer.cpp)|yes"
+)
+for c in "${link_cases[@]}"; do
+  IFS='|' read -r what engine_cmake fails <<< "$c"
+  tree="$work/tree"
+  rm -rf "$tree"
+  mkdir -p "$tree/common" "$tree/engine" "$tree/app/shell"
+  printf "$engine_cmake\n" > "$tree/engine/CMakeLists.txt"
+  printf 'add_library(vx_shell STATIC b.cpp)\ntarget_link_libraries(vx_shell PUBLIC vx_engine)\n' > "$tree/app/shell/CMakeLists.txt"
+  printf 'add_library(vx_common STATIC c.cpp)\n' > "$tree/common/CMakeLists.txt"
+  bash "$check" "$tree" > "$work/out" 2>&1
+  rc=$?
+  if [ "$fails" = yes ] && [ $rc -eq 0 ]; then
+    echo "FAIL: $what passed the check:"; cat "$work/out"; failures=$((failures + 1))
+  elif [ "$fails" = no ] && [ $rc -ne 0 ]; then
+    echo "FAIL: $what was refused:"; cat "$work/out"; failures=$((failures + 1))
+  fi
+done
+[ $failures -eq 0 ] && echo "check-layers: all $(( ${#cases[@]} + ${#link_cases[@]} )) planted trees judged right"
 exit $failures

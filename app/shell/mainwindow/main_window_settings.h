@@ -2,6 +2,8 @@
 // The program settings that the main window reads when it is built and writes when it
 // closes, by the settings table of engine/document/settings_keys.h (keys, defaults, ranges,
 // the reading order), with the values the shell holds and the closing order.
+#include "app/views/view_colors.h"
+
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -32,8 +34,7 @@ int write(const std::wstring& file, const QSet<QString>& read);
 // Number of keys write() stores when every key was read.
 int writtenKeyCount();
 
-// Working-area profile 0 white, 1 dark grey, 2 black (other values: white) into the editor
-// colours and the document background.
-void applyWorkingAreaProfile(int profile);
+// The views' working-area profile function, which the settings reader applies.
+using ::cbl::applyWorkingAreaProfile;
 
 } // namespace cbl::mainWindowSettings

@@ -210,8 +210,8 @@ std::pair<int32_t, int32_t> PanoramaMultiRow::SizeUpdate()
         width = height = 10;
     } else if (status->mainView == 0) {
         const int64_t n = static_cast<int64_t>(images.size());
-        const int64_t t = ThumbnailLayout::thumbSize;
-        const int64_t line = ThumbnailLayout::lineSpacing;
+        const int64_t t = ThumbnailLayout::thumbSize();
+        const int64_t line = ThumbnailLayout::lineSpacing();
         const int64_t columns = std::max(1, thumbColumns);
         auto ceilDiv = [](int64_t a, int64_t b) { return (a + b - 1) / b; };
         if (n == 0) {

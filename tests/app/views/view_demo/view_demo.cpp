@@ -1,7 +1,12 @@
 // The main window with one document window holding the images given, for looking at the
-// views by hand (tools/screenshot.sh). Usage: view_demo [-ms] [-z STEPS] IMAGES...
-//   -ms       a single-row document (default: multi-row)
-//   -z STEPS  zoom in STEPS times from the fitted view (negative: out)
+// views by hand (tools/screenshot.sh).
+// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines
+//   -ms        a single-row document (default: multi-row)
+//   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
+//   -mode M    enter edit mode M after loading
+//   -page P    multi-row: show page P (0 images, 1 3-D, 2 2-D)
+//   -fixture N N synthetic 320 x 240 images, each a colour of its own with its number
+//   -lines     a page of line-drawer samples, nothing else
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -12,32 +17,85 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "line_samples.h"
 
+#include <QColor>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+namespace {
+
+// Writes n images into folder: hues around the circle, a frame and the number in the middle.
+std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
+{
+    std::vector<std::wstring> files;
+    for (int i = 0; i < n; ++i) {
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(360 * i / std::max(1, n), 140, 220));
+        QPainter p(&image);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(10, 10, 300, 220);
+        p.drawLine(10, 120, 310, 120);
+        QFont f = p.font();
+        f.setPixelSize(80);
+        p.setFont(f);
+        p.drawText(image.rect(), Qt::AlignCenter, QString::number(i + 1));
+        p.end();
+        const QString file = QStringLiteral("%1/fixture_%2.png").arg(folder).arg(i + 1);
+        if (image.save(file))
+            files.push_back(file.toStdWString());
+    }
+    return files;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    bool singleRow = false;
-    int zoomSteps = 0;
+    bool singleRow = false, lines = false;
+    int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-ms")
             singleRow = true;
+        else if (a == "-lines")
+            lines = true;
         else if (a == "-z" && i + 1 < argc)
             zoomSteps = std::atoi(argv[++i]);
+        else if (a == "-mode" && i + 1 < argc)
+            mode = std::atoi(argv[++i]);
+        else if (a == "-page" && i + 1 < argc)
+            page = std::atoi(argv[++i]);
+        else if (a == "-fixture" && i + 1 < argc)
+            fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
             files.push_back(QString::fromLocal8Bit(argv[i]).toStdWString());
     }
-    if (files.empty()) {
-        std::fprintf(stderr, "usage: view_demo [-ms] [-z STEPS] IMAGES...\n");
+    if (files.empty() && !fixture && !lines) {
+        std::fprintf(stderr, "usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines\n");
         return 2;
     }
     PanoApplication app(argc, argv);
+    if (lines) {
+        QLabel label;
+        label.setPixmap(QPixmap::fromImage(lineDrawerSamples(760, 470)));
+        label.setWindowTitle(QStringLiteral("line drawer"));
+        label.show();
+        return app.exec();
+    }
+    QTemporaryDir fixtureFolder;
+    if (fixture)
+        files = writeFixtureImages(fixtureFolder.path(), fixture);
     cbl::startup::setProcessFolders();
     cbl::host::fillHostCallbacks();
     cbl::host::setUnattended(true);
@@ -59,7 +117,13 @@ int main(int argc, char** argv)
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [child, zoomSteps] {
+            QTimer::singleShot(300, [child, zoomSteps, mode, page] {
+                if (page >= 0 && page <= 2 && child->DisplayModeTab)
+                    child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
+                                                            : page == 1 ? child->View3DTab
+                                                                        : child->View2DTab);
+                if (mode >= 0)
+                    child->EditMode(mode);
                 child->ZoomFullView();
                 if (child->displayProps)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);

@@ -176,7 +176,7 @@ TEST_F(MultiRow, ProjectedRenderSize)
 
 TEST_F(MultiRow, SizeUpdateByView)
 {
-    ThumbnailLayout::thumbSize = 196;
+    ASSERT_EQ(ThumbnailLayout::thumbSize(), 196); // no view hooks in engine tests
     project->status.mainView = 2;
     EXPECT_EQ(doc->SizeUpdate(), std::make_pair(10, 5));
     doc->sphericalLayout = false;
@@ -189,7 +189,8 @@ TEST_F(MultiRow, SizeUpdateByView)
     doc->grid.enabled = true;
     doc->grid.rows = 0; // as read from a broken project file
     doc->grid.columns = 4;
-    const int line = ThumbnailLayout::lineSpacing;
+    const int line = ThumbnailLayout::lineSpacing();
+    ASSERT_EQ(line, 10);
     // One row of 4 grid cells, the other 6 images in the strip below.
     const auto size = doc->SizeUpdate();
     EXPECT_EQ(size.first, 4 * 204 + 8);

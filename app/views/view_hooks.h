@@ -1,0 +1,8 @@
+#pragma once
+// Fills the engine's hooks for view values (overview thumbnail size and label line spacing,
+// the zoom step and window of a view's state). Called before the main window is built.
+namespace cbl {
+
+void installViewHooks();
+
+} // namespace cbl
