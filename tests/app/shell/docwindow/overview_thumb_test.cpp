@@ -368,11 +368,11 @@ TEST_F(OverviewTest, PopupSizeAndPlace)
         int type, w, h, stage;
         QSize size(int b) const
         {
+            // Past stage 4 a multi-row document is fitted as 800 x 400, in the same way.
+            const int fw = type == 2 ? 800 : w, fh = type == 2 ? 400 : h;
             const int c = b / 2;
-            if (type == 2)
-                return QSize(std::min(b, 800), std::min(b, 800) / 2); // 800 x 400 in proportion
-            const int g = std::min(b, w), k = std::min(c, h);
-            const double r = double(w) / h;
+            const int g = std::min(b, fw), k = std::min(c, fh);
+            const double r = double(fw) / fh;
             return double(g) / k > r ? QSize(int(r * k), k) : QSize(g, int(g / r));
         }
     };
