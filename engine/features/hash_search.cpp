@@ -1,6 +1,7 @@
 #include "engine/features/hash_search.h"
 
 #include "engine/features/feature_match.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -140,21 +141,28 @@ void MPLSH::findkNN(const Feature* query, int maxDistance, unsigned* indices, in
     }
 }
 
-void MPLSH::matchAll(int images, int threshold) const
+void MPLSH::matchAll(int images, int threshold, int threads) const
 {
     const int nn = std::min(4, images - 1);
     const int k = nn == 1 ? 4 : nn + 2;
-    unsigned indices[6];
-    int distances[6];
-    for (int f = 0; f < featureCount; ++f) {
-        std::fill(indices, indices + k, kEmptyIndex);
-        std::fill(distances, distances + k, kEmptyDistance);
-        findkNN(features[f], threshold, indices, distances, k);
-        for (int j = 0; j < k; ++j)
-            if (indices[j] != kEmptyIndex && distances[j] < threshold)
-                VXDetection::FeatureMatch::insertFeature(features[indices[j]], double(distances[j]),
-                                                         features[f]->nn, VXDetection::Feature::kSlots);
-    }
+    // A query only reads the index and writes its own keypoint's slots, so chunks of queries
+    // run on any worker in any order with the same result.
+    constexpr int kChunk = 256;
+    const LoopBody body = [&](int chunk, void*) {
+        unsigned indices[6];
+        int distances[6];
+        const int end = std::min(featureCount, (chunk + 1) * kChunk);
+        for (int f = chunk * kChunk; f < end; ++f) {
+            std::fill(indices, indices + k, kEmptyIndex);
+            std::fill(distances, distances + k, kEmptyDistance);
+            findkNN(features[f], threshold, indices, distances, k);
+            for (int j = 0; j < k; ++j)
+                if (indices[j] != kEmptyIndex && distances[j] < threshold)
+                    VXDetection::FeatureMatch::insertFeature(features[indices[j]], double(distances[j]),
+                                                             features[f]->nn, VXDetection::Feature::kSlots);
+        }
+    };
+    ComputeParallel::forShared(0, (featureCount + kChunk - 1) / kChunk, threads, body, nullptr);
 }
 
 size_t MPLSH::memoryBytes() const

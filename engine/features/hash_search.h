@@ -2,7 +2,7 @@
 // Multi-probe hashing index over 256-bit binary descriptors, for the binary path of the
 // matcher: 12 tables keyed by 20 descriptor bits each; a query probes its own key and every
 // key one or two bits away, and keeps the nearest candidates of other images by Hamming
-// distance. Built, queried and freed within one matching call on one thread.
+// distance. Built on one thread, then read-only while the queries run in parallel.
 #include "engine/features/feature.h"
 
 #include <cstddef>
@@ -62,9 +62,10 @@ public:
     void findkNN(const VXDetection::Feature* query, int maxDistance, unsigned* indices,
                  int* distances, int k) const;
 
-    // One query per feature in order; every candidate strictly below threshold is offered to
-    // the feature's four slots. images: the length of the image list being matched.
-    void matchAll(int images, int threshold) const;
+    // One query per feature; every candidate strictly below threshold is offered to the
+    // feature's four slots. images: the length of the image list being matched; threads as
+    // for ComputeParallel (1: on the caller).
+    void matchAll(int images, int threshold, int threads = 1) const;
 
     // Bytes held by the tables' key sets and buckets and the descriptor copy.
     size_t memoryBytes() const;
