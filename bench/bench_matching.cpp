@@ -1,6 +1,6 @@
 // Nearest-neighbour matching of the keypoints of 22 views around a sphere, each sharing half
 // of its keypoints with the next view (about 2,000 per view, 44,000 in all): the tree path
-// on 1 and 8 threads and the hashing path, with the memory of the tree and the tables, and a
+// and the hashing path on 1 and 8 threads, with the memory of the tree and the tables, and a
 // digest of all slots that a change of the search must leave as it is.
 #include "bench/bench_support.h"
 #include "engine/features/feature_match.h"
@@ -145,11 +145,16 @@ BENCHMARK(BM_TreePath)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_HashingPath(benchmark::State& state)
 {
+    const int threads = int(state.range(0));
     Views v = makeViews(true);
     InitRegistrationConfig(&GlobalRegConfig, 0);
     _REGISTRATION_CONFIG c = GlobalRegConfig;
+    if (threads > 1)
+        cbl::ThreadPool::pool.start(threads);
     for (auto _ : state)
-        FeatureMatch(&c).matchFeatureLists(v.lists, nullptr, nullptr, nullptr, 1);
+        FeatureMatch(&c).matchFeatureLists(v.lists, nullptr, nullptr, nullptr, threads);
+    if (threads > 1)
+        cbl::ThreadPool::pool.stop();
     std::vector<Feature*> all;
     for (FeaturesList* l : v.lists)
         all.insert(all.end(), l->begin(), l->end());
@@ -159,9 +164,10 @@ void BM_HashingPath(benchmark::State& state)
         keySets += t.keySet.size() * sizeof(uint64_t);
     state.counters["queries/s"] = benchmark::Counter(v.total, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["links"] = linkCount(v);
+    state.SetLabel("slot digest " + std::to_string(slotDigest(v)));
     state.counters["keySetsMB"] = double(keySets) / 1048576.0;
     state.counters["indexMB"] = double(index.memoryBytes()) / 1048576.0;
 }
-BENCHMARK(BM_HashingPath)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_HashingPath)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace

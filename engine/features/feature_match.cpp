@@ -168,7 +168,7 @@ void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
                         all.push_back(f);
         if (all.size() >= 2) {
             const VXMatching::MPLSH index(all.data(), int(all.size()));
-            index.matchAll(images, c.maxHammingDistance);
+            index.matchAll(images, c.maxHammingDistance, threads);
         }
         const int slots = n == 1 ? 2 : n;
         bidirectionalMatch(lists, slots);
@@ -204,7 +204,8 @@ void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
     tree.flatten();
 
     // Work items of at most kChunk queries of one image (one, maybe empty, for every image),
-    // so that the workers stay busy to the end however unequal the images are.
+    // taken by whichever worker frees up, so that the workers stay busy to the end however
+    // unequal the images or busy the cores are.
     struct Chunk {
         int image, begin, end;
     };
@@ -251,7 +252,7 @@ void FeatureMatch::matchFeatureLists(const std::vector<FeaturesList*>& lists,
             progress(int(100 * (info->start + (info->end - info->start) * fraction)),
                      int(100 * info->total));
         };
-    ComputeParallel::forInterleaved(0, int(chunks.size()), threads, body, nullptr, report, report ? 1 : 0);
+    ComputeParallel::forShared(0, int(chunks.size()), threads, body, nullptr, report, report ? 1 : 0);
 
     bidirectionalMatch(lists, n);
     ratioFilter(lists, n, c.ratioLimit);

@@ -1,6 +1,7 @@
 #include "engine/features/hash_search.h"
 
 #include "engine/features/feature_match.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +23,6 @@ LshTable::LshTable(int table, unsigned keySize, int descriptorBytes)
         for (int b = 0; b < 64; ++b)
             if ((keyMask[w] >> b) & 1u)
                 keyBits.push_back(uint16_t(w * 64 + size_t(b)));
-    buckets.max_load_factor(1.0f);
 }
 
 uint32_t LshTable::key(const uint8_t* descriptor) const
@@ -38,15 +38,41 @@ uint32_t LshTable::key(const uint8_t* descriptor) const
 
 void LshTable::add(uint32_t index, const uint8_t* descriptor)
 {
-    buckets[key(descriptor)].push_back(index);
+    added.push_back(uint64_t(key(descriptor)) << 32 | index);
 }
 
 void LshTable::buildKeySet()
 {
     keySetBits = size_t(1) << keySize;
-    keySet.assign(keySetBits / 64 + 1, 0);
-    for (const auto& bucket : buckets)
-        keySet[bucket.first >> 6] |= uint64_t(1) << (bucket.first & 63);
+    const size_t words = keySetBits / 64 + 1;
+    keySet.assign(words, 0);
+    for (const uint64_t a : added)
+        keySet[(a >> 32) >> 6] |= uint64_t(1) << ((a >> 32) & 63);
+    keyRank.assign(words, 0);
+    uint32_t keys = 0;
+    for (size_t w = 0; w < words; ++w) {
+        keyRank[w] = keys;
+        keys += uint32_t(__builtin_popcountll(keySet[w]));
+    }
+    // A counting sort by bucket keeps each bucket's entries in the order added.
+    bucketStart.assign(size_t(keys) + 1, 0);
+    for (const uint64_t a : added)
+        ++bucketStart[bucketRank(uint32_t(a >> 32)) + 1];
+    for (size_t b = 1; b < bucketStart.size(); ++b)
+        bucketStart[b] += bucketStart[b - 1];
+    std::vector<uint32_t> fill(bucketStart.begin(), bucketStart.end() - 1);
+    entries.resize(added.size());
+    for (const uint64_t a : added)
+        entries[fill[bucketRank(uint32_t(a >> 32))]++] = uint32_t(a);
+    added.clear();
+    added.shrink_to_fit();
+}
+
+size_t LshTable::memoryBytes() const
+{
+    return (keySet.capacity() + added.capacity()) * sizeof(uint64_t) +
+           (keyRank.capacity() + bucketStart.capacity() + entries.capacity()) * sizeof(uint32_t) +
+           keyBits.capacity() * sizeof(uint16_t);
 }
 
 MPLSH::MPLSH(Feature* const* features, int n) : featureCount(n), features(features)
@@ -60,6 +86,9 @@ MPLSH::MPLSH(Feature* const* features, int n) : featureCount(n), features(featur
     for (int i = 0; i < n; ++i)
         std::memcpy(&descriptors[size_t(i) * size_t(descriptorSize)], features[i]->binDescriptor,
                     size_t(descriptorSize));
+    images.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        images[size_t(i)] = features[i]->imgIndex;
     tables.reserve(size_t(tableCount));
     for (int t = 0; t < tableCount; ++t) {
         tables.emplace_back(t, unsigned(keySize), descriptorSize);
@@ -111,11 +140,9 @@ void MPLSH::findkNN(const Feature* query, int maxDistance, unsigned* indices, in
             const uint32_t probe = key ^ mask;
             if (!table.hasKey(probe))
                 continue;
-            const auto bucket = table.buckets.find(probe);
-            if (bucket == table.buckets.end())
-                continue;
-            for (const uint32_t i : bucket->second) {
-                if (features[i]->imgIndex == query->imgIndex)
+            for (const uint32_t* entry = table.bucketBegin(probe); entry != table.bucketEnd(probe); ++entry) {
+                const uint32_t i = *entry;
+                if (images[i] == query->imgIndex)
                     continue;
                 const int d = hamming(q, &descriptors[size_t(i) * size_t(descriptorSize)]);
                 if (d > maxDistance || d > worst)
@@ -140,32 +167,36 @@ void MPLSH::findkNN(const Feature* query, int maxDistance, unsigned* indices, in
     }
 }
 
-void MPLSH::matchAll(int images, int threshold) const
+void MPLSH::matchAll(int images, int threshold, int threads) const
 {
     const int nn = std::min(4, images - 1);
     const int k = nn == 1 ? 4 : nn + 2;
-    unsigned indices[6];
-    int distances[6];
-    for (int f = 0; f < featureCount; ++f) {
-        std::fill(indices, indices + k, kEmptyIndex);
-        std::fill(distances, distances + k, kEmptyDistance);
-        findkNN(features[f], threshold, indices, distances, k);
-        for (int j = 0; j < k; ++j)
-            if (indices[j] != kEmptyIndex && distances[j] < threshold)
-                VXDetection::FeatureMatch::insertFeature(features[indices[j]], double(distances[j]),
-                                                         features[f]->nn, VXDetection::Feature::kSlots);
-    }
+    // A query only reads the index and writes its own keypoint's slots, so chunks of queries
+    // run on any worker in any order with the same result.
+    constexpr int kChunk = 256;
+    const LoopBody body = [&](int chunk, void*) {
+        unsigned indices[6];
+        int distances[6];
+        const int end = std::min(featureCount, (chunk + 1) * kChunk);
+        for (int f = chunk * kChunk; f < end; ++f) {
+            std::fill(indices, indices + k, kEmptyIndex);
+            std::fill(distances, distances + k, kEmptyDistance);
+            findkNN(features[f], threshold, indices, distances, k);
+            for (int j = 0; j < k; ++j)
+                if (indices[j] != kEmptyIndex && distances[j] < threshold)
+                    VXDetection::FeatureMatch::insertFeature(features[indices[j]], double(distances[j]),
+                                                             features[f]->nn, VXDetection::Feature::kSlots);
+        }
+    };
+    ComputeParallel::forShared(0, (featureCount + kChunk - 1) / kChunk, threads, body, nullptr);
 }
 
 size_t MPLSH::memoryBytes() const
 {
-    size_t bytes = descriptors.capacity() + probeMasks.capacity() * sizeof(uint32_t);
-    for (const LshTable& t : tables) {
-        bytes += t.keySet.capacity() * sizeof(uint64_t);
-        bytes += t.buckets.bucket_count() * sizeof(void*);
-        for (const auto& b : t.buckets)
-            bytes += sizeof(b) + 2 * sizeof(void*) + b.second.capacity() * sizeof(uint32_t);
-    }
+    size_t bytes = descriptors.capacity() + probeMasks.capacity() * sizeof(uint32_t) +
+                   images.capacity() * sizeof(int32_t);
+    for (const LshTable& t : tables)
+        bytes += t.memoryBytes();
     return bytes;
 }
 

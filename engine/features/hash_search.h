@@ -2,19 +2,17 @@
 // Multi-probe hashing index over 256-bit binary descriptors, for the binary path of the
 // matcher: 12 tables keyed by 20 descriptor bits each; a query probes its own key and every
 // key one or two bits away, and keeps the nearest candidates of other images by Hamming
-// distance. Built, queried and freed within one matching call on one thread.
+// distance. Built on one thread, then read-only while the queries run in parallel.
 #include "engine/features/feature.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace cbl::VXMatching {
 
 class LshTable {
 public:
-    std::unordered_map<uint32_t, std::vector<uint32_t>> buckets; // feature indices ascending
     std::vector<uint64_t> keySet; // bit k set when key k has a bucket
     size_t keySetBits = 0;
     unsigned keySize = 20;
@@ -27,11 +25,34 @@ public:
     uint32_t key(const uint8_t* descriptor) const;
     bool hasKey(uint32_t key) const { return (keySet[key >> 6] >> (key & 63)) & 1u; }
     void add(uint32_t index, const uint8_t* descriptor);
-    // Sizes the key set to 2^keySize bits and marks the keys that have a bucket.
+    // Sizes the key set to 2^keySize bits, marks the keys that have a bucket and lays the
+    // buckets out one after another in key order; call once, after the last add.
     void buildKeySet();
+    // The feature indices of key's bucket in the order they were added; empty without one.
+    const uint32_t* bucketBegin(uint32_t key) const
+    {
+        return hasKey(key) ? entries.data() + bucketStart[bucketRank(key)] : entries.data();
+    }
+    const uint32_t* bucketEnd(uint32_t key) const
+    {
+        return hasKey(key) ? entries.data() + bucketStart[bucketRank(key) + 1] : entries.data();
+    }
+    size_t bucketCount() const { return bucketStart.empty() ? 0 : bucketStart.size() - 1; }
+    size_t memoryBytes() const;
 
 private:
-    std::vector<uint16_t> keyBits; // the key mask's set bits, lowest first
+    // The position in key order of the bucket of key, which must have one.
+    size_t bucketRank(uint32_t key) const
+    {
+        const uint64_t below = keySet[key >> 6] & ((uint64_t(1) << (key & 63)) - 1);
+        return keyRank[key >> 6] + size_t(__builtin_popcountll(below));
+    }
+
+    std::vector<uint16_t> keyBits;   // the key mask's set bits, lowest first
+    std::vector<uint64_t> added;     // key << 32 | index, in the order added
+    std::vector<uint32_t> keyRank;   // keys with a bucket below each 64-key word
+    std::vector<uint32_t> bucketStart; // per bucket in key order its first entry, then the end
+    std::vector<uint32_t> entries;   // feature indices, bucket after bucket
 };
 
 class MPLSH {
@@ -44,6 +65,7 @@ public:
     int descriptorSize = kDescriptorBytes;
     int featureCount = 0;
     VXDetection::Feature* const* features = nullptr; // not owned
+    std::vector<int32_t> images; // the features' imgIndex when indexed
     int tableCount = 12;
     int keySize = 20;
     int probeLevel = 2;
@@ -62,9 +84,10 @@ public:
     void findkNN(const VXDetection::Feature* query, int maxDistance, unsigned* indices,
                  int* distances, int k) const;
 
-    // One query per feature in order; every candidate strictly below threshold is offered to
-    // the feature's four slots. images: the length of the image list being matched.
-    void matchAll(int images, int threshold) const;
+    // One query per feature; every candidate strictly below threshold is offered to the
+    // feature's four slots. images: the length of the image list being matched; threads as
+    // for ComputeParallel (1: on the caller).
+    void matchAll(int images, int threshold, int threads = 1) const;
 
     // Bytes held by the tables' key sets and buckets and the descriptor copy.
     size_t memoryBytes() const;

@@ -64,6 +64,28 @@ Lists noisyViews(int images, int count, unsigned seed)
     return l;
 }
 
+// The binary counterpart: shared random bit strings with a few bits flipped in every view.
+Lists noisyBinaryViews(int images, int count, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<std::array<uint8_t, Feature::kBinaryBytes>> base(static_cast<size_t>(count));
+    for (auto& bits : base)
+        for (uint8_t& b : bits)
+            b = uint8_t(rng());
+    Lists l(images);
+    for (int m = 0; m < images; ++m) {
+        for (int i = 0; i < count; ++i) {
+            std::array<uint8_t, Feature::kBinaryBytes> bits = base[size_t(i)];
+            for (int flip = 0; flip < 12; ++flip) {
+                const unsigned bit = rng() % (8 * Feature::kBinaryBytes);
+                bits[bit / 8] ^= uint8_t(1u << (bit % 8));
+            }
+            l.add(m, binaryFeature(bits.data()));
+        }
+    }
+    return l;
+}
+
 } // namespace
 
 TEST(Matching, TreeBudgetCountsAllKeypoints)
@@ -247,30 +269,39 @@ TEST(Matching, ProgressCoversTheCallersRange)
     EXPECT_TRUE(reports.empty());
 }
 
+// Both the tree path and the hashing path, whose queries run on any worker in any order.
 TEST(Matching, OneWorkerAndEightGiveTheSameSlots)
 {
     _REGISTRATION_CONFIG c = defaults();
-    Lists l = noisyViews(6, 150, 5);
-    auto snapshot = [&]() {
-        std::vector<std::array<_NNInfo, 4>> s;
-        for (FeaturesList* list : l.lists)
-            for (Feature* f : *list)
-                s.push_back({f->nn[0], f->nn[1], f->nn[2], f->nn[3]});
-        return s;
-    };
-    FeatureMatch(&c).matchFeatureLists(l.lists, nullptr, nullptr, nullptr, 1);
-    const auto serial = snapshot();
-    ThreadPool::pool.start(0);
-    FeatureMatch(&c).matchFeatureLists(l.lists, nullptr, nullptr, nullptr, 8);
-    ThreadPool::pool.stop();
-    const auto parallel = snapshot();
-    ASSERT_EQ(serial.size(), parallel.size());
-    for (size_t i = 0; i < serial.size(); ++i)
-        for (int j = 0; j < 4; ++j) {
-            EXPECT_EQ(serial[i][size_t(j)].feature, parallel[i][size_t(j)].feature);
-            EXPECT_EQ(serial[i][size_t(j)].distance, parallel[i][size_t(j)].distance);
-            EXPECT_EQ(serial[i][size_t(j)].ratio, parallel[i][size_t(j)].ratio);
-        }
+    for (bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "hashing path" : "tree path");
+        Lists l = binary ? noisyBinaryViews(6, 600, 5) : noisyViews(6, 150, 5);
+        auto snapshot = [&]() {
+            std::vector<std::array<_NNInfo, 4>> s;
+            for (FeaturesList* list : l.lists)
+                for (Feature* f : *list)
+                    s.push_back({f->nn[0], f->nn[1], f->nn[2], f->nn[3]});
+            return s;
+        };
+        FeatureMatch(&c).matchFeatureLists(l.lists, nullptr, nullptr, nullptr, 1);
+        const auto serial = snapshot();
+        int linked = 0;
+        for (const auto& entries : serial)
+            for (const _NNInfo& e : entries)
+                linked += e.feature != nullptr;
+        EXPECT_GT(linked, int(serial.size()));
+        ThreadPool::pool.start(0);
+        FeatureMatch(&c).matchFeatureLists(l.lists, nullptr, nullptr, nullptr, 8);
+        ThreadPool::pool.stop();
+        const auto parallel = snapshot();
+        ASSERT_EQ(serial.size(), parallel.size());
+        for (size_t i = 0; i < serial.size(); ++i)
+            for (int j = 0; j < 4; ++j) {
+                EXPECT_EQ(serial[i][size_t(j)].feature, parallel[i][size_t(j)].feature);
+                EXPECT_EQ(serial[i][size_t(j)].distance, parallel[i][size_t(j)].distance);
+                EXPECT_EQ(serial[i][size_t(j)].ratio, parallel[i][size_t(j)].ratio);
+            }
+    }
 }
 
 TEST(Matching, FewerThanTwoKeypointsOrImagesOnlyReset)
