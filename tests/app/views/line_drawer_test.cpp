@@ -81,8 +81,9 @@ TEST(LineDrawer, LinesVisitTheirStepsButNotTheEndPoint)
             for (const auto& p : c.expected)
                 EXPECT_EQ(at(image, p.first, p.second), 0xff000000u) << c.what;
         }
-        if (std::isfinite(c.b.x))
+        if (std::isfinite(c.b.x)) {
             EXPECT_EQ(b.x, c.b.x) << "end points are not changed: " << c.what;
+        }
     }
 }
 
