@@ -201,6 +201,37 @@ Mapper::Mapper(bool inverse, const mappingTransform& image, const mappingTransfo
     poleRows(inverseImage, firstRow, lastRow);
 }
 
+void Mapper::tabulateColumns(int columns)
+{
+    const mappingTransform& o = inverseOutput;
+    columnAngles.reset();
+    if (columns <= 0 || (o.type != transSpherical && o.type != transCylindrical))
+        return;
+    auto table = std::make_shared<ColumnAngles>();
+    table->anglePerPixel = o.anglePerPixelX;
+    table->start = o.panStart;
+    table->halfAngle = o.halfAnglePerPixelX;
+    table->sinCos.resize(2 * size_t(columns));
+    for (int x = 0; x < columns; ++x) {
+        const double pan = columnPan(o, x);
+        table->sinCos[2 * size_t(x)] = std::sin(pan);
+        table->sinCos[2 * size_t(x) + 1] = std::cos(pan);
+    }
+    columnAngles = std::move(table);
+}
+
+void Mapper::shareColumns(const Mapper& other)
+{
+    const ColumnAngles* t = other.columnAngles.get();
+    const mappingTransform& o = inverseOutput;
+    if (t && (o.type == transSpherical || o.type == transCylindrical) &&
+        t->anglePerPixel == o.anglePerPixelX && t->start == o.panStart &&
+        t->halfAngle == o.halfAnglePerPixelX)
+        columnAngles = other.columnAngles;
+    else
+        columnAngles.reset();
+}
+
 void Mapper::prepareImage(mappingTransform& r)
 {
     r.setSize(r.width, r.height);
@@ -537,12 +568,14 @@ void Mapper::inverseLineCylindrical(_t2DR* points, int first, int last, int step
     const double* m = r.matrix.m;
     const double bx = m[1] * st + m[3], by = m[5] * st + m[7], bz = m[9] * st + m[11];
     for (int x = first; x < last; x += step) {
-        const double pan = x * o.anglePerPixelX + o.panStart + o.halfAnglePerPixelX;
+        const double pan = columnPan(o, x);
         if (!(pan >= o.viewLimits[0] && pan < o.viewLimits[1])) {
             setInvalid(points[x]);
             continue;
         }
-        const double sx = std::sin(pan) * ct, sz = std::cos(pan) * ct;
+        double sp, cp;
+        panSinCos(x, pan, sp, cp);
+        const double sx = sp * ct, sz = cp * ct;
         projectIntoRectilinear(r, m[0] * sx + m[2] * sz + bx, m[4] * sx + m[6] * sz + by,
                                m[8] * sx + m[10] * sz + bz, points[x]);
     }
@@ -564,12 +597,14 @@ void Mapper::inverseLineSpherical(_t2DR* points, int first, int last, int step, 
     const double st = std::sin(tilt), ct = std::cos(tilt);
     const double bx = m[1] * st + m[3], by = m[5] * st + m[7], bz = m[9] * st + m[11];
     for (int x = first; x < last; x += step) {
-        const double pan = x * o.anglePerPixelX + o.panStart + o.halfAnglePerPixelX;
+        const double pan = columnPan(o, x);
         if (!(pan >= o.viewLimits[0] && pan < o.viewLimits[1])) {
             setInvalid(points[x]);
             continue;
         }
-        const double sx = std::sin(pan) * ct, sz = std::cos(pan) * ct;
+        double sp, cp;
+        panSinCos(x, pan, sp, cp);
+        const double sx = sp * ct, sz = cp * ct;
         projectIntoRectilinear(r, m[0] * sx + m[2] * sz + bx, m[4] * sx + m[6] * sz + by,
                                m[8] * sx + m[10] * sz + bz, points[x]);
     }

@@ -5,6 +5,11 @@
 #include "common/geometry_types.h"
 #include "engine/geometry/mapping_transform.h"
 
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 namespace cbl::VXRenderer {
 
 class Mapper {
@@ -37,7 +42,20 @@ public:
     // stored in points[x]; with step > 1 the skipped entries come back invalid.
     void inverseTransformLine(_t2DR* points, int first, int last, int step, int row) const;
 
+    // Sine and cosine of the pan of output columns 0 .. columns - 1 for the rows of a
+    // spherical or cylindrical output, computed once instead of per row; the same values.
+    // Copies share them.
+    void tabulateColumns(int columns);
+    // Takes other's columns when both have the same output pans.
+    void shareColumns(const Mapper& other);
+
 private:
+    struct ColumnAngles {
+        double anglePerPixel, start, halfAngle; // the pans they were made for
+        std::vector<double> sinCos;             // sin, cos of each column's pan
+    };
+    std::shared_ptr<const ColumnAngles> columnAngles;
+
     // False when a divisor of the inverse pair is 0 or not finite; every point is then invalid.
     bool inverseUsable = true;
     // Rows an equirectangular source's samples are held to: its edge rows on the sides where
@@ -50,6 +68,22 @@ private:
     void inverseLineRectilinear(_t2DR* points, int first, int last, int step, int row) const;
     void inverseLineCylindrical(_t2DR* points, int first, int last, int step, int row) const;
     void inverseLineSpherical(_t2DR* points, int first, int last, int step, int row) const;
+    // Sin and cos of column x's pan: from the table when it has x, else computed.
+    void panSinCos(int x, double pan, double& s, double& c) const
+    {
+        if (columnAngles && size_t(x) < columnAngles->sinCos.size() / 2) {
+            s = columnAngles->sinCos[2 * size_t(x)];
+            c = columnAngles->sinCos[2 * size_t(x) + 1];
+        } else {
+            s = std::sin(pan);
+            c = std::cos(pan);
+        }
+    }
+    // Pan of output column x; the one expression for the table and the per-row paths.
+    static double columnPan(const mappingTransform& o, int x)
+    {
+        return x * o.anglePerPixelX + o.panStart + o.halfAnglePerPixelX;
+    }
 };
 
 // Pan in [0, 2pi) and tilt (positive below the horizon) of a direction, y downwards.

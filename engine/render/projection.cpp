@@ -126,6 +126,8 @@ void Projection::update(std::vector<RenderImage>& images, int w, int h,
     updateStructures(static_cast<unsigned>(images.size()), w, h);
     const _trect rect{0, 0, width, height};
     std::vector<_t2DR> outline;
+    Mapper columns(true, mappingTransform(), inverseOutput);
+    columns.tabulateColumns(width);
     for (size_t i = 0; i < images.size(); ++i) {
         mappers[i] = Mapper(true, mappingTransform(), mappingTransform());
         InputImage* input = images[i].inputImage;
@@ -140,6 +142,7 @@ void Projection::update(std::vector<RenderImage>& images, int w, int h,
         forward.matrix = view * forward.matrix;
         mappers[i] = Mapper(true, proj.getInverseMapping(size, 0.0, true), inverseOutput);
         mappers[i].signedAzimuth = signedAzimuth;
+        mappers[i].shareColumns(columns);
 
         tImageProjection::getOutlineSamples(32, outline, size.width, size.height, proj.distortion,
                                             &proj);
@@ -157,9 +160,12 @@ void Projection::update(unsigned count, std::vector<std::vector<_t2DR>>& outline
         std::min<size_t>({count, outlines.size(), forwardImages.size(), inverseImages.size()}));
     updateStructures(count, w, h);
     const _trect rect{0, 0, width, height};
+    Mapper columns(true, mappingTransform(), inverseOutput);
+    columns.tabulateColumns(width);
     for (unsigned j = 0; j < count; ++j) {
         mappers[j] = Mapper(true, inverseImages[j], inverseOutput);
         mappers[j].signedAzimuth = signedAzimuth;
+        mappers[j].shareColumns(columns);
         Clipping(forwardImages[j], output, wholeOutput).boundingBox(outlines[j], rect,
                                                                    imageRects[j]);
     }

@@ -120,3 +120,33 @@ TEST(MapperLine, StepMarksSkippedEntriesInvalid)
         EXPECT_EQ(line[10].x, 7); // beyond last: untouched
     }
 }
+
+TEST(MapperLine, TabulatedColumnsGiveTheSameBits)
+{
+    Source src(transRectilinear, 500, 400, 80, 20, -10, 30, true);
+    mappingTransform shifted = panorama(transSpherical, 720, 360);
+    shifted.panMin = 0.1; // other pans: a table made for them must not be taken
+    for (const mappingTransform& out : {panorama(transSpherical, 720, 360), cylinder(720)}) {
+        const Mapper plain(true, src.inverse, out);
+        Mapper tabled = plain;
+        tabled.tabulateColumns(600); // columns 600 on are computed
+        Mapper shared = plain;
+        shared.shareColumns(tabled);
+        Mapper other(true, src.inverse, shifted);
+        other.tabulateColumns(720);
+        Mapper refused = plain;
+        refused.shareColumns(other);
+        std::vector<_t2DR> want(720), got(720);
+        for (int row = 0; row < int(out.height); row += 7) {
+            plain.inverseTransformLine(want.data(), 0, 720, 1, row);
+            for (const Mapper* m : {&tabled, &shared, &refused}) {
+                m->inverseTransformLine(got.data(), 0, 720, 1, row);
+                for (int x = 0; x < 720; ++x) {
+                    ASSERT_EQ(got[x].x, want[x].x) << x << "," << row;
+                    ASSERT_EQ(got[x].y, want[x].y) << x << "," << row;
+                    ASSERT_EQ(got[x].r, want[x].r) << x << "," << row;
+                }
+            }
+        }
+    }
+}
