@@ -2,6 +2,7 @@
 // document windows, switching between them, with the printer query of the system and with a
 // stub. Offscreen, folders in a temporary place.
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "bench/bench_shell_host.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
@@ -43,19 +44,11 @@ double msPerUpdate(VexoraQT& window, int calls)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    qputenv("HOME", QFile::encodeName(root.path()));
-    qputenv("TMPDIR", QFile::encodeName(root.path()));
+    prepareBenchEnvironment(root);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    AppDataDir = (root.path() + "/").toStdWString();
-    OwnFilesDir = AppDataDir;
-    // The first show loads the program's plug-ins and must never wait on a box.
-    ExeDir = QString::fromUtf8(VX_BENCH_BIN_DIR "/").toStdWString();
-    cbl::host::setUnattended(true);
-    cbl::host::fillHostCallbacks();
+    prepareBenchHost(root, VX_BENCH_BIN_DIR);
 
     auto* window = new VexoraQT;
     PanoMain = window;

@@ -2,6 +2,7 @@
 // the first show (format and effects plug-ins), first in the process and again. Target for
 // start to the end of the first show: under 0.5 s. Then loadProject of a multi-row project
 // of the 22 sphere views (images loaded, not aligned). Milliseconds, printed. Offscreen.
+#include "bench/bench_shell_host.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/startup.h"
@@ -47,18 +48,11 @@ StartTimes startOnce()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    qputenv("HOME", QFile::encodeName(root.path()));
-    qputenv("TMPDIR", QFile::encodeName(root.path()));
+    prepareBenchEnvironment(root);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    AppDataDir = (root.path() + "/").toStdWString();
-    OwnFilesDir = AppDataDir;
-    ExeDir = QString::fromUtf8(VX_BENCH_BIN_DIR "/").toStdWString();
-    cbl::host::setUnattended(true);
-    cbl::host::fillHostCallbacks();
+    prepareBenchHost(root, VX_BENCH_BIN_DIR);
 
     const StartTimes first = startOnce();
     std::printf("first start in the process: construction %.1f ms, first show %.1f ms, together %.1f ms\n",
