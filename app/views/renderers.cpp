@@ -36,7 +36,10 @@ QImage thumbnailView(const PanoImage* thumb)
 
 } // namespace
 
-PreviewRenderer::PreviewRenderer(PanoramaProject* p, MDIChildWin* w) : project(p), window(w) {}
+PreviewRenderer::PreviewRenderer(PanoramaProject* p, MDIChildWin* w)
+    : project(p), window(w), tooltip(w ? w->canvas : nullptr)
+{
+}
 
 void PreviewRenderer::render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect)
 {
@@ -66,6 +69,11 @@ void PreviewRenderer::render(PanoramaBase* document, DisplayProps* props, QImage
         painter.setPen(QColor(QRgb(EditorColors::thumb_text_color)));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
+    painter.end();
+    // The help panel comes last, over everything; right and bottom exclusive.
+    const QRect clipped(QPoint(std::max(rect.left(), 0), std::max(rect.top(), 0)),
+                        QPoint(std::min(rect.right() + 1, image.width()), std::min(rect.bottom() + 1, image.height())));
+    tooltip.copy2QImage(project, &image, clipped);
     invalid = false;
 }
 

@@ -407,10 +407,26 @@ QPainterPath questionMark()
     return q;
 }
 
+// The help panel's fold arrows, light on its dark ground: a diagonal stroke ending in a corner,
+// towards the lower left (unfold) or the upper right (fold).
+void panelFoldArrow(QPainter& p, bool towardsUpperRight)
+{
+    if (towardsUpperRight) {
+        p.translate(16, 16);
+        p.rotate(180);
+    }
+    p.setPen(QPen(QColor(245, 245, 245), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(12.5, 3.5), QPointF(4, 12));
+    p.drawPolyline(QPolygonF() << QPointF(3.5, 6) << QPointF(3.5, 12.5) << QPointF(10, 12.5));
+}
+
 const struct {
     const char* name;
     Glyph draw;
 } kGlyphs[] = {
+    {"left_down", [](QPainter& p) { panelFoldArrow(p, false); }},
+    {"right_up", [](QPainter& p) { panelFoldArrow(p, true); }},
     {"document_plain", [](QPainter& p) { page(p, QRectF(3, 1.5, 10, 13)); }},
     {"open",
      [](QPainter& p) {

@@ -147,6 +147,268 @@
         <source>(Teil-)Panorama ausrichten</source>
         <translation>Align (Partial) Panorama</translation>
     </message>
+    <message>
+        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+
+Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+
+Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>The panorama can now be output in various formats with &apos;Save&apos;, or printed.
+
+You can still post-process the panorama image with &apos;Optimise&apos; and &apos;Scale&apos;, or make it part of a virtual tour with &apos;Hotspots&apos;.
+
+You can also go back with &apos;Edit&apos; or &apos;Render/Crop&apos; and make corrections to the panorama</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>The view shows the aligned images at reduced resolution, not yet the final quality of the panorama. That is only reached with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>The view shows a reduced preview, not yet the final quality of the panorama. That is only reached with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
+
+Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
+        <translation>The view now shows a preview of the document.
+
+You can make corrections with the functions under &apos;Edit&apos; or complete the joining with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>The view now shows a preview of the panorama.
+
+You can correct the panorama with the functions under &apos;Edit&apos; or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Bearbeiten und fertigstellen</source>
+        <translation>Join a document - edit and finish</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Einzelbilder importieren</source>
+        <translation>Join a document - import the source images</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Nachbearbeiten und ausgeben</source>
+        <translation>Join a document - post-process and output</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Single-row panorama - edit and finish</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Einzelbilder importieren</source>
+        <translation>Single-row panorama - import the source images</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Single-row panorama - post-process and output</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Multi-row panorama - edit and finish</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Bildausrichtung bearbeiten</source>
+        <translation>Multi-row panorama - edit the image alignment</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Einzelbilder importieren</source>
+        <translation>Multi-row panorama - import the source images</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Grafiken einfügen</source>
+        <translation>Multi-row panorama - insert graphics</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Helligkeitskorrektur ändern</source>
+        <translation>Multi-row panorama - change the brightness correction</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Horizont begradigen</source>
+        <translation>Multi-row panorama - straighten the horizon</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Multi-row panorama - post-process and output</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Use &apos;Import...&apos; to load the source images of the panorama.
+
+The images may come in any order and orientation.
+
+Then go on with the &apos;Presets&apos; or &apos;Align&apos; of the panorama.</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Use &apos;Import...&apos; to load the source images of the panorama.
+
+First arrange the images in the right order and turn them into the right orientation if needed.
+
+Then go on with the &apos;Presets&apos; or &apos;Align&apos; of the panorama.</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
+        <translation>Use &apos;Import...&apos; to load the parts of the document.
+
+First arrange the images in the right order and turn them into the right orientation if needed.
+
+Then go on to &apos;Align&apos; the images.</translation>
+    </message>
+    <message>
+        <source>Panorama bearbeiten und fertigstellen</source>
+        <translation>Edit and finish the panorama</translation>
+    </message>
+    <message>
+        <source>Panorama nachbearbeiten und ausgeben</source>
+        <translation>Post-process and output the panorama</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>2-D view controls:
+
+-(A) Left mouse button:
+Grab an image and move it, or grab it at a corner and turn it
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>2-D view controls:
+
+-(A) Left mouse button:
+Grab a graphic and move it, grab it at a corner and turn it, or grab it at an edge and resize it
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Ansicht scrollen
+-(B) Rechte Maustaste: Ansicht scrollen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>2-D view controls:
+
+-(A) Left mouse button: scroll the view
+-(B) Right mouse button: scroll the view
+
+The view shows a preview of the panorama.
+
+You can correct the panorama with the functions under &apos;Edit&apos; or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>2-D view controls:
+
+-(A) Left mouse button: select an image
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Panorama greifen und verschieben oder drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>2-D view controls:
+
+-(A) Left mouse button: grab the panorama and move or turn it
+-(B) Right mouse button: scroll the view</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>3-D view controls:
+
+-(A) Left mouse button:
+Grab an image and move it, or grab it at a corner and turn it
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/zoom out</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>3-D view controls:
+
+-(A) Left mouse button:
+Grab a graphic and move it, grab it at a corner and turn it, or grab it at an edge and resize it
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/zoom out</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>3-D view controls:
+
+-(A) Left mouse button: select an image
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/zoom out</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Kamera bewegen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>3-D view controls:
+
+-(A) Left mouse button: move the camera
+-(B) Right mouse button: move the camera
+- Mouse wheel: zoom in/zoom out
+
+The view shows a preview of the panorama.
+
+You can correct the panorama with the functions under &apos;Edit&apos; or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
+    <message>
+        <source>Übersicht über die Einzelbilder.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Overview of the source images.
+
+You can correct the panorama with the functions under &apos;Edit&apos; or finish it with &apos;Render/Crop&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

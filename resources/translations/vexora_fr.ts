@@ -147,6 +147,268 @@
         <source>(Teil-)Panorama ausrichten</source>
         <translation>Aligner un panorama (partiel)</translation>
     </message>
+    <message>
+        <source>Das Panorama kann nun mit &apos;Speichern&apos; in verschiedenen Formaten ausgegeben oder ausgedruckt werden.
+
+Sie können das Panoramabild noch mit &apos;Optimieren&apos; und &apos;Skalieren&apos; nachbearbeiten oder es mittels &apos;Hotspots&apos; zum Teil einer virtuellen Tour machen.
+
+Ebenso können Sie mit &apos;Bearbeiten&apos; oder &apos;Berechnen/Zuschneiden&apos; nochmal zurückgehen und Korrekturen am Panorama vornehmen</source>
+        <translation>Le panorama peut maintenant être enregistré dans différents formats avec &apos;Enregistrer&apos;, ou imprimé.
+
+Vous pouvez encore retoucher l&apos;image du panorama avec &apos;Optimiser&apos; et &apos;Redimensionner&apos;, ou en faire une partie d&apos;une visite virtuelle avec &apos;Hotspots&apos;.
+
+Vous pouvez aussi revenir en arrière avec &apos;Modifier&apos; ou &apos;Calculer/Recadrer&apos; et corriger le panorama</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt die ausgerichteten Bilder in reduzierter Auflösung, noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>L&apos;affichage montre les images alignées en résolution réduite, pas encore la qualité finale du panorama. Celle-ci n&apos;est atteinte qu&apos;avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt eine verkleinerte Vorschau und noch nicht die endgültige Qualität des Panoramas. Diese wird erst mit &apos;Berechnen/Zuschneiden&apos; erreicht.</source>
+        <translation>L&apos;affichage montre un aperçu réduit, pas encore la qualité finale du panorama. Celle-ci n&apos;est atteinte qu&apos;avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Dokuments.
+
+Sie können Korrekturen mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Zusammenfügen mittels &apos;Berechnen/Zuschneiden&apos; abschließen.</source>
+        <translation>L&apos;affichage montre maintenant un aperçu du document.
+
+Vous pouvez faire des corrections avec les fonctions du menu &apos;Modifier&apos; ou terminer l&apos;assemblage avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Darstellung zeigt nun eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>L&apos;affichage montre maintenant un aperçu du panorama.
+
+Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos; ou le terminer avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Bearbeiten und fertigstellen</source>
+        <translation>Assembler un document - modifier et terminer</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Einzelbilder importieren</source>
+        <translation>Assembler un document - importer les images</translation>
+    </message>
+    <message>
+        <source>Dokument zusammenfügen - Nachbearbeiten und ausgeben</source>
+        <translation>Assembler un document - retoucher et exporter</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Panorama à une rangée - modifier et terminer</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Einzelbilder importieren</source>
+        <translation>Panorama à une rangée - importer les images</translation>
+    </message>
+    <message>
+        <source>Einreihiges Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Panorama à une rangée - retoucher et exporter</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Bearbeiten und fertigstellen</source>
+        <translation>Panorama multi-rangées - modifier et terminer</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Bildausrichtung bearbeiten</source>
+        <translation>Panorama multi-rangées - modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Einzelbilder importieren</source>
+        <translation>Panorama multi-rangées - importer les images</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Grafiken einfügen</source>
+        <translation>Panorama multi-rangées - insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Helligkeitskorrektur ändern</source>
+        <translation>Panorama multi-rangées - modifier la correction de luminosité</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Horizont begradigen</source>
+        <translation>Panorama multi-rangées - redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Mehrreihiges Panorama - Nachbearbeiten und ausgeben</source>
+        <translation>Panorama multi-rangées - retoucher et exporter</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Die Bilder können in beliebiger Reihenfolge und Lage vorliegen.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Chargez les images du panorama avec &apos;Importer...&apos;.
+
+Les images peuvent être dans n&apos;importe quel ordre et n&apos;importe quelle orientation.
+
+Continuez ensuite avec les &apos;Paramètres&apos; ou &apos;Aligner&apos; du panorama.</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Einzelbilder für das Panorama geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem Einstellen der &apos;Vorgaben&apos; oder &apos;Ausrichten&apos; zum Panorama fort.</source>
+        <translation>Chargez les images du panorama avec &apos;Importer...&apos;.
+
+Rangez d&apos;abord les images dans le bon ordre et faites-les pivoter dans la bonne orientation si nécessaire.
+
+Continuez ensuite avec les &apos;Paramètres&apos; ou &apos;Aligner&apos; du panorama.</translation>
+    </message>
+    <message>
+        <source>Mit &apos;Importieren...&apos; können die Teilbilder des Dokuments geladen werden.
+
+Ordnen Sie die Bilder dann zunächst in der korrekten Reihenfolge an und drehen Sie die Bilder ggf. in die passende Lage.
+
+Fahren Sie dann mit dem &apos;Ausrichten&apos; der Bilder fort.</source>
+        <translation>Chargez les parties du document avec &apos;Importer...&apos;.
+
+Rangez d&apos;abord les images dans le bon ordre et faites-les pivoter dans la bonne orientation si nécessaire.
+
+Continuez ensuite avec &apos;Aligner&apos; les images.</translation>
+    </message>
+    <message>
+        <source>Panorama bearbeiten und fertigstellen</source>
+        <translation>Modifier et terminer le panorama</translation>
+    </message>
+    <message>
+        <source>Panorama nachbearbeiten und ausgeben</source>
+        <translation>Retoucher et exporter le panorama</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche de la souris :
+saisir une image et la déplacer, ou la saisir par un coin et la faire pivoter
+-(B) Bouton droit de la souris : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche de la souris :
+saisir un graphique et le déplacer, le saisir par un coin et le faire pivoter, ou le saisir par un bord et le redimensionner
+-(B) Bouton droit de la souris : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Ansicht scrollen
+-(B) Rechte Maustaste: Ansicht scrollen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche de la souris : faire défiler la vue
+-(B) Bouton droit de la souris : faire défiler la vue
+
+L&apos;affichage montre un aperçu du panorama.
+
+Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos; ou le terminer avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche de la souris : sélectionner une image
+-(B) Bouton droit de la souris : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 2D-Ansicht:
+
+-(A) Linke Maustaste: Panorama greifen und verschieben oder drehen
+-(B) Rechte Maustaste: Ansicht scrollen</source>
+        <translation>Commandes de la vue 2D :
+
+-(A) Bouton gauche de la souris : saisir le panorama pour le déplacer ou le faire pivoter
+-(B) Bouton droit de la souris : faire défiler la vue</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Bild greifen und verschieben oder an der Ecke eines Bildes greifen und drehen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche de la souris :
+saisir une image et la déplacer, ou la saisir par un coin et la faire pivoter
+-(B) Bouton droit de la souris : déplacer la caméra
+- Molette : zoom avant/zoom arrière</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste:
+Grafik greifen und verschieben, an einer Ecke greifen und drehen oder an einer Kante greifen und die Größe ändern
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche de la souris :
+saisir un graphique et le déplacer, le saisir par un coin et le faire pivoter, ou le saisir par un bord et le redimensionner
+-(B) Bouton droit de la souris : déplacer la caméra
+- Molette : zoom avant/zoom arrière</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Einzelbild auswählen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche de la souris : sélectionner une image
+-(B) Bouton droit de la souris : déplacer la caméra
+- Molette : zoom avant/zoom arrière</translation>
+    </message>
+    <message>
+        <source>Steuerung der 3D-Ansicht:
+
+-(A) Linke Maustaste: Kamera bewegen
+-(B) Rechte Maustaste: Kamera bewegen
+- Mausrad: einzoomen/auszoomen
+
+Die Darstellung zeigt eine Vorschau des Panoramas.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Commandes de la vue 3D :
+
+-(A) Bouton gauche de la souris : déplacer la caméra
+-(B) Bouton droit de la souris : déplacer la caméra
+- Molette : zoom avant/zoom arrière
+
+L&apos;affichage montre un aperçu du panorama.
+
+Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos; ou le terminer avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
+    <message>
+        <source>Übersicht über die Einzelbilder.
+
+Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&apos; vornehmen oder das Panorama mittels &apos;Berechnen/Zuschneiden&apos; fertigstellen.</source>
+        <translation>Vue d&apos;ensemble des images.
+
+Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos; ou le terminer avec &apos;Calculer/Recadrer&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
