@@ -17,6 +17,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "help_panel_demo.h"
 #include "line_samples.h"
 
 #include <QColor>
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
             mode = std::atoi(argv[++i]);
         else if (a == "-page" && i + 1 < argc)
             page = std::atoi(argv[++i]);
+        else if (a == "-help" && i + 1 < argc)
+            helpPanelDemo(argv[++i]); // folded or unfolded
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
