@@ -1,5 +1,8 @@
 // The projection grid and image outlines of the flat views, drawn on small canvases.
 #include "app/views/renderer_2d.h"
+#include "engine/document/layers/layer_images.h"
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
 #include "flat_view_fixture.h"
 #include "support/posed_images.h"
 
@@ -153,4 +156,53 @@ TEST_F(FlatViewDrawing, CylinderBandStopsAtTheContentsBottom)
         (y <= 631 ? above : below) += c.drawnInRow(y);
     EXPECT_GT(above, 50);
     EXPECT_EQ(below, 0);
+}
+
+TEST_F(FlatViewDrawing, LayerOutlinesFlatOrOnTheSphere)
+{
+    showContent(720, 360, 720, 360);
+    cbl::PanoramaProject project(L"layers", 1, 2);
+    auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
+    doc->docWidth = 720;
+    doc->docHeight = 360;
+    props.document = doc;
+    cbl::_LayerImage flat;
+    flat.image = vxtest::posedImage(200, 100, {}).release();
+    flat.x = 0.5, flat.y = 0.5, flat.size = 0.2; // 144 x 72 window pixels around (360, 180)
+    cbl::_LayerImage sphere;
+    sphere.image = vxtest::posedImage(80, 60, {90, 0, 0, 60}).release();
+    sphere.is3D = true;
+
+    delete doc->layerImages;
+    doc->layerImages = nullptr;
+    vxtest::Canvas none(720, 360);
+    Renderer2D::drawLayerImageBand(doc, &props, &flat, kRed, false, &none.drawer, 720, 360);
+    EXPECT_EQ(none.drawnAll(), 0) << "no layer list";
+
+    doc->layerImages = new cbl::LayerImages();
+    vxtest::Canvas c(720, 360);
+    Renderer2D::drawLayerImageBand(doc, &props, &flat, kRed, false, &c.drawer, 720, 360);
+    EXPECT_GT(c.drawnInRow(144, 290, 430), 130) << "top edge";
+    EXPECT_GT(c.drawnInColumn(288, 146, 214), 60) << "left edge";
+    EXPECT_EQ(c.drawnInRow(180, 300, 420), 0) << "inside";
+
+    // Turned a quarter: the long sides stand upright.
+    flat.angle = cbl::kPi / 2;
+    vxtest::Canvas turned(720, 360);
+    Renderer2D::drawLayerImageBand(doc, &props, &flat, kRed, false, &turned.drawer, 720, 360);
+    EXPECT_GT(turned.drawnInColumn(324, 110, 250), 130);
+    EXPECT_GT(turned.drawnInRow(108, 326, 394), 60);
+    EXPECT_EQ(turned.drawnInRow(144, 330, 390), 0);
+
+    vxtest::Canvas onSphere(720, 360);
+    Renderer2D::drawLayerImageBand(doc, &props, &sphere, kRed, true, &onSphere.drawer, 720, 360);
+    EXPECT_GT(onSphere.drawnInRow(180, 100, 150), 0);
+    EXPECT_EQ(onSphere.drawnInRow(180, 150, 210), 0);
+
+    cbl::_LayerImage empty;
+    vxtest::Canvas nothing(720, 360);
+    Renderer2D::drawLayerImageBand(doc, &props, &empty, kRed, false, &nothing.drawer, 720, 360);
+    EXPECT_EQ(nothing.drawnAll(), 0) << "a layer without an image";
+    delete flat.image;
+    delete sphere.image;
 }
