@@ -72,6 +72,8 @@ QString DisplayProps::zoomLabel(int step)
 
 int DisplayProps::scrollValue(bool horizontal) const { return scrollOf(window, horizontal); }
 
+int DisplayProps::scrollTotal(bool horizontal) const { return scrollBars(window, horizontal, 3, 0); }
+
 void DisplayProps::img2win(_trect& r) { toWindow(*this, r); }
 
 void DisplayProps::getTileOffsetExtent(singlerow::_tileoffset* tile, int overlapWidth, int originY, int originX,
@@ -109,8 +111,6 @@ void DisplayProps::tileClipRect(DisplayProps* view, PanoImage* left, PanoImage* 
             std::max(a.bottom, b.bottom)};
 }
 
-// The sizes are those the document last computed (docWidth, docHeight): SizeUpdate also
-// re-places the images, which the windows do themselves when the layout changes.
 void DisplayProps::UpdateScrollBars()
 {
     if (!document)
@@ -120,7 +120,8 @@ void DisplayProps::UpdateScrollBars()
         auto* multi = dynamic_cast<PanoramaMultiRow*>(document);
         if (!multi)
             return;
-        w = multi->docWidth, h = multi->docHeight;
+        const auto size = multi->SizeUpdate();
+        w = size.first, h = size.second;
         const bool scaled = (project && project->status.mainView == 2) ||
                             (multi->status && multi->status->stitchState >= 12);
         if (scaled)
@@ -130,7 +131,8 @@ void DisplayProps::UpdateScrollBars()
         w = static_cast<int32_t>(size & 0xffffffff);
         h = static_cast<int32_t>(size >> 32);
     } else {
-        w = toView(document->docWidth), h = toView(document->docHeight);
+        const auto size = document->SizeUpdate();
+        w = toView(size.first), h = toView(size.second);
     }
     scrollBars(window, true, 2, static_cast<int>(w));
     scrollBars(window, false, 2, static_cast<int>(h));
@@ -140,6 +142,7 @@ int64_t PreviewRenderer::getImgSelectPositions(_trect* positions, PanoramaBase* 
 {
     if (!doc || !view)
         return 4LL << 32;
+    doc->SizeUpdate();
     const int z = view->zoomStep;
     auto scale = [z](double v) { return z > 0 ? v / (z + 1) : z < 0 ? v * (1 - z) : v; };
     double x = 4.0;

@@ -61,6 +61,8 @@ public:
 
     // The scroll value of one axis (0 without a host).
     int scrollValue(bool horizontal) const;
+    // The scrollable size last published for one axis (0 without a host).
+    int scrollTotal(bool horizontal) const;
 };
 
 } // namespace cbl

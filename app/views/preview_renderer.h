@@ -18,6 +18,7 @@ class PanoramaProject;
 class PanoramaBase;
 class DisplayProps;
 class RenderDestination;
+struct _LayerImage;
 
 class PreviewRenderer {
 public:
@@ -42,6 +43,11 @@ public:
     // top left, 16 apart. Width in the low 32 bits, height in the high 32; positions (when not
     // null) receive one window rectangle per image.
     static int64_t getImgSelectPositions(_trect* positions, PanoramaBase* doc, DisplayProps* view);
+
+    // Re-expresses a flat layer's centre and width (fractions of the panorama) as fractions of
+    // the part of it a width x height window shows.
+    static void transform2DLayerToScreen(PanoramaBase* doc, DisplayProps* props, _LayerImage* layer, double width,
+                                         double height);
 
     // A width x height picture of the whole document at area's left-top corner of dest (a
     // 4-byte target of destWidth x destHeight): the rendered panorama, the projected images of

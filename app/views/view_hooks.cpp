@@ -1,6 +1,7 @@
 #include "app/views/view_hooks.h"
 
 #include "app/views/display_props.h"
+#include "app/views/renderer_2d.h"
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
 #include "engine/document/layers/hotspots.h"
@@ -21,6 +22,17 @@ int zoomStep(void* displayProps, void** window)
     return view ? view->zoomStep : 0;
 }
 
+// The one image's hit test of the flat view: 0 on a hit.
+int imageHit(InputImage* image, tTransformType transform, void* displayProps, int x, int y, double* imageX,
+             double* imageY, int viewWidth, int viewHeight, _tFOVSection* section)
+{
+    std::vector<InputImage*> one{image};
+    double idealX = 0, idealY = 0;
+    const int hit = Renderer2D::getImageAt(one, inputFull, transform, static_cast<DisplayProps*>(displayProps), x, y,
+                                           imageX, imageY, &idealX, &idealY, viewWidth, viewHeight, false, section);
+    return hit == 0 ? 0 : 1;
+}
+
 } // namespace
 
 void installViewHooks()
@@ -28,6 +40,7 @@ void installViewHooks()
     ThumbnailLayout::thumbSizeHook = thumbSize;
     ThumbnailLayout::lineSpacingHook = lineSpacing;
     Hotspots::zoomStepHook = zoomStep;
+    Hotspots::imageHitHook = imageHit;
 }
 
 } // namespace cbl

@@ -172,8 +172,7 @@ TEST_F(CanvasTest, RedrawRectangleBeyondOnePaintsOnceAndFocusOutDeactivates)
 
 TEST_F(CanvasTest, PaintTellsTheMainWindowOnceAfterScrolling)
 {
-    window->project->document->docWidth = 5000;
-    window->project->document->docHeight = 3000;
+    addImage(window->project->document, 5000, 3000);
     window->displayProps->UpdateScrollBars();
     ASSERT_GT(window->canvas->horizontalScrollBar()->maximum(), 100);
     viewport()->repaint();
@@ -361,9 +360,7 @@ TEST_F(CanvasTest, PaintDrawsThumbnailsAtTheirLayoutPlaces)
             }
         doc->images.back()->thumbImage = thumb;
     }
-    doc->docWidth = 350;
-    doc->docHeight = 130;
-    window->displayProps->UpdateScrollBars();
+    window->displayProps->UpdateScrollBars(); // the layout makes it 350 x 130
     window->canvas->viewport()->repaint();
     const QImage& image = window->canvas->paintCanvas->image;
     image.save(QString::fromStdString(vxtest::testOutputDir() + "/document_canvas_two_thumbnails.png"));

@@ -66,7 +66,9 @@ protected:
         return std::make_unique<MDIChildWin>(nullptr, name, type);
     }
 
-    // An image whose working version lies at (x, y) in the layout.
+    // An image whose working version lies at (x, y) in the layout. The single-row layout places
+    // an image by its overlap with the one before and its vertical offset from it, so those are
+    // set to give (x, y) again whenever the document lays its images out.
     static void addImage(cbl::PanoramaBase* doc, int w, int h, int x = 0, int y = 0, const wchar_t* file = L"")
     {
         auto* image = new cbl::InputImage();
@@ -77,6 +79,11 @@ protected:
         image->workImage->height = h;
         image->workImage->positionX = x;
         image->workImage->positionY = y;
+        if (!doc->images.empty() && doc->images.back() && doc->images.back()->workImage) {
+            const cbl::PanoImage* before = doc->images.back()->workImage;
+            image->workImage->overlapWidth = before->positionX + before->width - x;
+            image->workImage->verticalOffset = y - before->positionY;
+        }
         cbl::InputImage::take(image);
         doc->images.push_back(image);
     }

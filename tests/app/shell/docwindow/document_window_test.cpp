@@ -10,6 +10,7 @@
 #include "app/views/mouse_handlers.h"
 #include "app/views/renderer_3d.h"
 #include "engine/document/global_config.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 
 #include <QApplication>
@@ -197,8 +198,13 @@ TEST_F(DocumentWindowTest, TabsCarryViewDirectionAndScrollPerView)
     auto w = makeWindow(2);
     w->show();
     w->resize(640, 480);
-    w->project->document->docWidth = 20000;
-    w->project->document->docHeight = 10000;
+    // One connected image of 2000 pixels over 60 degrees: the 2-D view spans its sphere's
+    // circumference, about 10900 pixels; the 3-D view has no scrollable size.
+    addImage(w->project->document, 2000, 1000);
+    auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    ASSERT_NE(multi, nullptr);
+    multi->images[0]->projection.hFov = 60;
+    multi->connectedImages.push_back(multi->images[0]);
     w->project->status.stitchState = 5;
     w->EditMode(3); // 3-D view current
     auto* r3 = dynamic_cast<cbl::Renderer3D*>(w->renderer);
@@ -213,11 +219,14 @@ TEST_F(DocumentWindowTest, TabsCarryViewDirectionAndScrollPerView)
     r3->getView(pan, tilt, h, v);
     EXPECT_NEAR(pan, 30, 1e-9);
     EXPECT_NEAR(tilt, 10, 1e-9);
-    EXPECT_EQ(w->viewScroll[1][0], 123);
-    w->canvas->horizontalScrollBar()->setValue(7);
+    EXPECT_EQ(w->viewScroll[1][0], 0);
+    ASSERT_GT(w->canvas->horizontalScrollBar()->maximum(), 200);
+    w->canvas->horizontalScrollBar()->setValue(123);
     w->DisplayModeTab->setCurrentWidget(w->View3DTab);
+    EXPECT_EQ(w->viewScroll[2][0], 123);
+    EXPECT_EQ(w->canvas->horizontalScrollBar()->value(), 0);
+    w->DisplayModeTab->setCurrentWidget(w->View2DTab);
     EXPECT_EQ(w->canvas->horizontalScrollBar()->value(), 123);
-    EXPECT_EQ(w->viewScroll[2][0], 7);
 
     // From the single images straight to the 2-D view: the 2-D view takes the 3-D direction.
     auto u = makeWindow(2);

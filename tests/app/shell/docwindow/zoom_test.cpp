@@ -237,8 +237,6 @@ TEST_F(ZoomTest, ScrollToOverlapPutsTheNextImageNearTheLeftEdge)
     addImage(doc(), 2000, 2000, 0, 0);
     addImage(doc(), 2000, 2000, 1000, 0);
     addImage(doc(), 2000, 2000, 1500, 0);
-    doc()->docWidth = 4000;
-    doc()->docHeight = 2000;
     window->ZoomTo(1);
     window->canvas->verticalScrollBar()->setValue(200);
     window->canvas->horizontalScrollBar()->setValue(5);

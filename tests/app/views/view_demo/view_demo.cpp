@@ -1,12 +1,14 @@
 // The main window with one document window holding the images given, for looking at the
 // views by hand (tools/screenshot.sh).
-// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines
+// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
 //   -page P    multi-row: show page P (0 images, 1 3-D, 2 2-D)
 //   -fixture N N synthetic 320 x 240 images, each a colour of its own with its number
 //   -lines     a page of line-drawer samples, nothing else
+//   -geometry  the flat-view grid, image outlines and crop band of a sphere of images
+//              (spherical; with -cyl cylindrical), nothing else
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -17,6 +19,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "geometry_page.h"
 #include "help_panel_demo.h"
 #include "line_samples.h"
 
@@ -62,7 +65,7 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
 
 int main(int argc, char** argv)
 {
-    bool singleRow = false, lines = false;
+    bool singleRow = false, lines = false, geometry = false, cylindrical = false;
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
@@ -71,6 +74,10 @@ int main(int argc, char** argv)
             singleRow = true;
         else if (a == "-lines")
             lines = true;
+        else if (a == "-geometry")
+            geometry = true;
+        else if (a == "-cyl")
+            cylindrical = true;
         else if (a == "-z" && i + 1 < argc)
             zoomSteps = std::atoi(argv[++i]);
         else if (a == "-mode" && i + 1 < argc)
@@ -84,8 +91,9 @@ int main(int argc, char** argv)
         else
             files.push_back(QString::fromLocal8Bit(argv[i]).toStdWString());
     }
-    if (files.empty() && !fixture && !lines) {
-        std::fprintf(stderr, "usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines\n");
+    if (files.empty() && !fixture && !lines && !geometry) {
+        std::fprintf(stderr, "usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines | "
+                             "-geometry [-cyl]\n");
         return 2;
     }
     PanoApplication app(argc, argv);
@@ -93,6 +101,13 @@ int main(int argc, char** argv)
         QLabel label;
         label.setPixmap(QPixmap::fromImage(lineDrawerSamples(760, 470)));
         label.setWindowTitle(QStringLiteral("line drawer"));
+        label.show();
+        return app.exec();
+    }
+    if (geometry) {
+        QLabel label;
+        label.setPixmap(QPixmap::fromImage(flatGeometrySample(cylindrical ? 720 : 960, cylindrical ? 630 : 480, !cylindrical)));
+        label.setWindowTitle(QStringLiteral("flat-view geometry"));
         label.show();
         return app.exec();
     }
