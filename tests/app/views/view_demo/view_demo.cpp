@@ -1,10 +1,12 @@
 // The main window with one document window holding the images given, for looking at the
 // views by hand (tools/screenshot.sh).
-// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
+// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] (IMAGES... | -fixture N)
+//        | -lines | -geometry [-cyl]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
 //   -page P    multi-row: show page P (0 images, 1 3-D, 2 2-D)
+//   -help H    the help panel folded or unfolded
 //   -fixture N N synthetic 320 x 240 images, each a colour of its own with its number
 //   -lines     a page of line-drawer samples, nothing else
 //   -geometry  the flat-view grid, image outlines and crop band of a sphere of images
