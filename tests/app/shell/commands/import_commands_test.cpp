@@ -216,7 +216,8 @@ TEST_F(ImportCommands, ImagesJoinOnlyBeforeTheAlignment)
     EXPECT_EQ(project->status.stitchState, 1);
     EXPECT_EQ(project->editor->mode, cbl::tPanoEditMode(1));
     EXPECT_EQ(project->editor->current, -1);
-    EXPECT_EQ(cbl::globalConfig.importDir, QFileInfo(QString::fromStdWString(weir(1))).absolutePath().toStdWString());
+    EXPECT_EQ(cbl::globalConfig.importDir,
+              QFileInfo(QString::fromStdWString(weir(1))).absolutePath().toStdWString() + L"/");
     EXPECT_EQ(QDir::currentPath(), workingFolder);
 
     // Aligned, or under a modal window: the dialog is not even shown.
