@@ -116,7 +116,8 @@ RawSettingsDialog::~RawSettingsDialog()
 
 void RawSettingsDialog::buildToolBar()
 {
-    auto* frame = new QMainWindow(tbWidget, Qt::Widget);
+    auto* frame = new QMainWindow(tbWidget);
+    frame->setWindowFlags(Qt::Widget); // the constructor makes it a window of its own
     frame->setMinimumSize(300, 34);
     frame->setContextMenuPolicy(Qt::NoContextMenu);
     auto* bar = new QToolBar(frame);

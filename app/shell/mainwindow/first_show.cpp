@@ -65,12 +65,16 @@ void VexoraQT::showEvent(QShowEvent* event)
 
 void VexoraQT::createSharedDialogs()
 {
+    // The format plug-ins add their types after the first entries given here.
     if (!OpenDialog) {
         OpenDialog = new IOpenDialog;
         OpenDialog->title = QCoreApplication::translate("QObject", "Bilder importieren...");
+        OpenDialog->SetFilter(QCoreApplication::translate("QObject", "Alle Dateien (*.*)|*.*"));
     }
-    if (!SaveDialog)
+    if (!SaveDialog) {
         SaveDialog = new ISaveDialog(false);
+        SaveDialog->SetFilter(QString());
+    }
     if (!OpenProjectDialog) {
         OpenProjectDialog = new IOpenProjectDialog;
         OpenProjectDialog->title = QCoreApplication::translate("QObject", "Panorama-Projekt öffnen...");
@@ -79,9 +83,6 @@ void VexoraQT::createSharedDialogs()
     }
     if (!SaveLayerDialog)
         SaveLayerDialog = new ISaveDialog(true);
-    // The format plug-ins add their types after these first entries.
-    OpenDialog->SetFilter(QCoreApplication::translate("QObject", "Alle Dateien (*.*)|*.*"));
-    SaveDialog->SetFilter(QString());
 }
 
 void VexoraQT::loadEffects()

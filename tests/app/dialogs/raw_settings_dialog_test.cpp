@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QLocale>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -76,6 +78,23 @@ TEST_F(RawDialogTest, BrightnessSliderAndEditFollowEachOther)
     d.brightEdit->setValue(0.57);
     d.okButton->click();
     EXPECT_FLOAT_EQ(cbl::globalConfig.stitch.rawBrightness, 0.57f);
+}
+
+TEST_F(RawDialogTest, TheToolBarSitsInsideTheDialog)
+{
+    RawSettingsDialog& d = open();
+    auto* frame = d.tbWidget->findChild<QMainWindow*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isWindow()) << "a window of its own would float away from the dialog";
+    EXPECT_TRUE(frame->isVisible());
+    auto* bar = frame->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_GE(actions.size(), 4);
+    EXPECT_EQ(actions.mid(0, 4), (QList<QAction*>{d.fitAction, d.rSizeAction, d.zoomInAction, d.zoomOutAction}));
+    EXPECT_TRUE(d.fitAction->isCheckable());
+    EXPECT_TRUE(d.fitAction->isChecked());
+    EXPECT_TRUE(d.zoomLabel->isVisible());
 }
 
 TEST_F(RawDialogTest, ColourSpaceBoxMapsTheStoredProfile)

@@ -70,14 +70,14 @@ TEST_F(TFileDialogTest, TheChosenFilterIsWrittenBackOnlyOnAccept)
         EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
         d->selectNameFilter(QStringLiteral("Alle Dateien (*.*)"));
         d->selectFile(a);
-        d->accept();
+        static_cast<QDialog*>(d)->accept(); // validates the selection as the button does
     });
     EXPECT_EQ(TFileDialog::getOpenFileName(nullptr, "c", folder.path(), filters, &filter), a);
     EXPECT_EQ(filter, QStringLiteral("Alle Dateien (*.*)"));
 
     whenShown([&](TFileDialog* d) {
         d->selectFile(a);
-        d->accept();
+        static_cast<QDialog*>(d)->accept(); // validates the selection as the button does
     });
     EXPECT_EQ(TFileDialog::getOpenFileName(nullptr, "c", folder.path(), filters, nullptr), a) << "no filter pointer";
 }

@@ -17,6 +17,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "file_dialog_demo.h"
 #include "line_samples.h"
 
 #include <QColor>
@@ -62,6 +63,7 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
 int main(int argc, char** argv)
 {
     bool singleRow = false, lines = false;
+    std::string dialogKind; // -dialog raw|save FILE: that dialog over the main window
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
             mode = std::atoi(argv[++i]);
         else if (a == "-page" && i + 1 < argc)
             page = std::atoi(argv[++i]);
+        else if (a == "-dialog" && i + 1 < argc)
+            dialogKind = argv[++i];
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -105,6 +109,13 @@ int main(int argc, char** argv)
         VexoraQT window;
         PanoMain = &window;
         window.show();
+        if (!dialogKind.empty()) {
+            cbl::host::setUnattended(false);
+            status = files.empty() ? 2 : showFileDialogDemo(dialogKind, files.front());
+            PanoMain = nullptr;
+            cbl::startup::stopEngine();
+            return status;
+        }
         MDIChildWin* child = cbl::cmdline::newRunWindow();
         cbl::cmdline::applyStartMode(singleRow ? 0 : 2);
         child = cbl::startup::activeDocument(window);
