@@ -63,7 +63,7 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
 int main(int argc, char** argv)
 {
     bool singleRow = false, lines = false;
-    std::string dialogKind; // -dialog raw|save FILE: that dialog over the main window
+    std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
@@ -104,18 +104,16 @@ int main(int argc, char** argv)
     cbl::host::fillHostCallbacks();
     cbl::host::setUnattended(true);
     cbl::startup::startEngine();
+    if (!dialogKind.empty() && !files.empty()) {
+        const int shown = showFileDialogDemo(dialogKind, files.front());
+        cbl::startup::stopEngine();
+        return shown;
+    }
     int status = 0;
     {
         VexoraQT window;
         PanoMain = &window;
         window.show();
-        if (!dialogKind.empty()) {
-            cbl::host::setUnattended(false);
-            status = files.empty() ? 2 : showFileDialogDemo(dialogKind, files.front());
-            PanoMain = nullptr;
-            cbl::startup::stopEngine();
-            return status;
-        }
         MDIChildWin* child = cbl::cmdline::newRunWindow();
         cbl::cmdline::applyStartMode(singleRow ? 0 : 2);
         child = cbl::startup::activeDocument(window);
