@@ -75,7 +75,6 @@ TEST_F(OpenDialogTest, SortedFilesAreAppendedAndTheFirstChoiceStaysFirst)
 TEST_F(OpenDialogTest, CancelKeepsTheFilterAndAcceptStoresTheOneInUse)
 {
     dialog.selectedFilter = QStringLiteral("before");
-    const QString raw = file("a.nef");
     DialogAnswers::files.push_back({}); // cancelled
     EXPECT_FALSE(dialog.Execute(nullptr));
     EXPECT_TRUE(dialog.fileNames.isEmpty());
@@ -88,7 +87,6 @@ TEST_F(OpenDialogTest, CancelKeepsTheFilterAndAcceptStoresTheOneInUse)
     ASSERT_TRUE(dialog.Execute(nullptr));
     EXPECT_EQ(dialog.selectedFilter, QStringLiteral("chosen (*.jpg)"));
     EXPECT_EQ(dialog.fileNames.size(), 1);
-    (void)raw;
 }
 
 TEST_F(OpenDialogTest, TheRawQuestionIsAskedOnlyForARawFirstFileThatIsThere)
