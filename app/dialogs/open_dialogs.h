@@ -1,7 +1,10 @@
 #pragma once
 // The shared open dialogs: what each remembers between uses (folder, title, filters, the files
-// chosen). Stand-ins with the fields and calls the main window uses; they ask through
-// cbl::prompts until the dialogs' own windows are built.
+// chosen). The chooser itself is asked through cbl::prompts (TFileDialog in the program).
+#include "engine/imaging/formats/format_host_services.h"
+#include "engine/imaging/formats/image_load_options.h"
+
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -10,41 +13,56 @@
 
 class QWidget;
 
-// Opens images: one file or several.
-class IOpenDialog {
+// The labels of a "label|pattern|label|pattern..." text, as Qt name filters: every even part
+// that is not empty, its ";" read as a blank.
+QStringList nameFiltersOf(const QString& text);
+// The other way: every label followed by "|", a further "|" between neighbours (the pattern
+// positions stay empty); "" without a label.
+QString filterTextOf(const QStringList& nameFilters);
+
+// Opens images: one file or several. When the first one is camera RAW, the RAW settings may
+// be changed before anything is loaded.
+class IOpenDialog : public QObject, public cbl::FileTypeList {
+    Q_OBJECT
 public:
-    QString folder;
+    QString directory;
     QString title;
-    QString filter;         // "label|pattern|label|pattern..."
+    QStringList nameFilters;
+    QStringList fileNames; // as the dialog returned them
     QString selectedFilter;
     bool multiSelect = true;
+    cbl::ImageLoadOptions loadOptions; // the header probe of checkRaw
 
-    // Asks for files; false when the user cancelled. The chosen ones are kept.
+    void SetFilter(const QString& text) override;
+    QString GetFilter() const override;
+    QStringList labels() const override { return nameFilters; }
+
+    // Asks for files over parent; false when the user cancelled.
     bool Execute(QWidget* parent);
-    // The chosen files ("/" separators) and their folder.
-    void GetFileNames(std::vector<std::wstring>& files, std::wstring& fileFolder) const;
-    // The first chosen file; "" without one.
+    // Appends the chosen files, sorted, to files; the folder of the first of them ("/" at the
+    // end), "" without one.
+    std::wstring GetFileNames(std::vector<std::wstring>& files) const;
+    // The first chosen file in the dialog's order; "" without one.
     std::wstring GetFileName() const;
-    // The filter text as a file dialog takes it ("label;;label").
-    static QString dialogFilters(const QString& filter);
-
-private:
-    QStringList chosen;
+    std::wstring GetTitle() const { return title.toStdWString(); }
+    // Offers the RAW settings when the first chosen file is camera RAW.
+    void checkRaw(QWidget* parent);
 };
 
 // Opens a project file.
-class IOpenProjectDialog {
+class IOpenProjectDialog : public cbl::FileTypeList {
 public:
-    QString folder;
-    QString caption;
-    QStringList filters;
+    QString directory;
+    QString title;
+    QStringList nameFilters;
+    QStringList fileNames;
     QString selectedFilter;
-    QStringList files;
 
-    // The labels of "label|pattern|label|pattern...": every even part that is not empty, ';'
-    // read as a blank.
-    void setFilters(const QString& text);
-    // The first selected file; "" without one.
+    void SetFilter(const QString& text) override { nameFilters = nameFiltersOf(text); }
+    QString GetFilter() const override { return filterTextOf(nameFilters); }
+    QStringList labels() const override { return nameFilters; }
+
+    // The first chosen file; "" without one.
     std::wstring GetFileName() const;
 };
 

@@ -1,5 +1,7 @@
 #include "app/shell/format_plugins.h"
 
+#include "app/dialogs/open_dialogs.h"
+#include "app/dialogs/save_dialog.h"
 #include "app/shell/startup.h"
 #include "common/version.h"
 #include "engine/document/image_saving.h"
@@ -19,6 +21,9 @@ bool loadFormatPlugins(std::string& missing)
     auto host = std::make_unique<ImageFormats>();
     ImageFormats::programName = cbl::version::programName;
     host->appDataDir = AppDataDir;
+    // Every loadable format adds its filter to the open dialog; the save list is set below.
+    host->openDialog = OpenDialog;
+    host->saveDialog = SaveDialog;
     const std::wstring folder = ExeDir + L"io/";
     const int standard = host->AddFormat(0, folder + L"stdformats.fmx");
     const int raw = host->AddFormat(standard, folder + L"rawformats.fmx");

@@ -4,6 +4,7 @@
 
 #include "app/shell/host_callbacks.h"
 #include "common/printable_text.h"
+#include "common/widgets/file_dialog.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -27,18 +28,27 @@ QString qtOpenFile(QWidget* parent, const QString& caption, const QString& folde
 {
     if (host::unattended())
         return QString();
-    return QFileDialog::getOpenFileName(parent, caption, folder, filters, selectedFilter);
+    return TFileDialog::getOpenFileName(parent, caption, folder, filters, selectedFilter);
 }
 
 QStringList qtOpenFiles(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
-                        bool multiple)
+                        bool multiple, QString* selectedFilter)
 {
     if (host::unattended())
         return {};
-    if (multiple)
-        return QFileDialog::getOpenFileNames(parent, caption, folder, filters);
-    const QString one = QFileDialog::getOpenFileName(parent, caption, folder, filters);
-    return one.isEmpty() ? QStringList() : QStringList{one};
+    if (!multiple) {
+        const QString one = TFileDialog::getOpenFileName(parent, caption, folder, filters, selectedFilter);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
+    TFileDialog dialog(parent, caption, folder, filters);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
 }
 
 QString qtSaveFile(QWidget* parent, const QString& caption, const QString& proposal, const QString& filters,
@@ -64,6 +74,7 @@ QMessageBox::StandardButton qtBox(QWidget* parent, QMessageBox::Icon icon, const
         return (buttons & QMessageBox::No) ? QMessageBox::No : defaultButton;
     }
     QMessageBox message(icon, title, text, buttons, parent);
+    message.setTextFormat(Qt::PlainText); // paths and names show as typed, "<" included
     message.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(message.exec());
 }
@@ -76,6 +87,7 @@ int qtChoice(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
         return -1;
     }
     QMessageBox message(icon, title, text, QMessageBox::NoButton, parent);
+    message.setTextFormat(Qt::PlainText);
     QVector<QAbstractButton*> added;
     for (const ChoiceButton& b : buttons)
         added.push_back(message.addButton(b.text, b.role));
@@ -95,7 +107,7 @@ bool qtNote(QWidget* parent, const QString& title, const QString& text, const QS
 } // namespace
 
 QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
-QStringList (*openFiles)(QWidget*, const QString&, const QString&, const QString&, bool) = qtOpenFiles;
+QStringList (*openFiles)(QWidget*, const QString&, const QString&, const QString&, bool, QString*) = qtOpenFiles;
 QString (*saveFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtSaveFile;
 QString (*folder)(QWidget*, const QString&) = qtFolder;
 QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, const QString&,

@@ -13,9 +13,10 @@ namespace cbl::prompts {
 // One file to open; "" when cancelled. selectedFilter may be null.
 extern QString (*openFile)(QWidget* parent, const QString& caption, const QString& folder, const QString& filters,
                            QString* selectedFilter);
-// Files to open (one unless multiple); empty when cancelled.
+// Files to open (one unless multiple); empty when cancelled. selectedFilter (may be null) is
+// preselected when not empty and receives the filter in use when files were chosen.
 extern QStringList (*openFiles)(QWidget* parent, const QString& caption, const QString& folder,
-                                const QString& filters, bool multiple);
+                                const QString& filters, bool multiple, QString* selectedFilter);
 // The file to save as; "" when cancelled.
 extern QString (*saveFile)(QWidget* parent, const QString& caption, const QString& proposal, const QString& filters,
                            QString* selectedFilter);

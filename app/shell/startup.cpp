@@ -1,6 +1,7 @@
 #include "app/shell/startup.h"
 
 #include "app/shell/custom_events.h"
+#include "app/shell/format_services.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
@@ -90,10 +91,12 @@ void startEngine()
     InitRegistrationConfig(&GlobalRegConfig, 0);
     fillTables();
     cbl::Digicams = makeCameraDatabase(ExeDir, AppDataDir);
+    cbl::setFormatHostServices(&shellFormatServices());
 }
 
 void stopEngine()
 {
+    cbl::setFormatHostServices(nullptr);
     delete cbl::Digicams; // nothing is saved
     cbl::Digicams = nullptr;
     cbl::VXRenderer::DiskStreamImgManager::shutdown();

@@ -100,6 +100,28 @@
         <translation>Align the images of a single-row (partial) panorama</translation>
     </message>
     <message>
+        <source>RAW-Parameter</source>
+        <translation>RAW Parameters</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Parameter für den RAW-Import verändern?</source>
+        <translation>Do you want to change the parameters for the RAW import?</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern unter...</source>
+        <translation>Save As Image...</translation>
+    </message>
+    <message>
+        <source>%ls besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>%ls already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
         <translation>Join a series of partial images of a document</translation>
     </message>
@@ -1342,6 +1364,104 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     <message>
         <source>2D-Ansicht</source>
         <translation>2D View</translation>
+    </message>
+</context>
+<context>
+    <name>RawSettingsDialog</name>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>Settings for Importing RAW Images</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Colour depth:</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Camera white balance, if possible</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Automatic white balance</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Colour space:</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>compatible with AdobeRGB (1998)</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Update Preview</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal</source>
+        <translation>16 bits/channel</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal</source>
+        <translation>8 bits/channel</translation>
+    </message>
+    <message>
+        <source> Ansicht: 100%</source>
+        <translation> View: 100%</translation>
+    </message>
+    <message>
+        <source> Ansicht: %.2f%%</source>
+        <translation> View: %.2f%%</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBoxDialog</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Save As Image...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,28 @@
         <translation>Aligner les images d'un panorama (partiel) à une rangée</translation>
     </message>
     <message>
+        <source>RAW-Parameter</source>
+        <translation>Paramètres RAW</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Parameter für den RAW-Import verändern?</source>
+        <translation>Voulez-vous modifier les paramètres de l'importation RAW ?</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern unter...</source>
+        <translation>Enregistrer comme image sous...</translation>
+    </message>
+    <message>
+        <source>%ls besteht bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>%ls existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
         <translation>Assembler une série d'images partielles d'un document</translation>
     </message>
@@ -1342,6 +1364,104 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     <message>
         <source>2D-Ansicht</source>
         <translation>Vue 2D</translation>
+    </message>
+</context>
+<context>
+    <name>RawSettingsDialog</name>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>Paramètres d'importation des images RAW</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Paramètres :</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Profondeur de couleur :</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Balance des blancs de l'appareil, si possible</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Espace colorimétrique :</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>compatible AdobeRGB (1998)</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Actualiser l'aperçu</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>16 Bit/Kanal</source>
+        <translation>16 bits/canal</translation>
+    </message>
+    <message>
+        <source>8 Bit/Kanal</source>
+        <translation>8 bits/canal</translation>
+    </message>
+    <message>
+        <source> Ansicht: 100%</source>
+        <translation> Vue : 100 %</translation>
+    </message>
+    <message>
+        <source> Ansicht: %.2f%%</source>
+        <translation> Vue : %.2f %%</translation>
+    </message>
+</context>
+<context>
+    <name>SaveBoxDialog</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Enregistrer comme image...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
     </message>
 </context>
 </TS>

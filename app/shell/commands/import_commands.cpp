@@ -119,17 +119,13 @@ void VexoraQT::on_actionImportImages_triggered()
     // Images join only before the alignment.
     if (project->status.stitchState > 1)
         return;
-    const cbl::CurrentFolderKeeper folder;
-    const QString start = QString::fromStdWString(globalConfig.importDir);
-    QDir::setCurrent(start);
-    OpenDialog->folder = start;
+    OpenDialog->directory = QString::fromStdWString(globalConfig.importDir);
     if (!OpenDialog->Execute(this))
         return;
     const cbl::WaitCursor wait;
     Progress::Show(0, this);
     std::vector<std::wstring> files;
-    std::wstring filesFolder;
-    OpenDialog->GetFileNames(files, filesFolder);
+    const std::wstring filesFolder = OpenDialog->GetFileNames(files);
     if (!filesFolder.empty())
         globalConfig.importDir = filesFolder;
     project->document->loadImages(files, globalConfig.exifAutoRotate, nullptr, globalConfig.mpsr, false);
@@ -159,10 +155,7 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
     if (!doc)
         return;
 
-    const cbl::CurrentFolderKeeper folder;
-    const QString start = QString::fromStdWString(globalConfig.importDir);
-    QDir::setCurrent(start);
-    OpenDialog->folder = start;
+    OpenDialog->directory = QString::fromStdWString(globalConfig.importDir);
     const SingleFileDialog single(*OpenDialog, QObject::tr("Panoramabild importieren..."));
     if (!OpenDialog->Execute(this)) {
         showHelpOverlay(window);

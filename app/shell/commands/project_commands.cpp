@@ -214,16 +214,14 @@ void VexoraQT::openProject(bool fromTypeDialog)
     if (!OpenProjectDialog)
         return;
     IOpenProjectDialog& dialog = *OpenProjectDialog;
-    dialog.files.clear();
-    const cbl::CurrentFolderKeeper folder;
-    const QString start = QString::fromStdWString(globalConfig.loadProjDir);
-    QDir::setCurrent(start);
-    dialog.folder = start;
+    dialog.fileNames.clear();
+    // The dialog starts in the folder; the process's current folder stays as it is.
+    dialog.directory = QString::fromStdWString(globalConfig.loadProjDir);
     dialog.selectedFilter.clear();
-    const QString chosen = cbl::prompts::openFile(this, dialog.caption, dialog.folder,
-                                                  dialog.filters.join(QStringLiteral(";;")), &dialog.selectedFilter);
+    const QString chosen = cbl::prompts::openFile(this, dialog.title, dialog.directory,
+                                                  dialog.nameFilters.join(QStringLiteral(";;")), &dialog.selectedFilter);
     if (!chosen.isEmpty()) {
-        dialog.files << chosen;
+        dialog.fileNames << chosen;
         loadProject(dialog.GetFileName(), fromTypeDialog);
         return;
     }

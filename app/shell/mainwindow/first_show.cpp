@@ -1,6 +1,7 @@
 // The main window's first show: placement, the image-format plug-ins and the effects plug-in.
 // Nothing can be opened or saved before it has run.
 #include "app/dialogs/open_dialogs.h"
+#include "app/dialogs/save_dialog.h"
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/cmdline/exit_status.h"
 #include "app/shell/format_plugins.h"
@@ -64,17 +65,24 @@ void VexoraQT::showEvent(QShowEvent* event)
 
 void VexoraQT::createSharedDialogs()
 {
+    // The format plug-ins add their types after the first entries given here.
     if (!OpenDialog) {
         OpenDialog = new IOpenDialog;
         OpenDialog->title = QCoreApplication::translate("QObject", "Bilder importieren...");
-        OpenDialog->filter = QCoreApplication::translate("QObject", "Alle Dateien (*.*)|*.*");
+        OpenDialog->SetFilter(QCoreApplication::translate("QObject", "Alle Dateien (*.*)|*.*"));
+    }
+    if (!SaveDialog) {
+        SaveDialog = new ISaveDialog(false);
+        SaveDialog->SetFilter(QString());
     }
     if (!OpenProjectDialog) {
         OpenProjectDialog = new IOpenProjectDialog;
-        OpenProjectDialog->caption = QCoreApplication::translate("QObject", "Panorama-Projekt öffnen...");
-        OpenProjectDialog->setFilters(
+        OpenProjectDialog->title = QCoreApplication::translate("QObject", "Panorama-Projekt öffnen...");
+        OpenProjectDialog->SetFilter(
             QCoreApplication::translate("QObject", "Panorama Projekt (*.vxp)|*.vxp|Alle Dateien (*.*)|*.*"));
     }
+    if (!SaveLayerDialog)
+        SaveLayerDialog = new ISaveDialog(true);
 }
 
 void VexoraQT::loadEffects()

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/clayout.h"
 #include "app/dialogs/open_dialogs.h"
+#include "app/dialogs/save_dialog.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/mainwindow/main_window_settings.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
@@ -102,6 +103,10 @@ VexoraQT::~VexoraQT()
     OpenDialog = nullptr;
     delete OpenProjectDialog;
     OpenProjectDialog = nullptr;
+    delete SaveDialog;
+    SaveDialog = nullptr;
+    delete SaveLayerDialog;
+    SaveLayerDialog = nullptr;
     delete FX;
     FX = nullptr;
     delete Saving;

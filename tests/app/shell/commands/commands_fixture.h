@@ -73,7 +73,7 @@ struct Prompts {
         cbl::prompts::openFile = [](QWidget*, const QString& caption, const QString& folder, const QString&,
                                     QString*) { return openFile ? openFile(caption, folder) : QString(); };
         cbl::prompts::openFiles = [](QWidget*, const QString& caption, const QString& folder, const QString&,
-                                     bool multiple) {
+                                     bool multiple, QString*) {
             return openFiles ? openFiles(caption, folder, multiple) : QStringList();
         };
         cbl::prompts::saveFile = [](QWidget*, const QString& caption, const QString& proposal, const QString&,

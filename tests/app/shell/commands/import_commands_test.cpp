@@ -216,7 +216,10 @@ TEST_F(ImportCommands, ImagesJoinOnlyBeforeTheAlignment)
     EXPECT_EQ(project->status.stitchState, 1);
     EXPECT_EQ(project->editor->mode, cbl::tPanoEditMode(1));
     EXPECT_EQ(project->editor->current, -1);
-    EXPECT_EQ(cbl::globalConfig.importDir, QFileInfo(QString::fromStdWString(weir(1))).absolutePath().toStdWString());
+    // The images' folder, ending in "/".
+    const QString importDir = QString::fromStdWString(cbl::globalConfig.importDir);
+    EXPECT_EQ(QDir::cleanPath(importDir), QFileInfo(QString::fromStdWString(weir(1))).absolutePath());
+    EXPECT_TRUE(importDir.endsWith(QLatin1Char('/'))) << importDir.toStdString();
     EXPECT_EQ(QDir::currentPath(), workingFolder);
 
     // Aligned, or under a modal window: the dialog is not even shown.

@@ -192,8 +192,8 @@ TEST_F(MovedImages, UnattendedTheQuestionAnswersNoWithoutADialog)
 TEST_F(ProjectCommands, OpenProjectStartsInTheLoadFolderAndLoadsTheChoice)
 {
     ASSERT_NE(OpenProjectDialog, nullptr);
-    EXPECT_EQ(OpenProjectDialog->caption, QString::fromUtf8("Panorama-Projekt öffnen..."));
-    EXPECT_EQ(OpenProjectDialog->filters,
+    EXPECT_EQ(OpenProjectDialog->title, QString::fromUtf8("Panorama-Projekt öffnen..."));
+    EXPECT_EQ(OpenProjectDialog->nameFilters,
               (QStringList{"Panorama Projekt (*.vxp)", "Alle Dateien (*.*)"}));
     cbl::globalConfig.loadProjDir = folder.path().toStdWString();
     MDIChildWin* doc = newActiveDocument();
@@ -206,7 +206,7 @@ TEST_F(ProjectCommands, OpenProjectStartsInTheLoadFolderAndLoadsTheChoice)
     };
     window->openProject(false); // cancelled: the help overlay comes back, nothing loads
     EXPECT_EQ(askedIn, folder.path());
-    EXPECT_EQ(currentThen, folder.path());
+    EXPECT_EQ(currentThen, workingFolder); // the dialog starts there; the process stays put
     EXPECT_TRUE(doc->renderer->tooltip.active);
     EXPECT_EQ(documents().size(), 1u);
     EXPECT_EQ(QDir::currentPath(), workingFolder);
@@ -214,7 +214,7 @@ TEST_F(ProjectCommands, OpenProjectStartsInTheLoadFolderAndLoadsTheChoice)
     const QString missing = path("gone.vxp");
     Prompts::openFile = [&](const QString&, const QString&) { return missing; };
     window->openProject(true);
-    EXPECT_EQ(OpenProjectDialog->files, QStringList{missing});
+    EXPECT_EQ(OpenProjectDialog->fileNames, QStringList{missing});
     ASSERT_EQ(errorBoxes().size(), 1u);
     QCoreApplication::sendPostedEvents(window.get());
     EXPECT_EQ(events.count(1712), 1);

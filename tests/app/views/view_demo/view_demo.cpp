@@ -1,12 +1,13 @@
 // The main window with one document window holding the images given, for looking at the
 // views by hand (tools/screenshot.sh).
-// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] (IMAGES... | -fixture N)
-//        | -lines | -geometry [-cyl]
+// Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] [-dialog raw|save]
+//        (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
 //   -page P    multi-row: show page P (0 images, 1 3-D, 2 2-D)
 //   -help H    the help panel folded or unfolded
+//   -dialog D F the RAW settings (raw) or save-as-image (save) dialog for file F over a main window
 //   -fixture N N synthetic 320 x 240 images, each a colour of its own with its number
 //   -lines     a page of line-drawer samples, nothing else
 //   -geometry  the flat-view grid, image outlines and crop band of a sphere of images
@@ -21,6 +22,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "file_dialog_demo.h"
 #include "geometry_page.h"
 #include "help_panel_demo.h"
 #include "line_samples.h"
@@ -68,6 +70,7 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
 int main(int argc, char** argv)
 {
     bool singleRow = false, lines = false, geometry = false, cylindrical = false;
+    std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
@@ -88,6 +91,8 @@ int main(int argc, char** argv)
             page = std::atoi(argv[++i]);
         else if (a == "-help" && i + 1 < argc)
             helpPanelDemo(argv[++i]); // folded or unfolded
+        else if (a == "-dialog" && i + 1 < argc)
+            dialogKind = argv[++i];
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -120,6 +125,11 @@ int main(int argc, char** argv)
     cbl::host::fillHostCallbacks();
     cbl::host::setUnattended(true);
     cbl::startup::startEngine();
+    if (!dialogKind.empty() && !files.empty()) {
+        const int shown = showFileDialogDemo(dialogKind, files.front());
+        cbl::startup::stopEngine();
+        return shown;
+    }
     int status = 0;
     {
         VexoraQT window;
