@@ -493,4 +493,3 @@ void VexoraQT::on_actionRender_triggered()
         Toolbox->activateWindow();
 }
 
-void VexoraQT::showPrefsDlg(bool) { ++prefsRequests; }

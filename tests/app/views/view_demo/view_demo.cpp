@@ -7,6 +7,7 @@
 //   -page P    multi-row: show page P (0 images, 1 3-D, 2 2-D)
 //   -fixture N N synthetic 320 x 240 images, each a colour of its own with its number
 //   -lines     a page of line-drawer samples, nothing else
+//   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -18,6 +19,7 @@
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "line_samples.h"
+#include "manager_demo.h"
 
 #include <QColor>
 #include <QLabel>
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
 {
     bool singleRow = false, lines = false;
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
+    const char* manager = nullptr;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
             mode = std::atoi(argv[++i]);
         else if (a == "-page" && i + 1 < argc)
             page = std::atoi(argv[++i]);
+        else if (a == "-manager" && i + 1 < argc)
+            manager = argv[++i];
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -117,7 +122,7 @@ int main(int argc, char** argv)
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [child, zoomSteps, mode, page] {
+            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager] {
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
@@ -127,6 +132,8 @@ int main(int argc, char** argv)
                 child->ZoomFullView();
                 if (child->displayProps)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
+                if (manager)
+                    showManagerDemo(window, manager);
             });
             status = app.exec();
             child->project->status.modified = false;
