@@ -34,11 +34,16 @@ void Ui_imageManageWidget::setupUi(QDockWidget* dock)
     toolbarWidget->setObjectName(QStringLiteral("toolbarWidget"));
     auto* toolbarLayout = new QHBoxLayout(toolbarWidget);
     toolbarLayout->setContentsMargins(0, 0, 0, 0);
-    thumbButton = new QToolButton(toolbarWidget);
+    layout->addWidget(toolbarWidget);
+    // The thumbnail button on a line of its own: the toolbar keeps the dock's whole width.
+    auto* thumbLine = new QHBoxLayout();
+    thumbLine->setContentsMargins(4, 2, 4, 2);
+    thumbLine->addStretch(1);
+    thumbButton = new QToolButton(dockWidgetContents);
     thumbButton->setObjectName(QStringLiteral("thumbButton"));
     thumbButton->setPopupMode(QToolButton::InstantPopup);
-    toolbarLayout->addWidget(thumbButton);
-    layout->addWidget(toolbarWidget);
+    thumbLine->addWidget(thumbButton);
+    layout->addLayout(thumbLine);
     imageTree = new IMTreeWidget(dockWidgetContents);
     imageTree->setObjectName(QStringLiteral("imageTree"));
     layout->addWidget(imageTree, 1);

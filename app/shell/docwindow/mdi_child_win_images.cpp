@@ -62,6 +62,7 @@ QMenu* checkableMenu(QWidget* owner, const QStringList& texts, QObject* receiver
 void buildManagerToolbar(ImageManageWidget* dock)
 {
     auto* inner = new QMainWindow(dock->toolbarWidget, Qt::WindowFlags());
+    inner->setWindowFlags(Qt::Widget); // a main window is a window of its own unless told
     inner->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     inner->setMinimumSize(180, 54);
     inner->setContextMenuPolicy(Qt::NoContextMenu);

@@ -72,6 +72,8 @@ TEST_F(ImageManagerDock, ItsButtonsAndMenusFollowTheDocumentKind)
                   (QList<QAction*>{dock->actionOneStepOptimize, dock->actionTwoStepOptimize, dock->actionFullRealign}));
         const auto bars = dock->toolbarWidget->findChildren<QToolBar*>();
         ASSERT_EQ(bars.size(), 1);
+        EXPECT_TRUE(bars[0]->isVisible()) << "inside the dock, not a window of its own";
+        EXPECT_EQ(bars[0]->window(), w->window());
         const QList<QAction*> items = bars[0]->actions();
         ASSERT_EQ(items.size(), 5);
         EXPECT_EQ(items[0], ui.actionImportImages2);
