@@ -68,6 +68,7 @@ public:
     void selectImages(const QVector<int>& images);
     // Makes the item of the document image the current one.
     void setFocus(int image);
+    using QWidget::setFocus;
     // Keeps the dock's area and its width (left, right) or its contents' height (top,
     // bottom) in the settings, when it is shown in the active document window.
     void storeSize();
