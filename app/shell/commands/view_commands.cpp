@@ -167,14 +167,10 @@ void VexoraQT::on_actionImgManage_triggered()
     MDIChildWin* w = cbl::refresh::activeWindow();
     if (!hasDocument(w) || w->project->document->importedPano() || (Toolbox && Toolbox->isVisible()))
         return;
-    if (w->imageManager) {
-        w->imageManager->storeSize();
-        w->form->removeDockWidget(w->imageManager);
-        delete w->imageManager;
-        w->imageManager = nullptr;
-        return;
-    }
-    w->showImageManager();
+    if (w->imageManager)
+        w->removeImageManager();
+    else
+        w->showImageManager();
 }
 
 void VexoraQT::on_actionImgManage2_triggered() { on_actionImgManage_triggered(); }

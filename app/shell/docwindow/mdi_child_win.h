@@ -79,6 +79,8 @@ public:
 
     // The image manager dock, built once; not for an imported panorama.
     void showImageManager();
+    // Takes the dock away (its size kept in the settings first) and deletes it.
+    void removeImageManager();
     // The manager follows the document's image selection, or rebuilds one image's item.
     void updateImgManagerSelection();
     void updateImgManagerImage(int image);

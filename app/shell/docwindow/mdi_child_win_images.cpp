@@ -219,6 +219,16 @@ void MDIChildWin::showImageManager()
     imageManagerForMode(project->editor ? int(project->editor->mode) : 0);
 }
 
+void MDIChildWin::removeImageManager()
+{
+    if (!imageManager)
+        return;
+    imageManager->storeSize();
+    form->removeDockWidget(imageManager);
+    delete imageManager;
+    imageManager = nullptr;
+}
+
 void MDIChildWin::imageManagerForMode(int mode)
 {
     if (!imageManager)

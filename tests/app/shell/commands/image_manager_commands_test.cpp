@@ -184,4 +184,33 @@ TEST_F(ImageManagerDock, TheCommandDoesNothingOnAnImportedPanoramaOrWithTheToolb
     EXPECT_NE(w->imageManager, nullptr);
 }
 
+TEST_F(ImageManagerDock, AnotherKindOfProjectGetsItsDockBuiltAgain)
+{
+    MDIChildWin* w = document(2);
+    w->showImageManager();
+    QPointer<ImageManageWidget> multiRowDock = w->imageManager;
+    ASSERT_FALSE(multiRowDock.isNull());
+    cbl::globalConfig.imageManagerWidth = -1;
+    window->modeIndexChanged(1);
+    EXPECT_TRUE(multiRowDock.isNull()) << "the dock of the old project is gone";
+    EXPECT_GT(cbl::globalConfig.imageManagerWidth, 0) << "its size was kept first";
+    ASSERT_NE(w->imageManager, nullptr);
+    EXPECT_EQ(w->imageManager->document, w->project->document);
+    EXPECT_FALSE(w->imageManager->bottomWidget->isVisibleTo(w->imageManager)) << "built for a single row";
+
+    QPointer<ImageManageWidget> singleRowDock = w->imageManager;
+    window->modeIndexChanged(1);
+    EXPECT_EQ(w->imageManager, singleRowDock.data()) << "the same kind keeps its dock";
+}
+
+TEST_F(ImageManagerDock, ImportingAPanoramaTakesTheDockAway)
+{
+    MDIChildWin* w = newActiveDocument();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->showImageManager();
+    ASSERT_NE(w->imageManager, nullptr);
+    window->importPanoImage(false); // the file dialog is cancelled
+    EXPECT_EQ(w->imageManager, nullptr);
+}
+
 } // namespace
