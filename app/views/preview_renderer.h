@@ -37,6 +37,14 @@ public:
     // Draws the part rect of the view, scrolled as the window's canvas is, into image.
     virtual void render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect);
     void setInvalid() { invalid = true; }
+    // Rebuilds the pens and brushes from the working-area colours. Stand-in: counts the
+    // rebuilds and draws everything again.
+    void setEditorColors()
+    {
+        ++editorColorBuilds;
+        invalid = true;
+    }
+    int editorColorBuilds = 0;
     virtual void SizeUpdate(DisplayProps* props);
 
     // The image-selection layout: one row of the images in document order, 4 pixels from the

@@ -892,6 +892,30 @@ bool writeList()
     return out.status() == QTextStream::Ok;
 }
 
+// The folding arrows of tree branches and foldable groups: closed points right, open points
+// down; the hovered ones are darker.
+bool treeBranchPictures()
+{
+    bool ok = true;
+    for (bool open : {false, true}) {
+        for (bool hover : {false, true}) {
+            const QString file = QString("treeBranch/BMPS/png/branch%1%2.png")
+                                     .arg(QLatin1String(open ? "Open" : "Closed"), QLatin1String(hover ? "Hover" : ""));
+            ok &= icon(file, 16, 16, [open, hover](QPainter& p, double w, double h) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(hover ? QColor(40, 40, 40) : QColor(120, 120, 120));
+                QPolygonF arrow;
+                if (open)
+                    arrow << QPointF(w * 0.25, h * 0.35) << QPointF(w * 0.75, h * 0.35) << QPointF(w * 0.5, h * 0.7);
+                else
+                    arrow << QPointF(w * 0.35, h * 0.25) << QPointF(w * 0.7, h * 0.5) << QPointF(w * 0.35, h * 0.75);
+                p.drawPolygon(arrow);
+            });
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -992,6 +1016,7 @@ int main(int argc, char** argv)
     ok &= iconTheme();
     ok &= windowPictures();
     ok &= startPictures();
+    ok &= treeBranchPictures();
 
     ok &= writeList();
     return ok ? 0 : 1;

@@ -469,6 +469,82 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Automatisch auf Fischaugen-Linse einstellen bei kurzen Brennweiten (&lt; 16mm)</source>
+        <translation>Automatically switch to a fisheye lens for short focal lengths (&lt; 16mm)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband-Blending (Anti-Ghost)</source>
+        <translation>Adaptive multi-band blending (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband-Blending (Standard)</source>
+        <translation>Static multi-band blending (default)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Low (fast)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Höchste (langsam)</source>
+        <translation>Highest (slow)</translation>
+    </message>
+    <message>
+        <source>1 Megapixel</source>
+        <translation>1 megapixel</translation>
+    </message>
+    <message>
+        <source>2 Megapixel</source>
+        <translation>2 megapixels</translation>
+    </message>
+    <message>
+        <source>3 Megapixel</source>
+        <translation>3 megapixels</translation>
+    </message>
+    <message>
+        <source>4 Megapixel</source>
+        <translation>4 megapixels</translation>
+    </message>
+    <message>
+        <source>5 Megapixel</source>
+        <translation>5 megapixels</translation>
+    </message>
+    <message>
+        <source>6 Megapixel</source>
+        <translation>6 megapixels</translation>
+    </message>
+    <message>
+        <source>7 Megapixel</source>
+        <translation>7 megapixels</translation>
+    </message>
+    <message>
+        <source>8 Megapixel</source>
+        <translation>8 megapixels</translation>
+    </message>
+    <message>
+        <source>9 Megapixel</source>
+        <translation>9 megapixels</translation>
+    </message>
+    <message>
+        <source>10 Megapixel</source>
+        <translation>10 megapixels</translation>
+    </message>
+    <message>
+        <source>unbeschränkt</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
 </context>
 <context>
     <name>VexoraQTClass</name>
@@ -1206,6 +1282,76 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     </message>
 </context>
 <context>
+    <name>imageManageWidget</name>
+    <message>
+        <source>Bildmanager</source>
+        <translation>Image manager</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ausrichtung optimieren</source>
+        <translation>Optimise the alignment</translation>
+    </message>
+    <message>
+        <source>Ausrichtung in zwei Schritten optimieren</source>
+        <translation>Optimise the alignment in two steps</translation>
+    </message>
+    <message>
+        <source>Vollständig neu ausrichten</source>
+        <translation>Realign completely</translation>
+    </message>
+    <message>
+        <source>Miniaturbilder</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>Optimieren</source>
+        <translation>Optimise</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Temporärer Ordner</source>
+        <translation>Temporary folder</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Colour scheme</translation>
+    </message>
+    <message>
+        <source>Hinweise wieder anzeigen</source>
+        <translation>Show hints again</translation>
+    </message>
+</context>
+<context>
     <name>ProjectTypeDialog</name>
     <message>
         <source>Neues Projekt - Aufgabe auswählen</source>
@@ -1364,6 +1510,38 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     <message>
         <source>2D-Ansicht</source>
         <translation>2D View</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Viewpoint correction</translation>
+    </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Selective alignment</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Selective exposure correction</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (x-Offset|y-Offset)</source>
+        <translation>Alignment (x offset|y offset)</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>Small thumbnails</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>Medium thumbnails</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>Large thumbnails</translation>
+    </message>
+    <message>
+        <source>Bild(er) drehen</source>
+        <translation>Rotating image(s)</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,82 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Automatisch auf Fischaugen-Linse einstellen bei kurzen Brennweiten (&lt; 16mm)</source>
+        <translation>Passer automatiquement à un objectif fisheye pour les courtes focales (&lt; 16mm)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband-Blending (Anti-Ghost)</source>
+        <translation>Fusion multibande adaptative (anti-fantôme)</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband-Blending (Standard)</source>
+        <translation>Fusion multibande statique (par défaut)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Faible (rapide)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Höchste (langsam)</source>
+        <translation>Maximale (lente)</translation>
+    </message>
+    <message>
+        <source>1 Megapixel</source>
+        <translation>1 mégapixel</translation>
+    </message>
+    <message>
+        <source>2 Megapixel</source>
+        <translation>2 mégapixels</translation>
+    </message>
+    <message>
+        <source>3 Megapixel</source>
+        <translation>3 mégapixels</translation>
+    </message>
+    <message>
+        <source>4 Megapixel</source>
+        <translation>4 mégapixels</translation>
+    </message>
+    <message>
+        <source>5 Megapixel</source>
+        <translation>5 mégapixels</translation>
+    </message>
+    <message>
+        <source>6 Megapixel</source>
+        <translation>6 mégapixels</translation>
+    </message>
+    <message>
+        <source>7 Megapixel</source>
+        <translation>7 mégapixels</translation>
+    </message>
+    <message>
+        <source>8 Megapixel</source>
+        <translation>8 mégapixels</translation>
+    </message>
+    <message>
+        <source>9 Megapixel</source>
+        <translation>9 mégapixels</translation>
+    </message>
+    <message>
+        <source>10 Megapixel</source>
+        <translation>10 mégapixels</translation>
+    </message>
+    <message>
+        <source>unbeschränkt</source>
+        <translation>illimitée</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
 </context>
 <context>
     <name>VexoraQTClass</name>
@@ -1206,6 +1282,76 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     </message>
 </context>
 <context>
+    <name>imageManageWidget</name>
+    <message>
+        <source>Bildmanager</source>
+        <translation>Gestionnaire d'images</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Ausrichtung optimieren</source>
+        <translation>Optimiser l'alignement</translation>
+    </message>
+    <message>
+        <source>Ausrichtung in zwei Schritten optimieren</source>
+        <translation>Optimiser l'alignement en deux étapes</translation>
+    </message>
+    <message>
+        <source>Vollständig neu ausrichten</source>
+        <translation>Réaligner entièrement</translation>
+    </message>
+    <message>
+        <source>Miniaturbilder</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>Optimieren</source>
+        <translation>Optimiser</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+</context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Temporärer Ordner</source>
+        <translation>Dossier temporaire</translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Hinweise wieder anzeigen</source>
+        <translation>Afficher à nouveau les remarques</translation>
+    </message>
+</context>
+<context>
     <name>ProjectTypeDialog</name>
     <message>
         <source>Neues Projekt - Aufgabe auswählen</source>
@@ -1364,6 +1510,38 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     <message>
         <source>2D-Ansicht</source>
         <translation>Vue 2D</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Correction du point de vue</translation>
+    </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Alignement sélectif</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Correction d'exposition sélective</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (x-Offset|y-Offset)</source>
+        <translation>Alignement (décalage x|décalage y)</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>Petites miniatures</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>Miniatures moyennes</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>Grandes miniatures</translation>
+    </message>
+    <message>
+        <source>Bild(er) drehen</source>
+        <translation>Rotation des images</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,7 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
     if (window->project->status.stitchState >= 2 || !window->project->document->images.empty())
         return;
     modeIndexChanged(1); // a single-row document; the project may be a new one now
+    window->removeImageManager(); // an imported panorama has none
     cbl::PanoramaProject* project = window->project;
     auto* doc = project ? dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(project->document) : nullptr;
     if (!doc)

@@ -2,6 +2,7 @@
 // opening, loading and saving project files, and the warning before a rendered panorama is
 // thrown away.
 #include "app/dialogs/open_dialogs.h"
+#include "app/imagemanager/image_manage_widget.h"
 #include "app/shell/commands/command_frame.h"
 #include "app/shell/custom_events.h"
 #include "app/shell/docwindow/mdi_child_win.h"
@@ -198,11 +199,18 @@ void VexoraQT::modeIndexChanged(int index)
         return;
     const cbl::tPanoramaType type = panoramaTypeOf(index);
     const cbl::tPanoramaType old = window->project->document->panoramaType;
-    // The image manager dock comes with its own issue; until then no window has one.
+    // The dock lists the document of one kind: it is built again for the new one.
+    const bool hadManager = window->imageManager != nullptr;
+    if (type != old)
+        window->removeImageManager();
     if (window->project->status.stitchState <= 2)
         window->project->document->panoramaType = type;
     if ((type == 2) != (old == 2))
         replaceProject(window, type);
+    if (window->imageManager)
+        window->imageManager->document = window->project->document;
+    if (hadManager)
+        window->showImageManager();
     UpdateControls();
     if (window->renderer)
         window->renderer->tooltip.drawn = false;

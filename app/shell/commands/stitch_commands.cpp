@@ -492,5 +492,3 @@ void VexoraQT::on_actionRender_triggered()
     if (Toolbox)
         Toolbox->activateWindow();
 }
-
-void VexoraQT::showPrefsDlg(bool) { ++prefsRequests; }

@@ -262,8 +262,6 @@ void MDIChildWin::windowStateChanged(Qt::WindowStates, Qt::WindowStates newState
     }
 }
 
-void MDIChildWin::resetMinDockSize() {} // the image manager dock is not built yet
-
 bool MDIChildWin::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !project || !project->document || !project->editor || !Toolbox)

@@ -46,7 +46,7 @@ public:
     cbl::PreviewRenderer* renderer = nullptr;
     cbl::BaseMouseHandler* mouseHandler = nullptr;
     PanoScrollCanvas* canvas = nullptr;
-    ImageManageWidget* imageManager = nullptr; // none yet
+    ImageManageWidget* imageManager = nullptr; // built on request, then kept
     bool tempSpaceChecked = false;
     bool imageTooltips = false;
     bool inputMenuEnabled = false;
@@ -76,6 +76,19 @@ public:
     void ZoomFullView();
     void ZoomFullHeight();
     void ScrollToOverlap(int index);
+
+    // The image manager dock, built once; not for an imported panorama.
+    void showImageManager();
+    // Takes the dock away (its size kept in the settings first) and deletes it.
+    void removeImageManager();
+    // The manager follows the document's image selection, or rebuilds one image's item.
+    void updateImgManagerSelection();
+    void updateImgManagerImage(int image);
+    // Clears the selection of every image (and layer image); no current image then.
+    void deselectAll();
+    // Turns the images (the selected ones when selectedOnly) by 90, 180 or 270 degrees
+    // clockwise; only before stitching.
+    void rotate(int angle, bool selectedOnly);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     QSize sizeHint() const override { return QSize(640, 480); }
@@ -108,4 +121,6 @@ private:
     // After a zoom change: zoom box, title, repaint, event 1710.
     void zoomShown(int step);
     void clickFinish(bool saving);
+    // The dock's visibility and selection mode for an edit mode.
+    void imageManagerForMode(int mode);
 };

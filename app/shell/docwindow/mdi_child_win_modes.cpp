@@ -47,7 +47,7 @@ void MDIChildWin::EditMode(int mode)
         displayProps->UpdateScrollBars();
     if (canvas)
         canvas->viewport()->repaint();
-    // The image manager steps come with the image manager.
+    imageManagerForMode(mode);
 }
 
 void MDIChildWin::flatMode(int mode)

@@ -163,8 +163,8 @@ public:
     void AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, bool autoOptimize, int8_t optimizeModeR,
                            int8_t optimizeModeF, bool realign, cbl::tOptimizeAlignMode mode);
     void RealignMultirowPano(cbl::tOptimizeAlignMode mode);
-    // The preferences (on the temporary-folder page). Stand-in until the preferences land: it
-    // only counts the requests.
+    // The preferences (on the temporary-folder page); accepted, the settings reach the open
+    // documents that are not stitched yet.
     void showPrefsDlg(bool temporaryFolderPage);
     void importPanoImage(bool fromTypeDialog);
     void openProject(bool fromTypeDialog);
@@ -214,6 +214,8 @@ public:
     static bool UpdateTempDir(int* fellBack);
 
 public Q_SLOTS:
+    // The working area of every view: 0 white, 1 dark grey, 2 black (other values white).
+    void setWorkingAreaColor(int profile);
     void childWinActivated(QMdiSubWindow* window);
     void setActiveSubWindow(QWidget* window);
     // An effect chosen from the effects menu; it does nothing until the effect commands land.
@@ -345,6 +347,12 @@ private:
     QList<QMenu*> lockedMenus() const;
     QList<QToolBar*> lockedToolBars() const;
 
+    // Every document window's renderer invalidated and its canvas repainted.
+    void redrawAllDocuments();
+    // The working-area colour with only its action checked.
+    void chooseWorkingArea(int profile);
+    // Reverses the whole image list, or only the selected images among themselves.
+    void reverseImageOrder(MDIChildWin* window);
     void loadEffects();
     void stitchSingleRow(bool full360);
     // After a run that left images out: true when the user asks for a repetition.

@@ -1,7 +1,7 @@
 // The main window with one document window holding the images given, for looking at the
 // views by hand (tools/screenshot.sh).
 // Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] [-dialog raw|save]
-//        (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
+//        [-manager dock|prefs] (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
@@ -12,6 +12,7 @@
 //   -lines     a page of line-drawer samples, nothing else
 //   -geometry  the flat-view grid, image outlines and crop band of a sphere of images
 //              (spherical; with -cyl cylindrical), nothing else
+//   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -26,6 +27,7 @@
 #include "geometry_page.h"
 #include "help_panel_demo.h"
 #include "line_samples.h"
+#include "manager_demo.h"
 
 #include <QColor>
 #include <QLabel>
@@ -72,6 +74,7 @@ int main(int argc, char** argv)
     bool singleRow = false, lines = false, geometry = false, cylindrical = false;
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
+    const char* manager = nullptr;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -93,6 +96,8 @@ int main(int argc, char** argv)
             helpPanelDemo(argv[++i]); // folded or unfolded
         else if (a == "-dialog" && i + 1 < argc)
             dialogKind = argv[++i];
+        else if (a == "-manager" && i + 1 < argc)
+            manager = argv[++i];
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -147,7 +152,7 @@ int main(int argc, char** argv)
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [child, zoomSteps, mode, page] {
+            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager] {
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
@@ -157,6 +162,8 @@ int main(int argc, char** argv)
                 child->ZoomFullView();
                 if (child->displayProps)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
+                if (manager)
+                    showManagerDemo(window, manager);
             });
             status = app.exec();
             child->project->status.modified = false;
