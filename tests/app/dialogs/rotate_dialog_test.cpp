@@ -1,8 +1,10 @@
 #include "rotate_fixture.h"
 
 #include "engine/document/global_config.h"
+#include "support/test_data.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -253,3 +255,22 @@ TEST_F(RotateDialogTest, NoRowAfterHideReturns)
 }
 
 } // namespace
+
+// For looking at the dialog by hand (under Xvfb): VX_SHOW_ROTATE_DIALOG=1 runs it on the first
+// weir photograph at 10 degrees with raster and crop marks until it is closed.
+TEST(RotateDialogWindow, WeirPhotographAtTenDegrees)
+{
+    if (qEnvironmentVariableIsEmpty("VX_SHOW_ROTATE_DIALOG"))
+        GTEST_SKIP() << "set VX_SHOW_ROTATE_DIALOG=1 to open the dialog";
+    VX_REQUIRE_DATA("real/weir");
+    const QDir weir(QString::fromStdString(vxtest::dataDir() + "/real/weir"));
+    const QStringList files = weir.entryList({"*.jpg", "*.JPG", "*.jpeg"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    static std::unique_ptr<cbl::PanoImage> photo = vxtest::imageFromPicture(QImage(weir.filePath(files.first())));
+    RotateDialog::findSource = [] { return RotateSource{photo.get(), nullptr}; };
+    cbl::globalConfig.rotCrop = true;
+    cbl::globalConfig.rotShowRaster = true;
+    RotateDialog d;
+    QTimer::singleShot(0, &d, [&d] { d.degEdit->setValue(10.0); });
+    d.exec();
+}
