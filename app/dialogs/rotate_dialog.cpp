@@ -62,6 +62,11 @@ RotateDialog::~RotateDialog()
 {
     // The worker must not outlive the values it reads.
     previewWidget->Stop();
+    {
+        std::lock_guard<std::mutex> lock(RotPrevValsLock);
+        if (RotPrevVals.cropBoxWidget == cropBox)
+            RotPrevVals.cropBoxWidget = nullptr;
+    }
     if (rotDlg == this)
         rotDlg = nullptr;
     if (RotateImgPreview == previewWidget)
