@@ -40,6 +40,8 @@ TEST_F(RotateDialogTest, FormAsDesignedAfterTheInterfaceScale)
 {
     RotateDialog d;
     EXPECT_EQ(d.objectName(), "RotateDialog");
+    EXPECT_EQ(d.qt_metacast("RotateDialog"), &d);
+    EXPECT_EQ(d.qt_metacast("Ui::RotateDialog"), static_cast<Ui::RotateDialog*>(&d));
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Bild drehen"));
     EXPECT_EQ(d.size(), QSize(636, 552));
     EXPECT_EQ(d.minimumSize(), QSize(636, 552));

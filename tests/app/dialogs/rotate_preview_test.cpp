@@ -1,6 +1,7 @@
 #include "rotate_fixture.h"
 
 #include "engine/document/editor_colors.h"
+#include "engine/imaging/color/color_management.h"
 #include "support/test_data.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,47 @@ TEST(RotatePreview, SixteenBitSourcesGiveTheirHighBytes)
         }
     const auto pass = renderRotatePreview(source.get(), 480, 432, 0.0, false, false);
     EXPECT_EQ(rawPixel(pass.image, pass.values.left + 3, pass.values.top + 3), 0x00563412u);
+}
+
+TEST(RotatePreview, DisplayTransformConvertsOnlyTheContentWhenSwitchedOn)
+{
+    auto source = vxtest::filledImage(300, 200, kGrey);
+    cbl::ColorManagement management;
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
+    cmsToneCurve* curves[3] = {linear, linear, linear};
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    cmsHPROFILE linearRgb = cmsCreateRGBProfile(&white, &primaries, curves);
+    management.displayTransform = cmsCreateTransform(srgb, TYPE_BGRA_8, linearRgb, TYPE_BGRA_8, INTENT_PERCEPTUAL, 0);
+    cmsFreeToneCurve(linear);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(linearRgb);
+    ASSERT_NE(management.displayTransform, nullptr);
+    uint32_t converted = kGrey;
+    cmsDoTransform(management.displayTransform, &converted, &converted, 1);
+    ASSERT_NE(converted & 0x00ffffffu, kGrey);
+
+    const bool savedEnabled = cbl::ColorManagement::cmsEnabled;
+    const bool savedDisplay = cbl::ColorManagement::displayTransformEnabled;
+    struct Case {
+        bool enabled, display;
+        uint32_t content;
+    };
+    const Case cases[] = {{true, true, converted & 0x00ffffffu}, {false, true, kGrey}, {true, false, kGrey}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.enabled) + std::to_string(c.display));
+        cbl::ColorManagement::cmsEnabled = c.enabled;
+        cbl::ColorManagement::displayTransformEnabled = c.display;
+        const auto pass = renderRotatePreview(source.get(), 480, 432, 0.0, false, false, &management);
+        const RotatePreviewValues& v = pass.values;
+        EXPECT_EQ(rawPixel(pass.image, v.left + 50, v.top + 50), c.content);
+        EXPECT_EQ(rawPixel(pass.image, v.left - 1, v.top + 50), vxtest::kShadow);
+        EXPECT_EQ(rawPixel(pass.image, v.right, v.top + 50), vxtest::kLight);
+        EXPECT_EQ(rawPixel(pass.image, 0, v.top + 50), vxtest::kWindow);
+    }
+    cbl::ColorManagement::cmsEnabled = savedEnabled;
+    cbl::ColorManagement::displayTransformEnabled = savedDisplay;
 }
 
 TEST(RotatePreview, NullSourceLeavesRowsAndPostsNothing)
