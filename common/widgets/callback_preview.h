@@ -44,6 +44,7 @@ public:
     void requestLocked(const cbl::_trect& area);
 
 signals:
+    // Emitted on the worker with requestLock held: a direct receiver must not make requests.
     void rendered();
 
 protected:
