@@ -1498,6 +1498,29 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     </message>
 </context>
 <context>
+    <name>RotateDialog</name>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Rotate Image</translation>
+    </message>
+    <message>
+        <source>Winkel:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Ränder automatisch beschneiden</source>
+        <translation>Crop borders automatically</translation>
+    </message>
+    <message>
+        <source>Raster einblenden</source>
+        <translation>Show grid</translation>
+    </message>
+</context>
+<context>
     <name>MDIChildWin</name>
     <message>
         <source>Einzelbilder</source>

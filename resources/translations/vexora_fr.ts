@@ -1498,6 +1498,29 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     </message>
 </context>
 <context>
+    <name>RotateDialog</name>
+    <message>
+        <source>Bild drehen</source>
+        <translation>Faire pivoter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Winkel:</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Ränder automatisch beschneiden</source>
+        <translation>Rogner automatiquement les bords</translation>
+    </message>
+    <message>
+        <source>Raster einblenden</source>
+        <translation>Afficher la grille</translation>
+    </message>
+</context>
+<context>
     <name>MDIChildWin</name>
     <message>
         <source>Einzelbilder</source>
