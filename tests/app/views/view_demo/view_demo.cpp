@@ -7,6 +7,7 @@
 //   -page P    multi-row: show page P (0 images, 1 3-D, 2 2-D)
 //   -fixture N N synthetic 320 x 240 images, each a colour of its own with its number
 //   -lines     a page of line-drawer samples, nothing else
+//   -canvas [DATA] the control-point editor's canvases on two weir photographs
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -17,6 +18,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "canvas_page.h"
 #include "line_samples.h"
 
 #include <QColor>
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "-canvas")
+            return runCanvasPage(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
