@@ -125,7 +125,8 @@ int runCanvasPage(int argc, char** argv)
     cbl::host::setUnattended(true);
     cbl::startup::startEngine();
     std::string missing;
-    cbl::startup::loadFormatPlugins(missing);
+    if (!cbl::startup::loadFormatPlugins(missing))
+        std::fprintf(stderr, "view_demo: format plug-in missing: %s\n", missing.c_str());
     cbl::globalConfig.setDefaults();
 
     std::vector<std::wstring> files;
