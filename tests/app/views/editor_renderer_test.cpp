@@ -658,4 +658,19 @@ TEST_F(EditorCanvas, PositionsAndMarksNeedAPointOfTheCurrentPair)
     left->host = leftR.get();
 }
 
+TEST_F(EditorCanvas, TheCanvasWidgetPaintsAndSizesThroughItsRenderer)
+{
+    addPoint(100, 100, 0, 0.2);
+    left->viewport()->repaint();
+    const QImage& b = left->paintCanvas->image;
+    EXPECT_EQ(pixelAt(b, 100, 100), 0xffffffu);
+    EXPECT_EQ(pixelAt(b, 106, 83), 0x00a000u);
+    EXPECT_EQ(pixelAt(b, 300, 200), (200u << 8 | 44u << 16 | 0x40u)); // x 300 as a byte
+    leftR->scale = 0.5;
+    left->resize(300, 200);
+    EXPECT_EQ(left->horizontalScrollBar()->maximum(), 2 * kW - 300);
+    EXPECT_EQ(left->verticalScrollBar()->maximum(), 2 * kH - 200);
+    EXPECT_EQ(left->verticalScrollBar()->pageStep(), 200);
+}
+
 } // namespace
