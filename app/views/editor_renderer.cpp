@@ -332,7 +332,7 @@ void EditorRenderer::renderCanvas(QImage& bitmap, const QRect& rect)
     int W = 0, H = 0;
     if (!renderCanvasPicture(bitmap, rect, image, scale, v, doc ? doc->colorManagement : nullptr, W, H))
         return;
-    if (!drawer)
+    if (!drawer || !canvas)
         return;
     const int dx = rect.right() - rect.left(), dy = rect.bottom() - rect.top();
     const QPoint pointer = CanvasPointer::current()->position(viewportOf(canvas));

@@ -423,8 +423,11 @@ TEST_F(EditorCanvas, AWarpThePlatformIgnoresDoesNotMakeThePointJump)
         pointer.followsWarps = follows;
         addPoint(0.5 * 350.0, 0.5 * 150.0);
         zoom(*leftR, 0.5);
-        pointer.at = QPoint(350, 150);
-        leftR->ButtonDown(350, 150, nullptr, 1, 0);
+        // Pressed 3 pixels beside the point: the pointer is sent onto it, or stays there.
+        pointer.at = QPoint(347, 150);
+        leftR->ButtonDown(347, 150, nullptr, 1, 0);
+        const int pressedAt = pointer.at.x();
+        EXPECT_EQ(pressedAt, follows ? 350 : 347);
         pointer.at = QPoint(360, 150);
         leftR->MouseMove(360, 150, nullptr, 4); // starts the drag
         std::vector<double> xs;
@@ -437,6 +440,7 @@ TEST_F(EditorCanvas, AWarpThePlatformIgnoresDoesNotMakeThePointJump)
             xs.push_back(said.back().info.x);
         }
         EXPECT_FALSE(pointer.warps.size() < 2) << follows; // the pointer was sent back
+        EXPECT_DOUBLE_EQ(xs[0], 175 + (370 - pressedAt) * 0.5) << follows;
         for (size_t k = 1; k < xs.size(); ++k)
             EXPECT_DOUBLE_EQ(xs[k] - xs[k - 1], 10 * 0.5) << follows << " move " << k;
         leftR->ButtonUp(0, 0, nullptr, 1, 0);
