@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -128,6 +129,9 @@ int runCanvasPage(int argc, char** argv)
     if (!cbl::startup::loadFormatPlugins(missing))
         std::fprintf(stderr, "view_demo: format plug-in missing: %s\n", missing.c_str());
     cbl::globalConfig.setDefaults();
+    // The stitch's temporary images go into a folder of their own, removed on exit.
+    QTemporaryDir temporary;
+    cbl::globalConfig.tempPath = temporary.path().toStdWString() + L'/';
 
     std::vector<std::wstring> files;
     for (int i = 1; i <= 2; ++i)
