@@ -2,6 +2,7 @@
 // views by hand (tools/screenshot.sh).
 // Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] [-dialog raw|save]
 //        [-manager dock|prefs] (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
+//        | -canvas [DATA]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
@@ -13,6 +14,7 @@
 //   -geometry  the flat-view grid, image outlines and crop band of a sphere of images
 //              (spherical; with -cyl cylindrical), nothing else
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
+//   -canvas [DATA] the control-point editor's canvases on two weir photographs
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -23,6 +25,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "canvas_page.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
 #include "help_panel_demo.h"
@@ -78,6 +81,8 @@ int main(int argc, char** argv)
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "-canvas")
+            return runCanvasPage(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
