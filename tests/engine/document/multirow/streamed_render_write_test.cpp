@@ -9,6 +9,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/formats/bmp_io.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/stream/stream_image.h"
 #include "tests/support/identity_exposure.h"
 #include "tests/support/posed_images.h"
@@ -20,12 +21,15 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -204,13 +208,61 @@ std::string contentsOf(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The real JPEG plug-in with a count of the rows it pulled, and a cancel question that can wait
+// for that count: so a cancel or a failure lands exactly when the writer has every row it may
+// have, however the threads run.
+struct Staging {
+    FormatEntry jpeg = nullptr;
+    format::LineProc rows = nullptr;
+    std::mutex mutex;
+    std::condition_variable pulledMore;
+    int pulled = 0;
+    int queries = 0;
+    int waitAt = -1;     // the question that waits for rowsWanted pulled rows
+    int rowsWanted = 0;
+    int cancelFrom = -1; // the first question answered yes; -1: none
+};
+Staging g_staging;
+
+void* countedLine(void* context, int y)
+{
+    void* line = g_staging.rows(context, y);
+    if (line) {
+        std::lock_guard<std::mutex> lock(g_staging.mutex);
+        ++g_staging.pulled;
+        g_staging.pulledMore.notify_all();
+    }
+    return line;
+}
+
+void countingJpeg(int selector, _FormatRecord* record, void* io)
+{
+    if (selector == format::kWrite && record && record->readLineProc) {
+        g_staging.rows = record->readLineProc;
+        record->readLineProc = countedLine;
+    }
+    g_staging.jpeg(selector, record, io);
+}
+
+bool stagedCancel()
+{
+    std::unique_lock<std::mutex> lock(g_staging.mutex);
+    const int q = g_staging.queries++;
+    if (q == g_staging.waitAt)
+        g_staging.pulledMore.wait_for(lock, std::chrono::minutes(2),
+                                      [] { return g_staging.pulled >= g_staging.rowsWanted; });
+    return g_staging.cancelFrom >= 0 && q >= g_staging.cancelFrom;
+}
+
 TEST_F(StreamedRenderWrite, ACancelOrAFailurePartWayKeepsTheOldFile)
 {
     ::ImageFormats* formats = vxtest::realFormats();
     ASSERT_NE(formats, nullptr);
     const auto it = formats->formats.find(formats->jpegId);
     ASSERT_TRUE(it != formats->formats.end() && it->second && it->second->entry);
-    const FormatEntry jpeg = it->second->entry;
+    g_staging.jpeg = it->second->entry;
+    bool (*const hostCancel)() = panoInterface.canceled;
+    panoInterface.canceled = stagedCancel;
 
     const std::string target = folder + "/panorama.jpg";
     const std::wstring wide(target.begin(), target.end());
@@ -218,38 +270,47 @@ TEST_F(StreamedRenderWrite, ACancelOrAFailurePartWayKeepsTheOldFile)
     const auto writeOld = [&] {
         std::ofstream(target, std::ios::binary | std::ios::trunc) << old;
     };
-    const auto render = [&] {
+    const auto render = [&](int waitAt, int rowsWanted, int cancelFrom) {
+        {
+            std::lock_guard<std::mutex> lock(g_staging.mutex);
+            g_staging.pulled = g_staging.queries = 0;
+            g_staging.waitAt = waitAt;
+            g_staging.rowsWanted = rowsWanted;
+            g_staging.cancelFrom = cancelFrom;
+        }
         _FormatRecord record{};
         record.path = wide.c_str();
         int64_t answer = 0;
-        doc->renderToDisk(jpeg, &record, &answer, nullptr, true);
+        doc->renderToDisk(countingJpeg, &record, &answer, nullptr, true);
         return answer;
     };
-    // A good render replaces the old file; the cancel queries it makes set the cases below.
+    // A good render replaces the old file; the questions it asks set the cases below.
     writeOld();
     const std::set<std::string> before = vxtest::filesIn(folder);
-    vxtest::RecordingHost::setCancelAfter(-1);
-    EXPECT_NE(static_cast<uint32_t>(render()), 0u);
-    const int queries = vxtest::RecordingHost::cancelQueries();
+    EXPECT_NE(static_cast<uint32_t>(render(-1, 0, -1)), 0u);
+    const int queries = g_staging.queries;
     ASSERT_GE(queries, 3);
-    const QImage written(QString::fromStdString(target));
     int w = 0, h = 0;
     _tFOVSection s;
     ASSERT_TRUE(doc->renderDiskSize(w, h, s));
+    EXPECT_EQ(g_staging.pulled, h);
+    const QImage written(QString::fromStdString(target));
     EXPECT_EQ(written.width(), w);
     EXPECT_EQ(written.height(), h);
     EXPECT_EQ(vxtest::filesIn(folder), before);
 
     struct Case {
         const char* name;
-        int cancelAfter;     // -1: no cancel
-        int missingSource;   // -1: every source there
+        int waitAt;        // the question that waits until every row but the last is pulled
+        int cancelFrom;    // -1: no cancel
+        int missingSource; // -1: every source there
     };
+    // The last question is the document's own, after the blend.
     const Case cases[] = {
-        {"cancelled at the start", 0, -1},
-        {"cancelled half way", queries / 2, -1},
-        {"cancelled at the last question, every row but the last written", queries - 1, -1},
-        {"a source that cannot be read back", -1, 3},
+        {"cancelled at the start", -1, 0, -1},
+        {"cancelled half way", -1, queries / 2, -1},
+        {"cancelled once every row but the last is written", queries - 1, queries - 1, -1},
+        {"a source that could not be read", -1, -1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,14 +321,15 @@ TEST_F(StreamedRenderWrite, ACancelOrAFailurePartWayKeepsTheOldFile)
             kept = contentsOf(source);
             std::remove(source.c_str());
         }
-        vxtest::RecordingHost::setCancelAfter(c.cancelAfter);
-        render();
-        vxtest::RecordingHost::setCancelAfter(-1);
+        EXPECT_EQ(static_cast<uint32_t>(render(c.waitAt, h - 1, c.cancelFrom)), 0u);
+        if (c.waitAt >= 0)
+            EXPECT_EQ(g_staging.pulled, h - 1) << "the writer had every row but the last";
         if (c.missingSource >= 0)
             std::ofstream(source, std::ios::binary) << kept;
         EXPECT_EQ(contentsOf(target), old);
         EXPECT_EQ(vxtest::filesIn(folder), before) << "no temporary file left";
     }
+    panoInterface.canceled = hostCancel;
 }
 
 } // namespace
