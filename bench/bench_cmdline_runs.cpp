@@ -262,7 +262,8 @@ Phases runInProcess(std::vector<std::wstring> files, const cmdParameters& params
     const Span blend = spanOf("", blendStart, written);
     const double inBlender = t.preload + t.draw + t.reduceMerge + t.collapse;
     const double inBlenderCpu = t.preloadCpu + t.drawCpu + t.reduceMergeCpu + t.collapseCpu;
-    p.finer.push_back({"JPEG write (rows from the stream)", blend.wall - inBlender, blend.cpu - inBlenderCpu});
+    // The plug-in pulls rows while the collapse makes them: what it needs after the blend.
+    p.finer.push_back({"JPEG write after the blend", blend.wall - inBlender, blend.cpu - inBlenderCpu});
     return p;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/features/feature.h"
 #include "engine/imaging/buffers/circular_crop.h"
 
+#include <string>
 #include <vector>
 
 namespace cbl {
@@ -23,6 +24,7 @@ class ImageMatch;
 class MatchingImgPair;
 }
 struct lensImageGroup;
+class StreamedRowWrite;
 
 // Progress of the exposure fit, handed on to the host.
 void expprocfunc(int done, int total);
@@ -179,6 +181,11 @@ public:
                          bool mayDetect);
 
 private:
+    // RenderDiskImage; with a writer its plug-in is started on the rows as the blend finishes them.
+    int renderDisk(StreamImage** out, bool fillFromOptions, StreamedRowWrite* writer);
+    // The header of a render's write: size, row layout, resolution and the panorama's packet,
+    // kept in xmp.
+    void describeWrite(_FormatRecord& record, int width, int height, std::string& xmp) const;
     bool restoreTo(int minimum, int target);
     void setStatusText(const char* text);
     bool exifOrientation() const;

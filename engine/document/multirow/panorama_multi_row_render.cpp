@@ -8,6 +8,7 @@
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/render_failure_message.h"
 #include "engine/document/render_info.h"
+#include "engine/document/streamed_row_write.h"
 #include "engine/imaging/buffers/image_mem.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/metadata/exif_info.h"
@@ -101,6 +102,11 @@ bool PanoramaMultiRow::renderDiskSize(int& width, int& height, _tFOVSection& ble
 }
 
 int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
+{
+    return renderDisk(out, fillFromOptions, nullptr);
+}
+
+int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, StreamedRowWrite* writer)
 {
     if (out)
         *out = nullptr;
@@ -223,10 +229,19 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
             diskFull = true;
         } else {
             setStatusText("Überblenden/Rendern...");
+            if (writer) {
+                describeWrite(*writer->record(), width, height, writer->packet);
+                if (writer->start(width))
+                    blender->readyRows = &writer->rows();
+                else
+                    writer->record()->xmpPacket = nullptr;
+            }
             blended = blender->render(out, list, layerImages, blendprocfunc, hostCanceled);
         }
     } catch (const std::exception&) {
         // No memory for the probe or the blender's images, or no stream store: result 1.
+        if (writer)
+            writer->rows().stop();
         blended = false;
         delete *out;
         *out = nullptr;
@@ -255,6 +270,8 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
     else
         result = 0;
     if (result != 0) {
+        if (writer)
+            writer->rows().stop();
         delete *out;
         *out = nullptr;
         return result;
@@ -311,39 +328,52 @@ bool PanoramaMultiRow::render()
     return true;
 }
 
+void PanoramaMultiRow::describeWrite(_FormatRecord& record, int width, int height, std::string& xmp) const
+{
+    const tPixelType type = pluginPixelType(options->pixelType);
+    const bool cylindrical = options->cylindricalOutput != 0;
+    const tTransformType kind = cylindrical ? transCylindrical : transSpherical;
+    const _tFOVSection own{cropRect[0], cropRect[1], cropRect[2], cropRect[3]};
+    // The document keeps no compass heading of its own yet.
+    xmp = PanoramaMetadata::createXMPVexoProperties(globalConfig.pSphereXMP, kind, width, height, own, 0.0);
+    const double dpi = !images.empty() && images[0] ? images[0]->metadata.resolution : metadata->resolution;
+    record.pixelType = record.dataPixelType = int32_t(type);
+    record.width = width;
+    record.height = height;
+    record.xResolution = record.yResolution = int32_t(dpi * 65536.0);
+    record.reserved32 = 0;
+    record.xmpPacket = xmp.c_str();
+}
+
 void PanoramaMultiRow::renderToDisk(FormatEntry entry, _FormatRecord* record, int64_t* result, AfterRender done,
                                     bool quiet)
 {
+    const bool named = record && record->path && *record->path;
+    // Layers are drawn over the finished blend: with them the rows can only be written after it.
+    const bool alongside = entry && named && (!layerImages || layerImages->list.empty());
+    const tPixelType type = pluginPixelType(options->pixelType);
+    int64_t ignored = 0;
+    StreamedRowWrite writer(entry, record, type, result ? result : &ignored);
     StreamImage* stream = nullptr;
-    const int rendered = RenderDiskImage(&stream, true);
+    const int rendered = renderDisk(&stream, true, alongside ? &writer : nullptr);
     if ((rendered == 1 || rendered == 2) && !quiet)
         showRenderError(rendered);
     if (rendered == 0 && stream) {
-        if (!record || !record->path || !*record->path) {
+        if (!named) {
             if (result)
                 *result = 1;
+        } else if (writer.started()) {
+            writer.finish(true);
         } else if (entry) {
-            const tPixelType type = pluginPixelType(options->pixelType);
             const size_t lineBytes = static_cast<size_t>(stream->width) * (type == tPixelType::pixRGBA16 ? 8u : 4u);
             std::unique_ptr<unsigned char[]> line(new (std::nothrow) unsigned char[lineBytes]);
             if (line) {
                 diskRender = {stream, stream->width, type, line.get()};
-                const bool cylindrical = options->cylindricalOutput != 0;
-                const tTransformType kind = cylindrical ? transCylindrical : transSpherical;
-                const _tFOVSection own{cropRect[0], cropRect[1], cropRect[2], cropRect[3]};
-                // The document keeps no compass heading of its own yet.
-                const std::string xmp = PanoramaMetadata::createXMPVexoProperties(
-                    globalConfig.pSphereXMP, kind, stream->width, stream->height, own, 0.0);
-                const double dpi = !images.empty() && images[0] ? images[0]->metadata.resolution : metadata->resolution;
-                record->pixelType = record->dataPixelType = int32_t(type);
-                record->width = stream->width;
-                record->height = stream->height;
-                record->xResolution = record->yResolution = int32_t(dpi * 65536.0);
-                record->reserved32 = 0;
+                std::string xmp;
+                describeWrite(*record, stream->width, stream->height, xmp);
                 record->readLineProc = diskRenderLineProc;
                 record->readLineContext = stream;
                 record->readUnlockProc = nullptr;
-                record->xmpPacket = xmp.c_str();
                 entry(format::kWrite, record, result);
                 record->xmpPacket = nullptr;
                 record->readLineProc = nullptr;
@@ -362,6 +392,7 @@ void PanoramaMultiRow::renderToDisk(FormatEntry entry, _FormatRecord* record, in
             done(stream, 1);
         }
     }
+    writer.finish(false);
     delete stream;
     reloadWorkingImages();
 }

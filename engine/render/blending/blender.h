@@ -21,6 +21,7 @@ constexpr tInpaintMethod inpaintInterpolate = 2; // interpolate them from their 
 
 namespace VXRenderer {
 
+class ReadyRows;
 class StreamImage;
 
 // An image pyramid, level 0 the finest; the owner deletes the level images.
@@ -101,6 +102,9 @@ public:
     bool wrap = false;
     int32_t remaining = 0; // images not yet taken into a batch
     bool* taken = nullptr; // one entry per image of the current render; owned
+    // Told of the result's rows as they become final, for a writer beside the render; not
+    // owned. With it set, render draws no layers: they would change rows already written.
+    ReadyRows* readyRows = nullptr;
 
 protected:
     // Start of a render over count images: all of them remain, none is taken.

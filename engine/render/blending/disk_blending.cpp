@@ -7,6 +7,7 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "engine/render/blending/nft.h"
 #include "engine/render/blending/pano_inpaint.h"
+#include "engine/render/blending/ready_rows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -344,17 +345,41 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
     }
 
     StreamImage* output = nullptr;
+    const bool paint = opt.inpaintMethod == inpaintFillColour;
+    pixRGBA16 fill;
+    std::copy(opt.fillColour, opt.fillColour + 4, fill.data());
+    // Rows in the form the output keeps: empty pixels painted or every pixel opaque.
+    const auto finalForm = [&](StreamImage* image, int first, int end) {
+        if (paint)
+            PanoInpaint::fillColorRGBA16(image, fill, first, end);
+        else
+            setAlphaValid(image, first, end);
+    };
+    int finalRows = 0;
     if (!stopped) {
         if (progress)
             progress(98, 100);
         const auto phase = std::chrono::steady_clock::now();
-        sumUpPyramid(&resultPyramid, true, opt.inpaintMethod, true);
+        if (readyRows) {
+            StreamImage* level0 = resultPyramid[0];
+            readyRows->open(level0, level0->height);
+            sumUpPyramid(&resultPyramid, true, opt.inpaintMethod, true, [&](int first, int end) {
+                finalForm(level0, first, end);
+                finalRows = end;
+                readyRows->advance(end);
+            });
+        } else {
+            sumUpPyramid(&resultPyramid, true, opt.inpaintMethod, true);
+        }
         timings.collapse = secondsSince(phase);
         if (!canceled()) {
             output = resultPyramid[0];
             resultPyramid[0] = nullptr;
         }
     }
+    // The writer may be reading rows of the image freed next.
+    if (!output && readyRows)
+        readyRows->stop();
     freePyramids();
     progress = nullptr;
 
@@ -363,17 +388,19 @@ bool DiskBlending::render(StreamImage** out, std::vector<RenderImage>& images, L
     if (output && (output->swapError || DiskStreamImgManager::swapFailures.load() > swapFailuresAtStart || damaged))
         failed = true;
     if (stopped || failed) {
+        if (readyRows)
+            readyRows->stop();
         delete output;
         *out = nullptr;
         return false;
     }
     *out = output;
-    if (opt.inpaintMethod == inpaintFillColour) {
-        pixRGBA16 fill;
-        std::copy(opt.fillColour, opt.fillColour + 4, fill.data());
-        PanoInpaint::fillColorRGBA16(output, fill);
-    } else {
-        setAlphaValid(output);
+    if (finalRows < output->height)
+        finalForm(output, finalRows, output->height);
+    if (readyRows) {
+        readyRows->open(output, output->height);
+        readyRows->advance(output->height);
+        return true;
     }
     if (layers && drawLayers)
         drawLayers(layers, output, section, type, wrap);

@@ -43,9 +43,14 @@ public:
                           bool dither, DitherState& state);
     void copyPyramid(PmdImage& destination, PmdImage& source);
     void sumUpPyramid(PmdImage* pyramid, bool poleAdjust, tInpaintMethod method, bool toSixteenBit);
+    // sumUpPyramid; with finished set, level 0 goes in stripes, each handed to finished (rows
+    // [first, end)) once the collapse is done with it.
+    void sumUpPyramid(PmdImage* pyramid, bool poleAdjust, tInpaintMethod method, bool toSixteenBit,
+                      const std::function<void(int first, int end)>& finished);
     void poleAdjust(StreamImage* level, double* degrees);
     template <class P> static void poleAdjustMixLine(P* row, int width, float weight);
     static void setAlphaValid(StreamImage* image);
+    static void setAlphaValid(StreamImage* image, int first, int end);
     static void setAlphaInvalid(StreamImage* image);
 
     // Geometry rules, shared by update, memoryNeeded and render.

@@ -588,6 +588,12 @@ void DiskBlending::copyPyramid(PmdImage& destination, PmdImage& source)
 
 void DiskBlending::sumUpPyramid(PmdImage* pyramid, bool adjustPoles, tInpaintMethod method, bool toSixteenBit)
 {
+    sumUpPyramid(pyramid, adjustPoles, method, toSixteenBit, {});
+}
+
+void DiskBlending::sumUpPyramid(PmdImage* pyramid, bool adjustPoles, tInpaintMethod method, bool toSixteenBit,
+                                const std::function<void(int first, int end)>& finished)
+{
     if (!pyramid || pyramid->empty())
         return;
     const int n = int(pyramid->size());
@@ -599,10 +605,17 @@ void DiskBlending::sumUpPyramid(PmdImage* pyramid, bool adjustPoles, tInpaintMet
     const laplaceType kind = method == inpaintInterpolate ? laplaceFillAdd : laplaceAdd;
     for (int i = n - 2; i >= 0; --i) {
         StreamImage* fine = (*pyramid)[size_t(i)];
-        _trect whole{0, 0, fine->width, fine->height};
-        buildLaplaceLevel_mp(fine, (*pyramid)[size_t(i + 1)], &whole, kind, wrap, progress, options->strictWeights,
-                             toSixteenBit && i == 0);
-        if (adjustPoles && i >= n - 3)
+        const bool polesAdjusted = adjustPoles && i >= n - 3;
+        // Every pixel of the expand stands alone, so stripes give the same level as one pass.
+        const int stripe = i == 0 && finished && !polesAdjusted ? kStrip : fine->height;
+        for (int top = 0; top < fine->height; top += stripe) {
+            _trect rows{0, top, fine->width, std::min(top + stripe, fine->height)};
+            buildLaplaceLevel_mp(fine, (*pyramid)[size_t(i + 1)], &rows, kind, wrap, progress,
+                                 options->strictWeights, toSixteenBit && i == 0);
+            if (stripe != fine->height)
+                finished(rows.top, rows.bottom);
+        }
+        if (polesAdjusted)
             poleAdjust(fine, &degrees);
     }
     // A single level has nothing to expand from but still leaves in the 16-bit form.
@@ -712,12 +725,18 @@ void DiskBlending::poleAdjust(StreamImage* level, double* degrees)
 
 void DiskBlending::setAlphaValid(StreamImage* image)
 {
+    if (image)
+        setAlphaValid(image, 0, image->height);
+}
+
+void DiskBlending::setAlphaValid(StreamImage* image, int first, int end)
+{
     if (!image)
         return;
     const int bpp = image->bytesPerPixel;
     if (bpp != 4 && bpp != 8)
         return;
-    for (int y = 0; y < image->height; ++y) {
+    for (int y = std::max(first, 0); y < std::min(end, image->height); ++y) {
         HeldRow row(image, y, false);
         uint8_t* p = row.data();
         for (int x = 0; x < image->width; ++x, p += bpp) {

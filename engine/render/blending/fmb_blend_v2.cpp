@@ -423,8 +423,12 @@ void FmbBlendV2::expandStripeRek(int first, int end, FmbV2Params& params, int c,
     FmbV2LevelData& R = params.levelData[size_t(c)];
     smoothPoleBands(R, (first - 1) / 2, (end - 1) / 2 - 1);
     fmb::expandPass<FmbBlendV2>(first, end, R);
-    if (c == 0)
-        convertOutputRows(R, std::max(first - 4, 0), std::min(R.height, end - 4), options);
+    if (c == 0) {
+        const int done = std::min(R.height, end - 4);
+        convertOutputRows(R, std::max(first - 4, 0), done, options);
+        if (params.ready)
+            params.ready->advance(done);
+    }
     R.doneRow = end;
     if (c == 0)
         return;
@@ -720,6 +724,10 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                         type == transSpherical && opt.poleSmoothing, poleRows, &section);
         if (interpolate && collapse.levels >= 2)
             PanoInpaint::inpaint(resultPyramid.back(), opt, wrap);
+        if (readyRows) {
+            readyRows->open(resultPyramid[0], resultPyramid[0]->height);
+            collapse.ready = readyRows;
+        }
         if (levels >= 2) {
             for (FmbV2LevelData& record : collapse.levelData)
                 record.doneRow = record.region.top - 2;
@@ -732,6 +740,8 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
         } else {
             // One level has no collapse, but still leaves in the output form.
             convertOutputRows(collapse.levelData[0], 0, height, opt);
+            if (readyRows)
+                readyRows->advance(height);
         }
         freeLevelData(collapse);
         timings.collapse = secondsSince(phase);
@@ -744,6 +754,9 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
         result = resultPyramid[0];
         resultPyramid[0] = nullptr;
     }
+    // The writer may be reading rows of the image freed next.
+    if (!result && readyRows)
+        readyRows->stop();
     freePyramids();
     progress = nullptr;
     if (result && result->swapError)
@@ -751,11 +764,13 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
     if (DiskStreamImgManager::swapFailures > swapFailuresAtStart || damaged)
         failed = true;
     if (failed) {
+        if (readyRows)
+            readyRows->stop();
         delete result;
         result = nullptr;
     }
     *out = result;
-    if (result && layers && drawLayers)
+    if (result && layers && drawLayers && !readyRows)
         drawLayers(layers, result, section, type, wrap);
     return result != nullptr;
 }

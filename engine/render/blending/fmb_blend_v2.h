@@ -4,6 +4,7 @@
 // disk-swapped result pyramid by their alphas; the result is collapsed at the end.
 #include "engine/render/blending/blender.h"
 #include "engine/render/blending/fmb_blend.h"
+#include "engine/render/blending/ready_rows.h"
 #include "engine/render/render_image.h"
 #include "engine/render/renderer.h"
 
@@ -29,6 +30,7 @@ struct FmbV2Params {
     int32_t rowEnd = 0;
     std::vector<RenderImage> images; // the batch's own working copies
     Projection* projection = nullptr; // owned; null in the collapse record
+    ReadyRows* ready = nullptr;       // the collapse's final rows go there; not owned
     // A copy shares the level rows, accumulators and projection of the original.
 };
 

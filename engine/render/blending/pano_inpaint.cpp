@@ -21,9 +21,15 @@ namespace fmb = VXRenderer::fmb;
 
 void PanoInpaint::fillColorRGBA16(StreamImage* image, pixRGBA16 colour)
 {
+    if (image)
+        fillColorRGBA16(image, colour, 0, image->height);
+}
+
+void PanoInpaint::fillColorRGBA16(StreamImage* image, pixRGBA16 colour, int first, int end)
+{
     if (!image || (image->pixelType != tPixelType::pixRGBA16 && image->pixelType != tPixelType::pixRGBA15))
         return;
-    for (int y = 0; y < image->height; ++y) {
+    for (int y = std::max(first, 0); y < std::min(end, image->height); ++y) {
         HeldRow row(image, y, false);
         if (y % 5 == 0 && panoInterface.setProgress)
             panoInterface.setProgress(y, image->height);

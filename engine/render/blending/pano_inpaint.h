@@ -15,6 +15,8 @@ public:
     // Every empty pixel of a pixRGBA16 or pixRGBA15 image becomes colour (alpha included);
     // progress every 5 rows. Other pixel types are left alone.
     static void fillColorRGBA16(VXRenderer::StreamImage* image, pixRGBA16 colour);
+    // The same for rows [first, end) only.
+    static void fillColorRGBA16(VXRenderer::StreamImage* image, pixRGBA16 colour, int first, int end);
     // Interpolates the empty pixels of a pixRGBA15, half or float image; valid pixels are
     // kept bit for bit, filled ones carry the near-transparent marker. Other types are left alone.
     static void inpaint(VXRenderer::StreamImage* image, VXRenderer::BlenderOptions& options, bool wrap);
