@@ -322,8 +322,9 @@ TEST_F(StreamedRenderWrite, ACancelOrAFailurePartWayKeepsTheOldFile)
             std::remove(source.c_str());
         }
         EXPECT_EQ(static_cast<uint32_t>(render(c.waitAt, h - 1, c.cancelFrom)), 0u);
-        if (c.waitAt >= 0)
+        if (c.waitAt >= 0) {
             EXPECT_EQ(g_staging.pulled, h - 1) << "the writer had every row but the last";
+        }
         if (c.missingSource >= 0)
             std::ofstream(source, std::ios::binary) << kept;
         EXPECT_EQ(contentsOf(target), old);
