@@ -6,6 +6,7 @@
 #include "app/views/mouse_handlers.h"
 #include "app/views/mouse_handlers_pointer.h"
 #include "app/views/preview_renderer.h"
+#include "app/views/renderer_3d.h"
 #include "engine/document/global_config.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "support/recording_host.h"
@@ -31,6 +32,8 @@ protected:
     {
         DocumentWindowTest::SetUp();
         savedStitch = cbl::globalConfig.stitch;
+        savedFonts = {cbl::Renderer3D::qtext_font, cbl::Renderer3D::qfat_font, cbl::Renderer3D::fatFontLineSpacing,
+                      cbl::Renderer3D::fontsInitialized};
         heldButtons() = Qt::NoButton;
         cbl::pointerServices.mouseButtons = [] { return heldButtons(); };
     }
@@ -39,6 +42,11 @@ protected:
         window.reset();
         cbl::resetPointerServices();
         cbl::globalConfig.stitch = savedStitch;
+        // The label fonts are set up once per program; other tests check that step.
+        cbl::Renderer3D::qtext_font = savedFonts.text;
+        cbl::Renderer3D::qfat_font = savedFonts.fat;
+        cbl::Renderer3D::fatFontLineSpacing = savedFonts.spacing;
+        cbl::Renderer3D::fontsInitialized = savedFonts.initialized;
         DocumentWindowTest::TearDown();
     }
 
@@ -108,6 +116,11 @@ protected:
     std::unique_ptr<MDIChildWin> window;
     cbl::PanoramaBase* doc = nullptr;
     cbl::StitchSettings savedStitch;
+    struct Fonts {
+        QFont text, fat;
+        int spacing = 10;
+        bool initialized = false;
+    } savedFonts;
 };
 
 } // namespace vxtest
