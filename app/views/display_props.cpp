@@ -72,6 +72,8 @@ QString DisplayProps::zoomLabel(int step)
 
 int DisplayProps::scrollValue(bool horizontal) const { return scrollOf(window, horizontal); }
 
+void DisplayProps::setScrollValue(bool horizontal, int value) { scrollBars(window, horizontal, 0, value); }
+
 int DisplayProps::scrollTotal(bool horizontal) const { return scrollBars(window, horizontal, 3, 0); }
 
 void DisplayProps::img2win(_trect& r) { toWindow(*this, r); }

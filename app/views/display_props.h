@@ -61,6 +61,7 @@ public:
 
     // The scroll value of one axis (0 without a host).
     int scrollValue(bool horizontal) const;
+    void setScrollValue(bool horizontal, int value);
     // The scrollable size last published for one axis (0 without a host).
     int scrollTotal(bool horizontal) const;
 };

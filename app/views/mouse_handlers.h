@@ -1,7 +1,13 @@
 #pragma once
-// The mouse handlers of the edit modes. Stand-ins: each kind starts in its initial state and
-// leaves the redraw rectangle untouched.
+// The mouse handlers of the edit modes: the document window hands every canvas event to the
+// one handler of its current mode. The flat-view handlers share the help-panel click, the
+// wheel zoom and the window-to-panorama conversion kept here.
 #include "common/trect.h"
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
 
 class MDIChildWin;
 
@@ -11,6 +17,7 @@ class PanoramaProject;
 class PanoramaBase;
 class DisplayProps;
 class PreviewRenderer;
+class TooltipWindow;
 
 class BaseMouseHandler {
 public:
@@ -41,6 +48,31 @@ public:
     virtual void MouseEnter(_trect&) {}
     virtual void MouseLeave(_trect&) {}
     virtual void EditMode(int) {}
+
+protected:
+    // The help panel's part of a press: true when the press belongs to the panel.
+    bool overlayPress(int x, int y, _trect& redraw, int button);
+    // Over the panel (or while it holds the press) only the cursor changes: true then.
+    bool overlayHover(int x, int y);
+    // True when the release ends a press of the panel.
+    bool overlayRelease();
+    // 120 in one direction zooms one step.
+    void wheelZoom(int delta);
+
+    int scrollX() const;
+    int scrollY() const;
+    void scrollTo(bool horizontal, int value);
+    // Window pixels to panorama pixels at the scroll position of the moment, and back.
+    int panoramaX(int x) const;
+    int panoramaY(int y) const;
+    int windowX(int p) const;
+    int windowY(int p) const;
+
+    QSize viewportSize() const;
+    void redrawAll(_trect& redraw) const;
+    void cursor(int kind) const;
+    void status(const QString& text) const;
+    TooltipWindow* overlay() const;
 };
 
 #define VX_MOUSE_HANDLER(Name)                                                                     \
@@ -48,17 +80,89 @@ public:
     public:                                                                                        \
         using BaseMouseHandler::BaseMouseHandler;                                                  \
     };
-VX_MOUSE_HANDLER(ScrollMouseHandler)
-VX_MOUSE_HANDLER(ImgSelectMouseHandler)
-VX_MOUSE_HANDLER(HorizonMouseHandler)
-VX_MOUSE_HANDLER(AlignMouseHandler)
-VX_MOUSE_HANDLER(BrightMouseHandler)
 VX_MOUSE_HANDLER(CropMouseHandler)
 VX_MOUSE_HANDLER(HotspotsMouseHandler)
 VX_MOUSE_HANDLER(GraphicsMouseHandler)
 VX_MOUSE_HANDLER(DetailsMouseHandler)
 VX_MOUSE_HANDLER(BlendMouseHandler)
 #undef VX_MOUSE_HANDLER
+
+// Edit mode 0: drags the view; the status bar shows pan and tilt under the pointer.
+class ScrollMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+    // "pan: 12.50°, tilt: 0.00°" at window point (x, y); empty for a document of kind 1.
+    QString panTiltText(int x, int y) const;
+};
+
+// Edit mode 1: selects images in the thumbnail row and drags the selected ones elsewhere.
+class ImgSelectMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+private:
+    std::vector<_trect> positions() const;
+    bool hasImage(int i) const;
+    bool selectedImage(int i) const;
+    void focusManager(int row) const;
+    void clearManagerRow() const;
+    void setCurrent(int i) const;
+    int currentImage() const;
+    // The band of the drop marker before image m (m = count: after the last).
+    _trect markerBand(const std::vector<_trect>& r, int m) const;
+};
+
+// Edit mode 2: places the horizon line of a single-row panorama.
+class HorizonMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+private:
+    void drag(int y, _trect& redraw, bool moving);
+};
+
+// Edit mode 3: chooses an overlap and drags its right image against the left one.
+class AlignMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    bool dragging = false;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+private:
+    int selectedOverlap() const; // -1 unless the editor's current overlap exists
+    bool inOverlap(int k, int X, int Y) const;
+    int otherOverlapAt(int sel, int X, int Y) const;
+};
+
+// Edit mode 4: chooses the image whose brightness the exposure panel edits.
+class BrightMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+private:
+    int selectedImage() const; // -1 unless the editor's current image exists
+    bool inImage(int i, int X, int Y) const;
+};
 
 } // namespace cbl
 

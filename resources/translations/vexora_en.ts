@@ -431,6 +431,22 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 You can correct the panorama with the functions under &apos;Edit&apos; or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
+    <message>
+        <source>Mehrere Bilder durch linke Maustaste + Umschalt- oder Strg-Taste markieren</source>
+        <translation>Select several images with the left mouse button plus Shift or Ctrl</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
+        <translation>Mark the horizon. Estimate its position where buildings or mountains hide it.</translation>
+    </message>
+    <message>
+        <source>Mit der Maus können Sie eine Überlappung markieren und die Lage korrigieren.</source>
+        <translation>Use the mouse to mark an overlap and correct its position.</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
+        <translation>Use the mouse to select single images and correct their brightness in the tool window.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -431,6 +431,22 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos; ou le terminer avec &apos;Calculer/Recadrer&apos;.</translation>
     </message>
+    <message>
+        <source>Mehrere Bilder durch linke Maustaste + Umschalt- oder Strg-Taste markieren</source>
+        <translation>Sélectionnez plusieurs images avec le bouton gauche de la souris et Maj ou Ctrl</translation>
+    </message>
+    <message>
+        <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
+        <translation>Marquez l&apos;horizon. Estimez sa position si des bâtiments ou des montagnes le cachent.</translation>
+    </message>
+    <message>
+        <source>Mit der Maus können Sie eine Überlappung markieren und die Lage korrigieren.</source>
+        <translation>Avec la souris, vous pouvez marquer un chevauchement et en corriger la position.</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
+        <translation>Avec la souris, vous pouvez sélectionner des images et corriger leur luminosité dans la fenêtre d&apos;outils.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

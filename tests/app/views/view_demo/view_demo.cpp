@@ -15,6 +15,7 @@
 //              (spherical; with -cyl cylindrical), nothing else
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
+//   -pointer S replay pointer script S on the canvas after the mode (see pointer_replay.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -31,6 +32,7 @@
 #include "help_panel_demo.h"
 #include "line_samples.h"
 #include "manager_demo.h"
+#include "pointer_replay.h"
 
 #include <QColor>
 #include <QLabel>
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     const char* manager = nullptr;
+    QString pointerScript;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -103,6 +106,8 @@ int main(int argc, char** argv)
             dialogKind = argv[++i];
         else if (a == "-manager" && i + 1 < argc)
             manager = argv[++i];
+        else if (a == "-pointer" && i + 1 < argc)
+            pointerScript = QString::fromLocal8Bit(argv[++i]);
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -157,7 +162,7 @@ int main(int argc, char** argv)
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager] {
+            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript] {
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
@@ -169,6 +174,12 @@ int main(int argc, char** argv)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
                 if (manager)
                     showManagerDemo(window, manager);
+                if (!pointerScript.isEmpty()) {
+                    if (!replayPointer(child, pointerScript))
+                        std::fprintf(stderr, "view_demo: the pointer script could not be read\n");
+                    std::printf("%s\n", qPrintable(handlerStateLine(child)));
+                    std::fflush(stdout);
+                }
             });
             status = app.exec();
             child->project->status.modified = false;
