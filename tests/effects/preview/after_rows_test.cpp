@@ -1,5 +1,6 @@
 // The after view's rows: the effect run on one source line per view row through the worker.
 #include "preview_fixture.h"
+#include "support/test_data.h"
 
 #include <QApplication>
 #include <QImage>
@@ -186,10 +187,9 @@ TEST_F(AfterRows, ResizingTheAfterViewRendersAFullPassAtTheNewSize)
 
 TEST_F(AfterRows, ExamplePanoramaAfterIsTheInverseOfBefore)
 {
-    const QString path = QString::fromUtf8(VX_TEST_DATA) + "/equirect/examplepano.jpg";
-    QImage photo(path);
-    if (photo.isNull())
-        GTEST_SKIP() << "no test photographs at " << path.toStdString();
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
+    QImage photo(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"));
+    ASSERT_FALSE(photo.isNull());
     photo = photo.convertToFormat(QImage::Format_RGB32);
     SourceImage img;
     img.width = photo.width();

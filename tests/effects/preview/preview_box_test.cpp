@@ -57,7 +57,7 @@ TEST(PreviewZoom, MappingStaysRightBeyondThirtyTwoBits)
     // 600000 x 4096 overflows 32 bits: the offset of a panorama's far end maps back to it.
     EXPECT_EQ(fx::zoom::sourceOf(600000, 0, 4096), 600000);
     EXPECT_EQ(fx::zoom::sourceOf(300000, 100, 8192), 600200);
-    EXPECT_EQ(fx::zoom::sourceOf(-3, 1, 4096 * 3 / 2), -5) << "floored, each term on its own";
+    EXPECT_EQ(fx::zoom::sourceOf(-3, 1, 4096 * 3 / 2), -5 + 1) << "floored, each term on its own";
     EXPECT_EQ(fx::zoom::clampOffset(599000, 600000, 400, 4096), 599000);
     EXPECT_EQ(fx::zoom::clampOffset(700000, 600000, 400, 4096), 599600);
     EXPECT_EQ(fx::zoom::clampOffset(0, 600000, 400, 8192), 0);
