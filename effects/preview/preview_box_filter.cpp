@@ -95,6 +95,8 @@ PreviewBoxFilter::~PreviewBoxFilter()
 void PreviewBoxFilter::buildToolBar()
 {
     toolHost = new QMainWindow(bottomWidget, Qt::WindowFlags());
+    // A main window is always made a window of its own; this one lives inside the box.
+    toolHost->setWindowFlags(Qt::WindowFlags());
     toolHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     toolHost->setMinimumHeight(34);
     toolHost->setContextMenuPolicy(Qt::NoContextMenu);

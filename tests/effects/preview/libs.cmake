@@ -1,4 +1,4 @@
-set(extra_libs vx_effects_preview)
+set(extra_libs vx_effects_preview vx_resources)
 # The preview box and its worker once more under ThreadSanitizer; a build with VX_SANITIZE
 # instruments the whole suite instead.
 if(NOT VX_SANITIZE AND NOT TARGET test_effects_preview_thread_sanitizer)
@@ -10,6 +10,7 @@ if(NOT VX_SANITIZE AND NOT TARGET test_effects_preview_thread_sanitizer)
     ${CMAKE_SOURCE_DIR}/effects/preview/preview_box_filter.h
     ${CMAKE_SOURCE_DIR}/common/talloc.cpp
     ${d}/preview_fixture.cpp ${d}/preview_threads_test.cpp)
+  target_link_libraries(${vx_target} PRIVATE vx_resources)
   set_target_properties(${vx_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_include_directories(${vx_target} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
   target_compile_options(${vx_target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer ${VX_TEST_COMPILE_OPTIONS})

@@ -4,6 +4,7 @@
 #include "effects/preview/preview_zoom.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -270,9 +271,13 @@ TEST_F(PreviewBox, FormHasItsNamesAndAnHourglassThatLooksTheSameDisabled)
         EXPECT_TRUE(a->text().isEmpty()) << name;
     }
     EXPECT_FALSE(box->waitIconAction->isEnabled());
+    // The tool bar's main window lives inside the box, not as a window of its own.
+    EXPECT_FALSE(box->toolHost->isWindow());
+    EXPECT_TRUE(box->toolHost->isVisible());
     EXPECT_EQ(box->zoomBar->maximum(), 30);
     EXPECT_EQ(box->zoomInAction->toolTip(), QString::fromUtf8("Ansicht vergrößern"));
     const QIcon icon = box->waitIconAction->icon();
+    ASSERT_FALSE(icon.availableSizes().isEmpty()) << "the host's hourglass image";
     for (const QSize& s : icon.availableSizes())
         EXPECT_EQ(icon.pixmap(s, QIcon::Disabled).toImage(), icon.pixmap(s, QIcon::Normal).toImage());
 }

@@ -8,6 +8,12 @@
 #include <cstring>
 #include <stdexcept>
 
+// The host program's icons, which the box's actions fall back on.
+static void initHostResources()
+{
+    Q_INIT_RESOURCE(vexora);
+}
+
 namespace vxtest::preview {
 
 _EffectRecord* gRecord = nullptr;
@@ -157,6 +163,8 @@ PreviewRecord::~PreviewRecord()
 
 std::unique_ptr<PreviewBoxFilter> makeBox(QSize before, QSize after)
 {
+    static const bool resources = (initHostResources(), true);
+    (void)resources;
     auto box = std::make_unique<PreviewBoxFilter>();
     box->before->setFixedSize(before);
     box->after->setFixedSize(after);
