@@ -497,6 +497,23 @@ const struct {
          arrow(p, QPointF(4, 12), QPointF(0.8, 15.2), kSky, 1.3);
          arrow(p, QPointF(12, 12), QPointF(15.2, 15.2), kSky, 1.3);
      }},
+    {"photo_after", [](QPainter& p) { picture(p, QRectF(2.5, 2.5, 11, 11)); }},
+    {"prev_after",
+     [](QPainter& p) {
+         picture(p, QRectF(0.5, 3.5, 7, 9));
+         picture(p, QRectF(8.5, 3.5, 7, 9));
+     }},
+    {"hourglass",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kPaper);
+         p.drawPolygon(QPolygonF() << QPointF(3.5, 1.5) << QPointF(12.5, 1.5) << QPointF(8.8, 8) << QPointF(12.5, 14.5)
+                                   << QPointF(3.5, 14.5) << QPointF(7.2, 8));
+         p.setPen(Qt::NoPen);
+         p.setBrush(kSun);
+         p.drawPolygon(QPolygonF() << QPointF(5.5, 4) << QPointF(10.5, 4) << QPointF(8, 7.5));
+         p.drawPolygon(QPolygonF() << QPointF(8, 11) << QPointF(11.5, 14) << QPointF(4.5, 14));
+     }},
     {"number", [](QPainter& p) { circledMark(p, kSky, digitOne(8.5, 4, 12)); }},
     {"document_reverse",
      [](QPainter& p) {

@@ -1681,4 +1681,55 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>Options</translation>
     </message>
 </context>
+<context>
+    <name>previewBoxFilter</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Fit to view</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Nachher</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Vorher/Nachher</source>
+        <translation>Before/After</translation>
+    </message>
+    <message>
+        <source>waitIconAction</source>
+        <translation>waitIconAction</translation>
+    </message>
+    <message>
+        <source>Vorher</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>1:16</source>
+        <translation>1:16</translation>
+    </message>
+</context>
 </TS>

@@ -1681,4 +1681,55 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>Options</translation>
     </message>
 </context>
+<context>
+    <name>previewBoxFilter</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Nachher</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Vorher/Nachher</source>
+        <translation>Avant/Après</translation>
+    </message>
+    <message>
+        <source>waitIconAction</source>
+        <translation>waitIconAction</translation>
+    </message>
+    <message>
+        <source>Vorher</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>1:16</source>
+        <translation>1:16</translation>
+    </message>
+</context>
 </TS>
