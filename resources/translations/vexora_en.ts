@@ -431,6 +431,30 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 You can correct the panorama with the functions under &apos;Edit&apos; or finish it with &apos;Render/Crop&apos;.</translation>
     </message>
+    <message>
+        <source>Bild/Gruppe</source>
+        <translation>Image/Group</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Image properties</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (yaw|pitch|roll)</source>
+        <translation>Alignment (yaw|pitch|roll)</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Viewpoint correction</translation>
+    </message>
+    <message>
+        <source>Belichtungs-Korrektur</source>
+        <translation>Exposure correction</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -431,6 +431,30 @@ Sie können Korrekturen am Panorama mit den Funktionen unter &apos;Bearbeiten&ap
 
 Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos; ou le terminer avec &apos;Calculer/Recadrer&apos;.</translation>
     </message>
+    <message>
+        <source>Bild/Gruppe</source>
+        <translation>Image/Groupe</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (yaw|pitch|roll)</source>
+        <translation>Alignement (yaw|pitch|roll)</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Correction du point de vue</translation>
+    </message>
+    <message>
+        <source>Belichtungs-Korrektur</source>
+        <translation>Correction de l&apos;exposition</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

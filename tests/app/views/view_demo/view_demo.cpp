@@ -2,7 +2,7 @@
 // views by hand (tools/screenshot.sh).
 // Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] [-dialog raw|save]
 //        [-manager dock|prefs] (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
-//        | -canvas [DATA]
+//        | -canvas [DATA] | -imagetree [normal|hover|selected]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
@@ -15,6 +15,7 @@
 //              (spherical; with -cyl cylindrical), nothing else
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
+//   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -31,6 +32,7 @@
 #include "help_panel_demo.h"
 #include "line_samples.h"
 #include "manager_demo.h"
+#include "tree_page.h"
 
 #include <QColor>
 #include <QLabel>
@@ -83,6 +85,8 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a == "-canvas")
             return runCanvasPage(argc, argv);
+        if (a == "-imagetree")
+            return runImageTreePage(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
