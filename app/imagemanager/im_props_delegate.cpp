@@ -146,6 +146,9 @@ QSize IMPropsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     QTextDocument doc;
+    // Measured in the font it is painted in: a smaller default font would clip the text.
+    if (const DocumentAnchorData* anchor = item ? item->anchor(column) : nullptr)
+        doc.setDefaultFont(anchor->document->defaultFont());
     doc.setHtml(opt.text);
     const QRect textRect = styleOf(opt)->subElementRect(QStyle::SE_ItemViewItemText, &opt, nullptr);
     const qreal height = qMax(doc.size().height(), qreal(textRect.height()));

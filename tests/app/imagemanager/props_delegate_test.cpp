@@ -2,6 +2,7 @@
 #include "tests/app/imagemanager/image_tree_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMap>
 #include <QSignalSpy>
@@ -262,6 +263,25 @@ TEST_F(PropsDelegate, SizeHints)
     EXPECT_EQ(checked->data(4, Qt::DisplayRole).toString(), "<b>same</b>") << "the text is back";
     const int rowHeight = delegate->sizeHint(option, indexOf(checked, 0)).height();
     EXPECT_GE(delegate->sizeHint(option, indexOf(checked, 2)).height(), rowHeight);
+}
+
+TEST_F(PropsDelegate, CellIsMeasuredInTheFontItIsPaintedIn)
+{
+    // The painting documents use 10 points; a smaller application font must not clip them.
+    const QFont saved = QApplication::font();
+    QFont small = saved;
+    small.setPointSize(6);
+    QApplication::setFont(small);
+    QStyleOptionViewItem option;
+    option.initFrom(&tree);
+    option.widget = &tree;
+    option.rect = QRect(0, 0, 400, 40);
+    const QSize hint = tree.propsDelegate()->sizeHint(option, indexOf(first, 1));
+    paint();
+    const QTextDocument* painted = first->anchors[1].document;
+    QApplication::setFont(saved);
+    EXPECT_GE(hint.width(), int(painted->idealWidth()));
+    EXPECT_GE(hint.height(), int(painted->size().height()));
 }
 
 } // namespace
