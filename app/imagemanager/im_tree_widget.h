@@ -1,38 +1,35 @@
 #pragma once
-// The image manager's tree: a view over a model of lens groups and their images. Stand-in:
-// an item model with the manager's columns and the signals the dock connects to; the items
-// come with the image manager panel.
-#include <QStandardItemModel>
+// The image manager's tree view: it owns its model and delegate and turns the index-based
+// selection and current-item notifications into item-based ones.
+#include "app/imagemanager/im_tree_item.h"
+#include "app/imagemanager/im_tree_model.h"
+
 #include <QString>
 #include <QTreeView>
 
-// One group or image row of the tree; its columns come with the panel.
-class IMTreeItem {
-public:
-    virtual ~IMTreeItem() = default;
-};
-
-class IMTreeModel : public QStandardItemModel {
-    Q_OBJECT
-public:
-    explicit IMTreeModel(QObject* parent = nullptr) : QStandardItemModel(0, 4, parent) {}
-
-Q_SIGNALS:
-    void checkStateChanged(IMTreeItem* item, int column);
-};
+class IMPropsDelegate;
 
 class IMTreeWidget : public QTreeView {
     Q_OBJECT
 public:
-    explicit IMTreeWidget(QWidget* parent = nullptr) : QTreeView(parent), model_(new IMTreeModel(this))
-    {
-        setModel(model_);
-    }
-    IMTreeModel* treeModel() const { return model_; }
+    explicit IMTreeWidget(QWidget* parent = nullptr);
+    ~IMTreeWidget() override;
+
+    IMTreeModel* treeModel() const { return treeModel_; }
+    IMPropsDelegate* propsDelegate() const { return propsDelegate_; }
+    // Expands every group row.
+    void expandAllGroups();
 
 Q_SIGNALS:
+    void currentItemChanged(IMTreeItem* current, IMTreeItem* previous);
+    void itemSelectionChanged();
     void itemLinkActivated(const QModelIndex& index, const QString& link);
 
+public Q_SLOTS:
+    void im_selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void im_emitCurrentItemChanged(const QModelIndex& current, const QModelIndex& previous);
+
 private:
-    IMTreeModel* model_;
+    IMTreeModel* treeModel_ = nullptr;
+    IMPropsDelegate* propsDelegate_ = nullptr;
 };

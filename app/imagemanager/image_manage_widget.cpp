@@ -71,8 +71,6 @@ void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
     actionFullRealign->setText(tr("Vollständig neu ausrichten"));
     thumbButton->setText(tr("Miniaturbilder"));
     optimizeButton->setText(tr("Optimieren"));
-    const QStringList headers{tr("Bild"), tr("Parameter"), tr("Belichtung"), tr("Ausrichtung")};
-    imageTree->treeModel()->setHorizontalHeaderLabels(headers);
 }
 
 ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent) : QDockWidget(parent), document(doc) {}

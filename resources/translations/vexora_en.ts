@@ -447,6 +447,30 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
         <translation>Use the mouse to select single images and correct their brightness in the tool window.</translation>
     </message>
+    <message>
+        <source>Bild/Gruppe</source>
+        <translation>Image/Group</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Image properties</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (yaw|pitch|roll)</source>
+        <translation>Alignment (yaw|pitch|roll)</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Viewpoint correction</translation>
+    </message>
+    <message>
+        <source>Belichtungs-Korrektur</source>
+        <translation>Exposure correction</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -447,6 +447,30 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
         <translation>Avec la souris, vous pouvez sélectionner des images et corriger leur luminosité dans la fenêtre d&apos;outils.</translation>
     </message>
+    <message>
+        <source>Bild/Gruppe</source>
+        <translation>Image/Groupe</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (yaw|pitch|roll)</source>
+        <translation>Alignement (yaw|pitch|roll)</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur</source>
+        <translation>Correction du point de vue</translation>
+    </message>
+    <message>
+        <source>Belichtungs-Korrektur</source>
+        <translation>Correction de l&apos;exposition</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -172,7 +172,7 @@ void MDIChildWin::showImageManager()
     connect(dock, &QDockWidget::dockLocationChanged, dock, &ImageManageWidget::mDockLocationChanged);
 
     if (!multi) {
-        dock->imageTree->treeModel()->setHeaderData(3, Qt::Horizontal, tr("Ausrichtung (x-Offset|y-Offset)"));
+        dock->imageTree->treeModel()->rootItem()->setData(3, Qt::DisplayRole, tr("Ausrichtung (x-Offset|y-Offset)"));
         dock->optimizeButton->hide();
         dock->bottomWidget->hide();
         dock->actionSelectiveParameters->setVisible(false);

@@ -202,7 +202,7 @@ TEST_F(ImageOperations, DeselectAllClearsTheManagersTreeWithoutItsOwnReaction)
     addCornerImage(true, false);
     ImageManageWidget* manager = shownManager();
     auto* model = manager->imageTree->treeModel();
-    model->appendRow(new QStandardItem("a"));
+    model->rootItem()->insertChild(0, new IMTreeItem(true, doc->images[0], 0));
     manager->imageTree->setCurrentIndex(model->index(0, 0));
     manager->imageTree->selectAll();
     window->deselectAll();

@@ -2,7 +2,7 @@
 // views by hand (tools/screenshot.sh).
 // Usage: view_demo [-ms] [-z STEPS] [-mode M] [-page P] [-help folded|unfolded] [-dialog raw|save]
 //        [-manager dock|prefs] (IMAGES... | -fixture N) | -lines | -geometry [-cyl]
-//        | -canvas [DATA]
+//        | -canvas [DATA] | -imagetree [normal|hover|selected]
 //   -ms        a single-row document (default: multi-row)
 //   -z STEPS   zoom in STEPS times from the fitted view (negative: out)
 //   -mode M    enter edit mode M after loading
@@ -16,6 +16,7 @@
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
 //   -pointer S replay pointer script S on the canvas after the mode (see pointer_replay.h)
+//   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -33,6 +34,7 @@
 #include "line_samples.h"
 #include "manager_demo.h"
 #include "pointer_replay.h"
+#include "tree_page.h"
 
 #include <QColor>
 #include <QLabel>
@@ -86,6 +88,8 @@ int main(int argc, char** argv)
         const std::string a = argv[i];
         if (a == "-canvas")
             return runCanvasPage(argc, argv);
+        if (a == "-imagetree")
+            return runImageTreePage(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
