@@ -159,7 +159,7 @@ QWidget* MaskCropCanvases::row(QWidget* parent)
     c.canvas = canvas;
     c.image = parts->fisheye.get();
     c.imageIndex = 0;
-    c.scale = 2.5;
+    c.scale = 3.5; // the whole picture, centred
     canvas->host = &c;
     return row;
 }
