@@ -1,5 +1,6 @@
 #include "app/views/crop_renderer.h"
 
+#include "app/shell/docwindow/paint_canvas.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 #include "app/views/canvas_geometry.h"
 #include "app/views/canvas_marks.h"
@@ -22,7 +23,9 @@ constexpr double kRingHalfGap = 0.3;
 } // namespace
 
 CropRenderer::CropRenderer(PanoramaBase* doc, ScrollCanvasWidget* canvas, QDialog* dialog)
-    : doc(doc), canvas(canvas), drawer(std::make_unique<LineDrawerQt>(nullptr)), dialog(dialog)
+    : doc(doc), canvas(canvas),
+      drawer(std::make_unique<LineDrawerQt>(canvas && canvas->paintCanvas ? &canvas->paintCanvas->image : nullptr)),
+      dialog(dialog)
 {
     drawer->antiAlias = true;
 }

@@ -1,5 +1,6 @@
 #include "app/views/mask_renderer.h"
 
+#include "app/shell/docwindow/paint_canvas.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 #include "app/views/canvas_geometry.h"
 #include "app/views/canvas_marks.h"
@@ -38,7 +39,8 @@ void invert(LineDrawer& d, double x0, double y0, double x1, double y1)
 
 MaskRenderer::MaskRenderer(PanoramaBase* doc, ScrollCanvasWidget* canvas, QDialog* dialog)
     : doc(doc), dialog(dialog), font(QStringLiteral("Tahoma"), 7),
-      drawer(std::make_unique<LineDrawerQt>(nullptr)), brush(std::make_unique<MaskBrush>()), canvas(canvas)
+      drawer(std::make_unique<LineDrawerQt>(canvas && canvas->paintCanvas ? &canvas->paintCanvas->image : nullptr)),
+      brush(std::make_unique<MaskBrush>()), canvas(canvas)
 {
     drawer->antiAlias = false;
     brush->setBrushType(0);

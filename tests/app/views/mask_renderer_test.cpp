@@ -7,6 +7,7 @@
 #include "app/views/mask_renderer.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/color/color_management.h"
+#include "tests/engine/imaging/color/color_test_profiles.h"
 #include "tests/support/view_documents.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ protected:
     std::unique_ptr<MaskRenderer> renderer;
     std::unique_ptr<cbl::PanoImage> picture;
     bool displayBefore = cbl::ColorManagement::displayTransformEnabled;
+    bool cmsBefore = cbl::ColorManagement::cmsEnabled;
 
     void SetUp() override
     {
@@ -73,6 +75,7 @@ protected:
     {
         canvas->host = nullptr;
         cbl::ColorManagement::displayTransformEnabled = displayBefore;
+        cbl::ColorManagement::cmsEnabled = cmsBefore;
     }
 
     void show(cbl::PanoImage* image)
@@ -395,6 +398,28 @@ TEST_F(MaskCanvas, WiderPixelTypesShowConvertedColoursAndTheirMask)
         EXPECT_EQ(pixelAt(shown, 104, 0) >> 8, 0x7f40u) << int(c.type);
     }
     show(picture.get());
+}
+
+TEST_F(MaskCanvas, DisplayTransformKeepsTheMaskForTheTint)
+{
+    cbl::ColorManagement& colours = *project->document->colorManagement;
+    const std::vector<uint8_t> wide = colortest::wideGamutBytes();
+    colours.setMemoryInputProfile(wide.data(), int(wide.size()));
+    ASSERT_NE(colours.displayTransform, nullptr);
+    cbl::ColorManagement::cmsEnabled = true;
+    cbl::ColorManagement::displayTransformEnabled = true;
+    fill(*picture, 0x336699, 0);
+    fill(*picture, 0xc0c0c0, kMasked, 100, 0, kIw, kIh);
+    renderer->maskColour = 0x0000ff;
+    const QImage shown = render();
+
+    uint8_t unmasked[4] = {0x99, 0x66, 0x33, 0}, masked[4] = {0xc0, 0xc0, 0xc0, 255};
+    cmsDoTransform(colours.displayTransform, unmasked, unmasked, 1);
+    cmsDoTransform(colours.displayTransform, masked, masked, 1);
+    ASSERT_NE(unmasked[0], 0x99) << "the transform changes colours";
+    EXPECT_EQ(pixelAt(shown, 10, 10), uint32_t(unmasked[2] << 16 | unmasked[1] << 8 | unmasked[0]));
+    EXPECT_EQ(pixelAt(shown, 112, 0), uint32_t(std::min(masked[0] + 64, 255))) << "even cell";
+    EXPECT_EQ(pixelAt(shown, 104, 0), uint32_t(masked[0] >> 1)) << "odd cell";
 }
 
 TEST_F(MaskCanvas, WithoutAnImageOnlyTheBackgroundIsPainted)
