@@ -21,30 +21,41 @@ inline int sampleIndex(double v, int size)
     return v > -1.0 && v < size ? static_cast<int>(v) : -1;
 }
 
-inline uint32_t rgb(unsigned r, unsigned g, unsigned b) { return (r << 16) | (g << 8) | b; }
+inline uint32_t word(unsigned t, unsigned r, unsigned g, unsigned b) { return (t << 24) | (r << 16) | (g << 8) | b; }
 
-template <typename P> inline uint32_t shown(const P& p)
+// The pixel as 0xTTRRGGBB, TT its transparency.
+template <typename P> inline uint32_t packed(const P& p)
 {
     if constexpr (std::is_same_v<P, pixRGBA8>) {
-        return rgb(p.R, p.G, p.B);
+        return word(p.A, p.R, p.G, p.B);
     } else if constexpr (std::is_same_v<P, pixRGBA16>) {
-        return rgb(p.R >> 8, p.G >> 8, p.B >> 8);
+        return word(p.A >> 8, p.R >> 8, p.G >> 8, p.B >> 8);
     } else if constexpr (std::is_same_v<P, pixRGBA15>) {
         auto high = [](int16_t v) { return unsigned(std::max<int>(v, 0) >> 7); };
-        return rgb(high(p.R), high(p.G), high(p.B));
+        return word(uint16_t(p.A) >> 8, high(p.R), high(p.G), high(p.B));
     } else if constexpr (std::is_same_v<P, pixRGB8>) {
-        return rgb(p.R, p.G, p.B);
+        return word(0, p.R, p.G, p.B);
     } else if constexpr (std::is_same_v<P, pixGray8>) {
-        return rgb(p.V, p.V, p.V);
+        return word(0, p.V, p.V, p.V);
     } else {
         pixRGBA8 d;
         convert(p, d);
-        return rgb(d.R, d.G, d.B);
+        return word(d.A, d.R, d.G, d.B);
     }
 }
 
-template <typename P>
-void sampleRows(QImage& bitmap, int x0, int y0, int x1, int y1, const tbaseImageData& image,
+template <CanvasTransparency T> inline uint32_t shown(uint32_t w, uint32_t background)
+{
+    if constexpr (T == CanvasTransparency::kept)
+        return w;
+    else if constexpr (T == CanvasTransparency::background)
+        return (w >> 24) == 255 ? background : w & 0xffffff;
+    else
+        return w & 0xffffff;
+}
+
+template <typename P, CanvasTransparency T>
+void sampleRowsAs(QImage& bitmap, int x0, int y0, int x1, int y1, const tbaseImageData& image,
                 const CanvasSampling& s, uint32_t background)
 {
     uchar* bits = bitmap.bits();
@@ -59,8 +70,23 @@ void sampleRows(QImage& bitmap, int x0, int y0, int x1, int y1, const tbaseImage
         const P* row = image.row<P>(iy);
         for (int c = x0; c < x1; ++c) {
             const int ix = sampleIndex((c - s.originX) * s.step + s.offsetX + 0.5, image.width);
-            out[c] = ix < 0 ? background : shown(row[ix]);
+            out[c] = ix < 0 ? background : shown<T>(packed(row[ix]), background);
         }
+    }
+}
+
+template <typename P>
+void sampleRows(QImage& bitmap, int x0, int y0, int x1, int y1, const tbaseImageData& image,
+                const CanvasSampling& s, uint32_t background)
+{
+    switch (s.transparency) {
+    case CanvasTransparency::kept:
+        sampleRowsAs<P, CanvasTransparency::kept>(bitmap, x0, y0, x1, y1, image, s, background);
+        break;
+    case CanvasTransparency::background:
+        sampleRowsAs<P, CanvasTransparency::background>(bitmap, x0, y0, x1, y1, image, s, background);
+        break;
+    default: sampleRowsAs<P, CanvasTransparency::cleared>(bitmap, x0, y0, x1, y1, image, s, background); break;
     }
 }
 
@@ -155,7 +181,8 @@ void applyCanvasDisplayTransform(QImage& bitmap, ColorManagement* colours, int x
 }
 
 bool renderCanvasPicture(QImage& bitmap, const QRect& rect, const tbaseImageData* image, double scale,
-                         const CanvasView& view, ColorManagement* colours, int& W, int& H)
+                         const CanvasView& view, ColorManagement* colours, int& W, int& H,
+                         CanvasTransparency transparency)
 {
     W = H = 0;
     if (bitmap.isNull() || rect.left() < 0 || rect.top() < 0 || rect.right() > bitmap.width() ||
@@ -163,7 +190,7 @@ bool renderCanvasPicture(QImage& bitmap, const QRect& rect, const tbaseImageData
         return false;
     W = std::min(rect.right() - rect.left() + 1, bitmap.width());
     H = std::min(rect.bottom() - rect.top() + 1, bitmap.height());
-    const CanvasSampling s{scale, view.hs * scale, view.vs * scale, 0.0, 0.0};
+    const CanvasSampling s{scale, view.hs * scale, view.vs * scale, 0.0, 0.0, transparency};
     sampleCanvasImage(bitmap, 0, 0, W, H, image, s, EditorColors::editor_background);
     applyCanvasDisplayTransform(bitmap, colours, 0, 0, W, H);
     return true;

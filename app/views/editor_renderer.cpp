@@ -554,11 +554,8 @@ void EditorRenderer::setScale(double s)
         setCanvasScroll(canvas, false, int((p.y() * old + before.vs * old) / s - p.y()));
         return;
     }
-    auto value = [](int oldMax, int newMax, double ratio) {
-        return oldMax == 0 && newMax > 0 ? int(newMax * 0.5 + 0.5) : int(ratio * newMax + 0.5);
-    };
-    setCanvasScroll(canvas, true, value(before.hmax, after.hmax, rx));
-    setCanvasScroll(canvas, false, value(before.vmax, after.vmax, ry));
+    setCanvasScroll(canvas, true, zoomedScroll(before.hmax, after.hmax, rx));
+    setCanvasScroll(canvas, false, zoomedScroll(before.vmax, after.vmax, ry));
 }
 
 void EditorRenderer::centerFocused()

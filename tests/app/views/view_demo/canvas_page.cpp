@@ -1,4 +1,5 @@
 #include "canvas_page.h"
+#include "mask_crop_canvases.h"
 
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 #include "app/shell/format_plugins.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -172,7 +174,9 @@ int runCanvasPage(int argc, char** argv)
 
     QWidget page;
     page.setWindowTitle(QStringLiteral("editor canvases"));
-    auto* layout = new QHBoxLayout(&page);
+    auto* rows = new QVBoxLayout(&page);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
     std::unique_ptr<EditorRenderer> renderers[2];
     std::unique_ptr<cbl::PanoImage> pictures[2];
     const int shown[2] = {pair.img1, pair.img2};
@@ -195,8 +199,11 @@ int runCanvasPage(int argc, char** argv)
     right.areaTool = 1;
     const cbl::VXMatching::_ControlPointPair& picked = pair.inliers[pair.numInliers / 2];
     right.area = {int(picked.x2) - 60, int(picked.y2) - 40, int(picked.x2) + 60, int(picked.y2) + 40};
+    MaskCropCanvases maskCrop(doc, files);
+    rows->addWidget(maskCrop.row(&page));
     page.show();
     QTimer::singleShot(0, [&] {
+        maskCrop.start();
         for (auto& r : renderers) {
             r->updateScrollBars();
             r->centerFocused();
