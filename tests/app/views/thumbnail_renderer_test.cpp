@@ -8,6 +8,7 @@
 #include "engine/features/image_match.h"
 #include "flat_view_fixture.h"
 #include "support/posed_images.h"
+#include "support/test_output.h"
 #include "support/view_documents.h"
 
 #include <QFontMetrics>
@@ -504,6 +505,8 @@ TEST_F(Overview, CloudCanvasShowsThumbnailsAndColouredLinks)
     ThumbnailRenderer r(nullptr);
     vxtest::Canvas c(2400, 2000);
     render(r, doc, c);
+    c.image.copy(0, 0, doc->cloudWidth, doc->cloudHeight).convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(vxtest::testOutputDir()) +
+                                                                 QStringLiteral("/overview_cloud.png"));
     ASSERT_LE(doc->cloudWidth, 2400);
     ASSERT_LE(doc->cloudHeight, 2000);
     for (size_t i = 0; i < doc->connectedImages.size(); ++i) {

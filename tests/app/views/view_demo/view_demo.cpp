@@ -15,6 +15,8 @@
 //              (spherical; with -cyl cylindrical), nothing else
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
+//   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
+//   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -22,10 +24,13 @@
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/views/display_props.h"
+#include "app/views/thumbnail_renderer.h"
 #include "engine/document/global_config.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "canvas_page.h"
+#include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
 #include "help_panel_demo.h"
@@ -74,9 +79,9 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
 
 int main(int argc, char** argv)
 {
-    bool singleRow = false, lines = false, geometry = false, cylindrical = false;
+    bool singleRow = false, lines = false, geometry = false, cylindrical = false, cloud = false;
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
-    int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
+    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
     const char* manager = nullptr;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +94,10 @@ int main(int argc, char** argv)
             lines = true;
         else if (a == "-geometry")
             geometry = true;
+        else if (a == "-thumbs" && i + 1 < argc)
+            thumbs = std::max(32, std::min(512, std::atoi(argv[++i])));
+        else if (a == "-cloud")
+            cloud = true, files = cloudDemoFiles();
         else if (a == "-cyl")
             cylindrical = true;
         else if (a == "-z" && i + 1 < argc)
@@ -154,10 +163,17 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "view_demo: the images could not be loaded\n");
             status = 1;
         } else {
+            if (cloud) {
+                auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(child->project->document);
+                if (!multi || !alignCloudDemo(*multi))
+                    std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
+            }
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager] {
+            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, thumbs] {
+                if (thumbs)
+                    cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
