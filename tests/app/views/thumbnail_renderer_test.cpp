@@ -12,7 +12,9 @@
 #include "support/view_documents.h"
 
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <QPainter>
 
 #include <clocale>
@@ -367,6 +369,26 @@ TEST_F(Overview, RmsColoursAndQualityWords)
     set.rms = 0.8;
     EXPECT_EQ(r.getHeadline_2(&set),
               QStringLiteral("Mittlere Abweichung 0.80 % / Qualität der Übereinstimmung: Relativ gut"));
+}
+
+TEST_F(Overview, TextsAreTranslatedWhenTheRendererIsMade)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(VX_BIN_DIR "/vexora_fr.qm"))) << "the build compiles the translations";
+    QCoreApplication::installTranslator(&french);
+    QLocale::setDefault(QLocale::c());
+    ThumbnailRenderer r(nullptr);
+    cbl::VXMatching::PairSet set(1);
+    set.rms = 2.5;
+    const QString headline = r.getHeadline_2(&set);
+    auto project = vxtest::multiRowDocument(std::vector<vxtest::Pose>(5), 50, 40, 1);
+    multi(*project)->grid.enabled = true;
+    multi(*project)->grid.columns = 5;
+    const QString grid = ThumbnailRenderer::gridHeadline(multi(*project));
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(headline, QStringLiteral("Écart moyen 2.50 % / Qualité de la correspondance : Mauvais"));
+    EXPECT_EQ(grid, QStringLiteral("5 images sur 1 rangée et 5 colonnes"));
+    EXPECT_EQ(r.getHeadline_2(&set), headline) << "kept from construction";
 }
 
 TEST_F(Overview, LabelNumbersFollowTheUsersLocaleOnly)
