@@ -73,6 +73,14 @@ void blit(QImage* image, const tbaseImageData& source, const BlitGeometry& g, in
     }
 }
 
+// Whether the rows hold width pixels of P: a size changed without new pixels must not be read.
+template <typename P> bool rowsHold(const tbaseImageData& image)
+{
+    if (image.bytesPerPixel != sizeof(P))
+        return false;
+    return image.blocked || uint64_t(image.stride) >= uint64_t(image.width) * sizeof(P);
+}
+
 inline uint32_t lighten(uint32_t p)
 {
     auto channel = [](uint32_t c) { return (97 * c + 40545) >> 8; };
@@ -105,9 +113,9 @@ void ThumbnailRenderer::renderImage(PanoramaBase* doc, QImage* image, int index,
     const BlitGeometry g{r.left, r.top, r.right, r.bottom, source->width, source->height, rotationQuadrant(doc)};
     const int x0 = std::max(r.left, 0), x1 = std::min(r.right, image->width());
     const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, image->height());
-    if (source->pixelType == tPixelType::pixRGBA8)
+    if (source->pixelType == tPixelType::pixRGBA8 && rowsHold<pixRGBA8>(*source))
         blit<pixRGBA8>(image, *source, g, x0, x1, y0, y1);
-    else if (source->pixelType == tPixelType::pixRGBA16)
+    else if (source->pixelType == tPixelType::pixRGBA16 && rowsHold<pixRGBA16>(*source))
         blit<pixRGBA16>(image, *source, g, x0, x1, y0, y1);
 }
 

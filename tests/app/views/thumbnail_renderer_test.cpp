@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         FlatView::SetUp();
-        cbl::Renderer3D::initializeFonts();
         ThumbnailRenderer::thumbSize = 196;
         cbl::Renderer3D::showImgNumber = false;
         vxtest::RecordingHost::setViewport(window, 1000, 800);
