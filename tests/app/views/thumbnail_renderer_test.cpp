@@ -167,6 +167,8 @@ TEST_F(Overview, PlainGridAndCaptureGridPlaces)
     // Drawn: every thumbnail shows, the grid links are drawn in drag_line.
     vxtest::Canvas c(1400, 1400);
     render(r, doc, c);
+    c.image.convertToFormat(QImage::Format_RGB32)
+        .save(QString::fromStdString(vxtest::testOutputDir()) + QStringLiteral("/overview_capture_grid.png"));
     int links = 0;
     for (int y = 0; y < c.image.height(); ++y)
         for (int x = 0; x < c.image.width(); ++x)
