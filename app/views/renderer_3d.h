@@ -1,9 +1,13 @@
 #pragma once
-// The spherical view renderer of multi-row documents. Stand-in: draws as the 2-D renderer and
-// keeps the view direction and the grid overlay switch.
+// The spherical view renderer of multi-row documents. Stand-in: the overview page is drawn by
+// the thumbnail renderer; the other pages draw as the 2-D renderer and keep the view
+// direction and the grid overlay switch.
 #include "app/views/preview_renderer.h"
+#include "app/views/thumbnail_renderer.h"
 
 #include <QFont>
+
+#include <memory>
 
 namespace cbl {
 
@@ -19,10 +23,14 @@ public:
     // Sets the two fonts up once; later calls change nothing. The argument is not used.
     static void initializeFonts(double = 0.0);
 
-    Renderer3D(PanoramaProject* project, MDIChildWin* window) : PreviewRenderer(project, window)
-    {
-        initializeFonts();
-    }
+    std::unique_ptr<ThumbnailRenderer> thumbnails; // the overview page, laid out for the window's canvas
+
+    Renderer3D(PanoramaProject* project, MDIChildWin* window);
+
+    void render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect) override;
+    // On the overview page: the thumbnails per row for the canvas, the cloud placement and
+    // the scroll bars.
+    void SizeUpdate(DisplayProps* props) override;
 
     // Degrees.
     void getView(double& pan, double& tilt, double& hfov, double& vfov) const;

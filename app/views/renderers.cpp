@@ -3,7 +3,10 @@
 #include "app/views/renderer_3d.h"
 
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/paint_canvas.h"
 #include "app/shell/docwindow/pano_scroll_canvas.h"
+#include "app/views/line_drawer.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -78,6 +81,42 @@ void PreviewRenderer::render(PanoramaBase* document, DisplayProps* props, QImage
 }
 
 void PreviewRenderer::SizeUpdate(DisplayProps*) { invalid = true; }
+
+Renderer3D::Renderer3D(PanoramaProject* p, MDIChildWin* w) : PreviewRenderer(p, w)
+{
+    initializeFonts();
+    QImage* canvas = w && w->canvas && w->canvas->paintCanvas ? &w->canvas->paintCanvas->image : nullptr;
+    thumbnails = std::make_unique<ThumbnailRenderer>(canvas);
+}
+
+void Renderer3D::render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect)
+{
+    auto* multi = dynamic_cast<PanoramaMultiRow*>(document);
+    if (!multi || !project || project->status.mainView != 0) {
+        PreviewRenderer::render(document, props, image, rect);
+        return;
+    }
+    LineDrawerQt drawer(&image);
+    thumbnails->render(multi, props, &image, rect, &drawer);
+    const QRect clipped(QPoint(std::max(rect.left(), 0), std::max(rect.top(), 0)),
+                        QPoint(std::min(rect.right() + 1, image.width()), std::min(rect.bottom() + 1, image.height())));
+    tooltip.copy2QImage(project, &image, clipped);
+    invalid = false;
+}
+
+void Renderer3D::SizeUpdate(DisplayProps* props)
+{
+    invalid = true;
+    auto* multi = props ? dynamic_cast<PanoramaMultiRow*>(props->document) : nullptr;
+    if (!multi || !project || project->status.mainView != 0)
+        return;
+    const QImage* canvas = thumbnails->canvas;
+    if (canvas && !canvas->isNull())
+        multi->thumbColumns = ThumbnailRenderer::thumbsPerRow(canvas->width());
+    if (multi->status && multi->status->stitchState >= 5)
+        thumbnails->updateCloudThumbPositions(multi);
+    props->UpdateScrollBars();
+}
 
 int Renderer3D::currentView() const
 {

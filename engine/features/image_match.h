@@ -91,7 +91,8 @@ struct PairSet {
     MatchingImgPair** pairs = nullptr; // owned array
     double rms = 0.0;
 
-    explicit PairSet(size_t capacity) : pairs(new MatchingImgPair*[capacity > 0 ? capacity : 1]) {}
+    // The slots start empty, so that a set filled only in part holds no stray pointer.
+    explicit PairSet(size_t capacity) : pairs(new MatchingImgPair*[capacity > 0 ? capacity : 1]()) {}
     PairSet(const PairSet&) = delete;
     PairSet& operator=(const PairSet&) = delete;
     ~PairSet() { delete[] pairs; }

@@ -1756,4 +1756,63 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>1:16</translation>
     </message>
 </context>
+<context>
+    <name>ThumbnailRenderer</name>
+    <message>
+        <source>Nicht zugeordnete Bilder: %d</source>
+        <translation>Unassigned images: %d</translation>
+    </message>
+    <message>
+        <source>Im Panorama enthaltene Bilder: %d -  </source>
+        <translation>Images in the panorama: %d -  </translation>
+    </message>
+    <message>
+        <source>Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls</source>
+        <translation>Mean deviation %.2f %% / Quality of match: %ls</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Relativ gut</source>
+        <translation>Fairly good</translation>
+    </message>
+    <message>
+        <source>Nicht gut</source>
+        <translation>Not good</translation>
+    </message>
+    <message>
+        <source>Schlecht</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>1 Bild in 1 Reihe und 1 Spalte</source>
+        <translation>1 image in 1 row and 1 column</translation>
+    </message>
+    <message>
+        <source>%d Bilder in 1 Reihe und %d Spalten</source>
+        <translation>%d images in 1 row and %d columns</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und 1 Spalte</source>
+        <translation>%d images in %d rows and 1 column</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und %d Spalten</source>
+        <translation>%d images in %d rows and %d columns</translation>
+    </message>
+    <message>
+        <source>1 weiteres Einzelbild</source>
+        <translation>1 further single image</translation>
+    </message>
+    <message>
+        <source>%d weitere Einzelbilder</source>
+        <translation>%d further single images</translation>
+    </message>
+</context>
 </TS>

@@ -1756,4 +1756,63 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>1:16</translation>
     </message>
 </context>
+<context>
+    <name>ThumbnailRenderer</name>
+    <message>
+        <source>Nicht zugeordnete Bilder: %d</source>
+        <translation>Images non attribuées : %d</translation>
+    </message>
+    <message>
+        <source>Im Panorama enthaltene Bilder: %d -  </source>
+        <translation>Images contenues dans le panorama : %d -  </translation>
+    </message>
+    <message>
+        <source>Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls</source>
+        <translation>Écart moyen %.2f %% / Qualité de la correspondance : %ls</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Très bien</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Relativ gut</source>
+        <translation>Assez bien</translation>
+    </message>
+    <message>
+        <source>Nicht gut</source>
+        <translation>Pas bien</translation>
+    </message>
+    <message>
+        <source>Schlecht</source>
+        <translation>Mauvais</translation>
+    </message>
+    <message>
+        <source>1 Bild in 1 Reihe und 1 Spalte</source>
+        <translation>1 image sur 1 rangée et 1 colonne</translation>
+    </message>
+    <message>
+        <source>%d Bilder in 1 Reihe und %d Spalten</source>
+        <translation>%d images sur 1 rangée et %d colonnes</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und 1 Spalte</source>
+        <translation>%d images sur %d rangées et 1 colonne</translation>
+    </message>
+    <message>
+        <source>%d Bilder in %d Reihen und %d Spalten</source>
+        <translation>%d images sur %d rangées et %d colonnes</translation>
+    </message>
+    <message>
+        <source>1 weiteres Einzelbild</source>
+        <translation>1 autre image</translation>
+    </message>
+    <message>
+        <source>%d weitere Einzelbilder</source>
+        <translation>%d autres images</translation>
+    </message>
+</context>
 </TS>

@@ -17,6 +17,8 @@
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
 //   -pointer S replay pointer script S on the canvas after the mode (see pointer_replay.h)
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
+//   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
+//   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -24,10 +26,13 @@
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
 #include "app/views/display_props.h"
+#include "app/views/thumbnail_renderer.h"
 #include "engine/document/global_config.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "canvas_page.h"
+#include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
 #include "help_panel_demo.h"
@@ -78,9 +83,9 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
 
 int main(int argc, char** argv)
 {
-    bool singleRow = false, lines = false, geometry = false, cylindrical = false;
+    bool singleRow = false, lines = false, geometry = false, cylindrical = false, cloud = false;
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
-    int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
+    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
     const char* manager = nullptr;
     QString pointerScript;
     std::vector<std::wstring> files;
@@ -96,6 +101,10 @@ int main(int argc, char** argv)
             lines = true;
         else if (a == "-geometry")
             geometry = true;
+        else if (a == "-thumbs" && i + 1 < argc)
+            thumbs = std::max(32, std::min(512, std::atoi(argv[++i])));
+        else if (a == "-cloud")
+            cloud = true, files = cloudDemoFiles();
         else if (a == "-cyl")
             cylindrical = true;
         else if (a == "-z" && i + 1 < argc)
@@ -163,10 +172,18 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "view_demo: the images could not be loaded\n");
             status = 1;
         } else {
+            if (cloud) {
+                auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(child->project->document);
+                if (!multi || !alignCloudDemo(*multi))
+                    std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
+            }
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript] {
+            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
+                                     thumbs] {
+                if (thumbs)
+                    cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
