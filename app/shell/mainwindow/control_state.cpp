@@ -152,8 +152,8 @@ bool VexoraQT::followWindowChange(MDIChildWin* window)
     if (Toolbox && Toolbox->isVisible() && !updateloop) {
         updateloop = true;
         focusWindow(previous);
-        QPushButton* button = Toolbox->ReadyButton && Toolbox->ReadyButton->isVisible() ? Toolbox->ReadyButton
-                                                                                         : Toolbox->OkButton;
+        QPushButton* button = Toolbox->ui.ReadyButton && Toolbox->ui.ReadyButton->isVisible() ? Toolbox->ui.ReadyButton
+                                                                                         : Toolbox->ui.OkButton;
         if (button)
             button->click();
         focusWindow(current);

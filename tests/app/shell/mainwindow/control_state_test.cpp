@@ -250,10 +250,10 @@ TEST_F(ControlState, WindowChangeHandsTheToolboxOnceAndRefreshesTheOverview)
     MDIChildWin* first = open(doc(0, 1, 0, 1, 3), L"eins");
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     EXPECT_EQ(window->lastActiveWindow, second) << "the first update with a window counts as a change";
-    QSignalSpy ready(Toolbox->ReadyButton, &QPushButton::clicked);
-    QSignalSpy ok(Toolbox->OkButton, &QPushButton::clicked);
+    QSignalSpy ready(Toolbox->ui.ReadyButton, &QPushButton::clicked);
+    QSignalSpy ok(Toolbox->ui.OkButton, &QPushButton::clicked);
     Toolbox->show();
-    Toolbox->ReadyButton->show();
+    Toolbox->ui.ReadyButton->show();
     QCoreApplication::sendPostedEvents(window.get(), cbl::events::contentChanged);
     events.types.clear();
 
@@ -267,7 +267,7 @@ TEST_F(ControlState, WindowChangeHandsTheToolboxOnceAndRefreshesTheOverview)
     update();
     EXPECT_EQ(ready.count(), 1) << "no change, no click";
 
-    Toolbox->ReadyButton->hide();
+    Toolbox->ui.ReadyButton->hide();
     window->mdiArea->setActiveSubWindow(second);
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(ok.count(), 1);
@@ -280,7 +280,7 @@ TEST_F(ControlState, AToolboxClickThatSwitchesWindowsIsNotClickedAgain)
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     Toolbox->show();
     int clicks = 0;
-    QObject::connect(Toolbox->OkButton, &QPushButton::clicked, window.get(), [&] {
+    QObject::connect(Toolbox->ui.OkButton, &QPushButton::clicked, window.get(), [&] {
         ++clicks;
         // The toolbox's own work activates the other window again.
         window->mdiArea->setActiveSubWindow(window->mdiArea->activeSubWindow() == first ? second : first);
@@ -310,7 +310,7 @@ TEST_F(ControlState, AClosedWindowIsNotTakenForTheLastOne)
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     ASSERT_EQ(window->lastActiveWindow, second);
     Toolbox->show();
-    QSignalSpy ok(Toolbox->OkButton, &QPushButton::clicked);
+    QSignalSpy ok(Toolbox->ui.OkButton, &QPushButton::clicked);
     delete second;
     settle();
     window->mdiArea->setActiveSubWindow(first);
