@@ -17,7 +17,7 @@
 
 namespace {
 
-QString tr(const char* text)
+QString objectText(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -34,22 +34,22 @@ struct Banner {
 Banner finishBanner(int type, int stitchState)
 {
     if (stitchState <= 4)
-        return {tr("Bild beschneiden"), tr("An den Markierungslinien kann die Fläche des Bildes "
+        return {objectText("Bild beschneiden"), objectText("An den Markierungslinien kann die Fläche des Bildes "
                                            "eingestellt werden. "
                                            "An den Ecken kann der Bereich gedreht werden.")};
     if (type == 2)
-        return {tr("Panorama fertigstellen"), tr("An den Markierungslinien kann die Fläche des Panoramas "
+        return {objectText("Panorama fertigstellen"), objectText("An den Markierungslinien kann die Fläche des Panoramas "
                                                  "eingestellt werden.") +
-                                                  "\n" + tr("Das Panoramabild wird dann in hoher Qualität berechnet.")};
+                                                  "\n" + objectText("Das Panoramabild wird dann in hoher Qualität berechnet.")};
     if (type == 1)
-        return {tr("Fertigstellen"), tr("An den Markierungslinien kann die Fläche des Bildes "
+        return {objectText("Fertigstellen"), objectText("An den Markierungslinien kann die Fläche des Bildes "
                                         "eingestellt werden. An "
                                         "den Ecken kann der Bereich gedreht werden.") +
-                                         "\n" + tr("Das Bild wird dann in hoher Qualität berechnet.")};
-    return {tr("Panorama fertigstellen"), tr("An den Markierungslinien kann die Fläche des Panoramas "
+                                         "\n" + objectText("Das Bild wird dann in hoher Qualität berechnet.")};
+    return {objectText("Panorama fertigstellen"), objectText("An den Markierungslinien kann die Fläche des Panoramas "
                                              "eingestellt werden. An den Ecken kann der "
                                              "Bereich gedreht werden.") +
-                                              "\n" + tr("Das Panoramabild wird dann in hoher Qualität berechnet.")};
+                                              "\n" + objectText("Das Panoramabild wird dann in hoher Qualität berechnet.")};
 }
 
 } // namespace
@@ -74,12 +74,12 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
         else
             panel = focalTool;
         if (type != 2)
-            banner = {tr("Brennweite und Horizont einstellen"),
-                      tr("Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, "
+            banner = {objectText("Brennweite und Horizont einstellen"),
+                      objectText("Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, "
                          "evtl. vorhandene "
                          "Linsenverzeichnung und die Lage des Horizonts beachtet werden.")};
         else if (focalTool->gridAlignMode)
-            banner = {tr("An Gitter ausrichten"), tr("Hier können Sie regelmäßige Anordnungen aus vielen Bildern "
+            banner = {objectText("An Gitter ausrichten"), objectText("Hier können Sie regelmäßige Anordnungen aus vielen Bildern "
                                                      "vorsortieren, die z.B. mit einem "
                                                      "(motorisierten) Panoramakopf erstellt wurden. Ermöglicht "
                                                      "das Ausrichten auch dann, wenn "
@@ -87,22 +87,22 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
                                                      "Erkennung aufweisen. Hilfreich "
                                                      "insbesondere bei Gigapixel-Panoramen.")};
         else
-            banner = {tr("Vorgaben"), tr("Um Bilder korrekt zusammenzufügen, müssen die "
+            banner = {objectText("Vorgaben"), objectText("Um Bilder korrekt zusammenzufügen, müssen die "
                                          "Kamera-Brennweite und evtl. "
                                          "vorhandene Linsenverzeichnung beachtet werden.")};
         break;
     case cbl::editAlign:
         panel = type == 2 ? static_cast<ToolboxBase*>(alignMrTool) : alignTool;
-        banner = {tr("Bildausrichtung bearbeiten"), type == 2 ? tr("Sie können mit der Maus ein Bild greifen und "
+        banner = {objectText("Bildausrichtung bearbeiten"), type == 2 ? objectText("Sie können mit der Maus ein Bild greifen und "
                                                                    "verschieben oder an den Ecken drehen.")
-                                                              : tr("Sie können durch einen Mausklick den "
+                                                              : objectText("Sie können durch einen Mausklick den "
                                                                    "Überlappungsbereich zweier Bilder auswählen und "
                                                                    "diesen durch Ziehen mit der Maus verschieben.")};
         break;
     case cbl::editExposure:
         panel = exposureTool;
-        banner = {type == 2 ? tr("Belichtung und Weißabgleich") : tr("Belichtung"),
-                  tr("Im oberen Teil des Fensters kann die automatische Korrektur "
+        banner = {type == 2 ? objectText("Belichtung und Weißabgleich") : objectText("Belichtung"),
+                  objectText("Im oberen Teil des Fensters kann die automatische Korrektur "
                      "sowie die Helligkeit des "
                      "Gesamtbildes eingestellt werden. Das Gleiche ist im unteren "
                      "Teil für die Einzelbilder möglich.")};
@@ -114,11 +114,11 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
     case cbl::editHotspots:
         detailed = true;
         panel = hotspotsTool;
-        banner = {tr("Hotspots bearbeiten"), hotspotHelpText};
+        banner = {objectText("Hotspots bearbeiten"), hotspotHelpText};
         break;
     case cbl::editHorizon:
         panel = horizonTool;
-        banner = {tr("Horizont begradigen"), tr("Sie können mit der Maus das Panorama verschieben und drehen. "
+        banner = {objectText("Horizont begradigen"), objectText("Sie können mit der Maus das Panorama verschieben und drehen. "
                                                 "Bringen Sie das Panorama in eine "
                                                 "Position, bei der alle vertikalen Elemente im Bild senkrecht "
                                                 "verlaufen und der Horizont auf der "
@@ -126,14 +126,14 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
         break;
     case cbl::editGraphics:
         panel = graphicsTool;
-        banner = {tr("Grafiken einfügen"), tr("Sie können hier Bilddateien, wie z.B. Logos, in das "
+        banner = {objectText("Grafiken einfügen"), objectText("Sie können hier Bilddateien, wie z.B. Logos, in das "
                                               "Panoramabild einfügen. Die eingefügten "
                                               "Grafiken werden anschließend beim Berechnen/Zuschneiden in "
                                               "das Bild integriert.")};
         break;
     case cbl::editDetails:
         panel = detailsTool;
-        banner = {tr("Detailanpassungen"), tr("Korrigieren Sie Details, indem Sie eine Kachel im "
+        banner = {objectText("Detailanpassungen"), objectText("Korrigieren Sie Details, indem Sie eine Kachel im "
                                               "Überlappungsbereich markieren und die "
                                               "Bildteile mit der Maus zueinander verschieben. Alternativ "
                                               "kann mit dem Steuerkreuz im Dialog "
@@ -141,7 +141,7 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
         break;
     case cbl::editBlend:
         panel = blendTool;
-        banner = {tr("Überblendungen bearbeiten"), tr("Sie können den Überblendbereich durch Ziehen der "
+        banner = {objectText("Überblendungen bearbeiten"), objectText("Sie können den Überblendbereich durch Ziehen der "
                                                       "Markierungslinien verändern. Dadurch können "
                                                       "z.B. Duplikate ausgeblendet werden, die etwa durch fahrende "
                                                       "Autos oder laufende Personen "

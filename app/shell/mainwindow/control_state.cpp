@@ -152,8 +152,8 @@ bool VexoraQT::followWindowChange(MDIChildWin* window)
     if (Toolbox && Toolbox->isVisible() && !updateloop) {
         updateloop = true;
         focusWindow(previous);
-        QPushButton* button = Toolbox->ui.ReadyButton && Toolbox->ui.ReadyButton->isVisible() ? Toolbox->ui.ReadyButton
-                                                                                         : Toolbox->ui.OkButton;
+        QPushButton* ready = Toolbox->ui.ReadyButton;
+        QPushButton* button = ready && ready->isVisible() ? ready : Toolbox->ui.OkButton;
         if (button)
             button->click();
         focusWindow(current);

@@ -268,6 +268,7 @@ TEST_F(ControlState, WindowChangeHandsTheToolboxOnceAndRefreshesTheOverview)
     EXPECT_EQ(ready.count(), 1) << "no change, no click";
 
     Toolbox->ui.ReadyButton->hide();
+    Toolbox->show(); // the click ended the tool
     window->mdiArea->setActiveSubWindow(second);
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(ok.count(), 1);
@@ -279,6 +280,7 @@ TEST_F(ControlState, AToolboxClickThatSwitchesWindowsIsNotClickedAgain)
     MDIChildWin* first = open(doc(0, 1, 0, 1, 3), L"eins");
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     Toolbox->show();
+    Toolbox->ui.ReadyButton->hide(); // the OK style
     int clicks = 0;
     QObject::connect(Toolbox->ui.OkButton, &QPushButton::clicked, window.get(), [&] {
         ++clicks;
@@ -310,6 +312,7 @@ TEST_F(ControlState, AClosedWindowIsNotTakenForTheLastOne)
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     ASSERT_EQ(window->lastActiveWindow, second);
     Toolbox->show();
+    Toolbox->ui.ReadyButton->hide(); // the OK style
     QSignalSpy ok(Toolbox->ui.OkButton, &QPushButton::clicked);
     delete second;
     settle();
