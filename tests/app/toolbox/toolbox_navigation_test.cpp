@@ -102,6 +102,22 @@ TEST_F(ToolboxOverlap, ControlsGetTheFocusWithTheirTextSelected)
     EXPECT_EQ(Toolbox->focusWidget(), ex.expMatchBrightBox);
 }
 
+TEST_F(ToolboxOverlap, OpeningAnImageForAlignmentFocusesTheAskedField)
+{
+    MDIChildWin* w = openWindow(2);
+    multiRow(w, 3, {0, 1, 2});
+    w->project->status.stitchState = 5;
+    const PanoInterface saved = panoInterface;
+    cbl::host::fillHostCallbacks();
+    VexoraQT::openImageAlign(w, 1, cbl::tcVpYaw); // through the host's toolboxSetOverlap
+    panoInterface = saved;
+    ASSERT_EQ(w->project->editor->mode, cbl::editAlign);
+    EXPECT_EQ(Toolbox->currentTool, Toolbox->alignMrTool);
+    EXPECT_EQ(w->project->editor->current, 1);
+    EXPECT_TRUE(Toolbox->alignMrTool->displacementBox->isChecked());
+    EXPECT_EQ(Toolbox->focusWidget(), Toolbox->alignMrTool->vpYawEdit);
+}
+
 TEST_F(ToolboxOverlap, SingleRowAlignmentFocusesTheOverlapOffsets)
 {
     MDIChildWin* w = openWindow(0);

@@ -242,11 +242,13 @@ TEST_F(ToolboxTest, HidingInTheHotspotActionTellsTheHotspotPanelTwice)
 TEST_F(ToolboxTest, ShownBesideTheMainWindowExceptInThePresetsMode)
 {
     MDIChildWin* w = openWindow(0);
-    main->setGeometry(100, 100, 900, 600);
-    const int W = main->width();
+    main->move(100, 100);
+    main->resize(900, 600);
+    ASSERT_EQ(main->x(), 100);
+    ASSERT_EQ(main->width(), 900);
     Toolbox->move(5, 77);
     Toolbox->show();
-    EXPECT_EQ(Toolbox->x(), main->x() + W / 9 + (2 * W) / 3 - Toolbox->width() / 2);
+    EXPECT_EQ(Toolbox->x(), 800 - Toolbox->width() / 2); // 100 + 900 / 9 + 1800 / 3 - w / 2
     EXPECT_EQ(Toolbox->y(), 77);
     Toolbox->hide();
     w->project->editor->mode = cbl::editPresets;
