@@ -161,7 +161,11 @@ void statusText(const wchar_t* message)
     });
 }
 
-void toolboxUpdate() {} // the toolbox has no panels to refresh yet
+void toolboxUpdate()
+{
+    if (onGuiThread() && Toolbox)
+        Toolbox->FormUpdate();
+}
 bool toolboxVisible()
 {
     return onGuiThread() && Toolbox && Toolbox->isVisible();
@@ -171,7 +175,11 @@ bool panoImportVisible()
     return onGuiThread() && PanoMain && PanoMain->panoImportDialog && PanoMain->panoImportDialog->isVisible();
 }
 void panoImportUpdate() {}             // the import dialog has no form to refresh yet
-void toolboxSetOverlap(int, int, int) {} // nor the toolbox an overlap panel
+void toolboxSetOverlap(int index, int flag, int control)
+{
+    if (onGuiThread() && Toolbox)
+        Toolbox->SetOverlap(index, flag != 0, static_cast<cbl::tToolControl>(control));
+}
 
 unsigned char* writeJPG2Mem(unsigned char* pixels, int width, int height, int* length)
 {

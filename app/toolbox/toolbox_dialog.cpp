@@ -1,52 +1,258 @@
 #include "app/toolbox/toolbox_dialog.h"
 
+#include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/hidpi_tools.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/shell/startup.h"
+#include "common/widgets/drop_shadow.h"
+#include "engine/document/global_config.h"
+#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_project.h"
 
-#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 ToolboxDialog* Toolbox = nullptr;
 
-ToolboxDialog::ToolboxDialog(QWidget* parent)
-    : QDialog(parent, Qt::Tool), ReadyButton(new QPushButton(this)), OkButton(new QPushButton(this)),
-      CancelButton(new QPushButton(this)), exposureNoBandBox(new QCheckBox(this)), details(new ToolboxDetails),
-      hotspots(new ToolboxHotspots), focal(new ToolboxFocal)
+namespace {
+
+MDIChildWin* activeWindow()
 {
-    focal->exifButton = new QCheckBox(this);
-    focal->exifButton->setObjectName(QStringLiteral("exifButton"));
-    focal->exifButton->setCheckable(true);
-    ReadyButton->setObjectName(QStringLiteral("ReadyButton"));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    exposureNoBandBox->setObjectName(QStringLiteral("exposureNoBandBox"));
-    ReadyButton->hide();
+    return PanoMain ? cbl::startup::activeDocument(*PanoMain) : nullptr;
+}
+
+// A page of a panel that the window builds, hidden until the panel becomes
+// current.
+template <class Panel> Panel* windowBuiltPanel(ToolboxDialog* window)
+{
+    auto* panel = new Panel(window);
+    panel->widget = new QWidget(window);
+    panel->widget->hide();
+    panel->setupForm();
+    return panel;
+}
+
+void hidePage(ToolboxBase* panel)
+{
+    if (panel && panel->getWidget())
+        panel->getWidget()->hide();
+}
+
+} // namespace
+
+ToolboxDialog::ToolboxDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    hotspotHelpText =
+        QCoreApplication::translate("ToolboxDialog", "Hotspots werden in interaktive Panoramen eingebettet. "
+                                                     "Ein Hotspot ist eine Grafik mit einer Verknüpfung "
+                                                     "auf eine Webseite oder ein anderes Panorama. Geben Sie "
+                                                     "als URL die Ziel-Adresse und ggf. eine kurze "
+                                                     "Beschreibung an.");
+
+    focalTool = windowBuiltPanel<ToolboxFocal>(this);
+    blendTool = windowBuiltPanel<ToolboxBlend>(this);
+    alignTool = windowBuiltPanel<ToolboxAlign>(this);
+    alignMrTool = windowBuiltPanel<ToolboxAlignMr>(this);
+    exposureTool = windowBuiltPanel<ToolboxExposure>(this);
+    detailsTool = windowBuiltPanel<ToolboxDetails>(this);
+    horizonTool = windowBuiltPanel<ToolboxHorizon>(this);
+    graphicsTool = windowBuiltPanel<ToolboxGraphics>(this);
+    hotspotsTool = new ToolboxHotspots(this);
+    renderTool = new ToolboxRender(this);
+    gridAlignTool = new ToolboxGridAlign(this);
+    focalTool->stitchPending = false;
+
+    for (ToolboxBase* panel : {static_cast<ToolboxBase*>(focalTool), static_cast<ToolboxBase*>(blendTool),
+                               static_cast<ToolboxBase*>(alignTool), static_cast<ToolboxBase*>(alignMrTool),
+                               static_cast<ToolboxBase*>(hotspotsTool), static_cast<ToolboxBase*>(exposureTool),
+                               static_cast<ToolboxBase*>(detailsTool), static_cast<ToolboxBase*>(renderTool),
+                               static_cast<ToolboxBase*>(horizonTool), static_cast<ToolboxBase*>(graphicsTool),
+                               static_cast<ToolboxBase*>(gridAlignTool)})
+        ui.mainLayout->addWidget(panel->getWidget());
+
+    detailed = true;
+    mode = cbl::editNone;
+    action = taNone;
+    showPending = false;
+    hidePending = false;
+    currentTool = nullptr;
+    setCurrentTool(detailsTool);
+
+    dpiScale(this, false);
+    addDropShadow(ui.Desc);
 }
 
 ToolboxDialog::~ToolboxDialog()
 {
-    delete details;
-    delete hotspots;
-    delete focal;
+    delete focalTool;
+    delete blendTool;
+    delete alignTool;
+    delete alignMrTool;
+    delete exposureTool;
+    delete detailsTool;
+    delete horizonTool;
+    delete graphicsTool;
+    delete hotspotsTool;
+    delete renderTool;
+    delete gridAlignTool;
 }
 
-void ToolboxDialog::setCurrentTool(int tool) { mode = tool; }
-
-void ToolboxDialog::SetMode(int m, int sub)
+void ToolboxDialog::shrinkToFit()
 {
-    mode = m;
-    subMode = sub;
+    ensurePolished();
+    const QSize hint = sizeHint();
+    if (layout())
+        layout()->activate();
+    if (hint.width() >= 0 && hint.height() >= 0)
+        resize(hint);
+}
+
+void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
+{
+    const bool wide = tool && (tool == focalTool || tool == gridAlignTool);
+    if (!wide) {
+        hidePage(focalTool);
+        hidePage(gridAlignTool);
+    }
+    setMaximumWidth(wide ? 460 : 367);
+    ui.bannerWidget->setMinimumWidth(wide ? 460 : 367);
+    ui.backgroundLabel->setMinimumWidth(wide ? 460 : 367);
+    ui.Desc->setMinimumWidth(wide ? 450 : 356);
+    ui.Desc->setMaximumWidth(wide ? 450 : 356);
+    ui.Desc->adjustSize();
+    ui.bannerWidget->adjustSize();
+    ui.backgroundLabel->adjustSize();
+
+    for (ToolboxBase* panel : {static_cast<ToolboxBase*>(focalTool), static_cast<ToolboxBase*>(gridAlignTool),
+                               static_cast<ToolboxBase*>(blendTool), static_cast<ToolboxBase*>(alignTool),
+                               static_cast<ToolboxBase*>(alignMrTool), static_cast<ToolboxBase*>(hotspotsTool),
+                               static_cast<ToolboxBase*>(exposureTool), static_cast<ToolboxBase*>(detailsTool),
+                               static_cast<ToolboxBase*>(renderTool), static_cast<ToolboxBase*>(horizonTool),
+                               static_cast<ToolboxBase*>(graphicsTool)})
+        if (panel != tool)
+            hidePage(panel);
+    if (tool && tool->getWidget())
+        tool->getWidget()->show();
+    currentTool = tool;
+
+    if (wide) {
+        tool->onInit();
+        if (MDIChildWin* window = activeWindow())
+            tool->formUpdate(window->project);
+    }
+    shrinkToFit();
+}
+
+void ToolboxDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        showPending = true;
+    else if (!visible && isVisible())
+        hidePending = true;
+    QDialog::setVisible(visible);
 }
 
 void ToolboxDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    if (!showPending)
+        return;
+    showPending = false;
     if (PanoMain)
         PanoMain->DisableAll();
+    MDIChildWin* window = activeWindow();
+    if (!window || !window->project)
+        return;
+    ui.OkButton->setEnabled(true);
+    const cbl::PanoramaEditorHelper* editor = window->project->editor;
+    const cbl::tPanoEditMode editMode = editor ? editor->mode : cbl::editNone;
+    const bool multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(window->project->document) != nullptr;
+    if (editMode == cbl::editPresets) {
+        if (focalTool->gridAlignMode)
+            gridAlignTool->onShow();
+        else
+            focalTool->onShow();
+    } else if (editMode == cbl::editHorizon) {
+        horizonTool->onShow();
+    } else if (editMode == cbl::editExposure) {
+        exposureTool->onShow();
+    }
+    if (action == taHotspots)
+        hotspotsTool->onShow();
+    cbl::globalConfig.horizontalMoveOnly = false;
+    if (action == taRender)
+        renderTool->onShow();
+    optionsSnapshot.take(window, editMode == cbl::editPresets && multiRow);
+    FormUpdate();
+    QDialog::showEvent(event);
+    if (editMode != cbl::editPresets && PanoMain) {
+        const int W = PanoMain->width();
+        move(PanoMain->x() + W / 9 + (2 * W) / 3 - width() / 2, y());
+    }
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setSizeGripEnabled(false);
 }
 
-void ToolboxDialog::hideEvent(QHideEvent* event)
+void ToolboxDialog::hideEvent(QHideEvent*)
 {
-    QDialog::hideEvent(event);
+    if (!hidePending)
+        return;
+    hidePending = false;
+    focalTool->gridAlignMode = false;
+    if (action == taHotspots)
+        hotspotsTool->onHide();
+    if (currentTool)
+        currentTool->onHide();
     if (PanoMain)
         PanoMain->EnableAll();
+}
+
+bool ToolboxDialog::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void ToolboxDialog::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::StyleChange && currentTool)
+        currentTool->updateStyle();
+}
+
+void ToolboxDialog::reject()
+{
+    if (!activeWindow())
+        return;
+    if (mode == cbl::editPresets || action == taRender || action == taCrop || action == taHotspots)
+        on_CancelButton_clicked();
+}
+
+void ToolboxDialog::UpdateColorButton(QPushButton* button, QColor colour)
+{
+    if (!button)
+        return;
+    const QSize size = button->iconSize();
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    {
+        QPainter painter(&pixmap);
+        painter.setPen(QColor(48, 48, 48));
+        const int w = size.width(), h = size.height();
+        painter.drawLine(0, 0, w - 1, 0);
+        painter.drawLine(w - 1, 0, w - 1, h - 1);
+        painter.drawLine(w - 1, h - 1, 0, h - 1);
+        painter.drawLine(0, h - 1, 0, 0);
+    }
+    button->setIcon(QIcon(pixmap));
 }

@@ -1,36 +1,17 @@
 #pragma once
-// The toolbox window of the edit modes. For now a tool window that locks the main window while
-// it is shown, remembers the panel it was set to and carries the buttons and panel actions the
-// document window uses.
+// The one tool window beside the document windows: below a banner with title
+// and help text it shows the page of the panel that belongs to the active
+// document's edit mode, and a strip of buttons under it.
+#include "app/toolbox/focal_snapshot.h"
+#include "app/toolbox/toolbox_panels.h"
+#include "app/toolbox/toolbox_types.h"
+#include "app/toolbox/ui_toolbox_dialog.h"
+#include "engine/singlerow/panorama_editor_helper.h"
+
 #include <QDialog>
+#include <QString>
 
-class QCheckBox;
-class QPushButton;
-
-// The details panel's tile actions.
-class ToolboxDetails {
-public:
-    virtual ~ToolboxDetails() = default;
-    virtual void tileResetButtonClicked() {}
-    virtual void tileMoveClick(int) {}
-    virtual void tileNextButtonClicked() {}
-    virtual void tilePrevButtonClicked() {}
-};
-
-class ToolboxHotspots {
-public:
-    virtual ~ToolboxHotspots() = default;
-    virtual void delHSButtonClicked() {}
-};
-
-// The focal-length panel: its EXIF switch and whether it was opened on the way to a stitch.
-class ToolboxFocal {
-public:
-    virtual ~ToolboxFocal() = default;
-    QCheckBox* exifButton = nullptr; // owned by the toolbox
-    bool stitchPending = false;
-    virtual void exifButtonClicked() {}
-};
+class QColor;
 
 class ToolboxDialog : public QDialog {
     Q_OBJECT
@@ -38,24 +19,59 @@ public:
     explicit ToolboxDialog(QWidget* parent = nullptr);
     ~ToolboxDialog() override;
 
-    QPushButton* ReadyButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QCheckBox* exposureNoBandBox = nullptr;
-    ToolboxDetails* details = nullptr;   // owned
-    ToolboxHotspots* hotspots = nullptr; // owned
-    ToolboxFocal* focal = nullptr;       // owned
+    Ui_ToolboxDialog ui;
+    ToolboxFocal* focalTool = nullptr;
+    ToolboxBlend* blendTool = nullptr;
+    ToolboxAlign* alignTool = nullptr;
+    ToolboxAlignMr* alignMrTool = nullptr;
+    ToolboxExposure* exposureTool = nullptr;
+    ToolboxDetails* detailsTool = nullptr;
+    ToolboxHorizon* horizonTool = nullptr;
+    ToolboxGraphics* graphicsTool = nullptr;
+    ToolboxHotspots* hotspotsTool = nullptr;
+    ToolboxRender* renderTool = nullptr;
+    ToolboxGridAlign* gridAlignTool = nullptr;
+    QString hotspotHelpText;
+    bool detailed = true;
+    cbl::tPanoEditMode mode = cbl::editNone;
+    toolboxAction action = taNone;
+    FocalSnapshot optionsSnapshot; // taken at every show, put back by Cancel in mode 2
+    bool showPending = false;
+    bool hidePending = false;
+    ToolboxBase* currentTool = nullptr;
 
-    int mode = -1; // the panel set last, -1 none
-    int subMode = 0;
+    // Makes tool's page the visible one; none hides every page.
+    void setCurrentTool(ToolboxBase* tool);
+    // Virtual so that the document window's tests can see which mode it asks for.
+    virtual void SetMode(cbl::tPanoEditMode mode, toolboxAction action);
+    void SetDetailed(bool detailed);
+    void FormUpdate();
+    void SetOverlap(int index, bool scroll, cbl::tToolControl control);
+    // A swatch of colour with a dark grey frame as the button's icon.
+    static void UpdateColorButton(QPushButton* button, QColor colour);
 
-    // -1 hides every panel.
-    virtual void setCurrentTool(int tool);
-    virtual void SetMode(int mode, int subMode);
+public Q_SLOTS:
+    void setVisible(bool visible) override;
+    void on_OkButton_clicked();
+    void on_ReadyButton_clicked();
+    void on_CancelButton_clicked();
+    void on_ResetButton_clicked();
+    void on_LoadButton_clicked();
+    void on_SaveButton_clicked();
+    void on_detailsButton_clicked();
+    void on_prevButton_clicked();
+    void on_nextButton_clicked();
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* e) override;
+    void reject() override;
+
+private:
+    // Polish, take the size hint, activate the layout and resize to the hint.
+    void shrinkToFit();
 };
 
 // The one toolbox, owned by the main window; null before and after it.

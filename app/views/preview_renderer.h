@@ -46,6 +46,8 @@ public:
     }
     int editorColorBuilds = 0;
     virtual void SizeUpdate(DisplayProps* props);
+    // Centres the view on the editor's selected image. Stand-in: the view stays where it is.
+    virtual void centerView(DisplayProps*) {}
 
     // The image-selection layout: one row of the images in document order, 4 pixels from the
     // top left, 16 apart. Width in the low 32 bits, height in the high 32; positions (when not

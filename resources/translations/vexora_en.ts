@@ -1815,4 +1815,186 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>%d further single images</translation>
     </message>
 </context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Vorheriges Bild/Vorherige Überlappung</source>
+        <translation>Previous image/previous overlap</translation>
+    </message>
+    <message>
+        <source>Nächstes Bild/Nächste Überlappung</source>
+        <translation>Next image/next overlap</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Fertig!</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Einstellung laden</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung speichern</source>
+        <translation>Save these settings</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auf-/Zuklappen</source>
+        <translation>Expand/Collapse</translation>
+    </message>
+    <message>
+        <source>Fenster auf-/zuklappen</source>
+        <translation>Expand or collapse the window</translation>
+    </message>
+    <message>
+        <source>Hotspots werden in interaktive Panoramen eingebettet. Ein Hotspot ist eine Grafik mit einer Verknüpfung auf eine Webseite oder ein anderes Panorama. Geben Sie als URL die Ziel-Adresse und ggf. eine kurze Beschreibung an.</source>
+        <translation>Hotspots are embedded in interactive panoramas. A hotspot is a graphic linked to a web page or another panorama. Enter the target address as the URL and, if you like, a short description.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Brennweite und Horizont einstellen</source>
+        <translation>Set focal length and horizon</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
+        <translation>To join images correctly, the camera&apos;s focal length, any lens distortion and the position of the horizon must be taken into account.</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten</source>
+        <translation>Align to grid</translation>
+    </message>
+    <message>
+        <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Here you can pre-arrange regular layouts of many images, such as those taken with a (motorised) panoramic head. This allows alignment even when single images have no details for automatic detection. Especially helpful for gigapixel panoramas.</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
+        <translation>To join images correctly, the camera&apos;s focal length and any lens distortion must be taken into account.</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Edit image alignment</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
+        <translation>You can grab an image with the mouse and move it, or rotate it at its corners.</translation>
+    </message>
+    <message>
+        <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
+        <translation>Click to select the overlap of two images and drag with the mouse to move it.</translation>
+    </message>
+    <message>
+        <source>Belichtung und Weißabgleich</source>
+        <translation>Exposure and white balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
+        <translation>The upper part of the window sets the automatic correction and the brightness of the whole image. The lower part does the same for the single images.</translation>
+    </message>
+    <message>
+        <source>Panorama fertigstellen</source>
+        <translation>Finish panorama</translation>
+    </message>
+    <message>
+        <source>Fertigstellen</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Bild beschneiden</source>
+        <translation>Crop image</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</source>
+        <translation>The marker lines set the area of the panorama.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>The marker lines set the area of the panorama. The corners rotate the area.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>The marker lines set the area of the image. The corners rotate the area.</translation>
+    </message>
+    <message>
+        <source>Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>The panorama image is then computed in high quality.</translation>
+    </message>
+    <message>
+        <source>Das Bild wird dann in hoher Qualität berechnet.</source>
+        <translation>The image is then computed in high quality.</translation>
+    </message>
+    <message>
+        <source>Hotspots bearbeiten</source>
+        <translation>Edit hotspots</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
+        <translation>You can move and rotate the panorama with the mouse. Bring it into a position where all vertical elements of the image run upright and the horizon lies on the marker.</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insert graphics</translation>
+    </message>
+    <message>
+        <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
+        <translation>Here you can insert image files such as logos into the panorama. The inserted graphics are merged into the image when it is computed or cropped.</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen</source>
+        <translation>Detail adjustments</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
+        <translation>Correct details by marking a tile in the overlap and moving the image parts against each other with the mouse. Or use the direction pad in the dialog to move them pixel by pixel.</translation>
+    </message>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Edit blending</translation>
+    </message>
+    <message>
+        <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
+        <translation>Drag the marker lines to change the blend zone. This hides duplicates, for example from passing cars or walking people.</translation>
+    </message>
+</context>
 </TS>

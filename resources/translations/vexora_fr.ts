@@ -1815,4 +1815,186 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>%d autres images</translation>
     </message>
 </context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Werkzeuge</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Vorheriges Bild/Vorherige Überlappung</source>
+        <translation>Image précédente/chevauchement précédent</translation>
+    </message>
+    <message>
+        <source>Nächstes Bild/Nächste Überlappung</source>
+        <translation>Image suivante/chevauchement suivant</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Fertig!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>Einstellung laden</source>
+        <translation>Charger un réglage</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung speichern</source>
+        <translation>Enregistrer ce réglage</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Auf-/Zuklappen</source>
+        <translation>Déplier/Replier</translation>
+    </message>
+    <message>
+        <source>Fenster auf-/zuklappen</source>
+        <translation>Déplier ou replier la fenêtre</translation>
+    </message>
+    <message>
+        <source>Hotspots werden in interaktive Panoramen eingebettet. Ein Hotspot ist eine Grafik mit einer Verknüpfung auf eine Webseite oder ein anderes Panorama. Geben Sie als URL die Ziel-Adresse und ggf. eine kurze Beschreibung an.</source>
+        <translation>Les hotspots sont intégrés aux panoramas interactifs. Un hotspot est une image liée à une page web ou à un autre panorama. Indiquez l&apos;adresse cible comme URL et, si besoin, une courte description.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Brennweite und Horizont einstellen</source>
+        <translation>Régler la focale et l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
+        <translation>Pour assembler correctement les images, il faut tenir compte de la focale de l&apos;appareil, d&apos;une éventuelle distorsion de l&apos;objectif et de la position de l&apos;horizon.</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten</source>
+        <translation>Aligner sur une grille</translation>
+    </message>
+    <message>
+        <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Vous pouvez ici pré-ordonner des dispositions régulières de nombreuses images, prises par exemple avec une tête panoramique (motorisée). L&apos;alignement devient possible même lorsque certaines images n&apos;offrent aucun détail à la détection automatique. Utile surtout pour les panoramas gigapixel.</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
+        <translation>Pour assembler correctement les images, il faut tenir compte de la focale de l&apos;appareil et d&apos;une éventuelle distorsion de l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Modifier l&apos;alignement des images</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
+        <translation>Vous pouvez saisir une image avec la souris et la déplacer, ou la faire pivoter par ses coins.</translation>
+    </message>
+    <message>
+        <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
+        <translation>Cliquez pour sélectionner le chevauchement de deux images et faites-le glisser avec la souris pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>Belichtung und Weißabgleich</source>
+        <translation>Exposition et balance des blancs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
+        <translation>La partie supérieure de la fenêtre règle la correction automatique et la luminosité de l&apos;image entière. La partie inférieure fait de même pour chaque image.</translation>
+    </message>
+    <message>
+        <source>Panorama fertigstellen</source>
+        <translation>Terminer le panorama</translation>
+    </message>
+    <message>
+        <source>Fertigstellen</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Bild beschneiden</source>
+        <translation>Recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</source>
+        <translation>Les lignes de repère définissent la surface du panorama.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>Les lignes de repère définissent la surface du panorama. Les coins font pivoter la zone.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>Les lignes de repère définissent la surface de l&apos;image. Les coins font pivoter la zone.</translation>
+    </message>
+    <message>
+        <source>Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>L&apos;image panoramique est ensuite calculée en haute qualité.</translation>
+    </message>
+    <message>
+        <source>Das Bild wird dann in hoher Qualität berechnet.</source>
+        <translation>L&apos;image est ensuite calculée en haute qualité.</translation>
+    </message>
+    <message>
+        <source>Hotspots bearbeiten</source>
+        <translation>Modifier les hotspots</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
+        <translation>Vous pouvez déplacer et faire pivoter le panorama avec la souris. Placez-le de sorte que tous les éléments verticaux de l&apos;image soient droits et que l&apos;horizon se trouve sur le repère.</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insérer des images</translation>
+    </message>
+    <message>
+        <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
+        <translation>Vous pouvez insérer ici des fichiers image, par exemple des logos, dans le panorama. Les images insérées sont intégrées à l&apos;image lors du calcul ou du recadrage.</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen</source>
+        <translation>Ajustements de détail</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
+        <translation>Corrigez les détails en marquant une tuile dans le chevauchement et en déplaçant les parties d&apos;image l&apos;une par rapport à l&apos;autre avec la souris. Vous pouvez aussi les déplacer au pixel près avec la croix directionnelle de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Modifier les fondus</translation>
+    </message>
+    <message>
+        <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
+        <translation>Faites glisser les lignes de repère pour modifier la zone de fondu. Cela masque par exemple les doublons dus à des voitures ou des passants en mouvement.</translation>
+    </message>
+</context>
 </TS>

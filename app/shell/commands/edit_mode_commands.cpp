@@ -46,8 +46,8 @@ namespace {
 
 void endCurrentTool()
 {
-    if (Toolbox && Toolbox->isVisible() && Toolbox->CancelButton)
-        Toolbox->CancelButton->click();
+    if (Toolbox && Toolbox->isVisible() && Toolbox->ui.CancelButton)
+        Toolbox->ui.CancelButton->click();
 }
 
 // True when a rendered panorama would be thrown away and the user does not want that.
@@ -203,10 +203,10 @@ void VexoraQT::on_actionPresets_triggered()
     cbl::PanoramaOptions& options = window->project->options;
     if (!options.presetsConfirmed)
         options.useExif = globalConfig.useExifFocalLength;
-    if (Toolbox && Toolbox->focal && Toolbox->focal->exifButton) {
-        Toolbox->focal->exifButton->setChecked(options.useExif);
+    if (Toolbox && Toolbox->focalTool && Toolbox->focalTool->exifButton) {
+        Toolbox->focalTool->exifButton->setChecked(options.useExif);
         if (options.useExif)
-            Toolbox->focal->exifButtonClicked();
+            Toolbox->focalTool->exifButtonClicked();
     }
     enterMode(window, 2, 0);
     refreshAll(window);

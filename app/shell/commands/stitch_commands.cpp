@@ -76,17 +76,17 @@ private:
 void initExifSwitch(cbl::PanoramaOptions& options)
 {
     options.useExif = globalConfig.useExifFocalLength;
-    if (!Toolbox || !Toolbox->focal || !Toolbox->focal->exifButton)
+    if (!Toolbox || !Toolbox->focalTool || !Toolbox->focalTool->exifButton)
         return;
-    Toolbox->focal->exifButton->setChecked(options.useExif);
+    Toolbox->focalTool->exifButton->setChecked(options.useExif);
     if (options.useExif)
-        Toolbox->focal->exifButtonClicked();
+        Toolbox->focalTool->exifButtonClicked();
 }
 
 void markFocalPanelPending()
 {
-    if (Toolbox && Toolbox->focal)
-        Toolbox->focal->stitchPending = true;
+    if (Toolbox && Toolbox->focalTool)
+        Toolbox->focalTool->stitchPending = true;
 }
 
 void showTab(MDIChildWin* window, QWidget* page)
@@ -223,7 +223,7 @@ void VexoraQT::stitchSingleRow(bool full360)
             markFocalPanelPending();
             on_actionPresets_triggered();
             if (Toolbox)
-                Toolbox->SetMode(2, full360 ? 4 : 1);
+                Toolbox->SetMode(cbl::editPresets, full360 ? taStitch360 : taStitch);
             options.presetsConfirmed = true;
             return;
         }

@@ -268,8 +268,8 @@ bool MDIChildWin::eventFilter(QObject* watched, QEvent* event)
         return QMdiSubWindow::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int mode = project->editor->mode;
-    if (mode == 10 && Toolbox->details) {
-        ToolboxDetails* d = Toolbox->details;
+    if (mode == 10 && Toolbox->detailsTool) {
+        ToolboxDetails* d = Toolbox->detailsTool;
         switch (key) {
         case Qt::Key_0: d->tileResetButtonClicked(); return true;
         case Qt::Key_Left: d->tileMoveClick(2); return true;
@@ -280,8 +280,8 @@ bool MDIChildWin::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_PageDown: d->tilePrevButtonClicked(); return true;
         default: break;
         }
-    } else if (mode == 6 && key == Qt::Key_Delete && Toolbox->hotspots) {
-        Toolbox->hotspots->delHSButtonClicked();
+    } else if (mode == 6 && key == Qt::Key_Delete && Toolbox->hotspotsTool) {
+        Toolbox->hotspotsTool->delHSButtonClicked();
         return true;
     }
     return QMdiSubWindow::eventFilter(watched, event);
@@ -291,12 +291,12 @@ void MDIChildWin::clickFinish(bool saving)
 {
     if (!Toolbox || !Toolbox->isVisible() || !PanoMain || PanoMain->mdiArea->activeSubWindow() != this)
         return;
-    if (Toolbox->ReadyButton->isVisible())
-        Toolbox->ReadyButton->click();
+    if (Toolbox->ui.ReadyButton->isVisible())
+        Toolbox->ui.ReadyButton->click();
     else if (saving)
-        Toolbox->OkButton->click();
+        Toolbox->ui.OkButton->click();
     else
-        Toolbox->CancelButton->click();
+        Toolbox->ui.CancelButton->click();
 }
 
 void MDIChildWin::closeEvent(QCloseEvent* event)

@@ -25,7 +25,7 @@ void showToolbox(int mode, int sub)
 {
     if (!Toolbox)
         return;
-    Toolbox->SetMode(mode, sub);
+    Toolbox->SetMode(cbl::tPanoEditMode(mode), toolboxAction(sub));
     Toolbox->show();
 }
 
@@ -34,7 +34,7 @@ void showToolbox(int mode, int sub)
 void MDIChildWin::EditMode(int mode)
 {
     if (Toolbox)
-        Toolbox->setCurrentTool(-1);
+        Toolbox->setCurrentTool(nullptr);
     imageTooltips = false;
     inputMenuEnabled = false;
     if (isMultiRow())
@@ -95,7 +95,7 @@ void MDIChildWin::flatMode(int mode)
         make(static_cast<cbl::BrightMouseHandler*>(nullptr));
         showToolbox(4, 1);
         if (Toolbox)
-            Toolbox->exposureNoBandBox->show();
+            Toolbox->exposureTool->exposureNoBandBox->show();
         if (current >= 0 && current < static_cast<int>(doc->images.size()) && doc->images[current] &&
             doc->images[current]->workImage && canvas) {
             const int x = displayProps->toView(doc->images[current]->workImage->positionX);
@@ -210,7 +210,7 @@ void MDIChildWin::sphericalMode(int mode)
     case 8:
         showToolbox(mode, 1);
         if (mode == 4 && Toolbox)
-            Toolbox->exposureNoBandBox->hide();
+            Toolbox->exposureTool->exposureNoBandBox->hide();
         tell(mode);
         r3->blendOverlaps(false);
         sphericalTabs(View2DTab);

@@ -152,8 +152,8 @@ bool VexoraQT::followWindowChange(MDIChildWin* window)
     if (Toolbox && Toolbox->isVisible() && !updateloop) {
         updateloop = true;
         focusWindow(previous);
-        QPushButton* button = Toolbox->ReadyButton && Toolbox->ReadyButton->isVisible() ? Toolbox->ReadyButton
-                                                                                         : Toolbox->OkButton;
+        QPushButton* ready = Toolbox->ui.ReadyButton;
+        QPushButton* button = ready && ready->isVisible() ? ready : Toolbox->ui.OkButton;
         if (button)
             button->click();
         focusWindow(current);

@@ -98,17 +98,17 @@ TEST_F(EditModeCommands, ThePresetsTakeTheExifSettingUntilConfirmed)
 {
     MDIChildWin* w = document(0, {0, 30});
     cbl::globalConfig.useExifFocalLength = true;
-    Toolbox->focal->exifButton->setChecked(false);
+    Toolbox->focalTool->exifButton->setChecked(false);
     window->on_actionPresets_triggered();
     EXPECT_TRUE(w->project->options.useExif);
-    EXPECT_TRUE(Toolbox->focal->exifButton->isChecked());
+    EXPECT_TRUE(Toolbox->focalTool->exifButton->isChecked());
     EXPECT_EQ(w->project->editor->mode, cbl::tPanoEditMode(2));
     // Confirmed presets keep their own choice.
     w->project->options.presetsConfirmed = true;
     w->project->options.useExif = false;
     window->on_actionPresets_triggered();
     EXPECT_FALSE(w->project->options.useExif);
-    EXPECT_FALSE(Toolbox->focal->exifButton->isChecked());
+    EXPECT_FALSE(Toolbox->focalTool->exifButton->isChecked());
 }
 
 TEST_F(EditModeCommands, TheImageAlignmentShowsTheImagesOverlap)

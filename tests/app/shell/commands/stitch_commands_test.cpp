@@ -137,8 +137,8 @@ TEST_F(StitchCommands, TheQuestionsBeforeASingleRowRun)
         cbl::PanoramaOptions& o = w->project->options;
         o.presetsConfirmed = c.confirmed;
         Engine::calls.clear();
-        Toolbox->SetMode(-1, 0);
-        Toolbox->focal->stitchPending = false;
+        Toolbox->SetMode(cbl::tPanoEditMode(-1), taNone);
+        Toolbox->focalTool->stitchPending = false;
         Prompts::boxAnswer = c.answer;
         c.full360 ? window->on_actionStitch360_triggered() : window->on_actionStitchPartial_triggered();
         EXPECT_EQ(boxTexts(), c.question.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.question});
@@ -146,8 +146,8 @@ TEST_F(StitchCommands, TheQuestionsBeforeASingleRowRun)
                                         : std::vector<std::string>{});
         if (c.toolboxAction >= 0) {
             EXPECT_EQ(Toolbox->mode, 2);
-            EXPECT_EQ(Toolbox->subMode, c.toolboxAction);
-            EXPECT_TRUE(Toolbox->focal->stitchPending);
+            EXPECT_EQ(Toolbox->action, c.toolboxAction);
+            EXPECT_TRUE(Toolbox->focalTool->stitchPending);
             EXPECT_EQ(w->project->editor->mode, cbl::tPanoEditMode(2)); // the presets
             EXPECT_TRUE(o.presetsConfirmed);
             // Not asked again: the next command runs.

@@ -26,7 +26,7 @@ struct EventRecorder : QObject {
 
 struct RecordingDetails : ToolboxDetails {
     std::vector<int>* log;
-    explicit RecordingDetails(std::vector<int>* l) : log(l) {}
+    RecordingDetails(QWidget* window, std::vector<int>* l) : ToolboxDetails(window), log(l) {}
     void tileResetButtonClicked() override { log->push_back(100); }
     void tileMoveClick(int d) override { log->push_back(d); }
     void tileNextButtonClicked() override { log->push_back(101); }
@@ -35,29 +35,45 @@ struct RecordingDetails : ToolboxDetails {
 
 struct RecordingHotspots : ToolboxHotspots {
     std::vector<int>* log;
-    explicit RecordingHotspots(std::vector<int>* l) : log(l) {}
+    RecordingHotspots(QWidget* window, std::vector<int>* l) : ToolboxHotspots(window), log(l) {}
     void delHSButtonClicked() override { log->push_back(200); }
+};
+
+// The mode and action the document window asks the toolbox for; -5 until it asks.
+struct RecordingToolbox : ToolboxDialog {
+    int askedMode = -5;
+    int askedAction = -5;
+    void SetMode(cbl::tPanoEditMode m, toolboxAction a) override
+    {
+        askedMode = m;
+        askedAction = a;
+        ToolboxDialog::SetMode(m, a);
+    }
 };
 
 class DocumentWindowTest : public ::testing::Test {
 protected:
     EventRecorder sink;
     std::vector<int> panelLog;
+    RecordingToolbox* toolbox = nullptr;
 
     void SetUp() override
     {
         MDIChildWin::eventSink = &sink;
-        Toolbox = new ToolboxDialog;
-        delete Toolbox->details;
-        delete Toolbox->hotspots;
-        Toolbox->details = new RecordingDetails(&panelLog);
-        Toolbox->hotspots = new RecordingHotspots(&panelLog);
+        toolbox = new RecordingToolbox;
+        Toolbox = toolbox;
+        Toolbox->setCurrentTool(nullptr);
+        delete Toolbox->detailsTool;
+        delete Toolbox->hotspotsTool;
+        Toolbox->detailsTool = new RecordingDetails(Toolbox, &panelLog);
+        Toolbox->hotspotsTool = new RecordingHotspots(Toolbox, &panelLog);
     }
     void TearDown() override
     {
         MDIChildWin::eventSink = nullptr;
         delete Toolbox;
         Toolbox = nullptr;
+        toolbox = nullptr;
     }
 
     // type 2 multi-row, 0 single-row.

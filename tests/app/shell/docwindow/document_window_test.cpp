@@ -120,15 +120,15 @@ TEST_F(DocumentWindowTest, FlatEditModesPickHandlerPanelAndOverlay)
     w->show();
     for (const FlatCase& c : cases) {
         SCOPED_TRACE(c.mode);
-        Toolbox->SetMode(-5, -5);
+        toolbox->askedMode = toolbox->askedAction = -5;
         w->renderer->tooltip.active = true;
         w->EditMode(c.mode);
         EXPECT_EQ(typeid(*w->mouseHandler), *c.handler);
         EXPECT_EQ(w->mouseHandler->wheelAccumulator, 0);
         EXPECT_EQ(w->mouseHandler->factor, 1.0);
-        EXPECT_EQ(Toolbox->mode, c.toolMode);
+        EXPECT_EQ(toolbox->askedMode, c.toolMode < 0 ? -5 : c.toolMode);
         if (c.toolMode >= 0) {
-            EXPECT_EQ(Toolbox->subMode, c.toolSub);
+            EXPECT_EQ(toolbox->askedAction, c.toolSub);
             EXPECT_TRUE(Toolbox->isVisible());
         } else {
             EXPECT_FALSE(Toolbox->isVisible());
@@ -147,10 +147,10 @@ TEST_F(DocumentWindowTest, HorizonModeOnSingleRowChangesNothing)
     w->show();
     w->EditMode(3);
     cbl::BaseMouseHandler* before = w->mouseHandler;
-    Toolbox->SetMode(-5, -5);
+    toolbox->askedMode = toolbox->askedAction = -5;
     w->EditMode(7);
     EXPECT_EQ(w->mouseHandler, before);
-    EXPECT_EQ(Toolbox->subMode, -5);
+    EXPECT_EQ(toolbox->askedAction, -5);
 }
 
 struct SphereCase {
@@ -482,7 +482,8 @@ TEST_F(DocumentWindowTest, ClosingTheOnlyWindowLeavesANewEmptyOne)
         main.reset();
         PanoMain = nullptr;
     }
-    Toolbox = new ToolboxDialog; // the fixture deletes one
+    toolbox = new RecordingToolbox; // the fixture deletes one
+    Toolbox = toolbox;
     MDIChildWin::askSave = saved;
     cbl::globalConfig = savedConfig;
     AppDataDir = savedAppData;

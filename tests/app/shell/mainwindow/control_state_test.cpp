@@ -250,10 +250,10 @@ TEST_F(ControlState, WindowChangeHandsTheToolboxOnceAndRefreshesTheOverview)
     MDIChildWin* first = open(doc(0, 1, 0, 1, 3), L"eins");
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     EXPECT_EQ(window->lastActiveWindow, second) << "the first update with a window counts as a change";
-    QSignalSpy ready(Toolbox->ReadyButton, &QPushButton::clicked);
-    QSignalSpy ok(Toolbox->OkButton, &QPushButton::clicked);
+    QSignalSpy ready(Toolbox->ui.ReadyButton, &QPushButton::clicked);
+    QSignalSpy ok(Toolbox->ui.OkButton, &QPushButton::clicked);
     Toolbox->show();
-    Toolbox->ReadyButton->show();
+    Toolbox->ui.ReadyButton->show();
     QCoreApplication::sendPostedEvents(window.get(), cbl::events::contentChanged);
     events.types.clear();
 
@@ -267,7 +267,8 @@ TEST_F(ControlState, WindowChangeHandsTheToolboxOnceAndRefreshesTheOverview)
     update();
     EXPECT_EQ(ready.count(), 1) << "no change, no click";
 
-    Toolbox->ReadyButton->hide();
+    Toolbox->ui.ReadyButton->hide();
+    Toolbox->show(); // the click ended the tool
     window->mdiArea->setActiveSubWindow(second);
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(ok.count(), 1);
@@ -279,8 +280,9 @@ TEST_F(ControlState, AToolboxClickThatSwitchesWindowsIsNotClickedAgain)
     MDIChildWin* first = open(doc(0, 1, 0, 1, 3), L"eins");
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     Toolbox->show();
+    Toolbox->ui.ReadyButton->hide(); // the OK style
     int clicks = 0;
-    QObject::connect(Toolbox->OkButton, &QPushButton::clicked, window.get(), [&] {
+    QObject::connect(Toolbox->ui.OkButton, &QPushButton::clicked, window.get(), [&] {
         ++clicks;
         // The toolbox's own work activates the other window again.
         window->mdiArea->setActiveSubWindow(window->mdiArea->activeSubWindow() == first ? second : first);
@@ -310,7 +312,8 @@ TEST_F(ControlState, AClosedWindowIsNotTakenForTheLastOne)
     MDIChildWin* second = open(doc(0, 1, 0, 1, 3), L"zwei");
     ASSERT_EQ(window->lastActiveWindow, second);
     Toolbox->show();
-    QSignalSpy ok(Toolbox->OkButton, &QPushButton::clicked);
+    Toolbox->ui.ReadyButton->hide(); // the OK style
+    QSignalSpy ok(Toolbox->ui.OkButton, &QPushButton::clicked);
     delete second;
     settle();
     window->mdiArea->setActiveSubWindow(first);

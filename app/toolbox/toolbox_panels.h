@@ -1,0 +1,146 @@
+#pragma once
+// The eleven toolbox panels. Stand-ins until each panel's own form and actions
+// are built: a page with the fields the window reaches, and the operations each
+// panel replaces, empty.
+#include "app/toolbox/toolbox_base.h"
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QTabWidget;
+
+// A panel whose page the toolbox window creates; setupForm builds the form on
+// it.
+class ToolboxPanel : public ToolboxBase {
+    Q_OBJECT
+public:
+    using ToolboxBase::ToolboxBase;
+    QWidget* widget = nullptr; // the page, a child of the window
+    QWidget* getWidget() override { return widget; }
+    void formUpdate(cbl::PanoramaProject*) override {}
+};
+
+class ToolboxFocal : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    QCheckBox* exifButton = nullptr;
+    bool gridAlignMode = false; // the grid-alignment panel stands in for this one
+    bool stitchPending = false; // OK continues a stitch
+    void setupForm();
+    void onShow() override {}
+    void onHide() override {}
+    void okClicked(MDIChildWin*) override {}
+    void cancelClicked(MDIChildWin*) override {}
+    virtual void exifButtonClicked() {}
+};
+
+class ToolboxGridAlign : public ToolboxPanel {
+    Q_OBJECT
+public:
+    explicit ToolboxGridAlign(QWidget* parent);
+    void updateStyle() override {}
+    void onShow() override {}
+    void onInit() override {}
+    void okClicked(MDIChildWin*) override {}
+    void cancelClicked(MDIChildWin*) override {}
+};
+
+class ToolboxAlign : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    QDoubleSpinBox* ovXEdit = nullptr;
+    QDoubleSpinBox* ovYEdit = nullptr;
+    void setupForm();
+};
+
+class ToolboxAlignMr : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    bool updating = false;
+    QDoubleSpinBox* mrYawEdit = nullptr;
+    QDoubleSpinBox* mrPitchEdit = nullptr;
+    QDoubleSpinBox* mrRollEdit = nullptr;
+    QGroupBox* displacementBox = nullptr;
+    QDoubleSpinBox* vpYawEdit = nullptr;
+    QDoubleSpinBox* vpPitchEdit = nullptr;
+    QDoubleSpinBox* vpXEdit = nullptr;
+    QDoubleSpinBox* vpYEdit = nullptr;
+    QDoubleSpinBox* vpZEdit = nullptr;
+    void setupForm();
+    void updateStyle() override {}
+};
+
+class ToolboxExposure : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    QTabWidget* tabWidget = nullptr; // page 0 the exposure, page 1 the white balance
+    QCheckBox* exposureNoBandBox = nullptr;
+    QDoubleSpinBox* expMatchBrightBox = nullptr;
+    QDoubleSpinBox* wbImgRedBox = nullptr;
+    QDoubleSpinBox* wbImgBlueBox = nullptr;
+    void setupForm();
+    void onShow() override {}
+};
+
+class ToolboxRender : public ToolboxPanel {
+    Q_OBJECT
+public:
+    explicit ToolboxRender(QWidget* parent);
+    void updateStyle() override {}
+    void onShow() override {}
+    void okClicked(MDIChildWin*) override {}
+    void resetClicked(MDIChildWin*) override {}
+};
+
+class ToolboxHotspots : public ToolboxPanel {
+    Q_OBJECT
+public:
+    explicit ToolboxHotspots(QWidget* parent);
+    void updateStyle() override {}
+    void onShow() override {}
+    void onHide() override {}
+    void cancelClicked(MDIChildWin*) override {}
+    virtual void delHSButtonClicked() {}
+};
+
+class ToolboxHorizon : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    void setupForm() {}
+    void onShow() override {}
+};
+
+class ToolboxGraphics : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    void setupForm() {}
+};
+
+// The tile actions are reached from the document window's keys too.
+class ToolboxDetails : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    void setupForm() {}
+    void updateStyle() override {}
+    virtual void tileResetButtonClicked() {}
+    virtual void tileMoveClick(int) {}
+    virtual void tileNextButtonClicked() {}
+    virtual void tilePrevButtonClicked() {}
+};
+
+class ToolboxBlend : public ToolboxPanel {
+    Q_OBJECT
+public:
+    using ToolboxPanel::ToolboxPanel;
+    void setupForm() {}
+    void onHide() override {}
+    void readyClicked() override {}
+    void setOverlap(int, bool) override {}
+};

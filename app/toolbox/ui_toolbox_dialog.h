@@ -1,0 +1,35 @@
+#pragma once
+// The toolbox window's form: a banner with title and help text over the panel
+// pages, and the strip of buttons below them.
+class QDialog;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+class Ui_ToolboxDialog {
+public:
+    QVBoxLayout* toplevelLayout = nullptr;
+    QWidget* topWidget = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QWidget* bannerWidget = nullptr;
+    QLabel* backgroundLabel = nullptr;
+    QLabel* Desc = nullptr;
+    QVBoxLayout* mainLayout = nullptr;
+    QWidget* bottomWidget = nullptr;
+    QPushButton* prevButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* ResetButton = nullptr;
+    QPushButton* ReadyButton = nullptr;
+    QPushButton* LoadButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* detailsButton = nullptr;
+
+    void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
+};
+namespace Ui {
+using ToolboxDialog = Ui_ToolboxDialog;
+}

@@ -1,0 +1,21 @@
+list(APPEND extra_libs vx_shell)
+
+# The window once more under AddressSanitizer: it owns eleven panels without a QObject parent
+# and pages that die with it, and deletes them in its own order.
+set(vx_toolbox_asan test_app_toolbox_address_sanitizer)
+if(NOT TARGET ${vx_toolbox_asan})
+  file(GLOB vx_toolbox_asan_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/toolbox/*.cpp")
+  add_executable(${vx_toolbox_asan} ${vx_toolbox_asan_sources} "${CMAKE_CURRENT_LIST_DIR}/toolbox_window_test.cpp")
+  set_target_properties(${vx_toolbox_asan} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${vx_toolbox_asan} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(${vx_toolbox_asan} PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+  # The shell library carries the same classes uninstrumented, its meta-objects in one object
+  # with the others': the instrumented definitions, linked first, are the ones used.
+  target_link_options(${vx_toolbox_asan} PRIVATE -fsanitize=address -Wl,--allow-multiple-definition)
+  target_link_libraries(${vx_toolbox_asan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
+    Qt5::Widgets)
+  add_test(NAME Toolbox.AddressSanitizer COMMAND ${vx_toolbox_asan} --gtest_filter=ToolboxWindow.*)
+  # Leaks are Qt's own at exit; what is checked here is the order of destruction.
+  set_tests_properties(Toolbox.AddressSanitizer PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endif()
