@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -163,6 +164,21 @@ TEST_F(SettingsPages, FormStartsOnTheFirstOfFourteenPages)
     EXPECT_TRUE(ui().advancedBox->isChecked());
     EXPECT_FALSE(ui().contextMenuBox->isChecked());
     EXPECT_FALSE(ui().miCustomItemBox->isEnabled());
+}
+
+TEST_F(SettingsPages, FrenchPagesAndSizeLabel)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(VX_BIN_DIR "/vexora_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    InteractiveSettingsWidget translated(nullptr, nullptr, properties);
+    translated.ui.scaleBox->setCurrentIndex(18);
+    EXPECT_EQ(translated.ui.catList->item(0)->text(), QStringLiteral("Général"));
+    EXPECT_EQ(translated.ui.pixelSizeLabel->text(), QString::fromUtf8("1000x500 pixels ≈ 0,50 mégapixels"));
+    QLocale::setDefault(saved);
+    QCoreApplication::removeTranslator(&french);
 }
 
 TEST_F(SettingsPages, RangesRefuseOutsideValues)
