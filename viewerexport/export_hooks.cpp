@@ -1,7 +1,9 @@
 #include "viewerexport/export_hooks.h"
 
 #include "common/printable_text.h"
+#include "common/widgets/file_dialog.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -23,17 +25,43 @@ int messageToStderr(MessageKind kind, const QString& title, const QString& text)
     return kind == MessageKind::question ? QMessageBox::No : QMessageBox::Ok;
 }
 
+QMessageBox::Icon boxIcon(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::question:
+        return QMessageBox::Question;
+    case MessageKind::warning:
+        return QMessageBox::Warning;
+    case MessageKind::information:
+        return QMessageBox::Information;
+    case MessageKind::critical:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
 int realMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
 {
     const bool question = kind == MessageKind::question;
-    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, title, text,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(boxIcon(kind), title, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(kind == MessageKind::information ? Qt::RichText : Qt::PlainText);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     return box.exec();
 }
 
 void realBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QString realOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                     QString* selectedFilter)
+{
+    return TFileDialog::getOpenFileName(parent, caption, folder, filter, selectedFilter);
+}
+
+QColor realColor(const QColor& initial, QWidget* parent, const QString& title)
+{
+    return QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
+}
 
 MessageHook& messageHook()
 {
@@ -44,6 +72,18 @@ MessageHook& messageHook()
 BrowserHook& browserHook()
 {
     static BrowserHook hook = realBrowser;
+    return hook;
+}
+
+OpenFileHook& openFileHook()
+{
+    static OpenFileHook hook = realOpenFile;
+    return hook;
+}
+
+ColorHook& colorHook()
+{
+    static ColorHook hook = realColor;
     return hook;
 }
 
@@ -59,6 +99,16 @@ void setBrowserHook(BrowserHook hook)
     browserHook() = hook ? std::move(hook) : BrowserHook(realBrowser);
 }
 
+void setOpenFileHook(OpenFileHook hook)
+{
+    openFileHook() = hook ? std::move(hook) : OpenFileHook(realOpenFile);
+}
+
+void setColorHook(ColorHook hook)
+{
+    colorHook() = hook ? std::move(hook) : ColorHook(realColor);
+}
+
 UnattendedMessages::UnattendedMessages(bool on) : previous_(unattendedMessages.exchange(on)) {}
 
 UnattendedMessages::~UnattendedMessages() { unattendedMessages = previous_; }
@@ -71,6 +121,17 @@ int showMessage(MessageKind kind, QWidget* parent, const QString& title, const Q
 }
 
 void openInBrowser(const QUrl& url) { browserHook()(url); }
+
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                       QString* selectedFilter)
+{
+    return openFileHook()(parent, caption, folder, filter, selectedFilter);
+}
+
+QColor chooseColor(const QColor& initial, QWidget* parent, const QString& title)
+{
+    return colorHook()(initial, parent, title);
+}
 
 QString filledMessage(const QString& format, const QStringList& values)
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The export's only ways to the user besides its dialog: message boxes and the browser. Tests
-// replace both to count and answer them without a display.
+// The export's ways to the user besides its dialog: message boxes, the browser, the file
+// chooser and the colour dialog. Tests replace them to count and answer them without a display.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -12,18 +13,27 @@ class QWidget;
 namespace cbl {
 
 enum class MessageKind {
-    critical, // OK only
-    question, // Yes and No, Yes the default
+    critical,    // OK only
+    question,    // Yes and No, Yes the default
+    warning,     // OK only
+    information, // OK only; the text is the library's own markup (links), never user text
 };
 
 // The answer is a QMessageBox::StandardButton.
 using MessageHook = std::function<int(MessageKind, QWidget* parent, const QString& title,
                                       const QString& text)>;
 using BrowserHook = std::function<void(const QUrl& url)>;
+// One existing file, "" when cancelled; selectedFilter as TFileDialog::getOpenFileName has it.
+using OpenFileHook = std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
+                                           const QString& filter, QString* selectedFilter)>;
+// The chosen colour, an invalid one when cancelled.
+using ColorHook = std::function<QColor(const QColor& initial, QWidget* parent, const QString& title)>;
 
 // An empty hook restores the real one.
 void setMessageHook(MessageHook hook);
 void setBrowserHook(BrowserHook hook);
+void setOpenFileHook(OpenFileHook hook);
+void setColorHook(ColorHook hook);
 
 // An export without its dialog (the command line) has nobody to answer: while one of these
 // is alive with on, every message goes to stderr instead of a box and answers by itself, a
@@ -42,6 +52,10 @@ private:
 // Texts are shown as plain text: paths in them never become markup.
 int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text);
 void openInBrowser(const QUrl& url);
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                       QString* selectedFilter);
+// The program's own colour dialog, never the platform's.
+QColor chooseColor(const QColor& initial, QWidget* parent, const QString& title);
 
 // format with its "%ls", "%s" and "%d" replaced by values in order and "%%" by "%"; the values
 // themselves are never read as a format.

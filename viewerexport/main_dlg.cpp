@@ -1,6 +1,7 @@
 #include "viewerexport/main_dlg.h"
 
 #include "viewerexport/export_hooks.h"
+#include "viewerexport/record_text.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -22,16 +23,10 @@ QString withHtml(QString path)
     return path;
 }
 
-// The record's buffer holds 1024 characters, terminated or not.
-QString bufferText(const wchar_t* buffer)
-{
-    return buffer ? QString::fromWCharArray(buffer, int(wcsnlen(buffer, 1024))) : QString();
-}
-
 } // namespace
 
 MainDlg::MainDlg(QWidget* parent, wchar_t* initialPath, ViewerProperties& props)
-    : parent_(parent), properties_(props), proposed_(withHtml(bufferText(initialPath)))
+    : parent_(parent), properties_(props), proposed_(withHtml(recordBufferText(initialPath)))
 {
 }
 

@@ -933,6 +933,164 @@ bool treeBranchPictures()
     return ok;
 }
 
+// The viewer's toolbar designs as the settings pages show them: a bar of the viewer's buttons,
+// each design with its own colours and shape.
+void toolbarDesign(QPainter& p, double w, double h, int design)
+{
+    struct Look {
+        QColor bar, glyph;
+        double radius;
+        bool separate; // one tile per button instead of one bar
+    };
+    const Look looks[] = {
+        {QColor(40, 40, 40, 220), QColor(240, 240, 240), 0.5, false},
+        {QColor(235, 235, 235, 230), QColor(50, 50, 50), 0.5, false},
+        {QColor(30, 90, 170, 230), QColor(255, 255, 255), 0.2, false},
+        {QColor(40, 40, 40, 220), QColor(250, 200, 60), 0.0, false},
+        {QColor(60, 60, 60, 220), QColor(240, 240, 240), 0.5, true},
+        {QColor(250, 250, 250, 230), QColor(30, 90, 170), 0.3, true},
+        {QColor(0, 0, 0, 160), QColor(255, 255, 255), 0.0, true},
+        {QColor(120, 30, 30, 220), QColor(255, 235, 220), 0.5, true},
+    };
+    const Look& look = looks[design % 8];
+    const int buttons = 9;
+    const double bh = h - 4, step = (w - 8) / buttons;
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.bar);
+    if (!look.separate)
+        p.drawRoundedRect(QRectF(2, 2, w - 4, bh), bh * look.radius, bh * look.radius);
+    for (int b = 0; b < buttons; ++b) {
+        const QRectF cell(4 + b * step + 1, 3, step - 2, bh - 2);
+        if (look.separate) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(look.bar);
+            p.drawRoundedRect(cell, cell.height() * look.radius, cell.height() * look.radius);
+        }
+        const QPointF c = cell.center();
+        const double r = std::min(cell.width(), cell.height()) * 0.3;
+        p.setPen(QPen(look.glyph, std::max(1.2, r / 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(look.glyph);
+        QPolygonF tri;
+        switch (b) {
+        case 0: case 1: case 2: case 3: { // left, right, up, down
+            const double a = (b == 0 ? 180 : b == 1 ? 0 : b == 2 ? -90 : 90) * kPi / 180;
+            for (double k : {0.0, 2.3, -2.3})
+                tri << QPointF(c.x() + r * std::cos(a + k), c.y() + r * std::sin(a + k));
+            p.drawPolygon(tri);
+            break;
+        }
+        case 4: case 5: // zoom in, zoom out
+            p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+            if (b == 4)
+                p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+            break;
+        case 6: // play
+            tri << QPointF(c.x() - r * 0.7, c.y() - r) << QPointF(c.x() + r, c.y()) << QPointF(c.x() - r * 0.7, c.y() + r);
+            p.drawPolygon(tri);
+            break;
+        case 7: // information
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, r, r);
+            p.drawLine(QPointF(c.x(), c.y() - r * 0.1), QPointF(c.x(), c.y() + r * 0.5));
+            p.drawPoint(QPointF(c.x(), c.y() - r * 0.5));
+            break;
+        default: // full screen
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(c.x() - r, c.y() - r * 0.8, 2 * r, 1.6 * r));
+            break;
+        }
+    }
+}
+
+enum class CompassKind { needle, compact, dial, radar, toolbarNeedle, toolbarRadar };
+
+// The orientation displays of the viewer: a compass with a needle, a turning dial or a radar.
+void compassDesign(QPainter& p, double w, double h, CompassKind kind)
+{
+    const QColor ring(50, 50, 55), face(250, 250, 245, 230), north(210, 40, 40);
+    if (kind == CompassKind::toolbarNeedle || kind == CompassKind::toolbarRadar) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 40, 220));
+        p.drawRoundedRect(QRectF(1, h * 0.25, w - 2, h * 0.5), h * 0.25, h * 0.25);
+        p.save();
+        p.translate(w / 2 - h * 0.25, h * 0.25);
+        compassDesign(p, h * 0.5, h * 0.5, kind == CompassKind::toolbarNeedle ? CompassKind::compact : CompassKind::radar);
+        p.restore();
+        return;
+    }
+    const QPointF c(w / 2, h / 2);
+    const double r = std::min(w, h) * 0.46;
+    p.setPen(QPen(ring, std::max(1.0, r / 12)));
+    p.setBrush(kind == CompassKind::radar ? QColor(20, 60, 30, 230) : face);
+    p.drawEllipse(c, r, r);
+    if (kind == CompassKind::radar) {
+        p.setPen(QPen(QColor(90, 220, 110), std::max(1.0, r / 20)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r * 0.5, r * 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 220, 110, 150));
+        p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 60 * 16, 60 * 16);
+        return;
+    }
+    // Ticks every 30 degrees, longer at the four points.
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6, inner = k % 3 ? 0.8 : 0.68;
+        p.setPen(QPen(ring, std::max(0.8, r / (k % 3 ? 24 : 14))));
+        p.drawLine(QPointF(c.x() + r * inner * std::sin(a), c.y() - r * inner * std::cos(a)),
+                   QPointF(c.x() + r * 0.95 * std::sin(a), c.y() - r * 0.95 * std::cos(a)));
+    }
+    if (kind == CompassKind::dial) {
+        // A turned disc with its north mark, no needle.
+        p.save();
+        p.translate(c);
+        p.rotate(-35);
+        p.setPen(Qt::NoPen);
+        p.setBrush(north);
+        p.drawPolygon(QPolygonF() << QPointF(0, -r * 0.95) << QPointF(r * 0.18, -r * 0.6) << QPointF(-r * 0.18, -r * 0.6));
+        p.restore();
+        p.setBrush(ring);
+        p.drawEllipse(c, r * 0.1, r * 0.1);
+        return;
+    }
+    const double len = kind == CompassKind::compact ? 0.8 : 0.62, half = r * 0.14;
+    p.setPen(Qt::NoPen);
+    p.setBrush(north);
+    p.drawPolygon(QPolygonF() << QPointF(c.x(), c.y() - r * len) << QPointF(c.x() + half, c.y()) << QPointF(c.x() - half, c.y()));
+    p.setBrush(QColor(120, 120, 125));
+    p.drawPolygon(QPolygonF() << QPointF(c.x(), c.y() + r * len) << QPointF(c.x() + half, c.y()) << QPointF(c.x() - half, c.y()));
+}
+
+// The pictures of the viewer settings pages: toolbar designs, orientation designs, the
+// information sign of the panels.
+bool viewerSettingsPictures()
+{
+    bool ok = true;
+    for (int k = 0; k < 8; ++k)
+        ok &= icon(QString("toolbar/BMPS/tbdesigns/controls%1_s.png").arg(k + 1), 300, 33,
+                   [k](QPainter& p, double w, double h) { toolbarDesign(p, w, h, k); });
+    struct Design {
+        const char* name;
+        int size;
+        CompassKind kind;
+    };
+    const Design designs[] = {
+        {"compass60", 60, CompassKind::needle},        {"compass96", 96, CompassKind::needle},
+        {"compass48", 48, CompassKind::needle},        {"compact32", 32, CompassKind::compact},
+        {"compassDial60", 60, CompassKind::dial},      {"compassDial96", 96, CompassKind::dial},
+        {"compassDial48", 48, CompassKind::dial},      {"radar60", 60, CompassKind::radar},
+        {"radar96", 96, CompassKind::radar},           {"radar48", 48, CompassKind::radar},
+        {"compassToolbar", 50, CompassKind::toolbarNeedle}, {"radarToolbar", 50, CompassKind::toolbarRadar},
+    };
+    for (const Design& d : designs) {
+        const CompassKind kind = d.kind;
+        ok &= icon(QString("compass/BMPS/compassDesigns/%1.png").arg(QLatin1String(d.name)), d.size, d.size,
+                   [kind](QPainter& p, double w, double h) { compassDesign(p, w, h, kind); });
+    }
+    ok &= icon("icons/BMPS/hidpi/info_24.png", 24, 24,
+               [](QPainter& p, double w, double h) { infoIcon(p, w, h, QColor(40, 110, 230), QColor(255, 255, 255)); });
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1034,6 +1192,7 @@ int main(int argc, char** argv)
     ok &= windowPictures();
     ok &= startPictures();
     ok &= treeBranchPictures();
+    ok &= viewerSettingsPictures();
 
     ok &= writeList();
     return ok ? 0 : 1;

@@ -1997,4 +1997,867 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>Drag the marker lines to change the blend zone. This hides duplicates, for example from passing cars or walking people.</translation>
     </message>
 </context>
+<context>
+    <name>interactivesettingswidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Größe und Qualität</source>
+        <translation>Size and Quality</translation>
+    </message>
+    <message>
+        <source>Sichtfeld</source>
+        <translation>Field of View</translation>
+    </message>
+    <message>
+        <source>Bedienelemente</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Info-Box</source>
+        <translation>Info Box</translation>
+    </message>
+    <message>
+        <source>Auto-Play</source>
+        <translation>Auto-Play</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Kontextmenü</source>
+        <translation>Context Menu</translation>
+    </message>
+    <message>
+        <source>Tour-Galerie</source>
+        <translation>Tour Gallery</translation>
+    </message>
+    <message>
+        <source>Kompass/Radar</source>
+        <translation>Compass/Radar</translation>
+    </message>
+    <message>
+        <source>Karte</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Floor Plan</translation>
+    </message>
+    <message>
+        <source>VR-Modus (beta)</source>
+        <translation>VR Mode (beta)</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Textfarbe:</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>Farbe des Textes</source>
+        <translation>Colour of the text</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe:</source>
+        <translation>Shadow colour:</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe unter Text</source>
+        <translation>Shadow colour beneath the text</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe außerhalb des sichtbaren Panoramas</source>
+        <translation>Background colour outside the visible panorama</translation>
+    </message>
+    <message>
+        <source>Eigenes Logo</source>
+        <translation>Custom Logo</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Kurzbeschreibung für Galerie</source>
+        <translation>Short Description for the Gallery</translation>
+    </message>
+    <message>
+        <source>Erweitert</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Endung Parameterdateien:</source>
+        <translation>Parameter file extension:</translation>
+    </message>
+    <message>
+        <source>Sollte der Webserver *.json-Dateien nicht akzeptieren, kann die Dateiendung der Parameterdateien auf *.js geändert werden.</source>
+        <translation>If the web server does not accept *.json files, the extension of the parameter files can be changed to *.js.</translation>
+    </message>
+    <message>
+        <source>*.js</source>
+        <translation>*.js</translation>
+    </message>
+    <message>
+        <source>*.json</source>
+        <translation>*.json</translation>
+    </message>
+    <message>
+        <source>WebGL-Warnung zeigen</source>
+        <translation>Show WebGL warning</translation>
+    </message>
+    <message>
+        <source>WebGL-Warnung zeigen, wenn der Browser WebGL für lokale Panoramen blockiert oder nicht unterstützt</source>
+        <translation>Show a WebGL warning when the browser blocks WebGL for local panoramas or does not support it</translation>
+    </message>
+    <message>
+        <source>Hotspots sichtbar</source>
+        <translation>Hotspots visible</translation>
+    </message>
+    <message>
+        <source>Darstellung im Browser</source>
+        <translation>Display in the Browser</translation>
+    </message>
+    <message>
+        <source>An Seitengröße angepasst</source>
+        <translation>Fit to page size</translation>
+    </message>
+    <message>
+        <source>Dynamische Größe. Füllt das Browserfenster vollständig aus.</source>
+        <translation>Dynamic size. Fills the whole browser window.</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Panorama</source>
+        <translation> Panorama</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße:</source>
+        <translation>Output size:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>95%</source>
+        <translation>95%</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>85%</source>
+        <translation>85%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <source>40%</source>
+        <translation>40%</translation>
+    </message>
+    <message>
+        <source>35%</source>
+        <translation>35%</translation>
+    </message>
+    <message>
+        <source>30%</source>
+        <translation>30%</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>15%</source>
+        <translation>15%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>Aktuelle Größe</source>
+        <translation>Current size</translation>
+    </message>
+    <message>
+        <source>Bildqualität/Dateigröße (JPEG):</source>
+        <translation>Image quality/file size (JPEG):</translation>
+    </message>
+    <message>
+        <source>geringe Qualität / kleine Dateien</source>
+        <translation>low quality / small files</translation>
+    </message>
+    <message>
+        <source>normale Qualität (empfohlen)</source>
+        <translation>normal quality (recommended)</translation>
+    </message>
+    <message>
+        <source>hohe Qualität / große Dateien</source>
+        <translation>high quality / large files</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und initiale Blickrichtung</source>
+        <translation>Field of View and Initial View Direction</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Pan (°)</source>
+        <translation>Pan (°)</translation>
+    </message>
+    <message>
+        <source>Horizontaler Schwenk</source>
+        <translation>Horizontal pan</translation>
+    </message>
+    <message>
+        <source>Horizontale Blickrichtung</source>
+        <translation>Horizontal view direction</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Tilt (°)</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Vertikale Blickrichtung</source>
+        <translation>Vertical view direction</translation>
+    </message>
+    <message>
+        <source>HFov (°)</source>
+        <translation>HFov (°)</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld</source>
+        <translation>Horizontal field of view</translation>
+    </message>
+    <message>
+        <source>Minimales Sichtfeld</source>
+        <translation>Minimum field of view</translation>
+    </message>
+    <message>
+        <source>Sichtfeld zu Beginn</source>
+        <translation>Initial field of view</translation>
+    </message>
+    <message>
+        <source>Maximales Sichtfeld</source>
+        <translation>Maximum field of view</translation>
+    </message>
+    <message>
+        <source>In Vorschau einstellen</source>
+        <translation>Set in Preview</translation>
+    </message>
+    <message>
+        <source>Bedienelemente integrieren</source>
+        <translation>Include Controls</translation>
+    </message>
+    <message>
+        <source>Beim Start ausgeblendet</source>
+        <translation>Hidden at start</translation>
+    </message>
+    <message>
+        <source>Design:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>Typ 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Typ 2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>Typ 3</source>
+        <translation>Type 3</translation>
+    </message>
+    <message>
+        <source>Typ 4</source>
+        <translation>Type 4</translation>
+    </message>
+    <message>
+        <source>Typ 5</source>
+        <translation>Type 5</translation>
+    </message>
+    <message>
+        <source>Typ 6</source>
+        <translation>Type 6</translation>
+    </message>
+    <message>
+        <source>Typ 7</source>
+        <translation>Type 7</translation>
+    </message>
+    <message>
+        <source>Typ 8</source>
+        <translation>Type 8</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centred</translation>
+    </message>
+    <message>
+        <source>gesamte Breite</source>
+        <translation>full width</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>&apos;Play&apos;-Schaltfläche anzeigen</source>
+        <translation>Show &apos;Play&apos; button</translation>
+    </message>
+    <message>
+        <source>Vollbild-Schaltfläche anzeigen</source>
+        <translation>Show full screen button</translation>
+    </message>
+    <message>
+        <source>&apos;Information&apos; beim Start einblenden</source>
+        <translation>Show &apos;Information&apos; at start</translation>
+    </message>
+    <message>
+        <source>Richtungspfeile anzeigen</source>
+        <translation>Show direction arrows</translation>
+    </message>
+    <message>
+        <source>Vergrößern/Verkleinern anzeigen</source>
+        <translation>Show zoom in/out</translation>
+    </message>
+    <message>
+        <source>&apos;Audio an/aus&apos;-Schaltfläche anzeigen</source>
+        <translation>Show &apos;Audio on/off&apos; button</translation>
+    </message>
+    <message>
+        <source>&apos;Gyroskop an/aus&apos;-Schaltfläche anzeigen</source>
+        <translation>Show &apos;Gyroscope on/off&apos; button</translation>
+    </message>
+    <message>
+        <source>&apos;Hotspots an/aus&apos;-Schaltfläche anzeigen</source>
+        <translation>Show &apos;Hotspots on/off&apos; button</translation>
+    </message>
+    <message>
+        <source>Hintergrund-Musik/-Geräusche hinzufügen</source>
+        <translation>Add Background Music/Sounds</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Automatisch abspielen</source>
+        <translation>Play automatically</translation>
+    </message>
+    <message>
+        <source>In Endlosschleife abspielen</source>
+        <translation>Play in a loop</translation>
+    </message>
+    <message>
+        <source>Für alle Panoramen einer virtuellen Tour verwenden</source>
+        <translation>Use for all panoramas of a virtual tour</translation>
+    </message>
+    <message>
+        <source>Ist das Panorama Teil einer virtuellen Tour, dann dieses Audio-Element in allen Panoramen der Tour abspielen.</source>
+        <translation>If the panorama is part of a virtual tour, play this audio element in all panoramas of the tour.</translation>
+    </message>
+    <message>
+        <source>Informations-Box</source>
+        <translation>Information Box</translation>
+    </message>
+    <message>
+        <source>&lt;/&gt; HTML</source>
+        <translation>&lt;/&gt; HTML</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Besides plain text, an info box can hold any HTML-formatted content, images included.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ist das Panorama Teil einer virtuellen Tour, dann diese Information in allen Panoramen der Tour einblenden.</source>
+        <translation>If the panorama is part of a virtual tour, show this information in all panoramas of the tour.</translation>
+    </message>
+    <message>
+        <source>Auto-Play aktivieren</source>
+        <translation>Enable auto-play</translation>
+    </message>
+    <message>
+        <source>Neustart nach Nutzeraktion:</source>
+        <translation>Restart after user action:</translation>
+    </message>
+    <message>
+        <source>sek</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Auto-Pan-Rate (°/sek):</source>
+        <translation>Auto-pan rate (°/s):</translation>
+    </message>
+    <message>
+        <source>Auto-Tilt-Rate (°/sek):</source>
+        <translation>Auto-tilt rate (°/s):</translation>
+    </message>
+    <message>
+        <source>Auto-Zoom-Rate (/sek):</source>
+        <translation>Auto-zoom rate (/s):</translation>
+    </message>
+    <message>
+        <source>LittlePlanet-Intro</source>
+        <translation>LittlePlanet intro</translation>
+    </message>
+    <message>
+        <source>Maus-Steuerung:</source>
+        <translation>Mouse navigation:</translation>
+    </message>
+    <message>
+        <source>Kamera bewegen</source>
+        <translation>Move camera</translation>
+    </message>
+    <message>
+        <source>Bild ziehen</source>
+        <translation>Drag image</translation>
+    </message>
+    <message>
+        <source>Touch-Steuerung:</source>
+        <translation>Touch navigation:</translation>
+    </message>
+    <message>
+        <source>Zoomen per Mausrad:</source>
+        <translation>Zoom with mouse wheel:</translation>
+    </message>
+    <message>
+        <source>Auf Cursor-Position zoomen</source>
+        <translation>Zoom to cursor position</translation>
+    </message>
+    <message>
+        <source>Auf Bildmitte zoomen</source>
+        <translation>Zoom to image centre</translation>
+    </message>
+    <message>
+        <source>Gyroskop-Steuerung hinzufügen</source>
+        <translation>Add gyroscope navigation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Auf Geräten mit Bewegungssensor und kompatiblen Browsern die Steuerung der Ansicht durch Bewegen des Gerätes anbieten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;On devices with a motion sensor and compatible browsers, offer to steer the view by moving the device.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Auf Geräten mit Lagesensor und kompatiblen Browsern die Steuerung der Ansicht durch Bewegen des Gerätes anbieten.</source>
+        <translation>On devices with an orientation sensor and compatible browsers, offer to steer the view by moving the device.</translation>
+    </message>
+    <message>
+        <source>Gyroskop-Steuerung beim Start aktiv</source>
+        <translation>Gyroscope navigation active at start</translation>
+    </message>
+    <message>
+        <source>Kontextmenü hinzufügen</source>
+        <translation>Add Context Menu</translation>
+    </message>
+    <message>
+        <source>Einträge</source>
+        <translation>Entries</translation>
+    </message>
+    <message>
+        <source>&apos;Vollbild&apos;</source>
+        <translation>&apos;Full Screen&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Normale Ansicht&apos; / &apos;LittlePlanet-Ansicht&apos;</source>
+        <translation>&apos;Normal View&apos; / &apos;LittlePlanet View&apos;</translation>
+    </message>
+    <message>
+        <source>Für 360x180°-Panoramen. Ist WebGL verfügbar, dann kann ein Panorama in &apos;LittlePlanet&apos;-Ansicht dargestellt werden.</source>
+        <translation>For 360x180° panoramas. Where WebGL is available, a panorama can be shown in &apos;LittlePlanet&apos; view.</translation>
+    </message>
+    <message>
+        <source>&apos;Gyroskop-Steuerung&apos; an/aus</source>
+        <translation>&apos;Gyroscope Navigation&apos; on/off</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierter Eintrag</source>
+        <translation>Custom Entry</translation>
+    </message>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Caption:</translation>
+    </message>
+    <message>
+        <source>Aktion (JavaScript):</source>
+        <translation>Action (JavaScript):</translation>
+    </message>
+    <message>
+        <source>&apos;Über den Vexora Viewer&apos;</source>
+        <translation>&apos;About the Vexora Viewer&apos;</translation>
+    </message>
+    <message>
+        <source>Galerie hinzufügen</source>
+        <translation>Add Gallery</translation>
+    </message>
+    <message>
+        <source>Schaltflächen für Navigation</source>
+        <translation>Navigation Buttons</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>Am linken und rechten Bildrand</source>
+        <translation>At the left and right image edges</translation>
+    </message>
+    <message>
+        <source>In Bedienelemente integriert</source>
+        <translation>Included in the controls</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Miniaturansichten</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>Oberhalb der Bedienelemente</source>
+        <translation>Above the controls</translation>
+    </message>
+    <message>
+        <source>Unterhalb der Bedienelemente</source>
+        <translation>Below the controls</translation>
+    </message>
+    <message>
+        <source>Beim Start eingeblendet</source>
+        <translation>Shown at start</translation>
+    </message>
+    <message>
+        <source>Standort und Orientierung bearbeiten...</source>
+        <translation>Edit Location and Orientation...</translation>
+    </message>
+    <message>
+        <source>Orientierung ausgeben (keine Daten vorhanden)</source>
+        <translation>Output Orientation (no data available)</translation>
+    </message>
+    <message>
+        <source>Kompass, mittel</source>
+        <translation>Compass, medium</translation>
+    </message>
+    <message>
+        <source>Kompass, groß</source>
+        <translation>Compass, large</translation>
+    </message>
+    <message>
+        <source>Kompass, klein</source>
+        <translation>Compass, small</translation>
+    </message>
+    <message>
+        <source>Kompass, kompakt</source>
+        <translation>Compass, compact</translation>
+    </message>
+    <message>
+        <source>Kompass (drehende Scheibe), mittel</source>
+        <translation>Compass (rotating dial), medium</translation>
+    </message>
+    <message>
+        <source>Kompass (drehende Scheibe), groß</source>
+        <translation>Compass (rotating dial), large</translation>
+    </message>
+    <message>
+        <source>Kompass (drehende Scheibe), klein</source>
+        <translation>Compass (rotating dial), small</translation>
+    </message>
+    <message>
+        <source>Radar, mittel</source>
+        <translation>Radar, medium</translation>
+    </message>
+    <message>
+        <source>Radar, groß</source>
+        <translation>Radar, large</translation>
+    </message>
+    <message>
+        <source>Radar, klein</source>
+        <translation>Radar, small</translation>
+    </message>
+    <message>
+        <source>Kompass in Bedienelemente integriert</source>
+        <translation>Compass included in the controls</translation>
+    </message>
+    <message>
+        <source>Radar in Bedienelemente integriert</source>
+        <translation>Radar included in the controls</translation>
+    </message>
+    <message>
+        <source>In Ecke links-oben</source>
+        <translation>In the top left corner</translation>
+    </message>
+    <message>
+        <source>Am linken Bildrand</source>
+        <translation>At the left image edge</translation>
+    </message>
+    <message>
+        <source>Am rechten Bildrand</source>
+        <translation>At the right image edge</translation>
+    </message>
+    <message>
+        <source>Bei Klick nach Norden ausrichten</source>
+        <translation>Turn to north on click</translation>
+    </message>
+    <message>
+        <source>Standort in Karte anzeigen (keine Daten vorhanden)</source>
+        <translation>Show Location on a Map (no data available)</translation>
+    </message>
+    <message>
+        <source>Karten-Typ:</source>
+        <translation>Map type:</translation>
+    </message>
+    <message>
+        <source>Hybrid (Satellit+Straßenkarte) | Google Maps</source>
+        <translation>Hybrid (satellite+road map) | Google Maps</translation>
+    </message>
+    <message>
+        <source>Satellit | Google Maps</source>
+        <translation>Satellite | Google Maps</translation>
+    </message>
+    <message>
+        <source>Straßenkarte | Google Maps</source>
+        <translation>Road map | Google Maps</translation>
+    </message>
+    <message>
+        <source>Karte | OpenStreetMap</source>
+        <translation>Map | OpenStreetMap</translation>
+    </message>
+    <message>
+        <source>Google Maps API-Key:</source>
+        <translation>Google Maps API key:</translation>
+    </message>
+    <message>
+        <source>Zoom beim Start (0-20):</source>
+        <translation>Zoom at start (0-20):</translation>
+    </message>
+    <message>
+        <source>Karte bei Klick auf ein Ziel ausblenden</source>
+        <translation>Hide the map on a click on a target</translation>
+    </message>
+    <message>
+        <source>Zeige Radar zum aktuellen Panorama, falls Orientierung vorhanden</source>
+        <translation>Show a radar for the current panorama where an orientation exists</translation>
+    </message>
+    <message>
+        <source>Zeige &quot;Zoom&quot;-Bedienelemente</source>
+        <translation>Show &quot;Zoom&quot; controls</translation>
+    </message>
+    <message>
+        <source>Zeige &quot;Karten-Typ&quot;-Bedienelemente</source>
+        <translation>Show &quot;Map type&quot; controls</translation>
+    </message>
+    <message>
+        <source>VR-Modus hinzufügen</source>
+        <translation>Add VR Mode</translation>
+    </message>
+    <message>
+        <source>Gamepad/Controller nutzen, falls vorhanden</source>
+        <translation>Use a gamepad/controller where present</translation>
+    </message>
+    <message>
+        <source>VR-Darstellung:</source>
+        <translation>VR display:</translation>
+    </message>
+    <message>
+        <source>Automatisch | WebXR oder Split-Screen</source>
+        <translation>Automatic | WebXR or split screen</translation>
+    </message>
+    <message>
+        <source>Nur Split-Screen | WebXR nicht verwenden</source>
+        <translation>Split screen only | do not use WebXR</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Einstellungen als Vorgabe speichern</source>
+        <translation>Save the settings as a preset</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Vorgabe löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Steuerung mittels Bewegungssensor ein/aus</source>
+        <translation>Motion sensor navigation on/off</translation>
+    </message>
+    <message>
+        <source>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</source>
+        <translation>First enable gyroscope navigation under &quot;Navigation&quot;</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel ≈ %.2f Megapixel</source>
+        <translation>%dx%d pixels ≈ %.2f megapixels</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar bei einem 2D-Zoom-Bild</source>
+        <translation>not available for a 2D zoom image</translation>
+    </message>
+    <message>
+        <source>Horizontal scrollen (%/sek):</source>
+        <translation>Horizontal scroll (%/s):</translation>
+    </message>
+    <message>
+        <source>Vertikal scrollen (%/sek):</source>
+        <translation>Vertical scroll (%/s):</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Select Colour</translation>
+    </message>
+    <message>
+        <source>Bilddatei einfügen</source>
+        <translation>Insert Image File</translation>
+    </message>
+    <message>
+        <source>Bilddateien (*.jpg *.gif *.png *.webp);;Alle Dateien (*)</source>
+        <translation>Image files (*.jpg *.gif *.png *.webp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Audiodatei einfügen</source>
+        <translation>Insert Audio File</translation>
+    </message>
+    <message>
+        <source>Audiodateien (*.mp3);;Alle Dateien (*)</source>
+        <translation>Audio files (*.mp3);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Orientierung ausgeben</source>
+        <translation>Output Orientation</translation>
+    </message>
+    <message>
+        <source>Standort in Karte anzeigen</source>
+        <translation>Show Location on a Map</translation>
+    </message>
+    <message>
+        <source>Um Google Maps im Viewer zu zeigen, ist eine Authentifizierung bei Google nötig. Dazu benötigen Sie einen API-Schlüssel, den Sie kostenfrei bei Google erhalten können.</source>
+        <translation>To show Google Maps in the viewer, authentication with Google is required. For this you need an API key, which you can get from Google free of charge.</translation>
+    </message>
+    <message>
+        <source>Informationen und Schlüssel können Sie hier erhalten:</source>
+        <translation>Information and keys are available here:</translation>
+    </message>
+    <message>
+        <source>Google Maps API Key</source>
+        <translation>Google Maps API Key</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen ist!</source>
+        <translation>Google Maps can only be shown in the viewer when a Google Maps API key has been entered!</translation>
+    </message>
+</context>
 </TS>

@@ -1997,4 +1997,867 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>Faites glisser les lignes de repère pour modifier la zone de fondu. Cela masque par exemple les doublons dus à des voitures ou des passants en mouvement.</translation>
     </message>
 </context>
+<context>
+    <name>interactivesettingswidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Größe und Qualität</source>
+        <translation>Taille et qualité</translation>
+    </message>
+    <message>
+        <source>Sichtfeld</source>
+        <translation>Champ de vision</translation>
+    </message>
+    <message>
+        <source>Bedienelemente</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Info-Box</source>
+        <translation>Boîte d&apos;infos</translation>
+    </message>
+    <message>
+        <source>Auto-Play</source>
+        <translation>Lecture auto</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Kontextmenü</source>
+        <translation>Menu contextuel</translation>
+    </message>
+    <message>
+        <source>Tour-Galerie</source>
+        <translation>Galerie de visite</translation>
+    </message>
+    <message>
+        <source>Kompass/Radar</source>
+        <translation>Boussole/Radar</translation>
+    </message>
+    <message>
+        <source>Karte</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Grundriss</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>VR-Modus (beta)</source>
+        <translation>Mode VR (bêta)</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Textfarbe:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
+    <message>
+        <source>Farbe des Textes</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe:</source>
+        <translation>Couleur de l&apos;ombre :</translation>
+    </message>
+    <message>
+        <source>Schattenfarbe unter Text</source>
+        <translation>Couleur de l&apos;ombre sous le texte</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe außerhalb des sichtbaren Panoramas</source>
+        <translation>Couleur de fond hors du panorama visible</translation>
+    </message>
+    <message>
+        <source>Eigenes Logo</source>
+        <translation>Logo personnalisé</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Kurzbeschreibung für Galerie</source>
+        <translation>Description courte pour la galerie</translation>
+    </message>
+    <message>
+        <source>Erweitert</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Endung Parameterdateien:</source>
+        <translation>Extension des fichiers de paramètres :</translation>
+    </message>
+    <message>
+        <source>Sollte der Webserver *.json-Dateien nicht akzeptieren, kann die Dateiendung der Parameterdateien auf *.js geändert werden.</source>
+        <translation>Si le serveur web n&apos;accepte pas les fichiers *.json, l&apos;extension des fichiers de paramètres peut être changée en *.js.</translation>
+    </message>
+    <message>
+        <source>*.js</source>
+        <translation>*.js</translation>
+    </message>
+    <message>
+        <source>*.json</source>
+        <translation>*.json</translation>
+    </message>
+    <message>
+        <source>WebGL-Warnung zeigen</source>
+        <translation>Afficher l&apos;avertissement WebGL</translation>
+    </message>
+    <message>
+        <source>WebGL-Warnung zeigen, wenn der Browser WebGL für lokale Panoramen blockiert oder nicht unterstützt</source>
+        <translation>Afficher un avertissement lorsque le navigateur bloque WebGL pour les panoramas locaux ou ne le prend pas en charge</translation>
+    </message>
+    <message>
+        <source>Hotspots sichtbar</source>
+        <translation>Hotspots visibles</translation>
+    </message>
+    <message>
+        <source>Darstellung im Browser</source>
+        <translation>Affichage dans le navigateur</translation>
+    </message>
+    <message>
+        <source>An Seitengröße angepasst</source>
+        <translation>Adapté à la taille de la page</translation>
+    </message>
+    <message>
+        <source>Dynamische Größe. Füllt das Browserfenster vollständig aus.</source>
+        <translation>Taille dynamique. Remplit toute la fenêtre du navigateur.</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Panorama</source>
+        <translation> Panorama</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße:</source>
+        <translation>Taille de sortie :</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>95%</source>
+        <translation>95%</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>85%</source>
+        <translation>85%</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>65%</source>
+        <translation>65%</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>55%</source>
+        <translation>55%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>45%</source>
+        <translation>45%</translation>
+    </message>
+    <message>
+        <source>40%</source>
+        <translation>40%</translation>
+    </message>
+    <message>
+        <source>35%</source>
+        <translation>35%</translation>
+    </message>
+    <message>
+        <source>30%</source>
+        <translation>30%</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>15%</source>
+        <translation>15%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>Aktuelle Größe</source>
+        <translation>Taille actuelle</translation>
+    </message>
+    <message>
+        <source>Bildqualität/Dateigröße (JPEG):</source>
+        <translation>Qualité d&apos;image/taille de fichier (JPEG) :</translation>
+    </message>
+    <message>
+        <source>geringe Qualität / kleine Dateien</source>
+        <translation>qualité faible / petits fichiers</translation>
+    </message>
+    <message>
+        <source>normale Qualität (empfohlen)</source>
+        <translation>qualité normale (recommandée)</translation>
+    </message>
+    <message>
+        <source>hohe Qualität / große Dateien</source>
+        <translation>haute qualité / gros fichiers</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und initiale Blickrichtung</source>
+        <translation>Champ de vision et direction initiale</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Pan (°)</source>
+        <translation>Pan (°)</translation>
+    </message>
+    <message>
+        <source>Horizontaler Schwenk</source>
+        <translation>Panoramique horizontal</translation>
+    </message>
+    <message>
+        <source>Horizontale Blickrichtung</source>
+        <translation>Direction de vue horizontale</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Tilt (°)</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Vertikale Blickrichtung</source>
+        <translation>Direction de vue verticale</translation>
+    </message>
+    <message>
+        <source>HFov (°)</source>
+        <translation>HFov (°)</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld</source>
+        <translation>Champ de vision horizontal</translation>
+    </message>
+    <message>
+        <source>Minimales Sichtfeld</source>
+        <translation>Champ de vision minimal</translation>
+    </message>
+    <message>
+        <source>Sichtfeld zu Beginn</source>
+        <translation>Champ de vision initial</translation>
+    </message>
+    <message>
+        <source>Maximales Sichtfeld</source>
+        <translation>Champ de vision maximal</translation>
+    </message>
+    <message>
+        <source>In Vorschau einstellen</source>
+        <translation>Régler dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Bedienelemente integrieren</source>
+        <translation>Intégrer les commandes</translation>
+    </message>
+    <message>
+        <source>Beim Start ausgeblendet</source>
+        <translation>Masquées au démarrage</translation>
+    </message>
+    <message>
+        <source>Design:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Typ 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Typ 2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>Typ 3</source>
+        <translation>Type 3</translation>
+    </message>
+    <message>
+        <source>Typ 4</source>
+        <translation>Type 4</translation>
+    </message>
+    <message>
+        <source>Typ 5</source>
+        <translation>Type 5</translation>
+    </message>
+    <message>
+        <source>Typ 6</source>
+        <translation>Type 6</translation>
+    </message>
+    <message>
+        <source>Typ 7</source>
+        <translation>Type 7</translation>
+    </message>
+    <message>
+        <source>Typ 8</source>
+        <translation>Type 8</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>zentriert</source>
+        <translation>centrée</translation>
+    </message>
+    <message>
+        <source>gesamte Breite</source>
+        <translation>toute la largeur</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>Schaltflächen</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>&apos;Play&apos;-Schaltfläche anzeigen</source>
+        <translation>Afficher le bouton &apos;Lecture&apos;</translation>
+    </message>
+    <message>
+        <source>Vollbild-Schaltfläche anzeigen</source>
+        <translation>Afficher le bouton plein écran</translation>
+    </message>
+    <message>
+        <source>&apos;Information&apos; beim Start einblenden</source>
+        <translation>Afficher &apos;Information&apos; au démarrage</translation>
+    </message>
+    <message>
+        <source>Richtungspfeile anzeigen</source>
+        <translation>Afficher les flèches de direction</translation>
+    </message>
+    <message>
+        <source>Vergrößern/Verkleinern anzeigen</source>
+        <translation>Afficher zoom avant/arrière</translation>
+    </message>
+    <message>
+        <source>&apos;Audio an/aus&apos;-Schaltfläche anzeigen</source>
+        <translation>Afficher le bouton &apos;Audio activé/désactivé&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Gyroskop an/aus&apos;-Schaltfläche anzeigen</source>
+        <translation>Afficher le bouton &apos;Gyroscope activé/désactivé&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Hotspots an/aus&apos;-Schaltfläche anzeigen</source>
+        <translation>Afficher le bouton &apos;Hotspots activés/désactivés&apos;</translation>
+    </message>
+    <message>
+        <source>Hintergrund-Musik/-Geräusche hinzufügen</source>
+        <translation>Ajouter une musique/des sons de fond</translation>
+    </message>
+    <message>
+        <source>Datei:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Automatisch abspielen</source>
+        <translation>Lire automatiquement</translation>
+    </message>
+    <message>
+        <source>In Endlosschleife abspielen</source>
+        <translation>Lire en boucle</translation>
+    </message>
+    <message>
+        <source>Für alle Panoramen einer virtuellen Tour verwenden</source>
+        <translation>Utiliser pour tous les panoramas d&apos;une visite virtuelle</translation>
+    </message>
+    <message>
+        <source>Ist das Panorama Teil einer virtuellen Tour, dann dieses Audio-Element in allen Panoramen der Tour abspielen.</source>
+        <translation>Si le panorama fait partie d&apos;une visite virtuelle, lire cet élément audio dans tous les panoramas de la visite.</translation>
+    </message>
+    <message>
+        <source>Informations-Box</source>
+        <translation>Boîte d&apos;informations</translation>
+    </message>
+    <message>
+        <source>&lt;/&gt; HTML</source>
+        <translation>&lt;/&gt; HTML</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Outre du texte brut, une boîte d&apos;infos peut contenir tout contenu au format HTML, images comprises.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ist das Panorama Teil einer virtuellen Tour, dann diese Information in allen Panoramen der Tour einblenden.</source>
+        <translation>Si le panorama fait partie d&apos;une visite virtuelle, afficher cette information dans tous les panoramas de la visite.</translation>
+    </message>
+    <message>
+        <source>Auto-Play aktivieren</source>
+        <translation>Activer la lecture auto</translation>
+    </message>
+    <message>
+        <source>Neustart nach Nutzeraktion:</source>
+        <translation>Reprise après action de l&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>sek</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Auto-Pan-Rate (°/sek):</source>
+        <translation>Vitesse de panoramique auto (°/s) :</translation>
+    </message>
+    <message>
+        <source>Auto-Tilt-Rate (°/sek):</source>
+        <translation>Vitesse d&apos;inclinaison auto (°/s) :</translation>
+    </message>
+    <message>
+        <source>Auto-Zoom-Rate (/sek):</source>
+        <translation>Vitesse de zoom auto (/s) :</translation>
+    </message>
+    <message>
+        <source>LittlePlanet-Intro</source>
+        <translation>Intro LittlePlanet</translation>
+    </message>
+    <message>
+        <source>Maus-Steuerung:</source>
+        <translation>Navigation à la souris :</translation>
+    </message>
+    <message>
+        <source>Kamera bewegen</source>
+        <translation>Déplacer la caméra</translation>
+    </message>
+    <message>
+        <source>Bild ziehen</source>
+        <translation>Faire glisser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Touch-Steuerung:</source>
+        <translation>Navigation tactile :</translation>
+    </message>
+    <message>
+        <source>Zoomen per Mausrad:</source>
+        <translation>Zoom à la molette :</translation>
+    </message>
+    <message>
+        <source>Auf Cursor-Position zoomen</source>
+        <translation>Zoomer sur la position du curseur</translation>
+    </message>
+    <message>
+        <source>Auf Bildmitte zoomen</source>
+        <translation>Zoomer sur le centre de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Gyroskop-Steuerung hinzufügen</source>
+        <translation>Ajouter la navigation par gyroscope</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Auf Geräten mit Bewegungssensor und kompatiblen Browsern die Steuerung der Ansicht durch Bewegen des Gerätes anbieten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sur les appareils dotés d&apos;un capteur de mouvement et avec un navigateur compatible, proposer de diriger la vue en déplaçant l&apos;appareil.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Auf Geräten mit Lagesensor und kompatiblen Browsern die Steuerung der Ansicht durch Bewegen des Gerätes anbieten.</source>
+        <translation>Sur les appareils dotés d&apos;un capteur d&apos;orientation et avec un navigateur compatible, proposer de diriger la vue en déplaçant l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Gyroskop-Steuerung beim Start aktiv</source>
+        <translation>Navigation par gyroscope active au démarrage</translation>
+    </message>
+    <message>
+        <source>Kontextmenü hinzufügen</source>
+        <translation>Ajouter un menu contextuel</translation>
+    </message>
+    <message>
+        <source>Einträge</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>&apos;Vollbild&apos;</source>
+        <translation>&apos;Plein écran&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Normale Ansicht&apos; / &apos;LittlePlanet-Ansicht&apos;</source>
+        <translation>&apos;Vue normale&apos; / &apos;Vue LittlePlanet&apos;</translation>
+    </message>
+    <message>
+        <source>Für 360x180°-Panoramen. Ist WebGL verfügbar, dann kann ein Panorama in &apos;LittlePlanet&apos;-Ansicht dargestellt werden.</source>
+        <translation>Pour les panoramas 360x180°. Si WebGL est disponible, un panorama peut être affiché en vue &apos;LittlePlanet&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;Gyroskop-Steuerung&apos; an/aus</source>
+        <translation>&apos;Navigation par gyroscope&apos; activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierter Eintrag</source>
+        <translation>Entrée personnalisée</translation>
+    </message>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Libellé :</translation>
+    </message>
+    <message>
+        <source>Aktion (JavaScript):</source>
+        <translation>Action (JavaScript) :</translation>
+    </message>
+    <message>
+        <source>&apos;Über den Vexora Viewer&apos;</source>
+        <translation>&apos;À propos du visualiseur Vexora&apos;</translation>
+    </message>
+    <message>
+        <source>Galerie hinzufügen</source>
+        <translation>Ajouter une galerie</translation>
+    </message>
+    <message>
+        <source>Schaltflächen für Navigation</source>
+        <translation>Boutons de navigation</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>Am linken und rechten Bildrand</source>
+        <translation>Aux bords gauche et droit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>In Bedienelemente integriert</source>
+        <translation>Intégrés aux commandes</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Miniaturansichten</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>Oberhalb der Bedienelemente</source>
+        <translation>Au-dessus des commandes</translation>
+    </message>
+    <message>
+        <source>Unterhalb der Bedienelemente</source>
+        <translation>Au-dessous des commandes</translation>
+    </message>
+    <message>
+        <source>Beim Start eingeblendet</source>
+        <translation>Affichée au démarrage</translation>
+    </message>
+    <message>
+        <source>Standort und Orientierung bearbeiten...</source>
+        <translation>Modifier l&apos;emplacement et l&apos;orientation...</translation>
+    </message>
+    <message>
+        <source>Orientierung ausgeben (keine Daten vorhanden)</source>
+        <translation>Exporter l&apos;orientation (aucune donnée disponible)</translation>
+    </message>
+    <message>
+        <source>Kompass, mittel</source>
+        <translation>Boussole, moyenne</translation>
+    </message>
+    <message>
+        <source>Kompass, groß</source>
+        <translation>Boussole, grande</translation>
+    </message>
+    <message>
+        <source>Kompass, klein</source>
+        <translation>Boussole, petite</translation>
+    </message>
+    <message>
+        <source>Kompass, kompakt</source>
+        <translation>Boussole, compacte</translation>
+    </message>
+    <message>
+        <source>Kompass (drehende Scheibe), mittel</source>
+        <translation>Boussole (disque tournant), moyenne</translation>
+    </message>
+    <message>
+        <source>Kompass (drehende Scheibe), groß</source>
+        <translation>Boussole (disque tournant), grande</translation>
+    </message>
+    <message>
+        <source>Kompass (drehende Scheibe), klein</source>
+        <translation>Boussole (disque tournant), petite</translation>
+    </message>
+    <message>
+        <source>Radar, mittel</source>
+        <translation>Radar, moyen</translation>
+    </message>
+    <message>
+        <source>Radar, groß</source>
+        <translation>Radar, grand</translation>
+    </message>
+    <message>
+        <source>Radar, klein</source>
+        <translation>Radar, petit</translation>
+    </message>
+    <message>
+        <source>Kompass in Bedienelemente integriert</source>
+        <translation>Boussole intégrée aux commandes</translation>
+    </message>
+    <message>
+        <source>Radar in Bedienelemente integriert</source>
+        <translation>Radar intégré aux commandes</translation>
+    </message>
+    <message>
+        <source>In Ecke links-oben</source>
+        <translation>Dans le coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>Am linken Bildrand</source>
+        <translation>Au bord gauche de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Am rechten Bildrand</source>
+        <translation>Au bord droit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bei Klick nach Norden ausrichten</source>
+        <translation>Orienter au nord au clic</translation>
+    </message>
+    <message>
+        <source>Standort in Karte anzeigen (keine Daten vorhanden)</source>
+        <translation>Afficher l&apos;emplacement sur une carte (aucune donnée disponible)</translation>
+    </message>
+    <message>
+        <source>Karten-Typ:</source>
+        <translation>Type de carte :</translation>
+    </message>
+    <message>
+        <source>Hybrid (Satellit+Straßenkarte) | Google Maps</source>
+        <translation>Hybride (satellite+plan) | Google Maps</translation>
+    </message>
+    <message>
+        <source>Satellit | Google Maps</source>
+        <translation>Satellite | Google Maps</translation>
+    </message>
+    <message>
+        <source>Straßenkarte | Google Maps</source>
+        <translation>Plan | Google Maps</translation>
+    </message>
+    <message>
+        <source>Karte | OpenStreetMap</source>
+        <translation>Carte | OpenStreetMap</translation>
+    </message>
+    <message>
+        <source>Google Maps API-Key:</source>
+        <translation>Clé API Google Maps :</translation>
+    </message>
+    <message>
+        <source>Zoom beim Start (0-20):</source>
+        <translation>Zoom au démarrage (0-20) :</translation>
+    </message>
+    <message>
+        <source>Karte bei Klick auf ein Ziel ausblenden</source>
+        <translation>Masquer la carte au clic sur une cible</translation>
+    </message>
+    <message>
+        <source>Zeige Radar zum aktuellen Panorama, falls Orientierung vorhanden</source>
+        <translation>Afficher un radar pour le panorama actuel si une orientation existe</translation>
+    </message>
+    <message>
+        <source>Zeige &quot;Zoom&quot;-Bedienelemente</source>
+        <translation>Afficher les commandes de &quot;zoom&quot;</translation>
+    </message>
+    <message>
+        <source>Zeige &quot;Karten-Typ&quot;-Bedienelemente</source>
+        <translation>Afficher les commandes de &quot;type de carte&quot;</translation>
+    </message>
+    <message>
+        <source>VR-Modus hinzufügen</source>
+        <translation>Ajouter le mode VR</translation>
+    </message>
+    <message>
+        <source>Gamepad/Controller nutzen, falls vorhanden</source>
+        <translation>Utiliser une manette si présente</translation>
+    </message>
+    <message>
+        <source>VR-Darstellung:</source>
+        <translation>Affichage VR :</translation>
+    </message>
+    <message>
+        <source>Automatisch | WebXR oder Split-Screen</source>
+        <translation>Automatique | WebXR ou écran partagé</translation>
+    </message>
+    <message>
+        <source>Nur Split-Screen | WebXR nicht verwenden</source>
+        <translation>Écran partagé seulement | ne pas utiliser WebXR</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Einstellungen als Vorgabe speichern</source>
+        <translation>Enregistrer les paramètres comme préréglage</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Vorgabe löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Steuerung mittels Bewegungssensor ein/aus</source>
+        <translation>Navigation par capteur de mouvement activée/désactivée</translation>
+    </message>
+    <message>
+        <source>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</source>
+        <translation>Activez d&apos;abord la navigation par gyroscope sous &quot;Navigation&quot;</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel ≈ %.2f Megapixel</source>
+        <translation>%dx%d pixels ≈ %.2f mégapixels</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar bei einem 2D-Zoom-Bild</source>
+        <translation>non disponible pour une image zoom 2D</translation>
+    </message>
+    <message>
+        <source>Horizontal scrollen (%/sek):</source>
+        <translation>Défilement horizontal (%/s) :</translation>
+    </message>
+    <message>
+        <source>Vertikal scrollen (%/sek):</source>
+        <translation>Défilement vertical (%/s) :</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Choix de la couleur</translation>
+    </message>
+    <message>
+        <source>Bilddatei einfügen</source>
+        <translation>Insérer un fichier image</translation>
+    </message>
+    <message>
+        <source>Bilddateien (*.jpg *.gif *.png *.webp);;Alle Dateien (*)</source>
+        <translation>Fichiers image (*.jpg *.gif *.png *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Audiodatei einfügen</source>
+        <translation>Insérer un fichier audio</translation>
+    </message>
+    <message>
+        <source>Audiodateien (*.mp3);;Alle Dateien (*)</source>
+        <translation>Fichiers audio (*.mp3);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Orientierung ausgeben</source>
+        <translation>Exporter l&apos;orientation</translation>
+    </message>
+    <message>
+        <source>Standort in Karte anzeigen</source>
+        <translation>Afficher l&apos;emplacement sur une carte</translation>
+    </message>
+    <message>
+        <source>Um Google Maps im Viewer zu zeigen, ist eine Authentifizierung bei Google nötig. Dazu benötigen Sie einen API-Schlüssel, den Sie kostenfrei bei Google erhalten können.</source>
+        <translation>Pour afficher Google Maps dans le visualiseur, une authentification auprès de Google est nécessaire. Il vous faut pour cela une clé API, que Google fournit gratuitement.</translation>
+    </message>
+    <message>
+        <source>Informationen und Schlüssel können Sie hier erhalten:</source>
+        <translation>Informations et clés disponibles ici :</translation>
+    </message>
+    <message>
+        <source>Google Maps API Key</source>
+        <translation>Clé API Google Maps</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen ist!</source>
+        <translation>Google Maps ne peut être affiché dans le visualiseur que si une clé API Google Maps a été saisie !</translation>
+    </message>
+</context>
 </TS>

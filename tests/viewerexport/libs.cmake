@@ -1,5 +1,5 @@
 # The viewer export tests link the library's objects and also load the built library itself.
-set(extra_libs vx_vexlet_objects ${CMAKE_DL_LIBS})
+set(extra_libs vx_vexlet_objects vx_resources ${CMAKE_DL_LIBS})
 cmake_language(DEFER CALL add_dependencies test_viewerexport vexlet)
 
 # The same tests once more under AddressSanitizer: the blob reader meets hostile project data,
@@ -8,7 +8,8 @@ file(GLOB vx_vexlet_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/viewerexport/
 file(GLOB vx_vexlet_tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
 add_executable(test_viewerexport_address_sanitizer ${vx_vexlet_sources} ${vx_vexlet_tests})
 set_target_properties(test_viewerexport_address_sanitizer PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests" AUTOMOC OFF)
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests" AUTOMOC ON AUTOUIC ON
+  AUTOUIC_SEARCH_PATHS "${CMAKE_SOURCE_DIR}/viewerexport")
 target_include_directories(test_viewerexport_address_sanitizer PRIVATE
   "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
 target_compile_definitions(test_viewerexport_address_sanitizer PRIVATE VX_BIN_DIR="${VX_BIN_DIR}"
@@ -18,7 +19,7 @@ target_compile_options(test_viewerexport_address_sanitizer PRIVATE
 target_link_options(test_viewerexport_address_sanitizer PRIVATE -fsanitize=address,undefined)
 # The shared helpers (paths, numbers, file copies) come from the plain common library.
 target_link_libraries(test_viewerexport_address_sanitizer PRIVATE
-  vx_test_main GTest::gtest vx_common Qt5::Widgets Qt5::Gui Qt5::Core ${CMAKE_DL_LIBS})
+  vx_test_main GTest::gtest vx_common vx_common_widgets vx_resources Qt5::Widgets Qt5::Gui Qt5::Core ${CMAKE_DL_LIBS})
 add_dependencies(test_viewerexport_address_sanitizer vexlet)
 add_test(NAME Vexlet.AddressSanitizer COMMAND test_viewerexport_address_sanitizer)
 set_tests_properties(Vexlet.AddressSanitizer PROPERTIES
