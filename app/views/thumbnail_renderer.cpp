@@ -1,11 +1,11 @@
 #include "app/views/thumbnail_renderer.h"
 
-#include "app/shell/placeholders.h"
 #include "app/views/canvas_geometry.h"
 #include "app/views/display_props.h"
 #include "app/views/line_drawer.h"
 #include "app/views/match_quality.h"
 #include "app/views/renderer_3d.h"
+#include "common/placeholders.h"
 #include "engine/document/editor_colors.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
