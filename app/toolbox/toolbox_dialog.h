@@ -17,10 +17,16 @@ public:
     virtual void tilePrevButtonClicked() {}
 };
 
+namespace cbl {
+class hotSpotv3;
+}
+
 class ToolboxHotspots {
 public:
     virtual ~ToolboxHotspots() = default;
     virtual void delHSButtonClicked() {}
+    // Puts the graphic's file first in the remembered last-used files.
+    static void addLastUsed(cbl::hotSpotv3* hotspot);
 };
 
 // The focal-length panel: its EXIF switch and whether it was opened on the way to a stitch.
