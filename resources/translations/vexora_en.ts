@@ -447,6 +447,10 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
         <translation>Use the mouse to select single images and correct their brightness in the tool window.</translation>
     </message>
+    <message>
+        <source>Bearbeitung des Freiform-Hotspots kann mit einem Doppelklick beendet werden.</source>
+        <translation>A double click finishes editing the free-form hotspot.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -447,6 +447,10 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <source>Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren Helligkeit korrigieren.</source>
         <translation>Avec la souris, vous pouvez sélectionner des images et corriger leur luminosité dans la fenêtre d&apos;outils.</translation>
     </message>
+    <message>
+        <source>Bearbeitung des Freiform-Hotspots kann mit einem Doppelklick beendet werden.</source>
+        <translation>Un double-clic termine la modification du hotspot de forme libre.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

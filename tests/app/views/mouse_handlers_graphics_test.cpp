@@ -31,6 +31,8 @@ protected:
     // the sphere, 20 degrees wide, at pan 270 (window 1300, 200) until onlySphere.
     void layers()
     {
+        for (_LayerImage& l : doc->layerImages->list)
+            delete l.image;
         doc->layerImages->list.clear();
         flat(0.5, 0.5, 0.1, 200, 100);
         flat(0.4, 0.5, 0.05, 100, 200);
@@ -164,6 +166,7 @@ TEST_F(GraphicsHandler, ResizeStopsAtThePanoramaWidth)
     // Landscape: the panorama's width; portrait (w / h = 0.5): as high as the panorama is wide.
     const Case cases[] = {{0, 198, 50, 1.0}, {1, 50, 198, 0.5}};
     for (const Case& c : cases) {
+        layers();
         layer(0).x = c.k == 0 ? 0.5 : 0.9;
         layer(1).x = c.k == 1 ? 0.5 : 0.1;
         const QPoint edge = pixel(at(c.k, c.px, c.py));
