@@ -43,10 +43,12 @@ bool hotspotStage(MDIChildWin* window, const QString& graphic, int x, int y)
     doc->hotspots->addHotspot(outline);
     doc->hotspots->selected = outline;
     const int ox = x + 120, oy = y - 60;
+    // Presses add points, a drag adds one per move; the last moves pull the band along.
     return replayPointer(window, steps({at('d', ox, oy), at('u', ox, oy), at('d', ox + 90, oy + 20),
-                                        at('u', ox + 90, oy + 20), at('d', ox + 60, oy + 110),
-                                        at('u', ox + 60, oy + 110), at('m', ox + 20, oy + 130),
-                                        at('m', ox - 10, oy + 150)}));
+                                        at('m', ox + 110, oy + 40), at('m', ox + 120, oy + 70),
+                                        at('u', ox + 120, oy + 70), at('d', ox + 60, oy + 110),
+                                        at('u', ox + 60, oy + 110), at('m', ox + 20, oy + 120),
+                                        at('m', ox - 10, oy + 100)}));
 }
 
 bool layerStage(MDIChildWin* window, const QString& graphic)

@@ -6,7 +6,8 @@
 class MDIChildWin;
 
 // Mode 6: places the graphic file at window point (x, y), then draws a free-form outline of
-// three points from (x + 120, y - 60) with the rubber band following the pointer.
+// points from (x + 120, y - 60), one drag among them, with the rubber band following the
+// pointer.
 bool hotspotStage(MDIChildWin* window, const QString& graphic, int x, int y);
 // Mode 8: a flat layer of the graphic at the panorama's centre, turned by a corner drag.
 bool layerStage(MDIChildWin* window, const QString& graphic);

@@ -183,7 +183,7 @@ int main(int argc, char** argv)
                     showManagerDemo(window, manager);
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
-                                                              : hotspotStage(child, stageFile, 200, 200);
+                                                              : hotspotStage(child, stageFile, 200, 110);
                     std::printf("%s%s\n", staged ? "" : "stage failed: ", qPrintable(stageStateLine(child)));
                     std::fflush(stdout);
                 }
