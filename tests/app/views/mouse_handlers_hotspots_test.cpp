@@ -42,8 +42,9 @@ protected:
             Saving = nullptr;
             delete Formats;
             Formats = nullptr;
-            ExeDir = savedExe;
         }
+        if (exeChanged)
+            ExeDir = savedExe;
         PanoramaHandlerTest::TearDown();
     }
 
@@ -106,11 +107,11 @@ protected:
     bool formats()
     {
         savedExe = ExeDir;
+        exeChanged = true;
         ExeDir = QStringLiteral(VX_BIN_DIR "/").toStdWString();
         std::string missing;
         ownFormats = !Formats;
         if (!cbl::startup::loadFormatPlugins(missing)) {
-            ExeDir = savedExe;
             ownFormats = false;
             return false;
         }
@@ -128,6 +129,7 @@ protected:
     std::wstring savedLastUsed[4];
     std::wstring savedExe;
     bool ownFormats = false;
+    bool exeChanged = false;
 };
 
 TEST_F(HotspotHandler, ArmedGraphicIsPlacedAtThePressAndRemembered)
