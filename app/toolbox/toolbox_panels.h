@@ -9,6 +9,10 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QTabWidget;
 
+namespace cbl {
+class hotSpotv3;
+}
+
 // A panel whose page the toolbox window creates; setupForm builds the form on
 // it.
 class ToolboxPanel : public ToolboxBase {
@@ -105,6 +109,8 @@ public:
     void onHide() override {}
     void cancelClicked(MDIChildWin*) override {}
     virtual void delHSButtonClicked() {}
+    // Puts the graphic's file first in the remembered last-used files.
+    static void addLastUsed(cbl::hotSpotv3* hotspot);
 };
 
 class ToolboxHorizon : public ToolboxPanel {

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class MDIChildWin;
@@ -18,6 +19,8 @@ class PanoramaBase;
 class DisplayProps;
 class PreviewRenderer;
 class TooltipWindow;
+class hotSpotv3;
+struct _LayerImage;
 
 class BaseMouseHandler {
 public:
@@ -81,8 +84,6 @@ protected:
         using BaseMouseHandler::BaseMouseHandler;                                                  \
     };
 VX_MOUSE_HANDLER(CropMouseHandler)
-VX_MOUSE_HANDLER(HotspotsMouseHandler)
-VX_MOUSE_HANDLER(GraphicsMouseHandler)
 VX_MOUSE_HANDLER(DetailsMouseHandler)
 VX_MOUSE_HANDLER(BlendMouseHandler)
 #undef VX_MOUSE_HANDLER
@@ -162,6 +163,84 @@ public:
 private:
     int selectedImage() const; // -1 unless the editor's current image exists
     bool inImage(int i, int X, int Y) const;
+};
+
+
+// Edit mode 6: places armed hotspots, selects and drags them, turns and scales embedded
+// graphics and draws free-form outlines point by point with a rubber band.
+class HotspotsMouseHandler : public BaseMouseHandler {
+public:
+    static constexpr double kNoFraction = 2147483647.0;
+
+    using BaseMouseHandler::BaseMouseHandler;
+    bool moving = false;
+    int dragAction = 1; // 0 turn, 1 move, 2 scale an embedded graphic
+    double pressFracX = kNoFraction, pressFracY = kNoFraction;
+    double pressSize = 0.0, pressAngle = 0.0;
+    double pressImageX = 0.0, pressImageY = 0.0;
+    int pendingType = -1; // armed by the hotspot panel for the next press
+    std::wstring pendingFile;
+    int pendingFlag = 0;
+    // The rubber band's free end, fractions of the document size.
+    double lastPointerX = kNoFraction, lastPointerY = kNoFraction;
+
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonDblClick(int x, int y, _trect& redraw) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+    void Deactivate(_trect& redraw) override;
+    void MouseLeave(_trect& redraw) override;
+
+private:
+    void place(int X, int Y);
+    void select(int X, int Y, _trect& redraw);
+    void drawingMove(int X, int Y, _trect& redraw, int keys);
+    void hover(int X, int Y, _trect& redraw);
+    void drag(int X, int Y, _trect& redraw);
+    void hoverCursor(hotSpotv3* h, double gx, double gy, int x, int y);
+    void endDrawing(hotSpotv3* h);
+    hotSpotv3* hitTest(int X, int Y, double& gx, double& gy) const;
+    hotSpotv3* current() const;
+    _trect box(hotSpotv3* h) const;
+    _trect polygonBox(hotSpotv3* h) const;
+    _trect toWindow(_trect r) const;
+    struct BandSegment {
+        int x0 = -1, y0 = -1, x1 = -1, y1 = -1; // window pixels; -1 for none
+    };
+    // Sets the canvas's rubber band and repaints only it, in XOR.
+    void showBand(const BandSegment& first, const BandSegment& second) const;
+    // From a point in fractions of the document to a window point; none without the point.
+    BandSegment bandPoint(double fx, double fy, int toX, int toY) const;
+    double scale() const; // window pixels per panorama pixel
+};
+
+// Edit mode 8: selects, moves, turns and resizes the layer images; the right button drags
+// the view.
+class GraphicsMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    int dragAction = 1; // 0 turn, 1 move, 2 resize
+    double pressPan = -1.0, pressTilt = 0.0; // radians, tilt upward; pan -1 without a direction
+    double pressRoll = 0.0;
+    double pressFov = 0.0;
+    double pressImageX = 0.0, pressImageY = 0.0;
+
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+    // The cursor over an edge of layer k at its picture point (gx, gy).
+    int edgeCursor(int k, double gx, double gy) const;
+
+private:
+    void hover(int x, int y, _trect& redraw);
+    void drag(int x, int y, _trect& redraw);
+    bool direction(int x, int y, double& pan, double& tilt) const;
+    int zoneCursor(int k, double gx, double gy, bool pressed);
+    void turn3D(_LayerImage& layer, int x, int y) const;
+    void move3D(_LayerImage& layer, double pan, double tilt) const;
 };
 
 } // namespace cbl

@@ -471,6 +471,10 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <source>Belichtungs-Korrektur</source>
         <translation>Exposure correction</translation>
     </message>
+    <message>
+        <source>Bearbeitung des Freiform-Hotspots kann mit einem Doppelklick beendet werden.</source>
+        <translation>A double click finishes editing the free-form hotspot.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -471,6 +471,10 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <source>Belichtungs-Korrektur</source>
         <translation>Correction de l&apos;exposition</translation>
     </message>
+    <message>
+        <source>Bearbeitung des Freiform-Hotspots kann mit einem Doppelklick beendet werden.</source>
+        <translation>Un double-clic termine la modification du hotspot de forme libre.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -19,6 +19,7 @@
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
+//   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -38,6 +39,7 @@
 #include "help_panel_demo.h"
 #include "line_samples.h"
 #include "manager_demo.h"
+#include "hotspot_stage.h"
 #include "pointer_replay.h"
 #include "tree_page.h"
 
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
 {
     bool singleRow = false, lines = false, geometry = false, cylindrical = false, cloud = false;
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
+    std::string stageKind;
+    QString stageFile;
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
     const char* manager = nullptr;
     QString pointerScript;
@@ -119,7 +123,10 @@ int main(int argc, char** argv)
             dialogKind = argv[++i];
         else if (a == "-manager" && i + 1 < argc)
             manager = argv[++i];
-        else if (a == "-pointer" && i + 1 < argc)
+        else if (a == "-stage" && i + 2 < argc) {
+            stageKind = argv[++i];
+            stageFile = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "-pointer" && i + 1 < argc)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
@@ -181,7 +188,7 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs] {
+                                     thumbs, stageKind, stageFile] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
@@ -195,6 +202,12 @@ int main(int argc, char** argv)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
                 if (manager)
                     showManagerDemo(window, manager);
+                if (!stageKind.empty()) {
+                    const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
+                                                              : hotspotStage(child, stageFile, 200, 110);
+                    std::printf("%s%s\n", staged ? "" : "stage failed: ", qPrintable(stageStateLine(child)));
+                    std::fflush(stdout);
+                }
                 if (!pointerScript.isEmpty()) {
                     if (!replayPointer(child, pointerScript))
                         std::fprintf(stderr, "view_demo: the pointer script could not be read\n");
