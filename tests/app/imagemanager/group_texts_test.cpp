@@ -3,6 +3,9 @@
 #include "engine/geometry/exposure_correction.h"
 #include "tests/app/imagemanager/text_documents.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -232,4 +235,20 @@ TEST(GroupTexts, ImagesWithoutBothPicturesTakeNoPart)
     IMTreeItem item(false, nullptr, 0);
     empty.updateGroupItemText(0, &item);
     EXPECT_FALSE(item.data(0, Qt::DisplayRole).isValid());
+}
+
+TEST(GroupTexts, FrenchTranslation)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(VX_BIN_DIR "/vexora_fr.qm"))) << "the build compiles the translations";
+    QCoreApplication::installTranslator(&french);
+    TextDocument d(0);
+    for (int i = 0; i < 5; ++i)
+        d.add(4, 3);
+    const std::vector<std::string> t = groupInfo(d, 0);
+    const std::string html = groupText(d, 0);
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(t[1], "4 x 3 pixels");
+    EXPECT_EQ(t[6], "objectif standard");
+    EXPECT_NE(html.find(row("5 images", "&nbsp;")), std::string::npos) << html;
 }
