@@ -16,6 +16,7 @@
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
+//   -imagetexts S the tree with the real row texts of the sphere views or a single row
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -33,6 +34,7 @@
 #include "line_samples.h"
 #include "manager_demo.h"
 #include "tree_page.h"
+#include "texts_page.h"
 
 #include <QColor>
 #include <QLabel>
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
             return runCanvasPage(argc, argv);
         if (a == "-imagetree")
             return runImageTreePage(argc, argv);
+        if (a == "-imagetexts")
+            return runImageTextsPage(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
