@@ -54,8 +54,19 @@ TEST(MissingPicture, RowReadsDashesForWhatIsGone)
         imtext::updateGroupItemText({project.document, 0, 0, false}, 0, &group);
         EXPECT_NE(display(group, 0).find("0 Bilder"), std::string::npos) << "neither image has both pictures";
 
+        // A picture whose layout names no channels: no depth, and no division by zero.
+        auto* odd = new cbl::InputImage();
+        odd->fullImage = new cbl::PanoImage(20, 10, cbl::tPixelType::pixRGBA8);
+        odd->workImage = new cbl::PanoImage(20, 10, cbl::tPixelType::pixRGBA8);
+        odd->fullImage->channels = 0;
+        cbl::InputImage::take(odd);
+        project.document->images.push_back(odd);
+        imtext::getImageInformation(project.document, 2, texts, info);
+        EXPECT_EQ(texts[1], "20 x 10");
+        EXPECT_EQ(texts[2], "-");
+
         IMTreeItem outside(true, nullptr, 0);
-        imtext::updateImageItemText(context, 2, &outside);
+        imtext::updateImageItemText(context, 3, &outside);
         imtext::updateImageItemText(context, -1, &outside);
         EXPECT_FALSE(outside.data(1, Qt::DisplayRole).isValid());
     }
