@@ -2,12 +2,14 @@
 // The image manager dock of a document window: the project's lens groups and images with their
 // thumbnails and parameters. Stand-in: the form's objects, the fields the document window
 // sets, and a record of what the window asked of it; the tree's contents come with the panel.
+#include "app/imagemanager/im_item_texts.h"
 #include "app/imagemanager/im_tree_widget.h"
 
 #include <QDockWidget>
 #include <QLocale>
 #include <QVector>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,13 @@ public:
     // Keeps the dock's area and its width (left, right) or its contents' height (top,
     // bottom) in the settings, when it is shown in the active document window.
     void storeSize();
+
+    // The row texts of the tree (im_item_texts.h), from this dock's document and columns.
+    int getGroupInformation(cbl::PanoramaBase* document, int group, std::vector<std::string>& texts);
+    void updateGroupItemText(int group, IMTreeItem* item);
+    static void getImageInformation(cbl::PanoramaBase* document, int index, unsigned int,
+                                    std::vector<std::string>& texts, ImgItemInfo& info);
+    void updateImageItemText(int row, IMTreeItem* item);
 
     // What the window asked: one entry per call, for the tests and the panel to come.
     int rearrangeCount = 0;

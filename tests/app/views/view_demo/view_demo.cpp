@@ -20,6 +20,7 @@
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
+//   -imagetexts S the tree with the real row texts of the sphere views or a single row
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -42,6 +43,7 @@
 #include "hotspot_stage.h"
 #include "pointer_replay.h"
 #include "tree_page.h"
+#include "texts_page.h"
 
 #include <QColor>
 #include <QLabel>
@@ -99,6 +101,8 @@ int main(int argc, char** argv)
             return runCanvasPage(argc, argv);
         if (a == "-imagetree")
             return runImageTreePage(argc, argv);
+        if (a == "-imagetexts")
+            return runImageTextsPage(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
