@@ -16,6 +16,7 @@
 //   -manager W the image manager dock (W dock), and the preferences over it (W prefs)
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
 //   -pointer S replay pointer script S on the canvas after the mode (see pointer_replay.h)
+//   -stitch    stitch the single-row document (partial row) before the mode
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -33,6 +34,7 @@
 #include "line_samples.h"
 #include "manager_demo.h"
 #include "pointer_replay.h"
+#include "row_edit_state.h"
 
 #include <QColor>
 #include <QLabel>
@@ -81,6 +83,7 @@ int main(int argc, char** argv)
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0;
     const char* manager = nullptr;
     QString pointerScript;
+    bool stitch = false;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -108,6 +111,8 @@ int main(int argc, char** argv)
             manager = argv[++i];
         else if (a == "-pointer" && i + 1 < argc)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "-stitch")
+            stitch = true;
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -162,7 +167,9 @@ int main(int argc, char** argv)
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
-            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript] {
+            QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript, stitch] {
+                if (stitch)
+                    window.on_actionStitchPartial_triggered();
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
@@ -178,6 +185,7 @@ int main(int argc, char** argv)
                     if (!replayPointer(child, pointerScript))
                         std::fprintf(stderr, "view_demo: the pointer script could not be read\n");
                     std::printf("%s\n", qPrintable(handlerStateLine(child)));
+                    std::printf("%s\n", qPrintable(rowEditStateLine(child)));
                     std::fflush(stdout);
                 }
             });
