@@ -27,6 +27,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "canvas_page.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -168,12 +169,20 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript, stitch] {
-                if (stitch)
+                if (stitch) {
+                    // As confirmed presets, without questions.
+                    child->project->document->options->presetsConfirmed = true;
+                    cbl::host::setUnattended(true);
                     window.on_actionStitchPartial_triggered();
+                    cbl::host::setUnattended(false);
+                }
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
                                                                         : child->View2DTab);
+                // A stitched row enters the mode in its editor too, as the toolbar does.
+                if (mode >= 0 && stitch && child->project->editor)
+                    child->project->editor->enterEditMode(cbl::tPanoEditMode(mode), 0);
                 if (mode >= 0)
                     child->EditMode(mode);
                 child->ZoomFullView();
