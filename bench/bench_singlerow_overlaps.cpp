@@ -1,8 +1,13 @@
 // Single-row overlap figures: the detail alignment of a 400 x 1600 overlap with the default
 // settings (ms, one worker and all), the warp and blend of 9 overlaps of 400 x 800 (ms, 1 and
-// 4 workers, peak memory) and the crop of a 20000 x 4000 panorama (megapixels/s).
+// 4 workers, peak memory), the crop of a 20000 x 4000 panorama (megapixels/s) and the re-blend
+// of one stitched weir overlap that the blend handler runs on release (ms).
 #include "bench/bench_support.h"
 #include "engine/document/global_config.h"
+#include "engine/document/panorama_project.h"
+#include "engine/geometry/image_distortion.h"
+#include "engine/interpolation/byte_luts.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/editing/single_row_image.h"
 #include "engine/imaging/host/pano_interface.h"
@@ -13,7 +18,11 @@
 #include "engine/singlerow/singlerow_tables.h"
 #include "platform/system/private_folder.h"
 
+#include <QImage>
+#include <QString>
+
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -126,6 +135,73 @@ void crop()
     delete image;
 }
 
+PanoImage* loadPicture(const std::string& path)
+{
+    QImage q(QString::fromStdString(path));
+    if (q.isNull())
+        return nullptr;
+    q = q.convertToFormat(QImage::Format_ARGB32);
+    auto* image = new PanoImage(q.width(), q.height(), tPixelType::pixRGBA8);
+    for (int y = 0; y < q.height(); ++y) {
+        std::memcpy(image->rows[y], q.constScanLine(y), size_t(q.width()) * 4);
+        for (int x = 0; x < q.width(); ++x)
+            image->rows[y][4 * x + 3] = 0; // opaque
+    }
+    return image;
+}
+
+// The weir row stitched at full size, then in blend mode: what a release of a moved blend
+// edge costs, the band moved between the runs.
+void weirReblend()
+{
+#ifdef VX_BENCH_DATA
+    const std::string data = VX_BENCH_DATA;
+#else
+    const std::string data;
+#endif
+    PanoramaProject project(L"weir", 1, tPanoramaType(0));
+    auto* doc = dynamic_cast<PanoramaSingleRow*>(project.document);
+    for (int i = 1; i <= 3 && doc; ++i) {
+        PanoImage* picture = loadPicture(data + "/real/weir/weir_" + std::to_string(i) + ".jpg");
+        if (!picture) {
+            std::printf("weir re-blend: the photographs are missing under %s\n", data.c_str());
+            return;
+        }
+        auto* input = new InputImage();
+        input->fullImage = picture;
+        input->workImage = new PanoImage(picture);
+        input->projection.distortion = new VXRegistration::ImageDistortion();
+        InputImage::take(input);
+        doc->images.push_back(input);
+    }
+    _panoconfig& c = doc->options->panoConfig;
+    c.horizonPos = 0.5;
+    c.horizonEnabled = true;
+    c.focalMode = 0;
+    c.focalLength = c.manualFocalLength = 30.0;
+    c.focalTolerance = 30;
+    c.lensKind = 1;
+    project.status.stitchState = 1;
+    if (!doc->Stitch(false, false, nullptr, nullptr, true) || doc->overlaps.empty()) {
+        std::printf("weir re-blend: the row did not stitch\n");
+        return;
+    }
+    project.editor->enterEditMode(editBlend, 0);
+    Overlap& o = *doc->overlaps[0];
+    const int runs = 5;
+    double total = 0, slowest = 0;
+    for (int run = 0; run < runs; ++run) {
+        o.blendZoneStart = (run % 2) * o.width / 8;
+        const auto start = Clock::now();
+        o.manual_overlap_blend();
+        const double ms = msSince(start);
+        total += ms;
+        slowest = std::max(slowest, ms);
+    }
+    std::printf("re-blend of weir overlap 0 (%d x %d, band %d ... %d): %.0f ms mean, %.0f ms slowest of %d\n", o.width,
+                o.height, o.blendZoneStart, o.blendZoneEnd, total / runs, slowest, runs);
+}
+
 } // namespace
 
 int main()
@@ -141,6 +217,10 @@ int main()
     details();
     warpAndBlend();
     crop();
+    ByteLUTs::fill();
+    ThreadPool::pool.start();
+    weirReblend();
+    ThreadPool::pool.stop();
     VXRenderer::DiskStreamImgManager::initialize(L"");
     return 0;
 }

@@ -78,15 +78,55 @@ protected:
     TooltipWindow* overlay() const;
 };
 
-#define VX_MOUSE_HANDLER(Name)                                                                     \
-    class Name : public BaseMouseHandler {                                                         \
-    public:                                                                                        \
-        using BaseMouseHandler::BaseMouseHandler;                                                  \
-    };
-VX_MOUSE_HANDLER(CropMouseHandler)
-VX_MOUSE_HANDLER(DetailsMouseHandler)
-VX_MOUSE_HANDLER(BlendMouseHandler)
-#undef VX_MOUSE_HANDLER
+namespace singlerow {
+class Overlap;
+}
+
+// Edit mode 10: selects detail tiles of the edited overlap and shifts them against each other.
+class DetailsMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    bool dragging = false;
+    bool moved = false;
+    int currentTile = -1;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+};
+
+// Edit mode 11: moves the edges of the edited overlap's blend band; re-blends on release.
+class BlendMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    bool dragStart = false;
+    bool dragEnd = false;
+    bool changed = false;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+
+    // The re-blend of the release; tests count it instead.
+    static void (*reblend)(singlerow::Overlap& overlap);
+
+private:
+    int tolerance() const;
+};
+
+// Edit modes 5 and 9: resizes the crop at its edges and turns it at its corners; a stitched
+// 360 degree row moves its centre line instead of turning.
+class CropMouseHandler : public BaseMouseHandler {
+public:
+    using BaseMouseHandler::BaseMouseHandler;
+    // 0 nothing, 1 top, 2 right, 3 bottom, 4 left, 5 top-left, 6 bottom-left, 7 top-right,
+    // 8 bottom-right corner.
+    int dragMode = 0;
+    void ButtonDown(int x, int y, _trect& redraw, int keys, int button) override;
+    void ButtonUp(int x, int y, _trect& redraw, int keys, int button) override;
+    void MouseMove(int x, int y, _trect& redraw, int keys) override;
+    void Wheel(int, int, _trect&, int, int delta) override { wheelZoom(delta); }
+};
 
 // Edit mode 0: drags the view; the status bar shows pan and tilt under the pointer.
 class ScrollMouseHandler : public BaseMouseHandler {

@@ -4,6 +4,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Mit der Maus können Sie einzelne Kachelpaare anwählen und gegeneinander verschieben. Strg-Taste für Mehrfachselektion.</source>
+        <translation>Use the mouse to select single tile pairs and shift them against each other. Hold Ctrl to select several.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus an den Rändern der Überlappungen, um den Überblendbereich zu ändern.</source>
+        <translation>Drag the edges of the overlaps with the mouse to change the blend area.</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern und ihn an den Ecken drehen.</source>
+        <translation>Drag the edges to resize the area to crop, and its corners to rotate it.</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern bzw. die Mitte verschieben.</source>
+        <translation>Drag the edges to resize the area to crop, or move its centre.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

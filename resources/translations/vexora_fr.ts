@@ -4,6 +4,22 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Mit der Maus können Sie einzelne Kachelpaare anwählen und gegeneinander verschieben. Strg-Taste für Mehrfachselektion.</source>
+        <translation>Avec la souris, vous pouvez sélectionner des paires de tuiles et les décaler l&apos;une par rapport à l&apos;autre. Touche Ctrl pour une sélection multiple.</translation>
+    </message>
+    <message>
+        <source>Ziehen Sie mit der Maus an den Rändern der Überlappungen, um den Überblendbereich zu ändern.</source>
+        <translation>Faites glisser les bords des chevauchements avec la souris pour modifier la zone de fondu.</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern und ihn an den Ecken drehen.</source>
+        <translation>Vous pouvez modifier la taille de la zone à recadrer par ses bords et la faire pivoter par ses coins.</translation>
+    </message>
+    <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern bzw. die Mitte verschieben.</source>
+        <translation>Vous pouvez modifier la taille de la zone à recadrer par ses bords ou en déplacer le centre.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>

@@ -21,6 +21,7 @@
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
+//   -stitch    stitch the single-row document (partial row) before the mode
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -33,6 +34,7 @@
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "engine/singlerow/panorama_editor_helper.h"
 #include "canvas_page.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
@@ -42,6 +44,7 @@
 #include "manager_demo.h"
 #include "hotspot_stage.h"
 #include "pointer_replay.h"
+#include "row_edit_state.h"
 #include "tree_page.h"
 #include "texts_page.h"
 
@@ -94,6 +97,7 @@ int main(int argc, char** argv)
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
     const char* manager = nullptr;
     QString pointerScript;
+    bool stitch = false;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -132,6 +136,8 @@ int main(int argc, char** argv)
             stageFile = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "-pointer" && i + 1 < argc)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "-stitch")
+            stitch = true;
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -192,13 +198,23 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs, stageKind, stageFile] {
+                                     thumbs, stageKind, stageFile, stitch] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
+                if (stitch) {
+                    // As confirmed presets, without questions.
+                    child->project->document->options->presetsConfirmed = true;
+                    cbl::host::setUnattended(true);
+                    window.on_actionStitchPartial_triggered();
+                    cbl::host::setUnattended(false);
+                }
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
                                                                         : child->View2DTab);
+                // A stitched row enters the mode in its editor too, as the toolbar does.
+                if (mode >= 0 && stitch && child->project->editor)
+                    child->project->editor->enterEditMode(cbl::tPanoEditMode(mode), 0);
                 if (mode >= 0)
                     child->EditMode(mode);
                 child->ZoomFullView();
@@ -216,6 +232,7 @@ int main(int argc, char** argv)
                     if (!replayPointer(child, pointerScript))
                         std::fprintf(stderr, "view_demo: the pointer script could not be read\n");
                     std::printf("%s\n", qPrintable(handlerStateLine(child)));
+                    std::printf("%s\n", qPrintable(rowEditStateLine(child)));
                     std::fflush(stdout);
                 }
             });
