@@ -17,6 +17,7 @@
 //   -canvas [DATA] the control-point editor's canvases on two weir photographs
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
+//   -pano FILE a single-row document showing FILE as its finished (imported) panorama
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -75,6 +76,18 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
     return files;
 }
 
+// The loaded image as the document's finished panorama, as an import leaves it after its render.
+void showAsFinishedPanorama(cbl::PanoramaBase* doc)
+{
+    cbl::InputImage* image = doc && !doc->images.empty() ? doc->images.front() : nullptr;
+    if (!image || !image->workImage || !image->workImage->hasPixels())
+        return;
+    delete doc->panoImage;
+    doc->panoImage = new cbl::PanoImage(image->workImage);
+    doc->docWidth = doc->panoImage->width;
+    doc->docHeight = doc->panoImage->height;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,6 +96,7 @@ int main(int argc, char** argv)
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
     const char* manager = nullptr;
+    bool finished = false; // -pano: the one image becomes the document's finished panorama
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -98,6 +112,8 @@ int main(int argc, char** argv)
             thumbs = std::max(32, std::min(512, std::atoi(argv[++i])));
         else if (a == "-cloud")
             cloud = true, files = cloudDemoFiles();
+        else if (a == "-pano" && i + 1 < argc)
+            finished = singleRow = true, files.push_back(QString::fromLocal8Bit(argv[++i]).toStdWString());
         else if (a == "-cyl")
             cylindrical = true;
         else if (a == "-z" && i + 1 < argc)
@@ -169,6 +185,8 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
             }
             cbl::cmdline::showLoadedImages(child);
+            if (finished)
+                showAsFinishedPanorama(child->project->document);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, thumbs] {
