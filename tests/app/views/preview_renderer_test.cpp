@@ -114,19 +114,19 @@ TEST_F(PreviewView, HorizonModeReprojectsTheOnlyImageAndDrawsTheGrid)
     paintImage(image(0), 0x000000FFu);
     cbl::PreviewRenderer r(project.get(), nullptr);
     render(r);
-    // The camera looks along pan 0 at the horizon: the middle of the whole sphere.
-    EXPECT_EQ(at(paint, 180, 90) & 0xFFFFFF, 0x0000FFu);
-    int background = 0;
+    // The camera looks along pan 0 at the horizon: the full section starts at pan 0, so the
+    // image shows split at the left and right edges, between the grid lines.
+    EXPECT_EQ(at(paint, 8, 81) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(at(paint, 351, 81) & 0xFFFFFF, 0x0000FFu);
+    int background = 0, horizon = 0;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x)
+        for (int x = 60; x < 120; ++x)
             background += at(paint, x, y) == marked();
-    EXPECT_GT(background, 60 * 60 / 2) << "outside the image: background between the grid lines";
-    // The horizon line of the grid runs across the background left and right of the image.
-    int gridPixels = 0;
-    for (int y = 86; y <= 94; ++y)
-        for (int x = 0; x < 60; ++x)
-            gridPixels += at(paint, x, y) != marked();
-    EXPECT_GE(gridPixels, 60);
+    EXPECT_GT(background, 60 * 60 / 2) << "away from the image: background between the grid lines";
+    // The grid's horizon runs across the background, in the grid colour mixed over it.
+    for (int x = 60; x < 120; ++x)
+        horizon += at(paint, x, 90) != marked() && at(paint, x, 90) != at(paint, x, 40);
+    EXPECT_GE(horizon, 50);
 }
 
 TEST_F(PreviewView, ImageSelectionDrawsTheThumbnailsIntoTheirRectangles)
