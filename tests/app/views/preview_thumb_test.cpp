@@ -8,10 +8,13 @@
 #include "engine/document/projectfile/project_file.h"
 #include "engine/document/projectfile/project_stream.h"
 #include "engine/imaging/destinations/render_in_byte_array.h"
+#include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/singlerow/overlap.h"
 #include "engine/singlerow/panorama_single_row.h"
+#include "support/real_formats.h"
 #include "support/recording_host.h"
+#include "support/test_data.h"
 #include "support/view_documents.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +192,40 @@ TEST(PreviewThumb, PositionsBeyondHalfAMillionPixelsDoNotWrap)
     EXPECT_EQ(t.at(299, 1), 0x00FF0000u);
 }
 
+// The project file's thumbnail of a document: the writer's own drawing, then through the hook.
+std::pair<std::string, std::string> thumbnailsOf(cbl::PanoramaBase* doc)
+{
+    auto written = [doc] {
+        std::stringstream s;
+        cbl::ProjectWriter w(s);
+        cbl::ProjectFile::embedThumbnail(w, doc);
+        return s.str().size() > 4 ? s.str().substr(4) : std::string();
+    };
+    const auto saved = cbl::ProjectThumbnail::drawHook;
+    cbl::ProjectThumbnail::drawHook = nullptr;
+    const std::string own = written();
+    cbl::installViewHooks();
+    const std::string hooked = written();
+    cbl::ProjectThumbnail::drawHook = saved;
+    return {own, hooked};
+}
+
+// renderThumb's picture of the document at the project file's size, JPEG-encoded as the writer does.
+std::string renderedThumbnail(cbl::PanoramaBase* doc, std::vector<uint32_t>* pixels = nullptr)
+{
+    const auto [tw, th] = cbl::ProjectFile::thumbSize(doc->docWidth, doc->docHeight);
+    Target t(tw, th);
+    t.draw(doc, tw, th);
+    if (pixels)
+        *pixels = t.pixels;
+    int length = 0;
+    unsigned char* jpeg = panoInterface.writeJPG2Mem(reinterpret_cast<unsigned char*>(t.pixels.data()), tw, th, &length);
+    std::string out = jpeg ? std::string(reinterpret_cast<char*>(jpeg), size_t(length)) : std::string();
+    if (jpeg)
+        panoInterface.freeJPGMem(jpeg);
+    return out;
+}
+
 TEST(PreviewThumb, TheProjectFileTakesItsThumbnailThroughTheViewHook)
 {
     vxtest::RecordingHost host;
@@ -198,32 +235,36 @@ TEST(PreviewThumb, TheProjectFileTakesItsThumbnailThroughTheViewHook)
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 100; ++x)
             doc->images[1]->workImage->rows[y][4 * x + 2] = uint8_t(2 * x);
-    auto written = [&] {
-        std::stringstream s;
-        cbl::ProjectWriter w(s);
-        cbl::ProjectFile::embedThumbnail(w, doc);
-        return s.str().substr(4);
-    };
-    const auto saved = cbl::ProjectThumbnail::drawHook;
-    cbl::ProjectThumbnail::drawHook = nullptr;
-    const std::string own = written();
-    cbl::installViewHooks();
-    const std::string hooked = written();
-    cbl::ProjectThumbnail::drawHook = saved;
+    const auto [own, hooked] = thumbnailsOf(doc);
     ASSERT_FALSE(own.empty()) << "the writer's own drawing still gives one";
     ASSERT_FALSE(hooked.empty());
-
     // The hooked thumbnail is renderThumb's picture, encoded the same way.
-    const auto [tw, th] = cbl::ProjectFile::thumbSize(190, 55);
-    Target t(tw, th);
-    t.draw(doc, tw, th);
-    EXPECT_NE(std::set<uint32_t>(t.pixels.begin(), t.pixels.end()).size(), 1u);
-    int length = 0;
-    unsigned char* jpeg = panoInterface.writeJPG2Mem(reinterpret_cast<unsigned char*>(t.pixels.data()), tw,
-                                                          th, &length);
-    ASSERT_NE(jpeg, nullptr);
-    EXPECT_EQ(hooked, std::string(reinterpret_cast<char*>(jpeg), size_t(length)));
-    panoInterface.freeJPGMem(jpeg);
+    std::vector<uint32_t> pixels;
+    EXPECT_EQ(hooked, renderedThumbnail(doc, &pixels));
+    EXPECT_NE(std::set<uint32_t>(pixels.begin(), pixels.end()).size(), 1u);
+}
+
+TEST(PreviewThumb, WeirProjectFileThumbnailComesFromThePreview)
+{
+    VX_REQUIRE_DATA("real/weir/weir_1.jpg");
+    vxtest::RecordingHost host;
+    ::ImageFormats* saved = ::Formats;
+    ::Formats = vxtest::realFormats();
+    cbl::PanoramaProject project(L"weir", 1, 0);
+    std::vector<std::wstring> files = vxtest::dataFiles("real/weir", "weir_%d.jpg", 1, 3);
+    const bool loaded = project.document->loadImages(files, false, nullptr, -1, true);
+    ::Formats = saved;
+    ASSERT_TRUE(loaded);
+    project.status.stitchState = 1;
+    project.document->SizeUpdate();
+    const auto [own, hooked] = thumbnailsOf(project.document);
+    EXPECT_FALSE(own.empty()) << "the writer's own drawing still gives one";
+    std::vector<uint32_t> pixels;
+    EXPECT_EQ(hooked, renderedThumbnail(project.document, &pixels));
+    std::set<uint32_t> colours;
+    for (uint32_t p : pixels)
+        colours.insert(p & 0xFFFFFF);
+    EXPECT_GT(colours.size(), 100u);
 }
 
 } // namespace
