@@ -72,7 +72,7 @@ void ToolboxDialog::SetOverlap(int index, bool scroll, cbl::tToolControl control
     const bool multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(project->document) != nullptr;
     if (multiRow) {
         if (editor->EditOV(index) && scroll && window->renderer)
-            window->renderer->centerView(window->displayProps);
+            window->renderer->centerView(window->displayProps, editor->current);
     } else if (editor->mode != cbl::editGraphics) {
         Progress::Show(0);
         const bool scrollTo = editor->EditOV(index) && scroll;

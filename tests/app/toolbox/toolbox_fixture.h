@@ -93,7 +93,7 @@ struct RecordingMultiRow : cbl::PanoramaMultiRow {
 struct RecordingRenderer : cbl::PreviewRenderer {
     int centred = 0;
     using PreviewRenderer::PreviewRenderer;
-    void centerView(cbl::DisplayProps*) override { ++centred; }
+    void centerView(cbl::DisplayProps*, int) override { ++centred; }
 };
 
 class ToolboxTest : public ::testing::Test {

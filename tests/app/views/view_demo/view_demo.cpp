@@ -22,6 +22,7 @@
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
 //   -stitch    stitch the single-row document (partial row) before the mode
+//   -pano FILE a single-row document showing FILE as its finished (imported) panorama
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -86,6 +87,18 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
     return files;
 }
 
+// The loaded image as the document's finished panorama, as an import leaves it after its render.
+void showAsFinishedPanorama(cbl::PanoramaBase* doc)
+{
+    cbl::InputImage* image = doc && !doc->images.empty() ? doc->images.front() : nullptr;
+    if (!image || !image->workImage || !image->workImage->hasPixels())
+        return;
+    delete doc->panoImage;
+    doc->panoImage = new cbl::PanoImage(image->workImage);
+    doc->docWidth = doc->panoImage->width;
+    doc->docHeight = doc->panoImage->height;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,6 +111,7 @@ int main(int argc, char** argv)
     const char* manager = nullptr;
     QString pointerScript;
     bool stitch = false;
+    bool finished = false; // -pano: the one image becomes the document's finished panorama
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -117,6 +131,8 @@ int main(int argc, char** argv)
             thumbs = std::max(32, std::min(512, std::atoi(argv[++i])));
         else if (a == "-cloud")
             cloud = true, files = cloudDemoFiles();
+        else if (a == "-pano" && i + 1 < argc)
+            finished = singleRow = true, files.push_back(QString::fromLocal8Bit(argv[++i]).toStdWString());
         else if (a == "-cyl")
             cylindrical = true;
         else if (a == "-z" && i + 1 < argc)
@@ -195,6 +211,8 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
             }
             cbl::cmdline::showLoadedImages(child);
+            if (finished)
+                showAsFinishedPanorama(child->project->document);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
