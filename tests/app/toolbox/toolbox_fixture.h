@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -188,9 +189,10 @@ protected:
     {
         auto* image = new cbl::InputImage();
         image->fullImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
-        image->workImage = new cbl::PanoImage(1, 1, cbl::tPixelType::pixRGBA8);
-        image->workImage->width = w;
-        image->workImage->height = h;
+        // Real pixels of the working size: the preview reads every row it is told the image has.
+        image->workImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+        for (int row = 0; row < h; ++row)
+            std::memset(image->workImage->rows[row], 0x80, size_t(w) * 4);
         image->workImage->positionX = x;
         if (!doc->images.empty() && doc->images.back() && doc->images.back()->workImage) {
             const cbl::PanoImage* before = doc->images.back()->workImage;
