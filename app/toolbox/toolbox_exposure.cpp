@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ToolboxExposure", text);
-}
-
 // A stored value as a control position: truncated like a cast, but a value that
 // is not a number or lies beyond the control shows the control's nearest end.
 int position(double value, int lowest, int highest)
@@ -142,12 +137,12 @@ cbl::InputImage* ToolboxExposure::selectedImage(cbl::PanoramaProject* project)
     const int i = project->editor->current;
     if (i < 0)
         return nullptr;
-    const cbl::InputImages* list = &project->document->images;
     if (auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(project->document))
-        list = &multi->connectedImages;
-    else if (project->document->panoramaType == 2)
+        return size_t(i) < multi->connectedImages.size() ? multi->connectedImages[size_t(i)] : nullptr;
+    if (project->document->panoramaType == 2)
         return nullptr;
-    return size_t(i) < list->size() ? (*list)[size_t(i)] : nullptr;
+    const cbl::InputImages& images = project->document->images;
+    return size_t(i) < images.size() ? images[size_t(i)] : nullptr;
 }
 
 cbl::InputImage* ToolboxExposure::currentImage()

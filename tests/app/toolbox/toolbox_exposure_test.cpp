@@ -62,6 +62,7 @@ protected:
         w->project->editor->mode = cbl::editExposure;
         w->project->editor->current = current;
         Toolbox->SetMode(cbl::editExposure, taStitch);
+        Toolbox->FormUpdate();
     }
     // A recording multi-row document of n connected images in the exposure mode.
     RecordingMultiRow* multiRowWindow(int n, int current, MDIChildWin** window = nullptr)
@@ -386,8 +387,9 @@ TEST_F(ExposurePanel, EachControlStoresItsValue)
         EXPECT_EQ(doc->calls, (std::vector<std::string>{"UpdateImgLUTs(" + std::to_string(c.tables) + ")"}));
         EXPECT_TRUE(renderer->invalid);
         EXPECT_EQ(sink.count(1711), events + 1);
-        if (c.box)
+        if (c.box) {
             EXPECT_EQ((ui().*c.box)->prefix(), c.prefix);
+        }
     }
 }
 
