@@ -20,12 +20,14 @@
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
+//   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
+#include "app/toolbox/toolbox_dialog.h"
 #include "app/views/display_props.h"
 #include "app/views/thumbnail_renderer.h"
 #include "engine/document/global_config.h"
@@ -89,7 +91,7 @@ int main(int argc, char** argv)
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     std::string stageKind;
     QString stageFile;
-    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
+    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0, exposureTab = -1;
     const char* manager = nullptr;
     QString pointerScript;
     std::vector<std::wstring> files;
@@ -128,6 +130,8 @@ int main(int argc, char** argv)
             stageFile = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "-pointer" && i + 1 < argc)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "-exposuretab" && i + 1 < argc)
+            exposureTab = std::atoi(argv[++i]);
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -188,7 +192,7 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs, stageKind, stageFile] {
+                                     thumbs, stageKind, stageFile, exposureTab] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (page >= 0 && page <= 2 && child->DisplayModeTab)
@@ -197,6 +201,8 @@ int main(int argc, char** argv)
                                                                         : child->View2DTab);
                 if (mode >= 0)
                     child->EditMode(mode);
+                if (exposureTab >= 0 && Toolbox)
+                    Toolbox->exposureTool->ui.tabWidget->setCurrentIndex(exposureTab);
                 child->ZoomFullView();
                 if (child->displayProps)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
