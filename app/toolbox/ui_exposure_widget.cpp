@@ -208,10 +208,10 @@ void Ui_exposureWidget::setupUi(QWidget* exposureWidget)
     retranslateUi(exposureWidget);
     tabWidget->setCurrentIndex(0);
 
-    QWidget* order[] = {tabWidget,         expCorrCheck,     expCorrAmBar,      expCorrAmBox,   manualOverallEVBar,
-                        manualOverallEVBox, expMatchCheck,   expMatchAmBar,     expMatchAmBox,  expMatchBrightBar,
-                        expMatchBrightBox, exposureNoBandBox, wbGlobalRedBar,   wbGlobalRedBox, wbGlobalBlueBar,
-                        wbGlobalBlueBox,   wbMatchCheck,     wbImgRedBar,       wbImgRedBox,    wbImgBlueBar,
+    QWidget* order[] = {tabWidget,         expCorrCheck,      expCorrAmBar,   expCorrAmBox,    manualOverallEVBar,
+                        manualOverallEVBox, expMatchCheck,     expMatchAmBar,  expMatchAmBox,   expMatchBrightBar,
+                        expMatchBrightBox,  exposureNoBandBox, wbGlobalRedBar, wbGlobalRedBox,  wbGlobalBlueBar,
+                        wbGlobalBlueBox,    wbMatchCheck,      wbImgRedBar,    wbImgRedBox,     wbImgBlueBar,
                         wbImgBlueBox};
     for (size_t k = 1; k < sizeof(order) / sizeof(order[0]); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
