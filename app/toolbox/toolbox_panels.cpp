@@ -73,23 +73,3 @@ void ToolboxAlignMr::setupForm()
     vpYEdit = spinBox(displacementBox, "vpYEdit");
     vpZEdit = spinBox(displacementBox, "vpZEdit");
 }
-
-void ToolboxExposure::setupForm()
-{
-    auto* layout = new QVBoxLayout(widget);
-    tabWidget = new QTabWidget(widget);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    layout->addWidget(tabWidget);
-    auto* exposurePage = new QWidget;
-    new QVBoxLayout(exposurePage);
-    exposureNoBandBox = new QCheckBox(exposurePage);
-    exposureNoBandBox->setObjectName(QStringLiteral("exposureNoBandBox"));
-    exposurePage->layout()->addWidget(exposureNoBandBox);
-    expMatchBrightBox = spinBox(exposurePage, "expMatchBrightBox");
-    auto* balancePage = new QWidget;
-    new QVBoxLayout(balancePage);
-    wbImgRedBox = spinBox(balancePage, "wbImgRedBox");
-    wbImgBlueBox = spinBox(balancePage, "wbImgBlueBox");
-    tabWidget->addTab(exposurePage, QString());
-    tabWidget->addTab(balancePage, QString());
-}

@@ -77,18 +77,7 @@ public:
     void updateStyle() override {}
 };
 
-class ToolboxExposure : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    QTabWidget* tabWidget = nullptr; // page 0 the exposure, page 1 the white balance
-    QCheckBox* exposureNoBandBox = nullptr;
-    QDoubleSpinBox* expMatchBrightBox = nullptr;
-    QDoubleSpinBox* wbImgRedBox = nullptr;
-    QDoubleSpinBox* wbImgBlueBox = nullptr;
-    void setupForm();
-    void onShow() override {}
-};
+#include "app/toolbox/toolbox_exposure.h"
 
 class ToolboxRender : public ToolboxPanel {
     Q_OBJECT

@@ -3019,4 +3019,86 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>ISO &amp;nbsp;</translation>
     </message>
 </context>
+<context>
+    <name>exposureWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur Panorama</source>
+        <translation>Panorama exposure correction</translation>
+    </message>
+    <message>
+        <source>Automatische Korrektur</source>
+        <translation>Automatic correction</translation>
+    </message>
+    <message>
+        <source>Korrekturstärke</source>
+        <translation>Correction strength</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit</source>
+        <translation>Overall brightness</translation>
+    </message>
+    <message>
+        <source>Belichtungsabgleich der Einzelbilder</source>
+        <translation>Exposure matching of the single images</translation>
+    </message>
+    <message>
+        <source>Automatisches Abgleichen</source>
+        <translation>Automatic matching</translation>
+    </message>
+    <message>
+        <source>Bild 1</source>
+        <translation>Image 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Einzelbildes</source>
+        <translation>Brightness of the single image</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Weißabgleich Panorama</source>
+        <translation>Panorama white balance</translation>
+    </message>
+    <message>
+        <source>Rot:</source>
+        <translation>Red:</translation>
+    </message>
+    <message>
+        <source>Blau:</source>
+        <translation>Blue:</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder</source>
+        <translation>White balance of the single images</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Bildrahmen ausblenden</source>
+        <translation>Hide image frame</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: +%.2f EV</source>
+        <translation>Image %d: +%.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: %.2f EV</source>
+        <translation>Image %d: %.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Image %d: R/B %s %s</translation>
+    </message>
+</context>
 </TS>

@@ -3019,4 +3019,86 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>ISO &amp;nbsp;</translation>
     </message>
 </context>
+<context>
+    <name>exposureWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur Panorama</source>
+        <translation>Correction d&apos;exposition du panorama</translation>
+    </message>
+    <message>
+        <source>Automatische Korrektur</source>
+        <translation>Correction automatique</translation>
+    </message>
+    <message>
+        <source>Korrekturstärke</source>
+        <translation>Intensité de la correction</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit</source>
+        <translation>Luminosité globale</translation>
+    </message>
+    <message>
+        <source>Belichtungsabgleich der Einzelbilder</source>
+        <translation>Harmonisation de l&apos;exposition des images</translation>
+    </message>
+    <message>
+        <source>Automatisches Abgleichen</source>
+        <translation>Harmonisation automatique</translation>
+    </message>
+    <message>
+        <source>Bild 1</source>
+        <translation>Image 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Einzelbildes</source>
+        <translation>Luminosité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Weißabgleich Panorama</source>
+        <translation>Balance des blancs du panorama</translation>
+    </message>
+    <message>
+        <source>Rot:</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>Blau:</source>
+        <translation>Bleu :</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder</source>
+        <translation>Balance des blancs des images</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Bildrahmen ausblenden</source>
+        <translation>Masquer le cadre de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: +%.2f EV</source>
+        <translation>Image %d : +%.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: %.2f EV</source>
+        <translation>Image %d : %.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Image %d : R/B %s %s</translation>
+    </message>
+</context>
 </TS>

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -118,6 +120,25 @@ TEST(ToolboxWindow, DestructionDeletesEveryPanel)
         QObject::connect(p, &QObject::destroyed, [&] { ++destroyed; });
     delete t;
     EXPECT_EQ(destroyed, 11);
+}
+
+// The exposure panel's white-balance page lives outside the tab widget while a project without
+// it is shown; it dies exactly once either way.
+TEST(ToolboxWindow, ExposurePanelFreesItsWhiteBalancePageOnceWhereverItIs)
+{
+    for (bool removed : {true, false}) {
+        SCOPED_TRACE(removed);
+        cbl::PanoramaProject project(L"t", 1, removed ? 0 : 2);
+        QPointer<QWidget> page;
+        {
+            ToolboxDialog t;
+            page = t.exposureTool->whiteBalanceTab;
+            ASSERT_FALSE(page.isNull());
+            t.exposureTool->formUpdate(&project);
+            EXPECT_EQ(t.exposureTool->ui.tabWidget->indexOf(page), removed ? -1 : 1);
+        }
+        EXPECT_TRUE(page.isNull());
+    }
 }
 
 TEST(ToolboxWindow, NoPanelHidesEveryPageAndNarrowsTheWindow)

@@ -23,12 +23,14 @@
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
 //   -stitch    stitch the single-row document (partial row) before the mode
 //   -pano FILE a single-row document showing FILE as its finished (imported) panorama
+//   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
+#include "app/toolbox/toolbox_dialog.h"
 #include "app/views/display_props.h"
 #include "app/views/thumbnail_renderer.h"
 #include "engine/document/global_config.h"
@@ -107,7 +109,7 @@ int main(int argc, char** argv)
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     std::string stageKind;
     QString stageFile;
-    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
+    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0, exposureTab = -1;
     const char* manager = nullptr;
     QString pointerScript;
     bool stitch = false;
@@ -154,6 +156,8 @@ int main(int argc, char** argv)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
         else if (a == "-stitch")
             stitch = true;
+        else if (a == "-exposuretab" && i + 1 < argc)
+            exposureTab = std::atoi(argv[++i]);
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -216,7 +220,7 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs, stageKind, stageFile, stitch] {
+                                     thumbs, stageKind, stageFile, stitch, exposureTab] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (stitch) {
@@ -235,6 +239,8 @@ int main(int argc, char** argv)
                     child->project->editor->enterEditMode(cbl::tPanoEditMode(mode), 0);
                 if (mode >= 0)
                     child->EditMode(mode);
+                if (exposureTab >= 0 && Toolbox)
+                    Toolbox->exposureTool->ui.tabWidget->setCurrentIndex(exposureTab);
                 child->ZoomFullView();
                 if (child->displayProps)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
