@@ -48,32 +48,6 @@ ToolboxHotspots::ToolboxHotspots(QWidget* parent) : ToolboxPanel(parent)
     widget = ownPage(parent);
 }
 
-void ToolboxAlign::setupForm()
-{
-    new QVBoxLayout(widget);
-    ovXEdit = spinBox(widget, "ovXEdit");
-    ovYEdit = spinBox(widget, "ovYEdit");
-}
-
-void ToolboxAlignMr::setupForm()
-{
-    auto* layout = new QVBoxLayout(widget);
-    mrYawEdit = spinBox(widget, "mrYawEdit");
-    mrPitchEdit = spinBox(widget, "mrPitchEdit");
-    mrRollEdit = spinBox(widget, "mrRollEdit");
-    displacementBox = new QGroupBox(widget);
-    displacementBox->setObjectName(QStringLiteral("displacementBox"));
-    displacementBox->setCheckable(true);
-    displacementBox->setChecked(false);
-    layout->addWidget(displacementBox);
-    new QVBoxLayout(displacementBox);
-    vpYawEdit = spinBox(displacementBox, "vpYawEdit");
-    vpPitchEdit = spinBox(displacementBox, "vpPitchEdit");
-    vpXEdit = spinBox(displacementBox, "vpXEdit");
-    vpYEdit = spinBox(displacementBox, "vpYEdit");
-    vpZEdit = spinBox(displacementBox, "vpZEdit");
-}
-
 void ToolboxExposure::setupForm()
 {
     auto* layout = new QVBoxLayout(widget);
