@@ -50,32 +50,8 @@ public:
     void cancelClicked(MDIChildWin*) override {}
 };
 
-class ToolboxAlign : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    QDoubleSpinBox* ovXEdit = nullptr;
-    QDoubleSpinBox* ovYEdit = nullptr;
-    void setupForm();
-};
-
-class ToolboxAlignMr : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    bool updating = false;
-    QDoubleSpinBox* mrYawEdit = nullptr;
-    QDoubleSpinBox* mrPitchEdit = nullptr;
-    QDoubleSpinBox* mrRollEdit = nullptr;
-    QGroupBox* displacementBox = nullptr;
-    QDoubleSpinBox* vpYawEdit = nullptr;
-    QDoubleSpinBox* vpPitchEdit = nullptr;
-    QDoubleSpinBox* vpXEdit = nullptr;
-    QDoubleSpinBox* vpYEdit = nullptr;
-    QDoubleSpinBox* vpZEdit = nullptr;
-    void setupForm();
-    void updateStyle() override {}
-};
+#include "app/toolbox/toolbox_align.h"
+#include "app/toolbox/toolbox_align_mr.h"
 
 #include "app/toolbox/toolbox_exposure.h"
 

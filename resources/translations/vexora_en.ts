@@ -3101,4 +3101,129 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>Image %d: R/B %s %s</translation>
     </message>
 </context>
+<context>
+    <name>alignWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Current overlap</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x and y:</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Vertikal:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Image %d and %d:</translation>
+    </message>
+</context>
+<context>
+    <name>alignMrWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild</source>
+        <translation>Current image</translation>
+    </message>
+    <message>
+        <source>Bild x:</source>
+        <translation>Image x:</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Yaw:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Pitch:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roll:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roll:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Erweitert</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;VP-Y:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;VP-Y:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;VP-X:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;VP-X:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;VP-Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;VP-Yaw:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;VP-Z:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;VP-Z:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;VP-Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;VP-Pitch:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur:</source>
+        <translation>Viewpoint correction:</translation>
+    </message>
+    <message>
+        <source>Bild %d:</source>
+        <translation>Image %d:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Yaw:</source>
+        <translation>Yaw:</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>VP-Yaw:</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>VP-Pitch:</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>VP-X:</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>VP-Y:</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>VP-Z:</translation>
+    </message>
+</context>
 </TS>

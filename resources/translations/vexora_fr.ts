@@ -3101,4 +3101,129 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>Image %d : R/B %s %s</translation>
     </message>
 </context>
+<context>
+    <name>alignWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x et y :</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal :</translation>
+    </message>
+    <message>
+        <source>Vertikal:</source>
+        <translation>Vertical :</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Image %d et %d :</translation>
+    </message>
+</context>
+<context>
+    <name>alignMrWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild</source>
+        <translation>Image actuelle</translation>
+    </message>
+    <message>
+        <source>Bild x:</source>
+        <translation>Image x :</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Lacet :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Tangage :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roll:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roulis :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Erweitert</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;VP-Y:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;PV-Y :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;VP-X:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;PV-X :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;VP-Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;PV-Lacet :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;VP-Z:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;PV-Z :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;VP-Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;PV-Tangage :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur:</source>
+        <translation>Correction du point de vue :</translation>
+    </message>
+    <message>
+        <source>Bild %d:</source>
+        <translation>Image %d :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Yaw:</source>
+        <translation>Lacet :</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Tangage :</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>PV-Lacet :</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>PV-Tangage :</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>PV-X :</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>PV-Y :</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>PV-Z :</translation>
+    </message>
+</context>
 </TS>

@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -233,5 +235,18 @@ protected:
     std::wstring savedAppData, savedOwnFiles, savedExe;
     bool savedUnattended = false;
 };
+
+// Returns once every 700 ms timer started before the call has fired: timers fire in the
+// order of their deadlines, and this one's lies later than theirs with the coarse slack.
+inline void waitPastApplyDelay()
+{
+    QEventLoop loop;
+    QTimer marker;
+    marker.setTimerType(Qt::PreciseTimer);
+    marker.setSingleShot(true);
+    QObject::connect(&marker, &QTimer::timeout, &loop, &QEventLoop::quit);
+    marker.start(800);
+    loop.exec();
+}
 
 } // namespace vxtest

@@ -76,7 +76,7 @@ TEST_F(ToolboxOverlap, ControlsGetTheFocusWithTheirTextSelected)
     const QLineEdit* text = mr.vpYawEdit->findChild<QLineEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->selectedText().isEmpty());
-    EXPECT_EQ(text->selectedText(), text->text());
+    EXPECT_EQ(text->selectedText(), mr.vpYawEdit->cleanText()); // the unit stays out
     Toolbox->SetOverlap(0, false, cbl::tcRoll);
     EXPECT_FALSE(mr.displacementBox->isChecked());
     EXPECT_EQ(Toolbox->focusWidget(), mr.mrRollEdit);

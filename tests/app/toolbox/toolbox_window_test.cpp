@@ -2,6 +2,7 @@
 // and the colour swatch.
 #include "tests/app/toolbox/toolbox_fixture.h"
 
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -303,6 +304,18 @@ TEST_F(ToolboxTest, WithoutADocumentShowDisablesNothingAndEscapeKeepsTheWindow)
     EXPECT_TRUE(Toolbox->isVisible());
     Toolbox->on_CancelButton_clicked();
     EXPECT_FALSE(Toolbox->isVisible());
+}
+
+// An orientation edit waits 700 ms; the panel may be gone by then.
+TEST(ToolboxWindow, PendingAlignmentEditsDieWithThePanel)
+{
+    {
+        ToolboxDialog t;
+        t.alignMrTool->mrYawEdit->setValue(5);
+        t.alignMrTool->mrPitchEdit->setValue(-5);
+    }
+    waitPastApplyDelay();
+    SUCCEED();
 }
 
 } // namespace
