@@ -1,45 +1,13 @@
 #include "viewerexport/export_hooks.h"
 
-#include "common/printable_text.h"
-
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
-
-#include <atomic>
-#include <cstdio>
 
 namespace cbl {
 
 namespace {
 
-std::atomic<bool> unattendedMessages{false};
-
-int messageToStderr(MessageKind kind, const QString& title, const QString& text)
-{
-    const QByteArray line = printableText(title + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-    std::fflush(stderr);
-    return kind == MessageKind::question ? QMessageBox::No : QMessageBox::Ok;
-}
-
-int realMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
-{
-    const bool question = kind == MessageKind::question;
-    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, title, text,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-    return box.exec();
-}
-
 void realBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
-
-MessageHook& messageHook()
-{
-    static MessageHook hook = realMessage;
-    return hook;
-}
 
 BrowserHook& browserHook()
 {
@@ -49,25 +17,9 @@ BrowserHook& browserHook()
 
 } // namespace
 
-void setMessageHook(MessageHook hook)
-{
-    messageHook() = hook ? std::move(hook) : MessageHook(realMessage);
-}
-
 void setBrowserHook(BrowserHook hook)
 {
     browserHook() = hook ? std::move(hook) : BrowserHook(realBrowser);
-}
-
-UnattendedMessages::UnattendedMessages(bool on) : previous_(unattendedMessages.exchange(on)) {}
-
-UnattendedMessages::~UnattendedMessages() { unattendedMessages = previous_; }
-
-int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
-{
-    if (unattendedMessages)
-        return messageToStderr(kind, title, text);
-    return messageHook()(kind, parent, title, text);
 }
 
 void openInBrowser(const QUrl& url) { browserHook()(url); }

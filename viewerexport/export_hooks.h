@@ -1,6 +1,8 @@
 #pragma once
-// The export's only ways to the user besides its dialog: message boxes and the browser. Tests
-// replace both to count and answer them without a display.
+// The export's only ways to the user besides its dialog: message boxes (common/widgets) and the
+// browser. Tests replace both to count and answer them without a display.
+#include "common/widgets/dialog_hooks.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,36 +13,11 @@ class QWidget;
 
 namespace cbl {
 
-enum class MessageKind {
-    critical, // OK only
-    question, // Yes and No, Yes the default
-};
-
-// The answer is a QMessageBox::StandardButton.
-using MessageHook = std::function<int(MessageKind, QWidget* parent, const QString& title,
-                                      const QString& text)>;
 using BrowserHook = std::function<void(const QUrl& url)>;
 
 // An empty hook restores the real one.
-void setMessageHook(MessageHook hook);
 void setBrowserHook(BrowserHook hook);
 
-// An export without its dialog (the command line) has nobody to answer: while one of these
-// is alive with on, every message goes to stderr instead of a box and answers by itself, a
-// question with No.
-class UnattendedMessages {
-public:
-    explicit UnattendedMessages(bool on);
-    ~UnattendedMessages();
-    UnattendedMessages(const UnattendedMessages&) = delete;
-    UnattendedMessages& operator=(const UnattendedMessages&) = delete;
-
-private:
-    bool previous_;
-};
-
-// Texts are shown as plain text: paths in them never become markup.
-int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text);
 void openInBrowser(const QUrl& url);
 
 // format with its "%ls", "%s" and "%d" replaced by values in order and "%%" by "%"; the values

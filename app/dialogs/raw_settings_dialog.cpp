@@ -1,7 +1,7 @@
 #include "app/dialogs/raw_settings_dialog.h"
 
 #include "app/shell/hidpi_tools.h"
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 #include "app/shell/progress.h"
 #include "engine/document/editor_colors.h"
 #include "engine/document/global_config.h"

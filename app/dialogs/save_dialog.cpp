@@ -4,7 +4,7 @@
 #include "app/shell/format_plugins.h"
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/mainwindow/vexoraqt.h"
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 #include "app/shell/prompts.h"
 #include "engine/document/image_saving.h"
 #include "engine/imaging/formats/image_formats.h"

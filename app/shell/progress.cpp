@@ -1,7 +1,7 @@
 #include "app/shell/progress.h"
 
 #include "app/shell/hidpi_tools.h"
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 
 #include <QApplication>

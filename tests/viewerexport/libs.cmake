@@ -18,7 +18,7 @@ target_compile_options(test_viewerexport_address_sanitizer PRIVATE
 target_link_options(test_viewerexport_address_sanitizer PRIVATE -fsanitize=address,undefined)
 # The shared helpers (paths, numbers, file copies) come from the plain common library.
 target_link_libraries(test_viewerexport_address_sanitizer PRIVATE
-  vx_test_main GTest::gtest vx_common Qt5::Widgets Qt5::Gui Qt5::Core ${CMAKE_DL_LIBS})
+  vx_test_main GTest::gtest vx_common_widgets vx_common Qt5::Widgets Qt5::Gui Qt5::Core ${CMAKE_DL_LIBS})
 add_dependencies(test_viewerexport_address_sanitizer vexlet)
 add_test(NAME Vexlet.AddressSanitizer COMMAND test_viewerexport_address_sanitizer)
 set_tests_properties(Vexlet.AddressSanitizer PROPERTIES

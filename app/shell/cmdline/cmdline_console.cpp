@@ -1,6 +1,6 @@
 #include "app/shell/cmdline/cmdline.h"
 
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 #include "common/printable_text.h"
 
 #include <cstdarg>

@@ -6,7 +6,7 @@
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/docwindow/pano_scroll_canvas.h"
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 #include "app/shell/progress.h"
 #include "app/shell/prompts.h"
 #include "app/shell/commands/stitch_engine.h"

@@ -5,7 +5,7 @@
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/docwindow/pano_scroll_canvas.h"
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/toolbox/toolbox_dialog.h"
 #include "app/views/display_props.h"

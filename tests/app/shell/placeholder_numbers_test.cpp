@@ -1,5 +1,5 @@
 // "%.Nf" shows a number with N decimals in the user's locale.
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Placeholders are filled in order, and a translation that would misplace them is not used.
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 
 #include <gtest/gtest.h>
 

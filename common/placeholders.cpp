@@ -1,4 +1,4 @@
-#include "app/shell/placeholders.h"
+#include "common/placeholders.h"
 
 #include <QLocale>
 #include <QStringList>

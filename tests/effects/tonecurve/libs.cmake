@@ -1,0 +1,1 @@
+set(extra_libs vx_effects_modules vx_effects_preview vx_resources)
