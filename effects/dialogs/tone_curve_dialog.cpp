@@ -210,7 +210,10 @@ void FXDlg::on_channelBox_currentIndexChanged(int)
 {
     if (!modify)
         return;
-    tVals.channel = channelBox->currentIndex();
+    {
+        std::lock_guard<std::mutex> lock(fx::previewLock());
+        tVals.channel = channelBox->currentIndex();
+    }
     SetChannel(tVals.channel);
     render();
 }
