@@ -1736,7 +1736,7 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     </message>
     <message>
         <source>Löschen</source>
-        <translation>Reset</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Glätten</source>

@@ -1736,7 +1736,7 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     </message>
     <message>
         <source>Löschen</source>
-        <translation>Réinitialiser</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Glätten</source>
