@@ -1,54 +1,14 @@
 #include "viewerexport/export_hooks.h"
 
-#include "common/printable_text.h"
 #include "common/widgets/file_dialog.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
-
-#include <atomic>
-#include <cstdio>
 
 namespace cbl {
 
 namespace {
-
-std::atomic<bool> unattendedMessages{false};
-
-int messageToStderr(MessageKind kind, const QString& title, const QString& text)
-{
-    const QByteArray line = printableText(title + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-    std::fflush(stderr);
-    return kind == MessageKind::question ? QMessageBox::No : QMessageBox::Ok;
-}
-
-QMessageBox::Icon boxIcon(MessageKind kind)
-{
-    switch (kind) {
-    case MessageKind::question:
-        return QMessageBox::Question;
-    case MessageKind::warning:
-        return QMessageBox::Warning;
-    case MessageKind::information:
-        return QMessageBox::Information;
-    case MessageKind::critical:
-        break;
-    }
-    return QMessageBox::Critical;
-}
-
-int realMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
-{
-    const bool question = kind == MessageKind::question;
-    QMessageBox box(boxIcon(kind), title, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(kind == MessageKind::information ? Qt::RichText : Qt::PlainText);
-    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-    return box.exec();
-}
 
 void realBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
 
@@ -61,12 +21,6 @@ QString realOpenFile(QWidget* parent, const QString& caption, const QString& fol
 QColor realColor(const QColor& initial, QWidget* parent, const QString& title)
 {
     return QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
-}
-
-MessageHook& messageHook()
-{
-    static MessageHook hook = realMessage;
-    return hook;
 }
 
 BrowserHook& browserHook()
@@ -89,11 +43,6 @@ ColorHook& colorHook()
 
 } // namespace
 
-void setMessageHook(MessageHook hook)
-{
-    messageHook() = hook ? std::move(hook) : MessageHook(realMessage);
-}
-
 void setBrowserHook(BrowserHook hook)
 {
     browserHook() = hook ? std::move(hook) : BrowserHook(realBrowser);
@@ -107,17 +56,6 @@ void setOpenFileHook(OpenFileHook hook)
 void setColorHook(ColorHook hook)
 {
     colorHook() = hook ? std::move(hook) : ColorHook(realColor);
-}
-
-UnattendedMessages::UnattendedMessages(bool on) : previous_(unattendedMessages.exchange(on)) {}
-
-UnattendedMessages::~UnattendedMessages() { unattendedMessages = previous_; }
-
-int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
-{
-    if (unattendedMessages)
-        return messageToStderr(kind, title, text);
-    return messageHook()(kind, parent, title, text);
 }
 
 void openInBrowser(const QUrl& url) { browserHook()(url); }

@@ -3226,4 +3226,98 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>VP-Z:</translation>
     </message>
 </context>
+<context>
+    <name>FXDialog</name>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Tone Curve</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Kanal:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Laden...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation>Save...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Kurve laden...</source>
+        <translation>Load Curve...</translation>
+    </message>
+    <message>
+        <source>Kurve speichern...</source>
+        <translation>Save Curve...</translation>
+    </message>
+    <message>
+        <source>Tonkurve (*.pcv)</source>
+        <translation>Tone curve (*.pcv)</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Error opening &apos;%ls&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
+        <translation>Error saving &apos;%ls&apos;</translation>
+    </message>
+</context>
 </TS>

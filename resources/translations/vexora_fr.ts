@@ -3226,4 +3226,98 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>PV-Z :</translation>
     </message>
 </context>
+<context>
+    <name>FXDialog</name>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Kanal:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Laden...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Kurve laden...</source>
+        <translation>Charger une courbe...</translation>
+    </message>
+    <message>
+        <source>Kurve speichern...</source>
+        <translation>Enregistrer la courbe...</translation>
+    </message>
+    <message>
+        <source>Tonkurve (*.pcv)</source>
+        <translation>Courbe tonale (*.pcv)</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Erreur à l&apos;ouverture de « %ls »</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
+        <translation>Erreur à l&apos;enregistrement de « %ls »</translation>
+    </message>
+</context>
 </TS>
