@@ -5,6 +5,9 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -63,6 +66,16 @@ QColor realColor(const QColor& initial, QWidget* parent, const QString& title)
     return QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
 }
 
+QString realSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+}
+
+QString realText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok, Qt::WindowTitleHint);
+}
+
 MessageHook& messageHook()
 {
     static MessageHook hook = realMessage;
@@ -84,6 +97,18 @@ OpenFileHook& openFileHook()
 ColorHook& colorHook()
 {
     static ColorHook hook = realColor;
+    return hook;
+}
+
+SaveFileHook& saveFileHook()
+{
+    static SaveFileHook hook = realSaveFile;
+    return hook;
+}
+
+TextInputHook& textInputHook()
+{
+    static TextInputHook hook = realText;
     return hook;
 }
 
@@ -109,6 +134,16 @@ void setColorHook(ColorHook hook)
     colorHook() = hook ? std::move(hook) : ColorHook(realColor);
 }
 
+void setSaveFileHook(SaveFileHook hook)
+{
+    saveFileHook() = hook ? std::move(hook) : SaveFileHook(realSaveFile);
+}
+
+void setTextInputHook(TextInputHook hook)
+{
+    textInputHook() = hook ? std::move(hook) : TextInputHook(realText);
+}
+
 UnattendedMessages::UnattendedMessages(bool on) : previous_(unattendedMessages.exchange(on)) {}
 
 UnattendedMessages::~UnattendedMessages() { unattendedMessages = previous_; }
@@ -131,6 +166,16 @@ QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 QColor chooseColor(const QColor& initial, QWidget* parent, const QString& title)
 {
     return colorHook()(initial, parent, title);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    return saveFileHook()(parent, caption, path, filter);
+}
+
+QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return textInputHook()(parent, title, label, text, ok);
 }
 
 QString filledMessage(const QString& format, const QStringList& values)
