@@ -4,6 +4,9 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QUrl>
 
 namespace cbl {
@@ -21,6 +24,16 @@ QString realOpenFile(QWidget* parent, const QString& caption, const QString& fol
 QColor realColor(const QColor& initial, QWidget* parent, const QString& title)
 {
     return QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
+}
+
+QString realSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+}
+
+QString realText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok, Qt::WindowTitleHint);
 }
 
 BrowserHook& browserHook()
@@ -41,6 +54,18 @@ ColorHook& colorHook()
     return hook;
 }
 
+SaveFileHook& saveFileHook()
+{
+    static SaveFileHook hook = realSaveFile;
+    return hook;
+}
+
+TextInputHook& textInputHook()
+{
+    static TextInputHook hook = realText;
+    return hook;
+}
+
 } // namespace
 
 void setBrowserHook(BrowserHook hook)
@@ -58,6 +83,16 @@ void setColorHook(ColorHook hook)
     colorHook() = hook ? std::move(hook) : ColorHook(realColor);
 }
 
+void setSaveFileHook(SaveFileHook hook)
+{
+    saveFileHook() = hook ? std::move(hook) : SaveFileHook(realSaveFile);
+}
+
+void setTextInputHook(TextInputHook hook)
+{
+    textInputHook() = hook ? std::move(hook) : TextInputHook(realText);
+}
+
 void openInBrowser(const QUrl& url) { browserHook()(url); }
 
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
@@ -69,6 +104,16 @@ QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 QColor chooseColor(const QColor& initial, QWidget* parent, const QString& title)
 {
     return colorHook()(initial, parent, title);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    return saveFileHook()(parent, caption, path, filter);
+}
+
+QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return textInputHook()(parent, title, label, text, ok);
 }
 
 QString filledMessage(const QString& format, const QStringList& values)

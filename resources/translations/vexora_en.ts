@@ -3320,4 +3320,124 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>Error saving &apos;%ls&apos;</translation>
     </message>
 </context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Save interactive HTML5 panorama/zoom image...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Display type:</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
+        <translation>Adds thumbnails and navigation for switching between panoramas.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;When saving, Vexora collects all other panoramas in the same output folder and makes a gallery of all panoramas in that folder.&lt;/p&gt;&lt;p&gt;Buttons for moving to the previous/next panorama and thumbnails of all interactive panoramas in the output folder are made and added to the panorama.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
+        <translation>Optional field for notes and information with text and pictures.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;The information box is shown at the start or when the info button is clicked, as chosen.&lt;/p&gt;&lt;p&gt;The field can hold any HTML-formatted text and pictures.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
+        <translation>Adds a &amp;quot;virtual reality&amp;quot; mode for 360x180° panoramas.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Offers a VR mode so that panoramas can be viewed with mobile devices and VR headsets such as Google Cardboard, GearVR or stand-alone headsets such as Oculus Go.&lt;/p&gt;&lt;p&gt;Uses WebXR where the browser supports it, otherwise VR is emulated with a split screen, for example for smartphones used with Google Cardboard.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt eine Karte hinzu.</source>
+        <translation>Adds a map.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;When saving, Vexora collects all other panoramas in the same output folder and shows their positions on a map when they hold location data.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und Blickrichtung einstellen.</source>
+        <translation>Set the field of view and viewing direction.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;The starting direction can be set with &apos;Pan&apos; and &apos;Tilt&apos;.&lt;/p&gt;&lt;p&gt;The starting field of view and the smallest and largest values for zooming in and out are set in the fields of the &apos;HFov&apos; row.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
+        <translation>At the start, swing a spherical panorama from a LittlePlanet view to the set field of view.</translation>
+    </message>
+    <message>
+        <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
+        <translation>Only available for 360x180° spherical panoramas.</translation>
+    </message>
+    <message>
+        <source>Darstellung für VR-Headsets anbieten.</source>
+        <translation>Offer a view for VR headsets.</translation>
+    </message>
+    <message>
+        <source>Interaktives 3D-Panorama</source>
+        <translation>Interactive 3D panorama</translation>
+    </message>
+    <message>
+        <source>Flaches 2D-Zoom-Bild</source>
+        <translation>Flat 2D zoom image</translation>
+    </message>
+    <message>
+        <source>Interaktives Panorama/Zoom-Bild speichern...</source>
+        <translation>Save interactive panorama/zoom image...</translation>
+    </message>
+    <message>
+        <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
+        <translation>Web page with interactive panorama/zoom image (*.html)</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
+        <translation>Overwrite the preset &apos;%ls&apos;?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Einstellung konnte nicht gespeichert werden!
+Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
+        <translation>The preset could not be saved!
+The name may have contained an invalid character.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wirklich löschen?</source>
+        <translation>Really delete this preset?</translation>
+    </message>
+    <message>
+        <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
+        <translation>The preset &apos;%ls&apos; is damaged and was not loaded.</translation>
+    </message>
+</context>
 </TS>

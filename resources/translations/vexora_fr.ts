@@ -3320,4 +3320,124 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>Erreur à l&apos;enregistrement de « %ls »</translation>
     </message>
 </context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Enregistrer le panorama/l&apos;image zoomable HTML5 interactif...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Nom de fichier :</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Type d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
+        <translation>Ajoute des vignettes et une navigation pour passer d&apos;un panorama à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;À l&apos;enregistrement, Vexora recense tous les autres panoramas du même dossier de sortie et en crée une galerie.&lt;/p&gt;&lt;p&gt;Des boutons pour passer au panorama précédent/suivant et des vignettes de tous les panoramas interactifs du dossier de sortie sont créés et ajoutés au panorama.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
+        <translation>Champ facultatif pour des remarques et informations avec texte et images.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;La boîte d&apos;information s&apos;affiche au démarrage ou au clic sur le bouton info, au choix.&lt;/p&gt;&lt;p&gt;Le champ peut contenir du texte au format HTML et des images.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
+        <translation>Ajoute un mode &amp;quot;réalité virtuelle&amp;quot; pour les panoramas 360x180°.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Propose un mode VR pour regarder les panoramas avec des appareils mobiles et des casques VR comme Google Cardboard, GearVR ou des casques autonomes comme Oculus Go.&lt;/p&gt;&lt;p&gt;Utilise WebXR si le navigateur le permet, sinon la VR est émulée par un écran partagé, par exemple pour les smartphones utilisés avec Google Cardboard.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt eine Karte hinzu.</source>
+        <translation>Ajoute une carte.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;À l&apos;enregistrement, Vexora recense tous les autres panoramas du même dossier de sortie et affiche leur position sur une carte s&apos;ils contiennent des données de lieu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und Blickrichtung einstellen.</source>
+        <translation>Régler le champ de vision et la direction du regard.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;La direction de départ se règle avec &apos;Pan&apos; et &apos;Tilt&apos;.&lt;/p&gt;&lt;p&gt;Le champ de vision de départ et les valeurs minimale et maximale du zoom se règlent dans les champs de la ligne &apos;HFov&apos;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
+        <translation>Au démarrage, passer d&apos;une vue LittlePlanet au champ de vision réglé.</translation>
+    </message>
+    <message>
+        <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
+        <translation>Disponible uniquement pour les panoramas sphériques 360x180°.</translation>
+    </message>
+    <message>
+        <source>Darstellung für VR-Headsets anbieten.</source>
+        <translation>Proposer un affichage pour casques VR.</translation>
+    </message>
+    <message>
+        <source>Interaktives 3D-Panorama</source>
+        <translation>Panorama 3D interactif</translation>
+    </message>
+    <message>
+        <source>Flaches 2D-Zoom-Bild</source>
+        <translation>Image zoomable 2D plate</translation>
+    </message>
+    <message>
+        <source>Interaktives Panorama/Zoom-Bild speichern...</source>
+        <translation>Enregistrer le panorama/l&apos;image zoomable interactif...</translation>
+    </message>
+    <message>
+        <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
+        <translation>Page web avec panorama/image zoomable interactif (*.html)</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
+        <translation>Remplacer le préréglage &apos;%ls&apos; ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Einstellung konnte nicht gespeichert werden!
+Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré !
+Le nom contenait peut-être un caractère non valide.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wirklich löschen?</source>
+        <translation>Vraiment supprimer ce préréglage ?</translation>
+    </message>
+    <message>
+        <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
+        <translation>Le préréglage &apos;%ls&apos; est endommagé et n&apos;a pas été chargé.</translation>
+    </message>
+</context>
 </TS>
