@@ -229,32 +229,31 @@ TEST_F(ToolboxBlendPanel, ReblendRepaintsTheOverlapInWindowPixels)
 {
     struct Case {
         int zoom;
+        QSize window;
         QRect area;
     };
-    const Case cases[] = {{1, QRect(180, 5, 51, 235)}, {-1, QRect(780, 20, 201, 940)}};
+    const Case cases[] = {{1, QSize(420, 400), QRect(180, 5, 51, 235)},
+                          {-1, QSize(1250, 1200), QRect(780, 20, 201, 940)}};
     MDIChildWin* w = openWindow(0);
     auto* doc = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(w->project->document);
     addImage(doc, 500, 500, 0);
     addImage(doc, 500, 480, 400)->workImage->verticalOffset = -10; // the left image 10 lower
+    addImage(doc, 500, 480, 800); // a panorama wider than the view, so that it scrolls
     ASSERT_EQ(doc->images[1]->workImage->overlapWidth, 100);
     doc->overlaps.push_back(newOverlap(100, 0));
     w->project->editor->mode = cbl::editBlend;
     w->project->editor->current = 0;
-    // A viewport large enough to hold both areas.
     main->resize(1600, 1400);
-    w->resize(1400, 1250);
-    QCoreApplication::processEvents();
-    ASSERT_GE(w->canvas->viewport()->width(), 1000);
-    ASSERT_GE(w->canvas->viewport()->height(), 980);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
         w->displayProps->zoomStep = c.zoom;
-        QCoreApplication::processEvents();
-        w->canvas->scrollBars(true, 2, 4000);
-        w->canvas->scrollBars(true, 0, 20);
+        w->resize(c.window);
+        settle(w->canvas->viewport());
+        w->displayProps->setScrollValue(true, 20);
         ASSERT_EQ(w->displayProps->scrollValue(true), 20);
         ASSERT_EQ(w->displayProps->scrollValue(false), 0);
         ASSERT_EQ(doc->images[0]->workImage->positionY, 10);
+        ASSERT_TRUE(w->canvas->viewport()->rect().contains(c.area));
         const QRegion painted = paintedBy(w, [&] {
             blend().blendWidthBar->setValue(40);
             blend().blendTimerUpdate();

@@ -132,7 +132,6 @@ TEST_F(ToolboxDetailsPanel, MovesShiftTheOffsetByOnePixel)
     };
     MDIChildWin* w = nullptr;
     cbl::singlerow::Overlap* ov = gridWindow(w);
-    for (const QRect& r : paintedBy(w, [] {})) qWarning("noop %d %d %d %d", r.x(), r.y(), r.width(), r.height());
     for (const Case& c : cases) {
         SCOPED_TRACE((ui().*c.button)->objectName().toStdString());
         ov->tiles[3].offset = {3, -2};
@@ -149,7 +148,6 @@ TEST_F(ToolboxDetailsPanel, MovesShiftTheOffsetByOnePixel)
         EXPECT_EQ(events, 1);
         EXPECT_FALSE(painted.isEmpty());
         EXPECT_NE(painted.boundingRect(), w->canvas->viewport()->rect());
-        for (const QRect& r : painted) qWarning("rect %d %d %d %d", r.x(), r.y(), r.width(), r.height());
         EXPECT_EQ(ov->startTiles[3].offset.x, 3); // the computed list is not touched
     }
 }
