@@ -63,16 +63,17 @@ void Ui_detailsWidget::setupUi(QWidget* detailsWidget)
     tileLabel2->setFont(bold);
     boxLayout->addWidget(tileLabel2);
 
+    // On the left the step buttons, the move label and the offset; on the right the cross
+    // of small buttons.
+    auto* moveRow = new QHBoxLayout;
+    auto* moveTexts = new QVBoxLayout;
+    moveTexts->setSpacing(2);
     auto* steps = new QHBoxLayout;
     tilePrevButton = button(detailsBox, "tilePrevButton");
     tileNextButton = button(detailsBox, "tileNextButton");
     steps->addWidget(tilePrevButton);
     steps->addWidget(tileNextButton);
-    boxLayout->addLayout(steps);
-
-    // The move label and offset on the left, the cross of small buttons on the right.
-    auto* moveRow = new QHBoxLayout;
-    auto* moveTexts = new QVBoxLayout;
+    moveTexts->addLayout(steps);
     label = new QLabel(detailsBox);
     label->setObjectName(QStringLiteral("label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

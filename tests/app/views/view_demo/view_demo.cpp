@@ -20,6 +20,8 @@
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
+//   -stitch    single-row: stitch the images before the mode (a full circle with -360)
+//   -dark      a dark palette, as a dark desktop theme gives
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -32,6 +34,7 @@
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "engine/singlerow/panorama_single_row.h"
 #include "canvas_page.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
@@ -46,6 +49,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -92,6 +96,7 @@ int main(int argc, char** argv)
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
     const char* manager = nullptr;
     QString pointerScript;
+    bool stitch = false, fullCircle = false, dark = false;
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -128,6 +133,12 @@ int main(int argc, char** argv)
             stageFile = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "-pointer" && i + 1 < argc)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "-stitch")
+            stitch = true;
+        else if (a == "-360")
+            fullCircle = true;
+        else if (a == "-dark")
+            dark = true;
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -139,6 +150,17 @@ int main(int argc, char** argv)
         return 2;
     }
     PanoApplication app(argc, argv);
+    if (dark) {
+        QPalette p;
+        for (auto [role, colour] : {std::pair(QPalette::Window, QColor(50, 50, 52)),
+                                    std::pair(QPalette::Base, QColor(35, 35, 37)),
+                                    std::pair(QPalette::Button, QColor(60, 60, 62)),
+                                    std::pair(QPalette::WindowText, QColor(225, 225, 225)),
+                                    std::pair(QPalette::Text, QColor(225, 225, 225)),
+                                    std::pair(QPalette::ButtonText, QColor(225, 225, 225))})
+            p.setColor(role, colour);
+        QApplication::setPalette(p);
+    }
     if (lines) {
         QLabel label;
         label.setPixmap(QPixmap::fromImage(lineDrawerSamples(760, 470)));
@@ -184,6 +206,9 @@ int main(int argc, char** argv)
                 if (!multi || !alignCloudDemo(*multi))
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
             }
+            auto* row = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(child->project->document);
+            if (stitch && (!row || !row->Stitch(fullCircle, false, nullptr, nullptr, true)))
+                std::fprintf(stderr, "view_demo: the images could not be stitched\n");
             cbl::cmdline::showLoadedImages(child);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
