@@ -217,12 +217,24 @@ TEST_F(ToolboxBlendPanel, TheChangeIsAppliedToItsOwnDocumentWhenAnotherWindowBec
     EXPECT_EQ(recorder.count("blend", &overlap(secondDoc)), 0);
     EXPECT_EQ(overlap(secondDoc).blendZoneEnd, 200);
 
-    // A window closed before the timer fires leaves nothing to re-blend.
+    // A change in the second document while the first's is pending applies the first's at once.
+    refresh(first);
+    main->mdiArea->setActiveSubWindow(first);
+    blend().blendWidthBar->setValue(40);
+    main->mdiArea->setActiveSubWindow(second);
+    ASSERT_EQ(active(), second);
     refresh(second);
+    blend().blendWidthBar->setValue(50);
+    EXPECT_EQ(recorder.count("blend", &overlap(firstDoc)), 2);
+    EXPECT_EQ(recorder.count("blend", &overlap(secondDoc)), 0);
+    blend().blendTimerUpdate();
+    EXPECT_EQ(recorder.count("blend", &overlap(secondDoc)), 1);
+
+    // A window closed before the timer fires leaves nothing to re-blend.
     blend().blendWidthBar->setValue(20);
     delete second;
     blend().blendTimerUpdate();
-    EXPECT_EQ(recorder.count("blend"), 1);
+    EXPECT_EQ(recorder.count("blend"), 3);
 }
 
 TEST_F(ToolboxBlendPanel, ReblendRepaintsTheOverlapInWindowPixels)
