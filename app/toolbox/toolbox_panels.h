@@ -93,25 +93,5 @@ public:
     void setupForm() {}
 };
 
-// The tile actions are reached from the document window's keys too.
-class ToolboxDetails : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-    void updateStyle() override {}
-    virtual void tileResetButtonClicked() {}
-    virtual void tileMoveClick(int) {}
-    virtual void tileNextButtonClicked() {}
-    virtual void tilePrevButtonClicked() {}
-};
-
-class ToolboxBlend : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-    void onHide() override {}
-    void readyClicked() override {}
-    void setOverlap(int, bool) override {}
-};
+#include "app/toolbox/toolbox_details.h"
+#include "app/toolbox/toolbox_blend.h"

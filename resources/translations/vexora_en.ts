@@ -3440,4 +3440,149 @@ The name may have contained an invalid character.</translation>
         <translation>The preset &apos;%ls&apos; is damaged and was not loaded.</translation>
     </message>
 </context>
+<context>
+    <name>blendWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Current overlap</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x and y:</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Blend width (%):</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Blend position:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends quickly and with high quality; the adaptive method analyses the image content and avoids errors with moving objects (ghosting)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Blending:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends very quickly and with high quality; the adaptive method analyses the image content and avoids errors with moving objects (ghosting)</translation>
+    </message>
+</context>
+<context>
+    <name>detailsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Details bearbeiten</source>
+        <translation>Edit details</translation>
+    </message>
+    <message>
+        <source>Kachel verschieben:</source>
+        <translation>Move tile:</translation>
+    </message>
+    <message>
+        <source>Bild 1 und 2, Kachel 1</source>
+        <translation>Images 1 and 2, tile 1</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Vorherige Kachel</source>
+        <translation>Previous tile</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Nächste Kachel</source>
+        <translation>Next tile</translation>
+    </message>
+    <message>
+        <source>Offset X: 0 Y: 0 Pixel</source>
+        <translation>Offset X: 0 Y: 0 pixels</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf 0/0</source>
+        <translation>All tiles to 0/0</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf Nullstellung setzen</source>
+        <translation>Set all tiles to zero offset</translation>
+    </message>
+    <message>
+        <source>Kacheln zurücksetzen</source>
+        <translation>Reset tiles</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen</source>
+        <translation>Reset all tiles of the current overlap to their initial position</translation>
+    </message>
+    <message>
+        <source>Differenz-Ansicht zeigen</source>
+        <translation>Show difference view</translation>
+    </message>
+    <message>
+        <source>Kachelpaar vertikal zueinander verschieben</source>
+        <translation>Move the tile pair vertically against each other</translation>
+    </message>
+    <message>
+        <source>Kachelpaar horizontal zueinander verschieben</source>
+        <translation>Move the tile pair horizontally against each other</translation>
+    </message>
+    <message>
+        <source>Position des aktuellen Kachelpaares zurücksetzen</source>
+        <translation>Reset the position of the current tile pair</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Static multi-band (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Adaptive multi-band (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Soll das Überblend-Verfahren für alle Bildüberlappungen geändert werden?</source>
+        <translation>Change the blending method for all image overlaps?</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d and %d:</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Offset X: %d  Y: %d pixels</translation>
+    </message>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Offset X: -  Y: - pixels</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Images %d and %d, tile %d</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Images %d and %d</translation>
+    </message>
+</context>
 </TS>

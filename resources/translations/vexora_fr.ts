@@ -3440,4 +3440,149 @@ Le nom contenait peut-être un caractère non valide.</translation>
         <translation>Le préréglage &apos;%ls&apos; est endommagé et n&apos;a pas été chargé.</translation>
     </message>
 </context>
+<context>
+    <name>blendWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x et y :</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Largeur du fondu (%) :</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Position du fondu :</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu rapide et de haute qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les défauts dus aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fondu :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu très rapide et de haute qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les défauts dus aux objets en mouvement (images fantômes)</translation>
+    </message>
+</context>
+<context>
+    <name>detailsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Details bearbeiten</source>
+        <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <source>Kachel verschieben:</source>
+        <translation>Déplacer la tuile :</translation>
+    </message>
+    <message>
+        <source>Bild 1 und 2, Kachel 1</source>
+        <translation>Images 1 et 2, tuile 1</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Vorherige Kachel</source>
+        <translation>Tuile précédente</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Nächste Kachel</source>
+        <translation>Tuile suivante</translation>
+    </message>
+    <message>
+        <source>Offset X: 0 Y: 0 Pixel</source>
+        <translation>Décalage X : 0 Y : 0 pixel</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf 0/0</source>
+        <translation>Toutes les tuiles à 0/0</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf Nullstellung setzen</source>
+        <translation>Remettre toutes les tuiles à un décalage nul</translation>
+    </message>
+    <message>
+        <source>Kacheln zurücksetzen</source>
+        <translation>Réinitialiser les tuiles</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen</source>
+        <translation>Remettre toutes les tuiles du chevauchement actuel à leur position initiale</translation>
+    </message>
+    <message>
+        <source>Differenz-Ansicht zeigen</source>
+        <translation>Afficher la vue des différences</translation>
+    </message>
+    <message>
+        <source>Kachelpaar vertikal zueinander verschieben</source>
+        <translation>Déplacer la paire de tuiles verticalement l&apos;une par rapport à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Kachelpaar horizontal zueinander verschieben</source>
+        <translation>Déplacer la paire de tuiles horizontalement l&apos;une par rapport à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Position des aktuellen Kachelpaares zurücksetzen</source>
+        <translation>Réinitialiser la position de la paire de tuiles actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Multibande adaptatif (anti-fantômes)</translation>
+    </message>
+    <message>
+        <source>Soll das Überblend-Verfahren für alle Bildüberlappungen geändert werden?</source>
+        <translation>Modifier la méthode de fondu pour tous les chevauchements d&apos;images ?</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d et %d :</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Décalage X : %d  Y : %d pixel</translation>
+    </message>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Décalage X : -  Y : - pixel</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Images %d et %d, tuile %d</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Images %d et %d</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,8 @@
 //   -stitch    stitch the single-row document (partial row) before the mode
 //   -pano FILE a single-row document showing FILE as its finished (imported) panorama
 //   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
+//   -360       single-row: stitch the images as a full circle before the mode
+//   -dark      a dark palette, as a dark desktop theme gives
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -38,6 +40,7 @@
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/singlerow/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_single_row.h"
 #include "canvas_page.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
@@ -54,6 +57,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -112,7 +116,7 @@ int main(int argc, char** argv)
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0, exposureTab = -1;
     const char* manager = nullptr;
     QString pointerScript;
-    bool stitch = false;
+    bool stitch = false, fullCircle = false, dark = false;
     bool finished = false; // -pano: the one image becomes the document's finished panorama
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
@@ -158,6 +162,10 @@ int main(int argc, char** argv)
             stitch = true;
         else if (a == "-exposuretab" && i + 1 < argc)
             exposureTab = std::atoi(argv[++i]);
+        else if (a == "-360")
+            fullCircle = true;
+        else if (a == "-dark")
+            dark = true;
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -169,6 +177,17 @@ int main(int argc, char** argv)
         return 2;
     }
     PanoApplication app(argc, argv);
+    if (dark) {
+        QPalette p;
+        for (auto [role, colour] : {std::pair(QPalette::Window, QColor(50, 50, 52)),
+                                    std::pair(QPalette::Base, QColor(35, 35, 37)),
+                                    std::pair(QPalette::Button, QColor(60, 60, 62)),
+                                    std::pair(QPalette::WindowText, QColor(225, 225, 225)),
+                                    std::pair(QPalette::Text, QColor(225, 225, 225)),
+                                    std::pair(QPalette::ButtonText, QColor(225, 225, 225))})
+            p.setColor(role, colour);
+        QApplication::setPalette(p);
+    }
     if (lines) {
         QLabel label;
         label.setPixmap(QPixmap::fromImage(lineDrawerSamples(760, 470)));
@@ -214,6 +233,9 @@ int main(int argc, char** argv)
                 if (!multi || !alignCloudDemo(*multi))
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
             }
+            auto* row = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(child->project->document);
+            if (fullCircle && (!row || !row->Stitch(true, false, nullptr, nullptr, true)))
+                std::fprintf(stderr, "view_demo: the images could not be stitched\n");
             cbl::cmdline::showLoadedImages(child);
             if (finished)
                 showAsFinishedPanorama(child->project->document);
