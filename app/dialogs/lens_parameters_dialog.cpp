@@ -12,8 +12,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("LensParametersDialog", text); }
-
 QDoubleSpinBox* spin(QWidget* parent, double low, double high, int decimals)
 {
     auto* box = new QDoubleSpinBox(parent);

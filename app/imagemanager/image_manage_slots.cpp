@@ -174,8 +174,8 @@ void ImageManageWidget::openExposureEditor(MDIChildWin* window, int image, int c
         if (it != list.end())
             connected = int(it - list.begin());
     }
-    if (cbl::panoInterface.toolboxSetOverlap)
-        cbl::panoInterface.toolboxSetOverlap(connected, 1, control);
+    if (panoInterface.toolboxSetOverlap)
+        panoInterface.toolboxSetOverlap(connected, 1, control);
 }
 
 void ImageManageWidget::on_optimizeButton_clicked()

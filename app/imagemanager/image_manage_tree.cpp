@@ -5,6 +5,7 @@
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/mainwindow/window_refresh.h"
+#include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"

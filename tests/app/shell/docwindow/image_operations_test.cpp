@@ -150,7 +150,7 @@ TEST_F(ImageOperations, AfterStitchingStartedOnlyTheManagerItemsAreRebuilt)
     open();
     cbl::InputImage* image = addCornerImage(true, true);
     ImageManageWidget* manager = shownManager();
-    const std::vector<IMTreeItem*> before = rows(manager);
+    rows(manager).at(0)->setData(1, Qt::UserRole + 7, true);
     window->project->status.stitchState = 2;
     window->project->status.modified = false;
     window->rotate(90, true);
@@ -159,7 +159,7 @@ TEST_F(ImageOperations, AfterStitchingStartedOnlyTheManagerItemsAreRebuilt)
     EXPECT_NE(image->mask.bitmap, nullptr);
     EXPECT_FALSE(window->project->status.modified);
     ASSERT_EQ(rows(manager).size(), 1u);
-    EXPECT_NE(rows(manager)[0], before[0]) << "the selected image's item was made again";
+    EXPECT_FALSE(rows(manager)[0]->holds(1, Qt::UserRole + 7)) << "the selected image's item was made again";
     EXPECT_TRUE(rows(manager)[0]->selected);
 }
 
@@ -170,22 +170,25 @@ TEST_F(ImageOperations, OneImagesItemIsFoundByItsGroupAndPlaceInIt)
         addCornerImage(false, false, group);
     ImageManageWidget* manager = shownManager();
     // Rows in tree order: group 0 holds images 0 and 2, group 1 images 1 and 3.
-    const std::vector<IMTreeItem*> before = rows(manager);
-    ASSERT_EQ(before.size(), 4u);
+    // Each row is marked; a rebuilt one comes without the mark.
+    ASSERT_EQ(rows(manager).size(), 4u);
+    for (IMTreeItem* item : rows(manager))
+        item->setData(1, Qt::UserRole + 7, true);
+    auto rebuilt = [&] {
+        std::vector<bool> made;
+        for (IMTreeItem* item : rows(manager))
+            made.push_back(!item->holds(1, Qt::UserRole + 7));
+        return made;
+    };
     window->updateImgManagerImage(-1);
     window->updateImgManagerImage(4);
-    EXPECT_EQ(rows(manager), before) << "no such image: nothing rebuilt";
+    EXPECT_EQ(rebuilt(), (std::vector<bool>{false, false, false, false})) << "no such image: nothing rebuilt";
     window->updateImgManagerImage(3);
-    std::vector<IMTreeItem*> after = rows(manager);
-    EXPECT_EQ(std::vector<IMTreeItem*>(after.begin(), after.begin() + 3),
-              std::vector<IMTreeItem*>(before.begin(), before.begin() + 3));
-    EXPECT_NE(after[3], before[3]);
-    EXPECT_EQ(after[3]->image(), doc->images[3]);
+    EXPECT_EQ(rebuilt(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(rows(manager)[3]->image(), doc->images[3]);
     window->updateImgManagerImage(2);
-    after = rows(manager);
-    EXPECT_NE(after[1], before[1]);
-    EXPECT_EQ(after[1]->image(), doc->images[2]);
-    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(rebuilt(), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(rows(manager)[1]->image(), doc->images[2]);
 }
 
 TEST_F(ImageOperations, TheManagerFollowsTheSelectedImages)
