@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 using cbl::globalConfig;
 
 namespace {
@@ -36,6 +38,16 @@ QIcon themeIcon(const char* name)
 {
     return QIcon::fromTheme(QString::fromLatin1(name),
                             QIcon(QStringLiteral(":/icons/icons/VexoIcons/png/%1.png").arg(QLatin1String(name))));
+}
+
+// The user's environment locale; the classic one when the environment names none that exists.
+std::locale environmentLocale()
+{
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {
+        return std::locale::classic();
+    }
 }
 
 QAction* checkableAction(QWidget* owner, const char* text)
@@ -52,7 +64,6 @@ void Ui_imageManageWidget::setupUi(QDockWidget* dock)
     if (dock->objectName().isEmpty())
         dock->setObjectName(QStringLiteral("imageManageWidget"));
     dock->resize(346, 406);
-    dock->setMinimumSize(346, 323);
     dock->setFeatures(QDockWidget::DockWidgetFeatures(3));
     dock->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     actionSelectiveParameters = new QAction(dock);
@@ -159,7 +170,7 @@ void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
 }
 
 ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
-    : QDockWidget(parent), locale(""), document(doc)
+    : QDockWidget(parent), locale(environmentLocale()), document(doc)
 {
     setupUi(this);
 
@@ -179,7 +190,8 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
     }
     connect(prefsMenu, &QMenu::aboutToShow, this, &ImageManageWidget::prefsMenu_aboutToShow);
 
-    toolbarHost = new QMainWindow(toolbarWidget, Qt::Widget);
+    toolbarHost = new QMainWindow(toolbarWidget);
+    toolbarHost->setWindowFlags(Qt::Widget); // a main window is a window of its own unless told
     toolbarHost->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     toolbarHost->setMinimumSize(180, 54);
     toolbarHost->setContextMenuPolicy(Qt::NoContextMenu);
@@ -212,7 +224,7 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
 
     dpiScale(this, false);
     setCursor(Qt::ArrowCursor);
-    thumbSize = std::clamp(globalConfig.imageManagerThumbSize, 0, 2);
+    thumbSize = globalConfig.imageManagerThumbSize; // the settings reader keeps it in range
     pCategories = globalConfig.imageManagerPCategories;
     aCategories = globalConfig.imageManagerACategories;
     setStyleSheet(QStringLiteral("QDockWidget { font: bold; padding-left: 10px; }"));
