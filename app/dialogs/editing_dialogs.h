@@ -12,13 +12,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QTableView;
 class QWidget;
 namespace cbl {
+class ColorManagement;
 class KeypointEditorMgr;
+class PanoImage;
 class PanoramaBase;
 class PanoramaMultiRow;
 } // namespace cbl
@@ -68,6 +71,12 @@ public:
 
     int run();
     static inline std::function<int(MaskDialog&)> runHook;
+
+    // Paints image into thumb as a centred, nearest-sample thumbnail on the background colour
+    // (0xAARRGGBB), through the display transform when colours is given. An image without
+    // pixels leaves the plain background.
+    static void createThumbImage(cbl::ColorManagement* colours, cbl::PanoImage* image, QImage& thumb,
+                                 unsigned int background);
 };
 
 class LocationDialog : public QDialog {

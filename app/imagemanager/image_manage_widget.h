@@ -1,24 +1,28 @@
 #pragma once
 // The image manager dock of a document window: the project's lens groups and images with their
-// thumbnails and parameters. Stand-in: the form's objects, the fields the document window
-// sets, and a record of what the window asked of it; the tree's contents come with the panel.
+// thumbnails and parameters, kept in step with the document, and the links of its texts
+// opening the matching editors.
 #include "app/imagemanager/im_item_texts.h"
 #include "app/imagemanager/im_tree_widget.h"
 
 #include <QDockWidget>
 #include <QLocale>
-#include <QVector>
 
+#include <locale>
 #include <string>
-#include <utility>
 #include <vector>
 
+class MDIChildWin;
 class QAction;
+class QComboBox;
+class QLabel;
+class QMainWindow;
 class QMenu;
 class QToolButton;
 namespace cbl {
+class InputImage;
 class PanoramaBase;
-}
+} // namespace cbl
 
 class Ui_imageManageWidget {
 public:
@@ -28,6 +32,9 @@ public:
     QAction* actionFullRealign = nullptr;
     QWidget* dockWidgetContents = nullptr;
     QWidget* toolbarWidget = nullptr;
+    QWidget* propertiesWidget = nullptr;
+    QLabel* label = nullptr;
+    QComboBox* columnsBox = nullptr;
     QToolButton* thumbButton = nullptr;
     IMTreeWidget* imageTree = nullptr;
     QWidget* bottomWidget = nullptr;
@@ -40,40 +47,50 @@ public:
 class ImageManageWidget : public QDockWidget, public Ui_imageManageWidget {
     Q_OBJECT
 public:
+    // Builds the form, its menus and toolbar for the document (null: an empty dock).
     explicit ImageManageWidget(cbl::PanoramaBase* document, QWidget* parent = nullptr);
+    ~ImageManageWidget() override;
 
-    cbl::PanoramaBase* document = nullptr;
-    int thumbSize = 0;   // 0 small, 1 medium, 2 large
-    int pCategories = 1; // the parameter columns shown
-    int aCategories = 7; // the alignment columns shown
-    Qt::DockWidgetArea dockArea = Qt::RightDockWidgetArea;
+    int pCategories = 1; // the column set before the alignment
+    int aCategories = 7; // the column set once aligned
     bool aligned = false;
-    QLocale locale;
-    int selectionState = 0;          // 1 while the tree allows extended selection
-    bool selectionSuppressed = false; // the manager ignores the tree's selection changes
-    bool itemsChanging = false;
-    bool itemsDropped = false;
-    QMenu* prefsMenu = nullptr;
+    std::locale locale;
+    int thumbSize = 0; // 0 small, 1 medium, 2 large
+    QMainWindow* toolbarHost = nullptr;
     QMenu* contextMenu = nullptr;
     QMenu* thumbMenu = nullptr;
+    QMenu* prefsMenu = nullptr;
     QMenu* optimizeMenu = nullptr;
+    QAction* thumbSmallAction = nullptr;
+    QAction* thumbMediumAction = nullptr;
+    QAction* thumbLargeAction = nullptr;
+    QAction* viewpointAction = nullptr;
+    QAction* selectiveAlignAction = nullptr;
+    QAction* selectiveExposureAction = nullptr;
+    Qt::DockWidgetArea dockArea = Qt::RightDockWidgetArea;
+    bool built = false;
+    bool syncing = false; // the dock itself changes the tree: its selection slots keep still
+    cbl::PanoramaBase* document = nullptr;
 
-    // Rebuilds the items and their order from the document's images.
+    static int iconSizeFor(int thumbSize);
+
     void rearrangeItems();
-    // Refreshes the items (only the selected images' when selectedOnly).
-    void updateItems(bool selectedOnly);
-    // Refreshes the item of the index-th image of a group; (-1, -1) for none.
-    void updateImageItem(int group, int index);
-    // The status texts after an alignment (aligned) and with the optimise hint.
-    void updatePanoramaStatus(bool alignedNow, bool hint);
-    // Selects the items of these document images.
-    void selectImages(const QVector<int>& images);
-    // Makes the item of the document image the current one.
+    // Rebuilds every image item, or only the selected ones.
+    void updateItems(bool onlySelected);
+    // Rebuilds the item of the n-th image of a group; out-of-range positions change nothing.
+    void updateImageItem(int group, int n);
+    void updatePanoramaStatus(bool force, bool texts);
+    // Selects the rows of these document images and deselects the others; true when a row changed.
+    bool selectImages(const std::vector<int>& images);
+    // Makes the row of document image n current without touching the selection; -1: none.
     void setFocus(int image);
     using QWidget::setFocus;
-    // Keeps the dock's area and its width (left, right) or its contents' height (top,
-    // bottom) in the settings, when it is shown in the active document window.
+    // Keeps the dock's area and its width (left, right) or its contents' height (top, bottom)
+    // in the settings, when it is shown in the active document window.
     void storeSize();
+    IMTreeItem* createGroupItem(int group);
+    IMTreeItem* createImageItem(int image);
+    void lensParametersTriggered(int group);
 
     // The row texts of the tree (im_item_texts.h), from this dock's document and columns.
     int getGroupInformation(cbl::PanoramaBase* document, int group, std::vector<std::string>& texts);
@@ -82,23 +99,44 @@ public:
                                     std::vector<std::string>& texts, ImgItemInfo& info);
     void updateImageItemText(int row, IMTreeItem* item);
 
-    // What the window asked: one entry per call, for the tests and the panel to come.
-    int rearrangeCount = 0;
-    std::vector<bool> itemUpdates;
-    std::vector<std::pair<int, int>> imageItemUpdates;
-    std::vector<std::pair<bool, bool>> statusUpdates;
-    QVector<int> selectedImages;
-    int focusImage = -1;
+    // The document index of the image at (group, n), or -1.
+    int imageIndexAt(int group, int n) const;
+    // The document index of an item's image (through its pointer), or -1.
+    int documentIndexOf(const IMTreeItem* item) const;
+    // The window whose main-window area holds the dock, or null.
+    MDIChildWin* ownerWindow() const;
 
 public Q_SLOTS:
-    void prefsMenuActionClicked();
-    void prefsMenu_aboutToShow();
-    void thumbSizeActionClicked();
-    void thumbMenu_aboutToShow();
+    void on_imageTree_customContextMenuRequested(const QPoint& position);
+    void mDockLocationChanged(Qt::DockWidgetArea area);
+    void on_imageTree_itemSelectionChanged();
+    void on_imageTree_currentItemChanged(IMTreeItem* current, IMTreeItem* previous);
+    void on_imageTree_collapsed(const QModelIndex& index);
+    void on_imageTree_expanded(const QModelIndex& index);
+    void on_columnsBox_currentIndexChanged(int index);
+    void on_optimizeButton_clicked();
     void optimizeActionClicked();
     void optimizeMenu_aboutToShow();
-    void onItemLinkActivated(const QModelIndex& index, const QString& link);
-    void onCheckStateChanged(IMTreeItem* item, int column);
     void tm_dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
-    void mDockLocationChanged(Qt::DockWidgetArea area);
+    void thumbSizeActionClicked();
+    void thumbMenu_aboutToShow();
+    void prefsMenuActionClicked();
+    void prefsMenu_aboutToShow();
+    void onItemLinkActivated(const QModelIndex& index, const QString& href);
+    void onCheckStateChanged(IMTreeItem* item, int column);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool multiRow() const;
+    int level() const;
+    bool activeAndVisible() const;
+    void setOptimizeBold(bool bold);
+    void resizeColumns();
+    // Applies a check box's state to an image's flags.
+    void applyCheck(cbl::InputImage* image, int column, bool on);
+    void openExposureEditor(MDIChildWin* window, int image, int control);
 };

@@ -124,6 +124,7 @@ public:
     bool presetsConfirmed = false;   // presets set or declined, or a stitch ran
     bool focalCheckAnswered = false; // unequal EXIF focal lengths accepted
     int32_t focalSearchChosen = 0;   // 0..2, the search mode chosen for the next stitch
+    bool viewpointNoticeShown = false; // the viewpoint hint was shown for this document; not stored
 
     // Alignment values the single-row engine keeps for its document; project files store them.
     double singleRowAlign1[4] = {};

@@ -3585,4 +3585,157 @@ The name may have contained an invalid character.</translation>
         <translation>Images %d and %d</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Selective alignment</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Selective exposure correction</translation>
+    </message>
+    <message>
+        <source>Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden.</source>
+        <translation>Switch the automatic image alignment on or off for single images, for example to leave some images out of the automatic alignment.</translation>
+    </message>
+    <message>
+        <source>Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden.</source>
+        <translation>Switch the automatic exposure correction on or off for single images, for example to leave some images out of the automatic exposure correction.</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>small thumbnails</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>medium thumbnails</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>large thumbnails</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (x-Offset|y-Offset)</source>
+        <translation>Alignment (x offset|y offset)</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint- oder Standpunkt-Korrektur ermöglicht es Bilder zu optimieren, die nicht exakt aus dem Mittelpunkt der Szene (Nodalpunkt) aufgenommen wurden.
+Sie sollte nur für ausgewählte Bilder eines Panoramas aktiviert werden.
+Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ein weiteres, freihand aufgenommenes Nadirbild (Bodenbild) sehr gut ins Panorama einpassen.</source>
+        <translation>The viewpoint correction optimises images that were not taken exactly from the centre of the scene (the nodal point).
+Switch it on only for chosen images of a panorama.
+With a tripod it fits a further nadir image, taken by hand, very well into the panorama.</translation>
+    </message>
+    <message>
+        <source>Ändern oder Laden/Speichern Sie Brennweite, Objektiv- und Vignettierungsparameter.&lt;br/&gt;&lt;b&gt;Vorsicht&lt;/b&gt;: Deaktivieren der Automatischen Ermittlung der Parameter verhindert, dass diese Parameter optimiert werden können.</source>
+        <translation>Change, load or save the focal length, lens and vignetting parameters.&lt;br/&gt;&lt;b&gt;Caution&lt;/b&gt;: switching off their automatic determination keeps these parameters from being optimised.</translation>
+    </message>
+</context>
+<context>
+    <name>imageManageWidget</name>
+    <message>
+        <source>Einzelbilder verwalten</source>
+        <translation>Manage images</translation>
+    </message>
+    <message>
+        <source>Bild-Parameter</source>
+        <translation>Image parameters</translation>
+    </message>
+    <message>
+        <source>Schnelle Optimierung</source>
+        <translation>Quick optimisation</translation>
+    </message>
+    <message>
+        <source>Standard-Optimierung</source>
+        <translation>Standard optimisation</translation>
+    </message>
+    <message>
+        <source>Erneut ausrichten</source>
+        <translation>Align again</translation>
+    </message>
+    <message>
+        <source>Zeige: </source>
+        <translation>Show: </translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Image properties</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Ausrichtung</source>
+        <translation>Properties and alignment</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Belichtung</source>
+        <translation>Properties and exposure</translation>
+    </message>
+    <message>
+        <source>Ausrichtung und Belichtung</source>
+        <translation>Alignment and exposure</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder</source>
+        <translation>Thumbnail size</translation>
+    </message>
+</context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>Objektiv-Parameter und Vignettierung</source>
+        <translation>Lens parameters and vignetting</translation>
+    </message>
+    <message>
+        <source>Brennweite und Verzeichnung</source>
+        <translation>Focal length and distortion</translation>
+    </message>
+    <message>
+        <source>Automatisch ermitteln</source>
+        <translation>Determine automatically</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>Regulär (rectilinear)</source>
+        <translation>Regular (rectilinear)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>Circular fisheye</translation>
+    </message>
+    <message>
+        <source>Objektiv-Typ:</source>
+        <translation>Lens type:</translation>
+    </message>
+    <message>
+        <source>Verzeichnung bearbeiten</source>
+        <translation>Edit distortion</translation>
+    </message>
+    <message>
+        <source>x-Shift:</source>
+        <translation>x shift:</translation>
+    </message>
+    <message>
+        <source>y-Shift:</source>
+        <translation>y shift:</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>Vignettierung bearbeiten</source>
+        <translation>Edit vignetting</translation>
+    </message>
+</context>
 </TS>

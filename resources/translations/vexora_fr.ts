@@ -3585,4 +3585,157 @@ Le nom contenait peut-être un caractère non valide.</translation>
         <translation>Images %d et %d</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Alignement sélectif</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Correction d&apos;exposition sélective</translation>
+    </message>
+    <message>
+        <source>Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden.</source>
+        <translation>Activer ou désactiver l&apos;alignement automatique pour certaines images, par exemple pour en exclure quelques-unes.</translation>
+    </message>
+    <message>
+        <source>Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden.</source>
+        <translation>Activer ou désactiver la correction d&apos;exposition automatique pour certaines images, par exemple pour en exclure quelques-unes.</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>petites miniatures</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>miniatures moyennes</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>grandes miniatures</translation>
+    </message>
+    <message>
+        <source>Ausrichtung (x-Offset|y-Offset)</source>
+        <translation>Alignement (décalage x|décalage y)</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint- oder Standpunkt-Korrektur ermöglicht es Bilder zu optimieren, die nicht exakt aus dem Mittelpunkt der Szene (Nodalpunkt) aufgenommen wurden.
+Sie sollte nur für ausgewählte Bilder eines Panoramas aktiviert werden.
+Insbesondere bei Aufnahmen mit Stativ lässt sich mit der Viewpoint-Korrektur ein weiteres, freihand aufgenommenes Nadirbild (Bodenbild) sehr gut ins Panorama einpassen.</source>
+        <translation>La correction du point de vue optimise les images qui n&apos;ont pas été prises exactement depuis le centre de la scène (point nodal).
+Ne l&apos;activez que pour certaines images d&apos;un panorama.
+Avec un trépied, elle permet d&apos;intégrer très bien une image du nadir prise à main levée.</translation>
+    </message>
+    <message>
+        <source>Ändern oder Laden/Speichern Sie Brennweite, Objektiv- und Vignettierungsparameter.&lt;br/&gt;&lt;b&gt;Vorsicht&lt;/b&gt;: Deaktivieren der Automatischen Ermittlung der Parameter verhindert, dass diese Parameter optimiert werden können.</source>
+        <translation>Modifiez, chargez ou enregistrez la focale et les paramètres d&apos;objectif et de vignettage.&lt;br/&gt;&lt;b&gt;Attention&lt;/b&gt; : désactiver leur détermination automatique empêche leur optimisation.</translation>
+    </message>
+</context>
+<context>
+    <name>imageManageWidget</name>
+    <message>
+        <source>Einzelbilder verwalten</source>
+        <translation>Gérer les images</translation>
+    </message>
+    <message>
+        <source>Bild-Parameter</source>
+        <translation>Paramètres d&apos;image</translation>
+    </message>
+    <message>
+        <source>Schnelle Optimierung</source>
+        <translation>Optimisation rapide</translation>
+    </message>
+    <message>
+        <source>Standard-Optimierung</source>
+        <translation>Optimisation standard</translation>
+    </message>
+    <message>
+        <source>Erneut ausrichten</source>
+        <translation>Réaligner</translation>
+    </message>
+    <message>
+        <source>Zeige: </source>
+        <translation>Afficher : </translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Ausrichtung</source>
+        <translation>Propriétés et alignement</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Belichtung</source>
+        <translation>Propriétés et exposition</translation>
+    </message>
+    <message>
+        <source>Ausrichtung und Belichtung</source>
+        <translation>Alignement et exposition</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Größe Miniaturbilder</source>
+        <translation>Taille des miniatures</translation>
+    </message>
+</context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>Objektiv-Parameter und Vignettierung</source>
+        <translation>Paramètres d&apos;objectif et vignettage</translation>
+    </message>
+    <message>
+        <source>Brennweite und Verzeichnung</source>
+        <translation>Focale et distorsion</translation>
+    </message>
+    <message>
+        <source>Automatisch ermitteln</source>
+        <translation>Déterminer automatiquement</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source>Regulär (rectilinear)</source>
+        <translation>Normal (rectilinéaire)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>Fisheye plein format</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>Fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>Objektiv-Typ:</source>
+        <translation>Type d&apos;objectif :</translation>
+    </message>
+    <message>
+        <source>Verzeichnung bearbeiten</source>
+        <translation>Modifier la distorsion</translation>
+    </message>
+    <message>
+        <source>x-Shift:</source>
+        <translation>Décalage x :</translation>
+    </message>
+    <message>
+        <source>y-Shift:</source>
+        <translation>Décalage y :</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <source>Vignettierung bearbeiten</source>
+        <translation>Modifier le vignettage</translation>
+    </message>
+</context>
 </TS>

@@ -93,12 +93,17 @@ TEST_F(ImageOrder, TheImageManagerFollowsAClick)
     ASSERT_TRUE(manager && manager->isVisible());
     select({0});
     editor().current = 0;
+    IMTreeWidget* tree = manager->imageTree;
     press(*handler, centre(3), 20);
-    EXPECT_EQ(manager->focusImage, 3);
-    EXPECT_EQ(manager->selectedImages, (QVector<int>{3}));
+    const IMTreeItem* current = IMTreeModel::itemOf(tree->currentIndex());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->image(), doc->images[3]);
+    const QModelIndexList rows = tree->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(IMTreeModel::itemOf(rows[0])->image(), doc->images[3]);
     press(*handler, centre(3), 200);
-    EXPECT_EQ(manager->focusImage, -1);
-    EXPECT_TRUE(manager->selectedImages.isEmpty());
+    EXPECT_FALSE(tree->currentIndex().isValid());
+    EXPECT_TRUE(tree->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(ImageOrder, DragShowsTheDropPlaceOutsideTheDeadZone)
@@ -147,7 +152,10 @@ TEST_F(ImageOrder, ReleasingAtTheEndMovesTheSelectedImagesThereInOrder)
     EXPECT_EQ(editor().current, 3);
     EXPECT_EQ(view().dropIndex, -1);
     EXPECT_EQ(view().pressX, cbl::DisplayProps::kNoPress);
-    EXPECT_EQ(manager->rearrangeCount, 1);
+    IMTreeItem* group = manager->imageTree->treeModel()->rootItem()->child(0);
+    ASSERT_EQ(group->childCount(), 5);
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(group->child(n)->image(), doc->images[size_t(n)]) << "the tree follows the new order";
 }
 
 TEST_F(ImageOrder, ADragStartingOnAnUnselectedImageSelectsIt)

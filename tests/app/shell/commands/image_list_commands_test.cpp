@@ -100,7 +100,11 @@ TEST_F(ImageListCommands, AfterStitchingStartedTheOrderStaysAndTheViewsAreRefres
     EXPECT_EQ(order(w), "ABCDE");
     EXPECT_FALSE(w->project->status.modified);
     EXPECT_EQ(Engine::count("sizeUpdate"), 0);
-    EXPECT_EQ(w->imageManager->rearrangeCount, 1);
+    IMTreeItem* group = w->imageManager->imageTree->treeModel()->rootItem()->child(0);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), 5) << "the tree was rearranged to the document";
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(group->child(n)->image(), w->project->document->images[size_t(n)]);
     EXPECT_EQ(events.count(1711), 1);
 }
 

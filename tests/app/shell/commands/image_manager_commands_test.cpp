@@ -23,6 +23,8 @@ protected:
         cbl::globalConfig.imageManagerWidth = 398;
         cbl::globalConfig.imageManagerHeight = 216;
         cbl::globalConfig.imageManagerThumbSize = 0;
+        cbl::globalConfig.imageManagerPCategories = 1;
+        cbl::globalConfig.imageManagerACategories = 7;
     }
     // An active, shown window of kind (0 single-row, 2 multi-row) with two images.
     MDIChildWin* document(int kind)
@@ -83,8 +85,7 @@ TEST_F(ImageManagerDock, ItsButtonsAndMenusFollowTheDocumentKind)
         EXPECT_EQ(w->form->dockWidgetArea(dock), Qt::RightDockWidgetArea);
         EXPECT_TRUE(dock->isVisible());
         EXPECT_EQ(dock->imageTree->selectionMode(), QAbstractItemView::ExtendedSelection);
-        EXPECT_EQ(dock->selectionState, 1);
-        EXPECT_EQ(dock->statusUpdates, (std::vector<std::pair<bool, bool>>{{false, false}}));
+        EXPECT_EQ(dock->imageTree->isColumnHidden(1), false) << "the status refresh showed the column set";
     }
 }
 
@@ -147,7 +148,6 @@ TEST_F(ImageManagerDock, HiddenInTheEditModesThatUseTheToolbox)
     EXPECT_TRUE(w->imageManager->isVisible());
     w->EditMode(4);
     EXPECT_FALSE(w->imageManager->isVisible());
-    EXPECT_EQ(w->imageManager->statusUpdates.size(), 3u);
 }
 
 TEST_F(ImageManagerDock, TheCommandRemovesTheDockAfterStoringItsSizeAndBuildsItAgain)

@@ -56,6 +56,16 @@ protected:
         doc->images.push_back(image);
         return image;
     }
+    // The image rows of the manager's tree, group by group.
+    static std::vector<IMTreeItem*> rows(ImageManageWidget* manager)
+    {
+        std::vector<IMTreeItem*> items;
+        IMTreeItem* root = manager->imageTree->treeModel()->rootItem();
+        for (int g = 0; g < root->childCount(); ++g)
+            for (int n = 0; n < root->child(g)->childCount(); ++n)
+                items.push_back(root->child(g)->child(n));
+        return items;
+    }
     // A shown window with its manager docked and visible (edit mode 0).
     ImageManageWidget* shownManager()
     {
@@ -140,6 +150,7 @@ TEST_F(ImageOperations, AfterStitchingStartedOnlyTheManagerItemsAreRebuilt)
     open();
     cbl::InputImage* image = addCornerImage(true, true);
     ImageManageWidget* manager = shownManager();
+    rows(manager).at(0)->setData(1, Qt::UserRole + 7, true);
     window->project->status.stitchState = 2;
     window->project->status.modified = false;
     window->rotate(90, true);
@@ -147,8 +158,9 @@ TEST_F(ImageOperations, AfterStitchingStartedOnlyTheManagerItemsAreRebuilt)
     EXPECT_EQ(pixel(image->fullImage, 0, 0), kTopLeft);
     EXPECT_NE(image->mask.bitmap, nullptr);
     EXPECT_FALSE(window->project->status.modified);
-    ASSERT_EQ(manager->itemUpdates.size(), 1u);
-    EXPECT_TRUE(manager->itemUpdates[0]);
+    ASSERT_EQ(rows(manager).size(), 1u);
+    EXPECT_FALSE(rows(manager)[0]->holds(1, Qt::UserRole + 7)) << "the selected image's item was made again";
+    EXPECT_TRUE(rows(manager)[0]->selected);
 }
 
 TEST_F(ImageOperations, OneImagesItemIsFoundByItsGroupAndPlaceInIt)
@@ -157,12 +169,26 @@ TEST_F(ImageOperations, OneImagesItemIsFoundByItsGroupAndPlaceInIt)
     for (int group : {0, 1, 0, 1})
         addCornerImage(false, false, group);
     ImageManageWidget* manager = shownManager();
-    window->updateImgManagerImage(3);
-    window->updateImgManagerImage(2);
+    // Rows in tree order: group 0 holds images 0 and 2, group 1 images 1 and 3.
+    // Each row is marked; a rebuilt one comes without the mark.
+    ASSERT_EQ(rows(manager).size(), 4u);
+    for (IMTreeItem* item : rows(manager))
+        item->setData(1, Qt::UserRole + 7, true);
+    auto rebuilt = [&] {
+        std::vector<bool> made;
+        for (IMTreeItem* item : rows(manager))
+            made.push_back(!item->holds(1, Qt::UserRole + 7));
+        return made;
+    };
     window->updateImgManagerImage(-1);
     window->updateImgManagerImage(4);
-    using Item = std::pair<int, int>;
-    EXPECT_EQ(manager->imageItemUpdates, (std::vector<Item>{{1, 1}, {0, 1}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(rebuilt(), (std::vector<bool>{false, false, false, false})) << "no such image: nothing rebuilt";
+    window->updateImgManagerImage(3);
+    EXPECT_EQ(rebuilt(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(rows(manager)[3]->image(), doc->images[3]);
+    window->updateImgManagerImage(2);
+    EXPECT_EQ(rebuilt(), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(rows(manager)[1]->image(), doc->images[2]);
 }
 
 TEST_F(ImageOperations, TheManagerFollowsTheSelectedImages)
@@ -174,8 +200,13 @@ TEST_F(ImageOperations, TheManagerFollowsTheSelectedImages)
     ImageManageWidget* manager = shownManager();
     window->project->editor->current = 2;
     window->updateImgManagerSelection();
-    EXPECT_EQ(manager->selectedImages, (QVector<int>{0, 2}));
-    EXPECT_EQ(manager->focusImage, 2);
+    const std::vector<IMTreeItem*> items = rows(manager);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[0]->selected);
+    EXPECT_FALSE(items[1]->selected);
+    EXPECT_TRUE(items[2]->selected);
+    EXPECT_EQ(manager->imageTree->selectionModel()->selectedRows().size(), 2);
+    EXPECT_EQ(IMTreeModel::itemOf(manager->imageTree->currentIndex()), items[2]);
 }
 
 TEST_F(ImageOperations, DeselectAllClearsImagesAndLayerImagesWithoutAManager)
@@ -208,7 +239,7 @@ TEST_F(ImageOperations, DeselectAllClearsTheManagersTreeWithoutItsOwnReaction)
     window->deselectAll();
     EXPECT_FALSE(manager->imageTree->currentIndex().isValid());
     EXPECT_TRUE(manager->imageTree->selectionModel()->selectedIndexes().isEmpty());
-    EXPECT_FALSE(manager->selectionSuppressed) << "its reaction comes back afterwards";
+    EXPECT_FALSE(manager->syncing) << "its reaction comes back afterwards";
 }
 
 } // namespace
