@@ -1,8 +1,6 @@
 #pragma once
-// A document of circular-fisheye images for the crop dialog tests: three 800 x 600 images,
-// black outside a centred circle of radius 280 and checkered inside, with half-size
-// previews, and one 640 x 480 picture textured all over. The detection runs behind a
-// recorder that counts the images it was asked to determine.
+// The crop dialog tests on the fisheye document of the test support: the detection runs
+// behind a recorder that counts the images it was asked to determine.
 #include "app/dialogs/crop_dialog.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 #include "app/views/crop_renderer.h"
@@ -10,6 +8,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/registration/crop_detection.h"
+#include "support/fisheye_document.h"
 
 #include <gtest/gtest.h>
 
@@ -22,42 +21,6 @@
 #include <string>
 
 namespace vxtest {
-
-inline cbl::PanoImage* fisheyePicture(int w, int h, double radius)
-{
-    auto* image = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
-    for (int y = 0; y < h; ++y) {
-        uint8_t* p = image->rows[y];
-        for (int x = 0; x < w; ++x, p += 4) {
-            const bool inside = std::hypot(x + 0.5 - w * 0.5, y + 0.5 - h * 0.5) <= radius;
-            const uint8_t level = inside ? uint8_t(130 + 70 * (((x * 16 / w) + (y * 16 / w)) % 2)) : 0;
-            p[0] = level, p[1] = uint8_t(level * 3 / 4), p[2] = uint8_t(level / 2), p[3] = 0;
-        }
-    }
-    return image;
-}
-
-inline cbl::InputImage* fisheyeInput(int w, int h, double radius, const std::wstring& name)
-{
-    auto* image = new cbl::InputImage();
-    image->fullImage = fisheyePicture(w, h, radius);
-    image->fullImage->fileInfo.fileName = name;
-    image->workImage = fisheyePicture(w / 2, h / 2, radius / 2);
-    image->workImage->fileInfo.fileName = name;
-    cbl::InputImage::take(image);
-    return image;
-}
-
-inline std::unique_ptr<cbl::PanoramaProject> fisheyeDocument(int fisheyes = 3, bool withOther = true)
-{
-    auto project = std::make_unique<cbl::PanoramaProject>(L"crop", 1, 2);
-    for (int i = 0; i < fisheyes; ++i)
-        project->document->images.push_back(
-            fisheyeInput(800, 600, 280.0, L"/photos/fish_" + std::to_wstring(i + 1) + L".jpg"));
-    if (withOther)
-        project->document->images.push_back(fisheyeInput(640, 480, 1000.0, L"/photos/wide.jpg"));
-    return project;
-}
 
 struct DetectionRecorder {
     static inline int calls = 0;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -477,4 +478,37 @@ TEST_F(CropDialogTest, FormNamesAndTexts)
     dialog->close();
     EXPECT_EQ(dialog->imgPanel->host, nullptr);
     EXPECT_TRUE(dialog->imageTitles.empty());
+}
+
+TEST_F(CropDialogTest, TextsInEnglishAndFrench)
+{
+    const struct {
+        const char* file;
+        const char* title;
+        const char* size;
+        const char* zoom;
+        const char* thumb;
+        const char* none;
+    } cases[] = {
+        {"vexora_en.qm", "Crop - fisheye image", "800 x 600 pixels", "View: 100%", "#1 (fish_1.jpg)", "- x - pixels"},
+        {"vexora_fr.qm", "Recadrer - image fisheye", "800 x 600 pixels", "Vue : 100%", "n\u00b01 (fish_1.jpg)",
+         "- x - pixels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(VX_BIN_DIR "/") + c.file)) << "the build compiles the translations";
+        QCoreApplication::installTranslator(&translator);
+        project = vxtest::fisheyeDocument();
+        open();
+        dialog->rSizeButton->click();
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog->sizeLabel->text(), QString::fromUtf8(c.size));
+        EXPECT_EQ(dialog->zoomLabel->text(), QString::fromUtf8(c.zoom));
+        EXPECT_EQ(dialog->imgRow->item(0, 0)->toolTip(), QString::fromUtf8(c.thumb));
+        dialog->ChangeImage(-1);
+        EXPECT_EQ(dialog->sizeLabel->text(), QString::fromUtf8(c.none));
+        dialog.reset();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
