@@ -4,6 +4,7 @@
 #include "tests/app/dialogs/crop_dialog_fixture.h"
 
 #include "app/shell/docwindow/paint_canvas.h"
+#include "engine/document/editor_colors.h"
 #include "engine/imaging/formats/bmp_io.h"
 
 #include <QFile>
@@ -91,6 +92,7 @@ TEST_F(CropDialogTest, CancelLeavesTheEditsForTheCallerToUndoAndOkKeepsThem)
         restoreUnlessAccepted(*dialog, result, doc());
         EXPECT_DOUBLE_EQ(crop(0).centreX, accept ? 300.0 / 800.0 : detected[0].centreX);
         EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->imgPanel->host, nullptr) << "closing detaches the canvas";
         dialog.reset();
     }
 }
@@ -511,4 +513,45 @@ TEST_F(CropDialogTest, TextsInEnglishAndFrench)
         dialog.reset();
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+TEST_F(CropDialogTest, ThumbnailsSampleThePreviewBesideATransparentStripe)
+{
+    project = vxtest::fisheyeDocument(0, false);
+    dialog = std::make_unique<CropDialog>(nullptr, doc());
+    // 8 x 4 at 16 bits: k = 9.5, a 76 x 38 picture at (4, 19) right of the 4-column stripe.
+    cbl::PanoImage image(8, 4, cbl::tPixelType::pixRGBA16);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            auto* p = reinterpret_cast<uint16_t*>(image.rows[y]) + 4 * x;
+            p[0] = 0x1200, p[1] = 0x3400, p[2] = 0x5600, p[3] = 0;
+        }
+    auto* corner = reinterpret_cast<uint16_t*>(image.rows[3]);
+    corner[0] = 0x12ab, corner[1] = 0x34cd, corner[2] = 0x56ef; // only the high bytes count
+    reinterpret_cast<uint16_t*>(image.rows[3])[4 * 7 + 3] = 0xffff;  // masked: background
+    QTableWidget table;
+    table.setIconSize(QSize(80, 76));
+    std::unique_ptr<QTableWidgetItem> item(dialog->createThumbItem(&image, QStringLiteral("#1 (a.jpg)"), &table, 1));
+    EXPECT_EQ(item->toolTip(), QStringLiteral("#1 (a.jpg)"));
+    EXPECT_TRUE(item->text().isEmpty());
+    const QImage picture = item->icon().pixmap(QSize(80, 76)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.size(), QSize(80, 76));
+    const QRgb background = 0xff000000u | (cbl::EditorColors::editor_background & 0xffffff);
+    EXPECT_EQ(qAlpha(picture.pixel(1, 50)), 0) << "the stripe is transparent";
+    EXPECT_EQ(picture.pixel(40, 18), background) << "above the picture";
+    EXPECT_EQ(picture.pixel(4, 56), qRgb(0x56, 0x34, 0x12));
+    EXPECT_EQ(picture.pixel(40, 40), qRgb(0x56, 0x34, 0x12));
+    EXPECT_EQ(picture.pixel(79, 56), background) << "a masked pixel";
+    EXPECT_EQ(picture.pixel(40, 57), background) << "below the picture";
+    // The white number sits at the top left of the area right of the stripe.
+    bool white = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 4; x < 16; ++x)
+            white = white || picture.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_TRUE(white);
+
+    // Float pixels are not read: background only.
+    cbl::PanoImage floats(8, 4, cbl::tPixelType::pixRGBAFloat);
+    std::unique_ptr<QTableWidgetItem> plain(dialog->createThumbItem(&floats, QString(), &table, 2));
+    EXPECT_EQ(plain->icon().pixmap(QSize(80, 76)).toImage().pixel(40, 40), background);
 }
