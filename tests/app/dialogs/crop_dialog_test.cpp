@@ -4,6 +4,7 @@
 #include "tests/app/dialogs/crop_dialog_fixture.h"
 
 #include "app/shell/docwindow/paint_canvas.h"
+#include "engine/document/editing/img_history.h"
 #include "engine/document/editor_colors.h"
 #include "engine/imaging/formats/bmp_io.h"
 
@@ -13,6 +14,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 using vxtest::at;
 using vxtest::CropDialogTest;
@@ -554,4 +557,39 @@ TEST_F(CropDialogTest, ThumbnailsSampleThePreviewBesideATransparentStripe)
     cbl::PanoImage floats(8, 4, cbl::tPixelType::pixRGBAFloat);
     std::unique_ptr<QTableWidgetItem> plain(dialog->createThumbItem(&floats, QString(), &table, 2));
     EXPECT_EQ(plain->icon().pixmap(QSize(80, 76)).toImage().pixel(40, 40), background);
+}
+
+TEST_F(CropDialogTest, EditsAreReplayedAtTheScaleTheirRecordsReferTo)
+{
+    // A resize to 100 x 50 recorded against the full size (multi-row) or against the
+    // half-size single-row previews.
+    const struct {
+        int kind;
+        const char* size;
+    } cases[] = {
+        {2, "100 x 50 Pixel"},
+        {0, "200 x 100 Pixel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        project = std::make_unique<cbl::PanoramaProject>(L"crop", 1, c.kind);
+        doc()->options->singleRowScale = 0.5;
+        cbl::InputImage* image = vxtest::fisheyeInput(400, 200, 90.0, L"/photos/a.jpg");
+        doc()->images.push_back(image);
+        QTemporaryDir folder;
+        const std::wstring name = folder.filePath(QStringLiteral("b.bmp")).toStdWString();
+        ASSERT_TRUE(cbl::BmpIO::saveAsRGBBMP(image->fullImage, name.c_str()));
+        cbl::BackupFile& b = image->fullImage->fileInfo.backup;
+        b.name = name, b.fromOriginal = false, b.width = 400, b.height = 200;
+        image->fullImage->freeMemory();
+        auto* record = static_cast<unsigned char*>(std::malloc(12));
+        const int32_t fields[3] = {cbl::histResize, 100, 50};
+        std::memcpy(record, fields, sizeof fields);
+        image->history->append(record);
+        open();
+        EXPECT_EQ(dialog->sizeLabel->text(), QString::fromUtf8(c.size));
+        EXPECT_FALSE(image->fullImage->hasPixels()) << "the document's image stays as it was";
+        dialog.reset();
+        EXPECT_TRUE(QFile::exists(QString::fromStdWString(name)));
+    }
 }
