@@ -7,7 +7,7 @@
 namespace cbl {
 namespace {
 
-// One printf-like conversion of a text: "%ls", "%d", "%.Nf" or anything else after a "%" (kept
+// One printf-like conversion of a text: "%ls", "%s", "%d", "%.Nf" or anything else after a "%" (kept
 // as written, but it makes a translation differ from its source). "%%" is a plain "%".
 struct Conversion {
     int at;
@@ -51,7 +51,7 @@ std::vector<Conversion> conversions(const QString& text)
     return found;
 }
 
-// The conversions that take a value, or would (a stray "%s"); "%%" takes none.
+// The conversions that take a value, or would (a stray "%x"); "%%" takes none.
 QStringList sequence(const std::vector<Conversion>& found)
 {
     QStringList names;
@@ -88,7 +88,8 @@ QString fillPlaceholders(const QString& translated, const QString& source,
         from = c.at + c.length;
         if (c.name == QLatin1String("%"))
             out += QLatin1Char('%');
-        else if ((c.name == QLatin1String("ls") || c.name == QLatin1String("d")) && value != values.end())
+        else if ((c.name == QLatin1String("ls") || c.name == QLatin1String("s") || c.name == QLatin1String("d")) &&
+                 value != values.end())
             out += (value++)->text();
         else if (isFixed(c.name) && value != values.end())
             out += (value++)->fixed(c.name.midRef(1, c.name.size() - 2).toInt());

@@ -1,7 +1,7 @@
 #pragma once
-// Fills "%ls", "%d" and "%.Nf" of a (translated) text in order. A translation whose placeholders
-// do not match its source text's is not trusted: the source text is filled instead. Only "%.Nf"
-// consults a locale (the user's QLocale, N decimals); nothing is cut.
+// Fills "%ls" and "%s" (texts), "%d" and "%.Nf" of a (translated) text in order. A translation
+// whose placeholders do not match its source text's is not trusted: the source text is filled
+// instead. Only "%.Nf" consults a locale (the user's QLocale, N decimals); nothing is cut.
 #include <QString>
 #include <initializer_list>
 #include <string>

@@ -51,9 +51,9 @@ void dispatchCommand(const EffectModule& m, unsigned command, _EffectRecord* rec
     *m.record = record;
     switch (command) {
     case cmdDialog:
-        // The parameter dialogs are not built yet: nothing accepted, nothing to apply.
+        // Without a dialog nothing is accepted, so nothing is applied.
         if (record && io)
-            writeSlot(io, int64_t(0));
+            writeSlot(io, int64_t(m.parameters ? m.parameters() : 0));
         return;
     case cmdCanRun:
         if (io)

@@ -60,6 +60,8 @@ struct EffectModule {
     void (*applyWithValues)(const EffectParamInfo& info);
     cbl::RawFilterParams* (*getParams)();
     void (*setParams)(const cbl::RawFilterParams& block); // data not null, size > 0
+    // Command 1: runs the effect's dialog, 1 when accepted. Null for the effects without one.
+    int (*parameters)() = nullptr;
 };
 
 void dispatchCommand(const EffectModule& module, unsigned command, _EffectRecord* record, void* io);

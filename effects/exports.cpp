@@ -1,8 +1,10 @@
 // Tone curve: entry point "FXEntry4".
 #include "effects/exports.h"
 
+#include "effects/dialogs/tone_curve_dialog.h"
 #include "effects/effect_frame.h"
 #include "effects/entry_protocol.h"
+#include "effects/preview/preview_box_filter.h"
 
 #include <QObject>
 
@@ -151,8 +153,21 @@ void setParams(const cbl::RawFilterParams& block)
 
 void describe(EffectParamInfo& info) { fx::setHeader(info, 102, 0); }
 
+int DoParameters()
+{
+    auto* dialog = new FXDlg(static_cast<QWidget*>(gfx->parent));
+    dialog->previewBox->setPic(gfx, effect);
+    dialog->previewBox->UpdateBoxes();
+    dialog->previewBox->Start();
+    const int result = dialog->exec();
+    // The worker has ended before the dialog (and with a Cancel the state) goes.
+    dialog->previewBox->Stop();
+    delete dialog;
+    return result;
+}
+
 const fx::EffectModule module = {102, 7, 0, &fxname1, &fxname1w, &gfx, reset, effect, describe, &batch1, nullptr,
-                                 getParams, setParams};
+                                 getParams, setParams, DoParameters};
 
 } // namespace
 

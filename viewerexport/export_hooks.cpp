@@ -1,54 +1,17 @@
 #include "viewerexport/export_hooks.h"
 
-#include "common/printable_text.h"
 #include "common/widgets/file_dialog.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QMessageBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QUrl>
-
-#include <atomic>
-#include <cstdio>
 
 namespace cbl {
 
 namespace {
-
-std::atomic<bool> unattendedMessages{false};
-
-int messageToStderr(MessageKind kind, const QString& title, const QString& text)
-{
-    const QByteArray line = printableText(title + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-    std::fflush(stderr);
-    return kind == MessageKind::question ? QMessageBox::No : QMessageBox::Ok;
-}
-
-QMessageBox::Icon boxIcon(MessageKind kind)
-{
-    switch (kind) {
-    case MessageKind::question:
-        return QMessageBox::Question;
-    case MessageKind::warning:
-        return QMessageBox::Warning;
-    case MessageKind::information:
-        return QMessageBox::Information;
-    case MessageKind::critical:
-        break;
-    }
-    return QMessageBox::Critical;
-}
-
-int realMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
-{
-    const bool question = kind == MessageKind::question;
-    QMessageBox box(boxIcon(kind), title, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(kind == MessageKind::information ? Qt::RichText : Qt::PlainText);
-    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-    return box.exec();
-}
 
 void realBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
 
@@ -63,10 +26,14 @@ QColor realColor(const QColor& initial, QWidget* parent, const QString& title)
     return QColorDialog::getColor(initial, parent, title, QColorDialog::DontUseNativeDialog);
 }
 
-MessageHook& messageHook()
+QString realSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
 {
-    static MessageHook hook = realMessage;
-    return hook;
+    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+}
+
+QString realText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok, Qt::WindowTitleHint);
 }
 
 BrowserHook& browserHook()
@@ -87,12 +54,19 @@ ColorHook& colorHook()
     return hook;
 }
 
-} // namespace
-
-void setMessageHook(MessageHook hook)
+SaveFileHook& saveFileHook()
 {
-    messageHook() = hook ? std::move(hook) : MessageHook(realMessage);
+    static SaveFileHook hook = realSaveFile;
+    return hook;
 }
+
+TextInputHook& textInputHook()
+{
+    static TextInputHook hook = realText;
+    return hook;
+}
+
+} // namespace
 
 void setBrowserHook(BrowserHook hook)
 {
@@ -109,15 +83,14 @@ void setColorHook(ColorHook hook)
     colorHook() = hook ? std::move(hook) : ColorHook(realColor);
 }
 
-UnattendedMessages::UnattendedMessages(bool on) : previous_(unattendedMessages.exchange(on)) {}
-
-UnattendedMessages::~UnattendedMessages() { unattendedMessages = previous_; }
-
-int showMessage(MessageKind kind, QWidget* parent, const QString& title, const QString& text)
+void setSaveFileHook(SaveFileHook hook)
 {
-    if (unattendedMessages)
-        return messageToStderr(kind, title, text);
-    return messageHook()(kind, parent, title, text);
+    saveFileHook() = hook ? std::move(hook) : SaveFileHook(realSaveFile);
+}
+
+void setTextInputHook(TextInputHook hook)
+{
+    textInputHook() = hook ? std::move(hook) : TextInputHook(realText);
 }
 
 void openInBrowser(const QUrl& url) { browserHook()(url); }
@@ -131,6 +104,16 @@ QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 QColor chooseColor(const QColor& initial, QWidget* parent, const QString& title)
 {
     return colorHook()(initial, parent, title);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    return saveFileHook()(parent, caption, path, filter);
+}
+
+QString askText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
+{
+    return textInputHook()(parent, title, label, text, ok);
 }
 
 QString filledMessage(const QString& format, const QStringList& values)

@@ -40,6 +40,22 @@ InteractiveSettingsWidget::InteractiveSettingsWidget(QDialog* dialog, QWidget* p
     : QWidget(parent), dialog(dialog), properties(properties)
 {
     ui.setupUi(this);
+    styleParts();
+    init();
+    updating = true;
+    initPresets();
+    addStoredMapsKey();
+    styleCategoryList();
+    updateStyle();
+    // The floor-plan category is never offered.
+    ui.floorplanPage->hide();
+    ui.catList->setRowHidden(12, true);
+    ui.catList->setCurrentRow(0);
+    ui.tabWidget->setCurrentIndex(0);
+    const bool panorama = !zoomImage();
+    for (int row : {2, 10, 13})
+        enableCatListItem(row, panorama);
+    updating = false;
 }
 
 InteractiveSettingsWidget::~InteractiveSettingsWidget() = default;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QDialog;
 class QEvent;
@@ -16,12 +17,29 @@ class QShowEvent;
 namespace cbl {
 
 struct ViewerProperties;
+struct _ViewerSettings;
+struct _FovSettings;
+struct _VXAQTVRRecord;
 
 class InteractiveSettingsWidget : public QWidget {
     Q_OBJECT
 public:
     InteractiveSettingsWidget(QDialog* dialog, QWidget* parent, ViewerProperties& properties);
     ~InteractiveSettingsWidget() override;
+
+    // Every control from Settings::aconfig, Settings::fovconfig and the record; also after a reset.
+    void init();
+    // The reverse of init: the pages into the settings, the start view and the record's page fields.
+    void getValues(_ViewerSettings* settings, _FovSettings* fov, _VXAQTVRRecord* record);
+
+    // Presets: one INI file each in the presets folder of the record's appDataDir.
+    void initPresets();
+    bool loadSetting(std::wstring name);
+    bool saveSetting(std::wstring name);
+    QString base64Encode(const QString& text);
+    QString base64Decode(const QString& text);
+    // A file or a folder.
+    static bool FileExists(const QString& path);
 
     void updateStyle();
     void enableCatListItem(int row, bool enable);
@@ -85,10 +103,22 @@ private slots:
     void on_addMapBox_toggled(bool);
     void on_mapTypeBox_currentIndexChanged(int);
     void on_gmApiKeyInfoButton_clicked();
+    void on_settingsBox_currentIndexChanged(int);
+    void on_saveSettingButton_clicked();
+    void on_deleteSettingButton_clicked();
 
 private:
     double dpiScale() const;
     bool zoomImage() const;
+    bool fullSphere() const;
+    void styleParts();
+    void styleCategoryList();
+    void addStoredMapsKey();
+    void loadContextMenu(const _ViewerSettings& s);
+    void setOrientationTips();
+    QString presetsFolder() const;
+    void readPreset(const std::wstring& file);
+    void writePreset(const std::wstring& file);
     void chooseColor(uint32_t& member, QPushButton* button);
     void chooseFile(QLineEdit* target, const QString& caption, const QString& filter);
     void locationData(bool& hasPosition, bool& hasHeading) const;

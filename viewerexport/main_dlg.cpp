@@ -1,63 +1,172 @@
 #include "viewerexport/main_dlg.h"
 
+#include "common/ini_settings.h"
+#include "common/placeholders.h"
+#include "viewerexport/export_applet.h"
 #include "viewerexport/export_hooks.h"
+#include "viewerexport/interactive_settings_widget.h"
 #include "viewerexport/record_text.h"
+#include "viewerexport/viewer_settings.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QFile>
 #include <QMessageBox>
-
-#include <cwchar>
+#include <QMouseEvent>
 
 namespace cbl {
 
 namespace {
 
-const QString kHtml = QStringLiteral(".html");
+QString objectText(const char* source) { return QCoreApplication::translate("QObject", source); }
 
-QString withHtml(QString path)
-{
-    if (!path.isEmpty() && !path.endsWith(kHtml))
-        path += kHtml;
-    return path;
-}
+enum Category { generalRow = 0, fovRow = 2, galleryRow = 9, compassRow = 10, mapRow = 11, vrRow = 13 };
+constexpr int kDragImage = 1; // mouse and touch mode "Bild ziehen"
 
 } // namespace
 
-MainDlg::MainDlg(QWidget* parent, wchar_t* initialPath, ViewerProperties& props)
-    : parent_(parent), properties_(props), proposed_(withHtml(recordBufferText(initialPath)))
+MainDlg::MainDlg(QWidget* parent, wchar_t* path, ViewerProperties& properties)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), properties(&properties)
 {
+    ui.setupUi(this);
+    settingsWidget = new InteractiveSettingsWidget(this, this, properties);
+    ui.settingsFrameLayout->addWidget(settingsWidget);
+
+    QString page = recordBufferText(path);
+    if (page.size() < 5 || !page.endsWith(QLatin1String(".html")))
+        page += QLatin1String(".html");
+    ui.filenameEdit->setText(page);
+
+    const bool zoomOnly = parcd && parcd->flatImage != 0;
+    if (parcd && parcd->imageKind != 0)
+        settingsWidget->ui.previewButton->hide();
+    settingsWidget->ui.fovPage->setEnabled(!zoomOnly && properties.flatZoomOutput == 0);
+    if (!zoomOnly)
+        ui.typeBox->addItem(objectText("Interaktives 3D-Panorama"));
+    ui.typeBox->addItem(objectText("Flaches 2D-Zoom-Bild"));
+    ui.typeBox->setCurrentIndex(0);
+
+    ui.filenameEdit->installEventFilter(this);
+    pathChosen = false;
+    if (parcd && parcd->applyDpiScale)
+        parcd->applyDpiScale(this, false);
 }
 
-int MainDlg::exec()
+MainDlg::~MainDlg() { delete settingsWidget; }
+
+void MainDlg::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+
+bool MainDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    for (;;) {
-        // The file dialog would ask about the name as typed, not the page with ".html".
-        const QString chosen = QFileDialog::getSaveFileName(
-            parent_,
-            QCoreApplication::translate("QObject", "Interaktives Panorama/Zoom-Bild speichern..."),
-            proposed_,
-            QCoreApplication::translate("QObject",
-                                        "Webseite mit interaktivem Panorama/Zoom-Bild (*.html)"),
-            nullptr, QFileDialog::DontConfirmOverwrite);
-        if (chosen.isEmpty())
-            return 0;
-        const QString path = withHtml(chosen);
-        proposed_ = path;
-        if (QFileInfo::exists(path)) {
-            const QString text = filledMessage(
-                QCoreApplication::translate("QObject",
-                                            "%ls besteht bereits.\nMöchten Sie sie ersetzen?"),
-                {path});
-            if (showMessage(MessageKind::question, parent_,
-                            QCoreApplication::translate("QObject", "Hinweis"),
-                            text) != QMessageBox::Yes)
-                continue;
-        }
-        outputPath_ = path.toStdWString();
-        return 1;
+    if (watched == ui.filenameEdit && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        on_saveFileButton_clicked();
+    return false;
+}
+
+void MainDlg::on_saveFileButton_clicked()
+{
+    const QString chosen = chooseSaveFile(this, objectText("Interaktives Panorama/Zoom-Bild speichern..."),
+                                          ui.filenameEdit->text(),
+                                          objectText("Webseite mit interaktivem Panorama/Zoom-Bild (*.html)"));
+    if (chosen.isEmpty())
+        return;
+    ui.filenameEdit->setText(chosen);
+    pathChosen = true;
+}
+
+void MainDlg::on_typeBox_currentIndexChanged(int)
+{
+    // The widget is made after the form, whose slots already run while it is set up.
+    if (!settingsWidget)
+        return;
+    const bool zoomOnly = parcd && parcd->flatImage != 0;
+    const bool zoomChosen = ui.typeBox->currentIndex() == 1;
+    const bool zoomMode = zoomChosen || zoomOnly;
+    properties->flatZoomOutput = zoomChosen && !zoomOnly ? 1 : 0;
+
+    Ui_interactivesettingswidget& w = settingsWidget->ui;
+    if (zoomMode && w.catList->currentRow() == fovRow)
+        w.catList->setCurrentRow(generalRow);
+    w.fovPage->setEnabled(!zoomMode);
+    settingsWidget->enableCatListItem(fovRow, !zoomMode);
+    if (zoomMode) {
+        if (w.catList->currentRow() == compassRow)
+            w.catList->setCurrentRow(galleryRow);
+        w.compassPage->setEnabled(false);
+        settingsWidget->enableCatListItem(compassRow, false);
+        if (w.catList->currentRow() == vrRow)
+            w.catList->setCurrentRow(mapRow);
+    } else {
+        w.compassPage->setEnabled(true);
+        settingsWidget->enableCatListItem(compassRow, true);
     }
+    w.vrPage->setEnabled(!zoomMode);
+    settingsWidget->enableCatListItem(vrRow, !zoomMode);
+    settingsWidget->updateButtonsForZoomImage(zoomMode);
+    settingsWidget->updateAutoplayForZoomImage(zoomMode);
+    // A flat image is dragged; set on the boxes, since Save takes the modes from them.
+    if (zoomChosen) {
+        w.mouseModeBox->setCurrentIndex(kDragImage);
+        w.touchModeBox->setCurrentIndex(kDragImage);
+    }
+}
+
+void MainDlg::on_buttonBox_clicked(QAbstractButton* button)
+{
+    switch (ui.buttonBox->standardButton(button)) {
+    case QDialogButtonBox::Save:
+        save();
+        break;
+    case QDialogButtonBox::Reset:
+        reset();
+        break;
+    default:
+        break; // Cancel: the form's rejected connection closes the dialog
+    }
+}
+
+void MainDlg::save()
+{
+    const QWidget* page = settingsWidget->ui.tabWidget->currentWidget();
+    if (page && page->objectName() == QLatin1String("mapPage"))
+        settingsWidget->apiKeyWarning();
+
+    const QString key = settingsWidget->ui.gmApiKeyBox->currentText();
+    if (key.size() >= 10 && parcd && parcd->appDataDir) {
+        const std::wstring file = std::wstring(parcd->appDataDir) + L"Vexora.INI";
+        // The key is a secret kept in clear: only its owner may read the file.
+        if (iniWriteString(L"Maps", L"GAPIKey", key.toStdWString(), file.c_str()))
+            QFile::setPermissions(QString::fromStdWString(file) + QLatin1Char('q'),
+                                  QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    settingsWidget->getValues(&Settings::aconfig, &Settings::fovconfig, parcd);
+
+    const QString path = ui.filenameEdit->text();
+    if (!pathChosen && InteractiveSettingsWidget::FileExists(path)) {
+        const char source[] = "%ls besteht bereits.\nMöchten Sie sie ersetzen?";
+        const QString question = fillPlaceholders(objectText(source), QString::fromUtf8(source), path);
+        if (showMessage(MessageKind::question, this, objectText("Hinweis"), question) != QMessageBox::Yes)
+            return;
+    }
+    outputPath_ = path.toStdWString();
+    accept();
+}
+
+void MainDlg::reset()
+{
+    if (parcd) {
+        parcd->jpegQuality = 80;
+        parcd->pageWidth = 1024;
+        parcd->pageHeight = 540;
+        parcd->pageWidthPct = 80;
+        parcd->pageHeightPct = 80;
+        parcd->pageUnit = 0;
+        parcd->pageAdjust = 1;
+    }
+    Settings::initConfig();
+    Settings::initFov();
+    settingsWidget->init();
 }
 
 } // namespace cbl

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -87,6 +88,8 @@ ToolboxDialog::ToolboxDialog(QWidget* parent)
     setCurrentTool(detailsTool);
 
     dpiScale(this, false);
+    // The viewpoint group's heights are scaled by its own toggle; put them back unscaled twice.
+    alignMrTool->displacementBox_toggled(alignMrTool->displacementBox->isChecked());
     addDropShadow(ui.Desc);
 }
 

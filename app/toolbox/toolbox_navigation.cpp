@@ -72,7 +72,7 @@ void ToolboxDialog::SetOverlap(int index, bool scroll, cbl::tToolControl control
     const bool multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(project->document) != nullptr;
     if (multiRow) {
         if (editor->EditOV(index) && scroll && window->renderer)
-            window->renderer->centerView(window->displayProps);
+            window->renderer->centerView(window->displayProps, editor->current);
     } else if (editor->mode != cbl::editGraphics) {
         Progress::Show(0);
         const bool scrollTo = editor->EditOV(index) && scroll;
@@ -120,11 +120,11 @@ void ToolboxDialog::SetOverlap(int index, bool scroll, cbl::tToolControl control
             focusBox(alignTool->ovYEdit);
     } else if (known && editor->mode == cbl::editExposure && type == 2) {
         if (control == cbl::tcBrightness) {
-            focusBox(exposureTool->expMatchBrightBox);
+            focusBox(exposureTool->ui.expMatchBrightBox);
         } else if (control == cbl::tcWbRed || control == cbl::tcWbBlue) {
-            if (exposureTool->tabWidget->count() >= 2)
-                exposureTool->tabWidget->setCurrentIndex(1);
-            focusBox(control == cbl::tcWbRed ? exposureTool->wbImgRedBox : exposureTool->wbImgBlueBox);
+            if (exposureTool->ui.tabWidget->count() >= 2)
+                exposureTool->ui.tabWidget->setCurrentIndex(1);
+            focusBox(control == cbl::tcWbRed ? exposureTool->ui.wbImgRedBox : exposureTool->ui.wbImgBlueBox);
         }
     }
     window->notifyMain(1711);

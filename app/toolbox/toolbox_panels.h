@@ -50,45 +50,10 @@ public:
     void cancelClicked(MDIChildWin*) override {}
 };
 
-class ToolboxAlign : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    QDoubleSpinBox* ovXEdit = nullptr;
-    QDoubleSpinBox* ovYEdit = nullptr;
-    void setupForm();
-};
+#include "app/toolbox/toolbox_align.h"
+#include "app/toolbox/toolbox_align_mr.h"
 
-class ToolboxAlignMr : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    bool updating = false;
-    QDoubleSpinBox* mrYawEdit = nullptr;
-    QDoubleSpinBox* mrPitchEdit = nullptr;
-    QDoubleSpinBox* mrRollEdit = nullptr;
-    QGroupBox* displacementBox = nullptr;
-    QDoubleSpinBox* vpYawEdit = nullptr;
-    QDoubleSpinBox* vpPitchEdit = nullptr;
-    QDoubleSpinBox* vpXEdit = nullptr;
-    QDoubleSpinBox* vpYEdit = nullptr;
-    QDoubleSpinBox* vpZEdit = nullptr;
-    void setupForm();
-    void updateStyle() override {}
-};
-
-class ToolboxExposure : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    QTabWidget* tabWidget = nullptr; // page 0 the exposure, page 1 the white balance
-    QCheckBox* exposureNoBandBox = nullptr;
-    QDoubleSpinBox* expMatchBrightBox = nullptr;
-    QDoubleSpinBox* wbImgRedBox = nullptr;
-    QDoubleSpinBox* wbImgBlueBox = nullptr;
-    void setupForm();
-    void onShow() override {}
-};
+#include "app/toolbox/toolbox_exposure.h"
 
 class ToolboxRender : public ToolboxPanel {
     Q_OBJECT
@@ -128,25 +93,5 @@ public:
     void setupForm() {}
 };
 
-// The tile actions are reached from the document window's keys too.
-class ToolboxDetails : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-    void updateStyle() override {}
-    virtual void tileResetButtonClicked() {}
-    virtual void tileMoveClick(int) {}
-    virtual void tileNextButtonClicked() {}
-    virtual void tilePrevButtonClicked() {}
-};
-
-class ToolboxBlend : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-    void onHide() override {}
-    void readyClicked() override {}
-    void setOverlap(int, bool) override {}
-};
+#include "app/toolbox/toolbox_details.h"
+#include "app/toolbox/toolbox_blend.h"

@@ -1,10 +1,13 @@
 #include "app/views/view_hooks.h"
 
 #include "app/views/display_props.h"
+#include "app/views/preview_renderer.h"
 #include "app/views/renderer_2d.h"
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
 #include "engine/document/layers/hotspots.h"
+#include "engine/document/projectfile/document_thumb.h"
+#include "engine/imaging/destinations/render_in_byte_array.h"
 #include "engine/document/thumbnail_layout.h"
 
 namespace cbl {
@@ -33,6 +36,14 @@ int imageHit(InputImage* image, tTransformType transform, void* displayProps, in
     return hit == 0 ? 0 : 1;
 }
 
+// The project file's thumbnail as the preview draws it.
+void projectThumb(PanoramaBase* doc, unsigned char* pixels, int stride, int tw, int th)
+{
+    RenderInByteArray target(tw, th, stride, pixels);
+    _trect area{0, 0, tw, th};
+    PreviewRenderer::renderThumb(doc, &area, &target, tw, th, tw, th);
+}
+
 } // namespace
 
 void installViewHooks()
@@ -41,6 +52,7 @@ void installViewHooks()
     ThumbnailLayout::lineSpacingHook = lineSpacing;
     Hotspots::zoomStepHook = zoomStep;
     Hotspots::imageHitHook = imageHit;
+    ProjectThumbnail::drawHook = projectThumb;
 }
 
 } // namespace cbl

@@ -8,6 +8,7 @@
 namespace cbl {
 
 bool PreviewRenderer::showHotspotsPermanently = false;
+std::string PreviewRenderer::strrender1 = "Horizont";
 bool Renderer3D::showImgNumber = false;
 int ThumbnailRenderer::thumbSize = 196;
 QFont Renderer3D::qtext_font;

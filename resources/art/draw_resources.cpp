@@ -1091,6 +1091,34 @@ bool viewerSettingsPictures()
     return ok;
 }
 
+// The cross of the details panel: four arrows (up, right, down, left) and a centre mark, dark
+// on transparent so that the dark theme can invert them.
+bool detailPictures()
+{
+    bool ok = true;
+    for (int k = 0; k < 4; ++k)
+        ok &= icon(QString("details/BMPS/png/DETAIL%1.png").arg(k + 1), 16, 16, [k](QPainter& p, double w, double h) {
+            p.translate(w / 2, h / 2);
+            p.rotate(90.0 * k);
+            QPolygonF head;
+            head << QPointF(0, -6.5) << QPointF(5.5, 0) << QPointF(-5.5, 0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            p.drawPolygon(head);
+            p.drawRect(QRectF(-2, -0.5, 4, 6.5));
+        });
+    ok &= icon("details/BMPS/png/NULL.png", 16, 16, [](QPainter& p, double w, double h) {
+        const QPointF c(w / 2, h / 2);
+        p.setPen(QPen(kInk, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 5.0, 5.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(c, 1.8, 1.8);
+    });
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1193,6 +1221,7 @@ int main(int argc, char** argv)
     ok &= startPictures();
     ok &= treeBranchPictures();
     ok &= viewerSettingsPictures();
+    ok &= detailPictures();
 
     ok &= writeList();
     return ok ? 0 : 1;

@@ -3020,6 +3020,572 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     </message>
 </context>
 <context>
+    <name>exposureWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur Panorama</source>
+        <translation>Panorama exposure correction</translation>
+    </message>
+    <message>
+        <source>Automatische Korrektur</source>
+        <translation>Automatic correction</translation>
+    </message>
+    <message>
+        <source>Korrekturstärke</source>
+        <translation>Correction strength</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit</source>
+        <translation>Overall brightness</translation>
+    </message>
+    <message>
+        <source>Belichtungsabgleich der Einzelbilder</source>
+        <translation>Exposure matching of the single images</translation>
+    </message>
+    <message>
+        <source>Automatisches Abgleichen</source>
+        <translation>Automatic matching</translation>
+    </message>
+    <message>
+        <source>Bild 1</source>
+        <translation>Image 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Einzelbildes</source>
+        <translation>Brightness of the single image</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Weißabgleich Panorama</source>
+        <translation>Panorama white balance</translation>
+    </message>
+    <message>
+        <source>Rot:</source>
+        <translation>Red:</translation>
+    </message>
+    <message>
+        <source>Blau:</source>
+        <translation>Blue:</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder</source>
+        <translation>White balance of the single images</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Bildrahmen ausblenden</source>
+        <translation>Hide image frame</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: +%.2f EV</source>
+        <translation>Image %d: +%.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: %.2f EV</source>
+        <translation>Image %d: %.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Image %d: R/B %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>alignWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Current overlap</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x and y:</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Vertikal:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Image %d and %d:</translation>
+    </message>
+</context>
+<context>
+    <name>alignMrWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild</source>
+        <translation>Current image</translation>
+    </message>
+    <message>
+        <source>Bild x:</source>
+        <translation>Image x:</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Yaw:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Pitch:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roll:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roll:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Erweitert</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;VP-Y:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;VP-Y:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;VP-X:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;VP-X:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;VP-Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;VP-Yaw:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;VP-Z:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;VP-Z:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;VP-Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;VP-Pitch:&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur:</source>
+        <translation>Viewpoint correction:</translation>
+    </message>
+    <message>
+        <source>Bild %d:</source>
+        <translation>Image %d:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Yaw:</source>
+        <translation>Yaw:</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>VP-Yaw:</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>VP-Pitch:</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>VP-X:</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>VP-Y:</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>VP-Z:</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog</name>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Tone Curve</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Kanal:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Laden...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation>Save...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Kurve laden...</source>
+        <translation>Load Curve...</translation>
+    </message>
+    <message>
+        <source>Kurve speichern...</source>
+        <translation>Save Curve...</translation>
+    </message>
+    <message>
+        <source>Tonkurve (*.pcv)</source>
+        <translation>Tone curve (*.pcv)</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Error opening &apos;%ls&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
+        <translation>Error saving &apos;%ls&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Save interactive HTML5 panorama/zoom image...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Display type:</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
+        <translation>Adds thumbnails and navigation for switching between panoramas.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;When saving, Vexora collects all other panoramas in the same output folder and makes a gallery of all panoramas in that folder.&lt;/p&gt;&lt;p&gt;Buttons for moving to the previous/next panorama and thumbnails of all interactive panoramas in the output folder are made and added to the panorama.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
+        <translation>Optional field for notes and information with text and pictures.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;The information box is shown at the start or when the info button is clicked, as chosen.&lt;/p&gt;&lt;p&gt;The field can hold any HTML-formatted text and pictures.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
+        <translation>Adds a &amp;quot;virtual reality&amp;quot; mode for 360x180° panoramas.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Offers a VR mode so that panoramas can be viewed with mobile devices and VR headsets such as Google Cardboard, GearVR or stand-alone headsets such as Oculus Go.&lt;/p&gt;&lt;p&gt;Uses WebXR where the browser supports it, otherwise VR is emulated with a split screen, for example for smartphones used with Google Cardboard.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt eine Karte hinzu.</source>
+        <translation>Adds a map.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;When saving, Vexora collects all other panoramas in the same output folder and shows their positions on a map when they hold location data.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und Blickrichtung einstellen.</source>
+        <translation>Set the field of view and viewing direction.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;The starting direction can be set with &apos;Pan&apos; and &apos;Tilt&apos;.&lt;/p&gt;&lt;p&gt;The starting field of view and the smallest and largest values for zooming in and out are set in the fields of the &apos;HFov&apos; row.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
+        <translation>At the start, swing a spherical panorama from a LittlePlanet view to the set field of view.</translation>
+    </message>
+    <message>
+        <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
+        <translation>Only available for 360x180° spherical panoramas.</translation>
+    </message>
+    <message>
+        <source>Darstellung für VR-Headsets anbieten.</source>
+        <translation>Offer a view for VR headsets.</translation>
+    </message>
+    <message>
+        <source>Interaktives 3D-Panorama</source>
+        <translation>Interactive 3D panorama</translation>
+    </message>
+    <message>
+        <source>Flaches 2D-Zoom-Bild</source>
+        <translation>Flat 2D zoom image</translation>
+    </message>
+    <message>
+        <source>Interaktives Panorama/Zoom-Bild speichern...</source>
+        <translation>Save interactive panorama/zoom image...</translation>
+    </message>
+    <message>
+        <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
+        <translation>Web page with interactive panorama/zoom image (*.html)</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
+        <translation>Overwrite the preset &apos;%ls&apos;?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Einstellung konnte nicht gespeichert werden!
+Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
+        <translation>The preset could not be saved!
+The name may have contained an invalid character.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wirklich löschen?</source>
+        <translation>Really delete this preset?</translation>
+    </message>
+    <message>
+        <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
+        <translation>The preset &apos;%ls&apos; is damaged and was not loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>blendWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Current overlap</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x and y:</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Blend width (%):</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Blend position:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends quickly and with high quality; the adaptive method analyses the image content and avoids errors with moving objects (ghosting)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Blending:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends very quickly and with high quality; the adaptive method analyses the image content and avoids errors with moving objects (ghosting)</translation>
+    </message>
+</context>
+<context>
+    <name>detailsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Details bearbeiten</source>
+        <translation>Edit details</translation>
+    </message>
+    <message>
+        <source>Kachel verschieben:</source>
+        <translation>Move tile:</translation>
+    </message>
+    <message>
+        <source>Bild 1 und 2, Kachel 1</source>
+        <translation>Images 1 and 2, tile 1</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Vorherige Kachel</source>
+        <translation>Previous tile</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Nächste Kachel</source>
+        <translation>Next tile</translation>
+    </message>
+    <message>
+        <source>Offset X: 0 Y: 0 Pixel</source>
+        <translation>Offset X: 0 Y: 0 pixels</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf 0/0</source>
+        <translation>All tiles to 0/0</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf Nullstellung setzen</source>
+        <translation>Set all tiles to zero offset</translation>
+    </message>
+    <message>
+        <source>Kacheln zurücksetzen</source>
+        <translation>Reset tiles</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen</source>
+        <translation>Reset all tiles of the current overlap to their initial position</translation>
+    </message>
+    <message>
+        <source>Differenz-Ansicht zeigen</source>
+        <translation>Show difference view</translation>
+    </message>
+    <message>
+        <source>Kachelpaar vertikal zueinander verschieben</source>
+        <translation>Move the tile pair vertically against each other</translation>
+    </message>
+    <message>
+        <source>Kachelpaar horizontal zueinander verschieben</source>
+        <translation>Move the tile pair horizontally against each other</translation>
+    </message>
+    <message>
+        <source>Position des aktuellen Kachelpaares zurücksetzen</source>
+        <translation>Reset the position of the current tile pair</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Static multi-band (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Adaptive multi-band (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Soll das Überblend-Verfahren für alle Bildüberlappungen geändert werden?</source>
+        <translation>Change the blending method for all image overlaps?</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d and %d:</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Offset X: %d  Y: %d pixels</translation>
+    </message>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Offset X: -  Y: - pixels</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Images %d and %d, tile %d</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Images %d and %d</translation>
+    </message>
+</context>
+<context>
     <name>CropDialog</name>
     <message>
         <source>Zuschneiden - Fischaugen-Bild</source>

@@ -3020,6 +3020,572 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     </message>
 </context>
 <context>
+    <name>exposureWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur Panorama</source>
+        <translation>Correction d&apos;exposition du panorama</translation>
+    </message>
+    <message>
+        <source>Automatische Korrektur</source>
+        <translation>Correction automatique</translation>
+    </message>
+    <message>
+        <source>Korrekturstärke</source>
+        <translation>Intensité de la correction</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit</source>
+        <translation>Luminosité globale</translation>
+    </message>
+    <message>
+        <source>Belichtungsabgleich der Einzelbilder</source>
+        <translation>Harmonisation de l&apos;exposition des images</translation>
+    </message>
+    <message>
+        <source>Automatisches Abgleichen</source>
+        <translation>Harmonisation automatique</translation>
+    </message>
+    <message>
+        <source>Bild 1</source>
+        <translation>Image 1</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Einzelbildes</source>
+        <translation>Luminosité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Weißabgleich Panorama</source>
+        <translation>Balance des blancs du panorama</translation>
+    </message>
+    <message>
+        <source>Rot:</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>Blau:</source>
+        <translation>Bleu :</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder</source>
+        <translation>Balance des blancs des images</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Bildrahmen ausblenden</source>
+        <translation>Masquer le cadre de l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: +%.2f EV</source>
+        <translation>Image %d : +%.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: %.2f EV</source>
+        <translation>Image %d : %.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Image %d : R/B %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>alignWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x et y :</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal :</translation>
+    </message>
+    <message>
+        <source>Vertikal:</source>
+        <translation>Vertical :</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Image %d et %d :</translation>
+    </message>
+</context>
+<context>
+    <name>alignMrWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelles Bild</source>
+        <translation>Image actuelle</translation>
+    </message>
+    <message>
+        <source>Bild x:</source>
+        <translation>Image x :</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#yaw&quot;&gt;Lacet :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#pitch&quot;&gt;Tangage :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roll:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#roll&quot;&gt;Roulis :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Erweitert</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;VP-Y:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpy&quot;&gt;PV-Y :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;VP-X:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpx&quot;&gt;PV-X :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;VP-Yaw:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpyaw&quot;&gt;PV-Lacet :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;VP-Z:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vpz&quot;&gt;PV-Z :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;VP-Pitch:&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #303030;&quot; href=&quot;#vppitch&quot;&gt;PV-Tangage :&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Viewpoint-Korrektur:</source>
+        <translation>Correction du point de vue :</translation>
+    </message>
+    <message>
+        <source>Bild %d:</source>
+        <translation>Image %d :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Yaw:</source>
+        <translation>Lacet :</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Tangage :</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>PV-Lacet :</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>PV-Tangage :</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>PV-X :</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>PV-Y :</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>PV-Z :</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog</name>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Kanal:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Laden...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>Speichern...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Kurve laden...</source>
+        <translation>Charger une courbe...</translation>
+    </message>
+    <message>
+        <source>Kurve speichern...</source>
+        <translation>Enregistrer la courbe...</translation>
+    </message>
+    <message>
+        <source>Tonkurve (*.pcv)</source>
+        <translation>Courbe tonale (*.pcv)</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Erreur à l&apos;ouverture de « %ls »</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern von &apos;%ls&apos;</source>
+        <translation>Erreur à l&apos;enregistrement de « %ls »</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Enregistrer le panorama/l&apos;image zoomable HTML5 interactif...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Nom de fichier :</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Type d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
+        <translation>Ajoute des vignettes et une navigation pour passer d&apos;un panorama à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;À l&apos;enregistrement, Vexora recense tous les autres panoramas du même dossier de sortie et en crée une galerie.&lt;/p&gt;&lt;p&gt;Des boutons pour passer au panorama précédent/suivant et des vignettes de tous les panoramas interactifs du dossier de sortie sont créés et ajoutés au panorama.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
+        <translation>Champ facultatif pour des remarques et informations avec texte et images.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;La boîte d&apos;information s&apos;affiche au démarrage ou au clic sur le bouton info, au choix.&lt;/p&gt;&lt;p&gt;Le champ peut contenir du texte au format HTML et des images.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
+        <translation>Ajoute un mode &amp;quot;réalité virtuelle&amp;quot; pour les panoramas 360x180°.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Propose un mode VR pour regarder les panoramas avec des appareils mobiles et des casques VR comme Google Cardboard, GearVR ou des casques autonomes comme Oculus Go.&lt;/p&gt;&lt;p&gt;Utilise WebXR si le navigateur le permet, sinon la VR est émulée par un écran partagé, par exemple pour les smartphones utilisés avec Google Cardboard.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt eine Karte hinzu.</source>
+        <translation>Ajoute une carte.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;À l&apos;enregistrement, Vexora recense tous les autres panoramas du même dossier de sortie et affiche leur position sur une carte s&apos;ils contiennent des données de lieu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und Blickrichtung einstellen.</source>
+        <translation>Régler le champ de vision et la direction du regard.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;La direction de départ se règle avec &apos;Pan&apos; et &apos;Tilt&apos;.&lt;/p&gt;&lt;p&gt;Le champ de vision de départ et les valeurs minimale et maximale du zoom se règlent dans les champs de la ligne &apos;HFov&apos;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
+        <translation>Au démarrage, passer d&apos;une vue LittlePlanet au champ de vision réglé.</translation>
+    </message>
+    <message>
+        <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
+        <translation>Disponible uniquement pour les panoramas sphériques 360x180°.</translation>
+    </message>
+    <message>
+        <source>Darstellung für VR-Headsets anbieten.</source>
+        <translation>Proposer un affichage pour casques VR.</translation>
+    </message>
+    <message>
+        <source>Interaktives 3D-Panorama</source>
+        <translation>Panorama 3D interactif</translation>
+    </message>
+    <message>
+        <source>Flaches 2D-Zoom-Bild</source>
+        <translation>Image zoomable 2D plate</translation>
+    </message>
+    <message>
+        <source>Interaktives Panorama/Zoom-Bild speichern...</source>
+        <translation>Enregistrer le panorama/l&apos;image zoomable interactif...</translation>
+    </message>
+    <message>
+        <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
+        <translation>Page web avec panorama/image zoomable interactif (*.html)</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
+        <translation>Remplacer le préréglage &apos;%ls&apos; ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Einstellung konnte nicht gespeichert werden!
+Die Bezeichnung enthielt möglicherweise ein ungültiges Zeichen.</source>
+        <translation>Le préréglage n&apos;a pas pu être enregistré !
+Le nom contenait peut-être un caractère non valide.</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wirklich löschen?</source>
+        <translation>Vraiment supprimer ce préréglage ?</translation>
+    </message>
+    <message>
+        <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
+        <translation>Le préréglage &apos;%ls&apos; est endommagé et n&apos;a pas été chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>blendWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x et y :</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Largeur du fondu (%) :</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Position du fondu :</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu rapide et de haute qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les défauts dus aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fondu :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu très rapide et de haute qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les défauts dus aux objets en mouvement (images fantômes)</translation>
+    </message>
+</context>
+<context>
+    <name>detailsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Details bearbeiten</source>
+        <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <source>Kachel verschieben:</source>
+        <translation>Déplacer la tuile :</translation>
+    </message>
+    <message>
+        <source>Bild 1 und 2, Kachel 1</source>
+        <translation>Images 1 et 2, tuile 1</translation>
+    </message>
+    <message>
+        <source>Vorherige</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>Vorherige Kachel</source>
+        <translation>Tuile précédente</translation>
+    </message>
+    <message>
+        <source>Nächste</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Nächste Kachel</source>
+        <translation>Tuile suivante</translation>
+    </message>
+    <message>
+        <source>Offset X: 0 Y: 0 Pixel</source>
+        <translation>Décalage X : 0 Y : 0 pixel</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf 0/0</source>
+        <translation>Toutes les tuiles à 0/0</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln auf Nullstellung setzen</source>
+        <translation>Remettre toutes les tuiles à un décalage nul</translation>
+    </message>
+    <message>
+        <source>Kacheln zurücksetzen</source>
+        <translation>Réinitialiser les tuiles</translation>
+    </message>
+    <message>
+        <source>Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen</source>
+        <translation>Remettre toutes les tuiles du chevauchement actuel à leur position initiale</translation>
+    </message>
+    <message>
+        <source>Differenz-Ansicht zeigen</source>
+        <translation>Afficher la vue des différences</translation>
+    </message>
+    <message>
+        <source>Kachelpaar vertikal zueinander verschieben</source>
+        <translation>Déplacer la paire de tuiles verticalement l&apos;une par rapport à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Kachelpaar horizontal zueinander verschieben</source>
+        <translation>Déplacer la paire de tuiles horizontalement l&apos;une par rapport à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Position des aktuellen Kachelpaares zurücksetzen</source>
+        <translation>Réinitialiser la position de la paire de tuiles actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Multibande adaptatif (anti-fantômes)</translation>
+    </message>
+    <message>
+        <source>Soll das Überblend-Verfahren für alle Bildüberlappungen geändert werden?</source>
+        <translation>Modifier la méthode de fondu pour tous les chevauchements d&apos;images ?</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d:</source>
+        <translation>Images %d et %d :</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Décalage X : %d  Y : %d pixel</translation>
+    </message>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Décalage X : -  Y : - pixel</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Images %d et %d, tuile %d</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Images %d et %d</translation>
+    </message>
+</context>
+<context>
     <name>CropDialog</name>
     <message>
         <source>Zuschneiden - Fischaugen-Bild</source>

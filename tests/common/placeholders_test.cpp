@@ -22,6 +22,8 @@ TEST(Placeholders, FillsInOrderAndDistrustsMismatchedTranslations)
         {"100%% %ls", "%ls", "100% x.jpg"},      // "%%" is a plain percent sign
         {"", "Lade %ls", "Lade x.jpg"},          // no translation
         {"%ls: %d von %d", "%ls: %d of %d", "x.jpg: 7 von %d"}, // nothing left for the last
+        {"%s (%d)", "%s %d", "x.jpg (7)"},       // "%s" takes a text like "%ls"
+        {"%s %s", "%s %d", "x.jpg 7"},           // a text where the source has a number: the source
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.translated);

@@ -1,7 +1,10 @@
 // The entry protocol of libfilters through the host's loader and parameter exchange.
 #include "effects_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTranslator>
 
 #include <dlfcn.h>
@@ -312,8 +315,20 @@ TEST_F(EffectProtocol, UnknownCommandsAnswerZeroAndChangeNothing)
         for (unsigned c : commands)
             EXPECT_EQ(send(e, c, &rec.record), 0u) << "entry " << int(e) << " command " << c;
         EXPECT_EQ(params(e), before);
-        // The parameter dialog is not there yet: nothing accepted, nothing applied.
+        // Without a dialog nothing is accepted; the tone curve's dialog cancelled accepts nothing
+        // and leaves the curve as it was.
+        QTimer cancel;
+        cancel.setInterval(5);
+        QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                cancel.stop();
+                dialog->reject();
+            }
+        });
+        if (e == kToneCurve)
+            cancel.start();
         EXPECT_EQ(send(e, 1, &rec.record), 0u);
+        EXPECT_EQ(params(e), before);
     }
     EXPECT_TRUE(matchesReference(*src, *dst, [](const Colour& s) { return s; }))
         << "no command above wrote a pixel";

@@ -1,133 +1,243 @@
-#include "viewerexport/export_hooks.h"
+// The export dialog: the proposed page, the output type, the file chooser, Save and Reset.
+#include "settings_dialog_fixture.h"
+
+#include "common/ini_settings.h"
 #include "viewerexport/main_dlg.h"
-#include "viewerexport/viewer_settings.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
-
-#include <deque>
+#include <QFileInfo>
+#include <QMouseEvent>
 
 namespace {
 
-// Answers each file dialog that comes up with the next of answers: a path to accept, or an
-// empty text to cancel.
-class FileDialogAnswers {
-public:
-    explicit FileDialogAnswers(std::deque<QString> answers) : answers_(std::move(answers))
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            // A later dialog may take a deleted one's address: mark the dialog itself.
-            if (!dialog || dialog->property("answered").toBool() || answers_.empty())
-                return;
-            const QString answer = answers_.front();
-            if (!answer.isEmpty()) {
-                // The dialog fills its name field while its folder loads: type the answer
-                // until the dialog reports it, then accept.
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name)
-                    name->setText(answer);
-                // Given up after 5 s: the test then fails instead of hanging.
-                if (dialog->selectedFiles().value(0) != answer && ++waited_ < 500)
-                    return;
-                waited_ = 0;
-            }
-            dialog->setProperty("answered", true);
-            ++shown;
-            answers_.pop_front();
-            if (answer.isEmpty())
-                dialog->reject();
-            else
-                static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, checks and all
-        });
-        timer_.start();
-    }
-    int shown = 0;
+using cbl::MainDlg;
+using cbl::Settings;
 
-private:
-    std::deque<QString> answers_;
-    QTimer timer_;
-    int waited_ = 0;
-};
-
-class StandInDialog : public testing::Test {
+class ExportDialogTest : public vxtest::SettingsDialogTest {
 protected:
-    void SetUp() override
+    MainDlg& makeDialog(const QString& path)
     {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            GTEST_SKIP() << "needs a QApplication";
-        }
-        ASSERT_TRUE(dir_.isValid());
-        cbl::setMessageHook([this](cbl::MessageKind kind, QWidget*, const QString& title,
-                                   const QString& text) {
-            asked.push_back(text);
-            EXPECT_EQ(kind, cbl::MessageKind::question);
-            EXPECT_EQ(title, "Hinweis");
-            return answer;
-        });
+        std::wstring buffer = path.toStdWString();
+        buffer.resize(1024, L'\0');
+        dialog = std::make_unique<MainDlg>(nullptr, buffer.data(), properties);
+        return *dialog;
     }
-    void TearDown() override { cbl::setMessageHook({}); }
+    MainDlg& makeDialog() { return makeDialog(dir.path() + "/pano"); }
 
-    int run(std::deque<QString> answers, std::wstring& path, int* shown = nullptr)
+    Ui_interactivesettingswidget& pages() { return dialog->settingsWidget->ui; }
+    void click(QDialogButtonBox::StandardButton which) { dialog->ui.buttonBox->button(which)->click(); }
+    std::wstring storedKey() const
     {
-        std::wstring initial = (dir_.path() + "/start").toStdWString();
-        cbl::ViewerProperties props;
-        cbl::MainDlg dialog(nullptr, initial.data(), props);
-        FileDialogAnswers fileDialogs(std::move(answers));
-        const int result = dialog.exec();
-        path = dialog.outputPath();
-        if (shown)
-            *shown = fileDialogs.shown;
-        return result;
+        return iniReadString(L"Maps", L"GAPIKey", L"", (appData + L"Vexora.INI").c_str());
+    }
+    void press(Qt::MouseButton button)
+    {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), button, button, Qt::NoModifier);
+        QApplication::sendEvent(dialog->ui.filenameEdit, &event);
     }
 
-    QTemporaryDir dir_;
-    std::vector<QString> asked;
-    int answer = QMessageBox::Yes;
+    void TearDown() override
+    {
+        dialog.reset();
+        SettingsDialogTest::TearDown();
+    }
+
+    std::unique_ptr<MainDlg> dialog;
 };
 
-TEST_F(StandInDialog, ChosenPageGetsItsExtension)
+TEST_F(ExportDialogTest, ProposedPageEndsInHtml)
 {
-    std::wstring path;
-    ASSERT_EQ(run({dir_.path() + "/tour"}, path), 1);
-    EXPECT_EQ(path, (dir_.path() + "/tour.html").toStdWString());
-    EXPECT_TRUE(asked.empty());
+    const struct {
+        const char* given;
+        const char* shown;
+    } cases[] = {{"/t/pano", "/t/pano.html"},       {"/t/pano.HTML", "/t/pano.HTML.html"},
+                 {"", ".html"},                     {"/t/pano.html", "/t/pano.html"},
+                 {".html", ".html"},                {"html", "html.html"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(makeDialog(c.given).ui.filenameEdit->text(), c.shown) << c.given;
+
+    dialog = std::make_unique<MainDlg>(nullptr, nullptr, properties);
+    EXPECT_EQ(dialog->ui.filenameEdit->text(), ".html");
 }
 
-TEST_F(StandInDialog, CancelAcceptsNothing)
+TEST_F(ExportDialogTest, FormHasItsFixedSizeAndTexts)
 {
-    std::wstring path;
-    EXPECT_EQ(run({QString()}, path), 0);
-    EXPECT_TRUE(path.empty());
+    MainDlg& d = makeDialog();
+    EXPECT_EQ(d.objectName(), "MainDlg");
+    EXPECT_EQ(d.minimumSize(), QSize(812, 630));
+    EXPECT_EQ(d.maximumSize(), QSize(812, 630));
+    EXPECT_EQ(d.windowTitle(), "Interaktives HTML5-Panorama/Zoom-Bild speichern...");
+    EXPECT_TRUE(d.ui.filenameEdit->isReadOnly());
+    EXPECT_EQ(d.ui.typeBox->count(), 2);
+    EXPECT_EQ(d.ui.typeBox->itemText(0), "Interaktives 3D-Panorama");
+    EXPECT_EQ(d.ui.typeBox->currentIndex(), 0);
+    EXPECT_EQ(d.ui.settingsFrameLayout->indexOf(d.settingsWidget), 0);
+    EXPECT_FALSE(d.settingsWidget->ui.previewButton->isHidden());
+
+    record.imageKind = 1;
+    EXPECT_TRUE(makeDialog().settingsWidget->ui.previewButton->isHidden());
 }
 
-TEST_F(StandInDialog, ExistingPageIsReplacedOnlyOnYes)
+TEST_F(ExportDialogTest, ZoomOnlyPictureOffersOnlyTheFlatImage)
 {
-    const QString page = dir_.path() + "/tour.html";
-    QFile existing(page);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.close();
+    record.flatImage = 1;
+    MainDlg& d = makeDialog();
+    ASSERT_EQ(d.ui.typeBox->count(), 1);
+    EXPECT_EQ(d.ui.typeBox->itemText(0), "Flaches 2D-Zoom-Bild");
+    EXPECT_FALSE(pages().fovPage->isEnabled());
+    EXPECT_FALSE(pages().compassPage->isEnabled());
+    EXPECT_FALSE(pages().vrPage->isEnabled());
+    EXPECT_EQ(properties.flatZoomOutput, 0);
+}
 
-    answer = QMessageBox::No; // back to the file dialog, which is then cancelled
-    std::wstring path;
-    int shown = 0;
-    EXPECT_EQ(run({page, QString()}, path, &shown), 0);
-    EXPECT_EQ(shown, 2);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], page + QString::fromUtf8(" besteht bereits.\nMöchten Sie sie ersetzen?"));
+TEST_F(ExportDialogTest, ChoosingTheFlatImageLeavesPanoramaPages)
+{
+    const struct {
+        int shown, after;
+    } cases[] = {{2, 0}, {10, 9}, {13, 11}, {4, 4}};
+    for (const auto& c : cases) {
+        MainDlg& d = makeDialog();
+        pages().catList->setCurrentRow(c.shown);
+        pages().mouseModeBox->setCurrentIndex(0);
+        pages().touchModeBox->setCurrentIndex(0);
+        d.ui.typeBox->setCurrentIndex(1);
+        EXPECT_EQ(pages().catList->currentRow(), c.after) << c.shown;
+        EXPECT_EQ(properties.flatZoomOutput, 1);
+        EXPECT_FALSE(pages().fovPage->isEnabled());
+        EXPECT_FALSE(pages().compassPage->isEnabled());
+        EXPECT_FALSE(pages().vrPage->isEnabled());
+        // A flat image is dragged; the choice must reach the export.
+        EXPECT_EQ(pages().mouseModeBox->currentIndex(), 1);
+        EXPECT_EQ(pages().touchModeBox->currentIndex(), 1);
 
-    answer = QMessageBox::Yes;
-    EXPECT_EQ(run({dir_.path() + "/tour"}, path), 1);
-    EXPECT_EQ(path, page.toStdWString());
-    EXPECT_EQ(asked.size(), 2u);
+        d.ui.typeBox->setCurrentIndex(0);
+        EXPECT_EQ(pages().catList->currentRow(), c.after);
+        EXPECT_EQ(properties.flatZoomOutput, 0);
+        EXPECT_TRUE(pages().fovPage->isEnabled());
+        EXPECT_TRUE(pages().compassPage->isEnabled());
+        EXPECT_TRUE(pages().vrPage->isEnabled());
+        EXPECT_TRUE(pages().catList->item(13)->flags().testFlag(Qt::ItemIsEnabled));
+    }
+}
+
+TEST_F(ExportDialogTest, KeyIsStoredFromTenCharacters)
+{
+    const struct {
+        const char* key;
+        const char* stored;
+    } cases[] = {{"123456789", ""}, {"1234567890", "1234567890"}, {"short", "1234567890"}};
+    for (const auto& c : cases) {
+        makeDialog();
+        pages().addMapBox->setChecked(false);
+        pages().gmApiKeyBox->setCurrentText(c.key);
+        click(QDialogButtonBox::Save);
+        EXPECT_EQ(storedKey(), QString(c.stored).toStdWString()) << c.key;
+    }
+    EXPECT_EQ(QFileInfo(dir.path() + "/Vexora.INIq").permissions() & 0x0077, 0);
+}
+
+TEST_F(ExportDialogTest, MapPageWarnsAboutAMissingKeyAndSavesAnyway)
+{
+    MainDlg& d = makeDialog();
+    pages().catList->setCurrentRow(11);
+    pages().addMapBox->setChecked(true);
+    pages().gmApiKeyBox->setCurrentText("");
+    click(QDialogButtonBox::Save);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, cbl::MessageKind::warning);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.outputPath(), (dir.path() + "/pano.html").toStdWString());
+}
+
+TEST_F(ExportDialogTest, ReplacingAnExistingPageIsAskedUnlessChosen)
+{
+    const QString page = dir.path() + "/pano.html";
+    {
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/folder.html"));
+
+    // Typed (proposed) and existing: asked; No keeps the dialog open, settings collected.
+    for (const QString& path : {page, dir.path() + "/folder.html"}) {
+        messages.clear();
+        MainDlg& d = makeDialog(path);
+        pages().titleEdit->setText("collected");
+        answer = QMessageBox::No;
+        click(QDialogButtonBox::Save);
+        ASSERT_EQ(messages.size(), 1u) << path.toStdString();
+        EXPECT_EQ(messages[0].text, path + QString::fromUtf8(" besteht bereits.\nMöchten Sie sie ersetzen?"));
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_TRUE(d.outputPath().empty());
+        EXPECT_EQ(Settings::aconfig.Title, L"collected");
+    }
+
+    // Chosen in the file dialog, which asked already.
+    messages.clear();
+    MainDlg& d = makeDialog(dir.path() + "/other");
+    chosenPath = page;
+    d.ui.saveFileButton->click();
+    ASSERT_EQ(chooserStarts.size(), 1u);
+    EXPECT_EQ(chooserStarts[0], dir.path() + "/other.html");
+    EXPECT_EQ(d.ui.filenameEdit->text(), page);
+    click(QDialogButtonBox::Save);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.outputPath(), page.toStdWString());
+}
+
+TEST_F(ExportDialogTest, ChooserKeepsItsPathAndOpensOnALeftPress)
+{
+    MainDlg& d = makeDialog();
+    chosenPath = dir.path() + "/picked"; // taken as it is
+    press(Qt::RightButton);
+    EXPECT_TRUE(chooserStarts.empty());
+    press(Qt::LeftButton);
+    ASSERT_EQ(chooserStarts.size(), 1u);
+    EXPECT_EQ(d.ui.filenameEdit->text(), dir.path() + "/picked");
+
+    chosenPath.clear(); // cancelled: nothing changes
+    d.ui.saveFileButton->click();
+    EXPECT_EQ(d.ui.filenameEdit->text(), dir.path() + "/picked");
+}
+
+TEST_F(ExportDialogTest, ResetRestoresDefaultsButKeepsPathAndType)
+{
+    Settings::aconfig.Title = L"before";
+    record.jpegQuality = 90;
+    record.pageWidth = 300;
+    record.pageUnit = 1;
+    record.pageAdjust = 0;
+    MainDlg& d = makeDialog();
+    chosenPath = dir.path() + "/kept.html";
+    d.ui.saveFileButton->click();
+    d.ui.typeBox->setCurrentIndex(1);
+    pages().catList->setCurrentRow(11);
+
+    click(QDialogButtonBox::Reset);
+    EXPECT_EQ(record.jpegQuality, 80);
+    EXPECT_EQ(record.pageWidth, 1024);
+    EXPECT_EQ(record.pageHeight, 540);
+    EXPECT_EQ(record.pageWidthPct, 80);
+    EXPECT_EQ(record.pageHeightPct, 80);
+    EXPECT_EQ(record.pageUnit, 0);
+    EXPECT_EQ(record.pageAdjust, 1);
+    EXPECT_TRUE(pages().titleEdit->text().isEmpty());
+    EXPECT_EQ(pages().jpgQualityBox->currentIndex(), 1);
+    EXPECT_EQ(pages().pageWidthEdit->value(), 1024);
+    EXPECT_EQ(d.ui.filenameEdit->text(), dir.path() + "/kept.html");
+    EXPECT_EQ(d.ui.typeBox->currentIndex(), 1);
+    EXPECT_NE(d.result(), QDialog::Accepted);
+}
+
+TEST_F(ExportDialogTest, CancelRejects)
+{
+    MainDlg& d = makeDialog();
+    d.setResult(-1);
+    click(QDialogButtonBox::Cancel);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_TRUE(d.outputPath().empty());
 }
 
 } // namespace

@@ -103,6 +103,9 @@ protected:
             messages.push_back({kind, title, text});
             return int(QMessageBox::Ok);
         });
+        // The widget loads the current settings when it is made.
+        cbl::Settings::initConfig();
+        cbl::Settings::initFov();
         host = std::make_unique<QDialog>();
         widget = new InteractiveSettingsWidget(host.get(), host.get(), properties);
         (new QVBoxLayout(host.get()))->addWidget(widget);
@@ -161,9 +164,10 @@ TEST_F(SettingsPages, FormStartsOnTheFirstOfFourteenPages)
     EXPECT_EQ(ui().scaleBox->itemText(0), QStringLiteral("100%"));
     EXPECT_EQ(ui().scaleBox->itemText(18), QStringLiteral("10%"));
     EXPECT_EQ(widget->windowTitle(), QStringLiteral("Form"));
-    EXPECT_TRUE(ui().advancedBox->isChecked());
-    EXPECT_FALSE(ui().contextMenuBox->isChecked());
-    EXPECT_FALSE(ui().miCustomItemBox->isEnabled());
+    // The constructor loads the default settings: "Erweitert" folded, the context menu on.
+    EXPECT_FALSE(ui().advancedBox->isChecked());
+    EXPECT_TRUE(ui().contextMenuBox->isChecked());
+    EXPECT_TRUE(ui().miCustomItemBox->isEnabled());
 }
 
 TEST_F(SettingsPages, FrenchPagesAndSizeLabel)
@@ -289,6 +293,7 @@ TEST_F(SettingsPages, HeaderColourFollowsThePaletteOfTheStyleChange)
 
 TEST_F(SettingsPages, FoldingGroupsScaleWithTheInterface)
 {
+    ui().advancedBox->setChecked(true);
     ui().miCustomItemBox->setChecked(true);
     host->show();
     EXPECT_EQ(ui().advancedBox->minimumHeight(), 124);
@@ -366,6 +371,11 @@ TEST_F(SettingsPages, ScaleAndJpegQualitySteps)
 
 TEST_F(SettingsPages, GalleryMapAndHiddenToolbarStartStatesExcludeEachOther)
 {
+    // Gallery and map added, for a panorama with a position.
+    fake.hasPosition = true;
+    widget->updateMapTab();
+    ui().addGalleryBox->setChecked(true);
+    ui().addMapBox->setChecked(true);
     ui().galleryThumbsVisible->setChecked(true);
     ui().mapVisibleBox->setChecked(true);
     EXPECT_FALSE(ui().galleryThumbsVisible->isChecked());
@@ -407,6 +417,7 @@ TEST_F(SettingsPages, LocationDataDecidesTheCompassAndMapGroups)
 {
     fake.hasPosition = true;
     fake.hasHeading = false;
+    ui().addMapBox->setChecked(true); // kept while the position is there
     widget->updateOrientationTab();
     widget->updateMapTab();
     EXPECT_FALSE(ui().addOrientationBox->isChecked());
@@ -459,6 +470,9 @@ TEST_F(SettingsPages, LeavingTheMapPageWarnsAboutAMissingKey)
         {true, "", 0, 1},           {true, "123456789", 0, 1}, {true, "1234567890", 0, 0},
         {false, "", 0, 0},          {true, "", 3, 1}, // the map type is not looked at
     };
+    // A panorama with a position: the map group and its key button can be used.
+    fake.hasPosition = true;
+    widget->updateMapTab();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         ui().catList->setCurrentRow(0);
@@ -610,10 +624,11 @@ TEST_F(SettingsPages, ColourDialogCancelChangesNothing)
         return answer;
     });
     widget->shadowColor = 0x102030;
+    const qint64 swatch = ui().shadowClrButton->icon().cacheKey();
     answer = QColor(); // cancelled
     ui().shadowClrButton->click();
     EXPECT_EQ(widget->shadowColor, 0x102030u);
-    EXPECT_TRUE(ui().shadowClrButton->icon().isNull());
+    EXPECT_EQ(ui().shadowClrButton->icon().cacheKey(), swatch);
     answer = QColor(1, 2, 3, 40); // the alpha is dropped
     ui().shadowClrButton->click();
     EXPECT_EQ(widget->shadowColor, 0x010203u);

@@ -95,7 +95,7 @@ void MDIChildWin::flatMode(int mode)
         make(static_cast<cbl::BrightMouseHandler*>(nullptr));
         showToolbox(4, 1);
         if (Toolbox)
-            Toolbox->exposureTool->exposureNoBandBox->show();
+            Toolbox->exposureTool->ui.exposureNoBandBox->show();
         if (current >= 0 && current < static_cast<int>(doc->images.size()) && doc->images[current] &&
             doc->images[current]->workImage && canvas) {
             const int x = displayProps->toView(doc->images[current]->workImage->positionX);
@@ -210,7 +210,7 @@ void MDIChildWin::sphericalMode(int mode)
     case 8:
         showToolbox(mode, 1);
         if (mode == 4 && Toolbox)
-            Toolbox->exposureTool->exposureNoBandBox->hide();
+            Toolbox->exposureTool->ui.exposureNoBandBox->hide();
         tell(mode);
         r3->blendOverlaps(false);
         sphericalTabs(View2DTab);

@@ -43,6 +43,9 @@ public:
     static int keyState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     static int buttonCode(Qt::MouseButton button);
 
+    // A slider popup holds the mouse; it hands moves over the view on to the handler directly.
+    void forwardMouseMove(QMouseEvent* event) { mouseMoveEvent(event); }
+
 protected:
     bool event(QEvent* event) override;
     // Tooltips arrive at the viewport; they are the canvas's own.

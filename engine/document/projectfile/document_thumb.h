@@ -13,4 +13,11 @@ class PanoramaBase;
 void drawDocumentThumb(PanoramaBase* doc, unsigned char* pixels, int stride, int tw, int th,
                        tInputSize size = inputWorking);
 
+// The views' own drawing of the project file's thumbnail (tw x th BGRA pixels from pixels, rows
+// stride bytes apart), installed with the views; null: drawDocumentThumb.
+struct ProjectThumbnail {
+    using DrawHook = void (*)(PanoramaBase* doc, unsigned char* pixels, int stride, int tw, int th);
+    static inline DrawHook drawHook = nullptr;
+};
+
 } // namespace cbl

@@ -41,7 +41,10 @@ void ProjectFile::embedThumbnail(ProjectWriter& out, PanoramaBase* document)
         out.writeInt32(0);
         return;
     }
-    drawDocumentThumb(document, thumbdata, tw * 4, tw, th);
+    if (ProjectThumbnail::drawHook)
+        ProjectThumbnail::drawHook(document, thumbdata, tw * 4, tw, th);
+    else
+        drawDocumentThumb(document, thumbdata, tw * 4, tw, th);
     int length = 0;
     unsigned char* jpeg = panoInterface.writeJPG2Mem(thumbdata, tw, th, &length);
     delete[] thumbdata;

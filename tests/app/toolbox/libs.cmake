@@ -19,3 +19,24 @@ if(NOT TARGET ${vx_toolbox_asan})
   set_tests_properties(Toolbox.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endif()
+
+# The blend panel once more under UndefinedBehaviorSanitizer: an overlap without width must
+# never reach a division.
+set(vx_toolbox_ubsan test_app_toolbox_undefined_behavior_sanitizer)
+if(NOT TARGET ${vx_toolbox_ubsan})
+  file(GLOB vx_toolbox_ubsan_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/toolbox/*.cpp")
+  add_executable(${vx_toolbox_ubsan} ${vx_toolbox_ubsan_sources} "${CMAKE_CURRENT_LIST_DIR}/toolbox_blend_test.cpp")
+  set_target_properties(${vx_toolbox_ubsan} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${vx_toolbox_ubsan} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  # Float division by zero and casts of its result are not in "undefined" by default.
+  target_compile_options(${vx_toolbox_ubsan} PRIVATE -fsanitize=undefined,float-divide-by-zero,float-cast-overflow
+    -fno-sanitize-recover=all)
+  # As above: the instrumented definitions, linked first, are the ones used.
+  target_link_options(${vx_toolbox_ubsan} PRIVATE -fsanitize=undefined,float-divide-by-zero,float-cast-overflow -Wl,--allow-multiple-definition)
+  target_link_libraries(${vx_toolbox_ubsan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
+    Qt5::Widgets)
+  add_test(NAME Toolbox.UndefinedBehaviorSanitizer COMMAND ${vx_toolbox_ubsan}
+    --gtest_filter=ToolboxBlendPanel.SlidersShowWidthAndPositionOfTheZone:ToolboxBlendPanel.WithoutWidthTheSlotsAndTheTimerDoNothing)
+  set_tests_properties(Toolbox.UndefinedBehaviorSanitizer PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" TIMEOUT 300)
+endif()

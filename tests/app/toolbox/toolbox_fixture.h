@@ -20,11 +20,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,7 +96,7 @@ struct RecordingMultiRow : cbl::PanoramaMultiRow {
 struct RecordingRenderer : cbl::PreviewRenderer {
     int centred = 0;
     using PreviewRenderer::PreviewRenderer;
-    void centerView(cbl::DisplayProps*) override { ++centred; }
+    void centerView(cbl::DisplayProps*, int) override { ++centred; }
 };
 
 class ToolboxTest : public ::testing::Test {
@@ -188,9 +191,10 @@ protected:
     {
         auto* image = new cbl::InputImage();
         image->fullImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
-        image->workImage = new cbl::PanoImage(1, 1, cbl::tPixelType::pixRGBA8);
-        image->workImage->width = w;
-        image->workImage->height = h;
+        // Real pixels of the working size: the preview reads every row it is told the image has.
+        image->workImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+        for (int row = 0; row < h; ++row)
+            std::memset(image->workImage->rows[row], 0x80, size_t(w) * 4);
         image->workImage->positionX = x;
         if (!doc->images.empty() && doc->images.back() && doc->images.back()->workImage) {
             const cbl::PanoImage* before = doc->images.back()->workImage;
@@ -231,5 +235,18 @@ protected:
     std::wstring savedAppData, savedOwnFiles, savedExe;
     bool savedUnattended = false;
 };
+
+// Returns once every 700 ms timer started before the call has fired: timers fire in the
+// order of their deadlines, and this one's lies later than theirs with the coarse slack.
+inline void waitPastApplyDelay()
+{
+    QEventLoop loop;
+    QTimer marker;
+    marker.setTimerType(Qt::PreciseTimer);
+    marker.setSingleShot(true);
+    QObject::connect(&marker, &QTimer::timeout, &loop, &QEventLoop::quit);
+    marker.start(800);
+    loop.exec();
+}
 
 } // namespace vxtest

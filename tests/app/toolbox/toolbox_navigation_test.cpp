@@ -76,30 +76,32 @@ TEST_F(ToolboxOverlap, ControlsGetTheFocusWithTheirTextSelected)
     const QLineEdit* text = mr.vpYawEdit->findChild<QLineEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->selectedText().isEmpty());
-    EXPECT_EQ(text->selectedText(), text->text());
+    EXPECT_EQ(text->selectedText(), mr.vpYawEdit->cleanText()); // the unit stays out
     Toolbox->SetOverlap(0, false, cbl::tcRoll);
     EXPECT_FALSE(mr.displacementBox->isChecked());
     EXPECT_EQ(Toolbox->focusWidget(), mr.mrRollEdit);
 
     ToolboxExposure& ex = *Toolbox->exposureTool;
     enter(w, 4);
-    ex.tabWidget->setCurrentIndex(0);
+    ex.ui.tabWidget->setCurrentIndex(0);
     Toolbox->SetOverlap(0, false, cbl::tcWbRed);
-    EXPECT_EQ(ex.tabWidget->currentIndex(), 1);
-    EXPECT_EQ(Toolbox->focusWidget(), ex.wbImgRedBox);
+    EXPECT_EQ(ex.ui.tabWidget->currentIndex(), 1);
+    EXPECT_EQ(Toolbox->focusWidget(), ex.ui.wbImgRedBox);
     // With one tab the page stays, the field is still chosen.
-    ex.tabWidget->setCurrentIndex(0);
-    QWidget* balance = ex.tabWidget->widget(1);
-    ex.tabWidget->removeTab(1);
+    ex.ui.tabWidget->setCurrentIndex(0);
+    QWidget* balance = ex.ui.tabWidget->widget(1);
+    ex.ui.tabWidget->removeTab(1);
+    ex.whiteBalanceTab = nullptr; // the panel's refresh would bring the tab back
     Toolbox->SetOverlap(0, false, cbl::tcWbBlue);
-    EXPECT_EQ(ex.tabWidget->currentIndex(), 0);
-    ex.tabWidget->addTab(balance, QString());
+    EXPECT_EQ(ex.ui.tabWidget->currentIndex(), 0);
+    ex.ui.tabWidget->addTab(balance, QString());
+    ex.whiteBalanceTab = balance;
     // Controls that mean nothing in a mode leave the focus alone.
-    ex.expMatchBrightBox->setFocus();
+    ex.ui.expMatchBrightBox->setFocus();
     Toolbox->SetOverlap(0, false, cbl::tcVpX);
-    EXPECT_EQ(Toolbox->focusWidget(), ex.expMatchBrightBox);
+    EXPECT_EQ(Toolbox->focusWidget(), ex.ui.expMatchBrightBox);
     Toolbox->SetOverlap(0, false, cbl::tToolControl(-3));
-    EXPECT_EQ(Toolbox->focusWidget(), ex.expMatchBrightBox);
+    EXPECT_EQ(Toolbox->focusWidget(), ex.ui.expMatchBrightBox);
 }
 
 TEST_F(ToolboxOverlap, OpeningAnImageForAlignmentFocusesTheAskedField)

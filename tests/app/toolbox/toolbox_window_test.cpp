@@ -2,10 +2,13 @@
 // and the colour swatch.
 #include "tests/app/toolbox/toolbox_fixture.h"
 
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -118,6 +121,25 @@ TEST(ToolboxWindow, DestructionDeletesEveryPanel)
         QObject::connect(p, &QObject::destroyed, [&] { ++destroyed; });
     delete t;
     EXPECT_EQ(destroyed, 11);
+}
+
+// The exposure panel's white-balance page lives outside the tab widget while a project without
+// it is shown; it dies exactly once either way.
+TEST(ToolboxWindow, ExposurePanelFreesItsWhiteBalancePageOnceWhereverItIs)
+{
+    for (bool removed : {true, false}) {
+        SCOPED_TRACE(removed);
+        cbl::PanoramaProject project(L"t", 1, removed ? 0 : 2);
+        QPointer<QWidget> page;
+        {
+            ToolboxDialog t;
+            page = t.exposureTool->whiteBalanceTab;
+            ASSERT_FALSE(page.isNull());
+            t.exposureTool->formUpdate(&project);
+            EXPECT_EQ(t.exposureTool->ui.tabWidget->indexOf(page), removed ? -1 : 1);
+        }
+        EXPECT_TRUE(page.isNull());
+    }
 }
 
 TEST(ToolboxWindow, NoPanelHidesEveryPageAndNarrowsTheWindow)
@@ -282,6 +304,18 @@ TEST_F(ToolboxTest, WithoutADocumentShowDisablesNothingAndEscapeKeepsTheWindow)
     EXPECT_TRUE(Toolbox->isVisible());
     Toolbox->on_CancelButton_clicked();
     EXPECT_FALSE(Toolbox->isVisible());
+}
+
+// An orientation edit waits 700 ms; the panel may be gone by then.
+TEST(ToolboxWindow, PendingAlignmentEditsDieWithThePanel)
+{
+    {
+        ToolboxDialog t;
+        t.alignMrTool->mrYawEdit->setValue(5);
+        t.alignMrTool->mrPitchEdit->setValue(-5);
+    }
+    waitPastApplyDelay();
+    SUCCEED();
 }
 
 } // namespace

@@ -82,14 +82,14 @@ double viewBlobPan(const uint8_t* blob)
     return pan;
 }
 
-// Rejects each file dialog that comes up (the library's export dialog asks for the page path).
-class CancelFileDialogs {
+// Cancels each export dialog that comes up, as the user would.
+class CancelExportDialogs {
 public:
-    CancelFileDialogs()
+    CancelExportDialogs()
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 ++shown;
                 dialog->reject();
             }
@@ -377,7 +377,7 @@ TEST_F(PanoExportTest, ACancelledDialogStillStoresBothBlobsAndWritesThePageSetti
     cbl::PanoramaOptions& o = project->options;
     uint8_t* oldView = viewBlob(60.0, 123.0, 4.0);
     o.setViewerView(oldView, 48);
-    CancelFileDialogs cancel;
+    CancelExportDialogs cancel;
     const std::wstring html = PanoExport::exportAppletShowDialog(doc, 100, 50, false, page());
     EXPECT_EQ(cancel.shown, 1);
     EXPECT_TRUE(html.empty());
@@ -415,7 +415,7 @@ TEST_F(PanoExportTest, ABlobWhoseLengthIsNotItsBlocksSizeIsNotHandedOver)
         std::memcpy(block, valid.get(), std::min<size_t>(c.blockBytes, 48));
         std::memcpy(block, &c.declared, 4);
         project->options.setViewerView(block, c.blockBytes);
-        CancelFileDialogs cancel;
+        CancelExportDialogs cancel;
         PanoExport::exportAppletShowDialog(doc, 100, 50, false, page());
         // The library took its view from the record (the project's stored view), not the block.
         ASSERT_NE(project->options.viewerView, nullptr);

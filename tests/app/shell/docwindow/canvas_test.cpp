@@ -343,31 +343,30 @@ namespace {
 
 // Two thumbnails side by side, the second lower: the paint shows each at its place over the
 // working-area colour.
-TEST_F(CanvasTest, PaintDrawsThumbnailsAtTheirLayoutPlaces)
+TEST_F(CanvasTest, PaintDrawsImagesAtTheirLayoutPlaces)
 {
     cbl::PanoramaBase* doc = window->project->document;
     const QRgb colours[2] = {qRgb(200, 40, 40), qRgb(40, 60, 200)};
     for (int i = 0; i < 2; ++i) {
         addImage(doc, 200, 100, i * 150, i * 30);
-        auto* thumb = new cbl::PanoImage(20, 10, cbl::tPixelType::pixRGBA8);
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 20; ++x) {
-                unsigned char* p = thumb->rows[y] + 4 * x;
+        cbl::PanoImage* work = doc->images.back()->workImage;
+        for (int y = 0; y < work->height; ++y)
+            for (int x = 0; x < work->width; ++x) {
+                unsigned char* p = work->rows[y] + 4 * x;
                 p[0] = qBlue(colours[i]);
                 p[1] = qGreen(colours[i]);
                 p[2] = qRed(colours[i]);
                 p[3] = 0;
             }
-        doc->images.back()->thumbImage = thumb;
     }
     window->displayProps->UpdateScrollBars(); // the layout makes it 350 x 130
     window->canvas->viewport()->repaint();
     const QImage& image = window->canvas->paintCanvas->image;
-    image.save(QString::fromStdString(vxtest::testOutputDir() + "/document_canvas_two_thumbnails.png"));
+    image.save(QString::fromStdString(vxtest::testOutputDir() + "/document_canvas_two_images.png"));
     EXPECT_EQ(image.pixel(50, 50), 0xff000000u | colours[0]);
     EXPECT_EQ(image.pixel(300, 100), 0xff000000u | colours[1]);
     EXPECT_EQ(image.pixel(170, 10), 0xff000000u | colours[0]); // above the second
-    EXPECT_EQ(image.pixel(170, 50), 0xff000000u | colours[1]); // the later image on top
+    EXPECT_EQ(image.pixel(170, 50), qRgb(120, 50, 120)) << "unblended images average where they overlap";
     EXPECT_EQ(image.pixel(360, 50), 0xff000000u | cbl::EditorColors::editor_background);
     EXPECT_EQ(image.pixel(10, 120), 0xff000000u | cbl::EditorColors::editor_background);
 }

@@ -9,8 +9,10 @@
 
 #include <QEvent>
 #include <QObject>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -90,9 +92,10 @@ protected:
         auto* image = new cbl::InputImage();
         image->fullImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
         image->fullImage->fileInfo.fileName = file;
-        image->workImage = new cbl::PanoImage(1, 1, cbl::tPixelType::pixRGBA8);
-        image->workImage->width = w;
-        image->workImage->height = h;
+        // Real pixels of the working size: the preview reads every row it is told the image has.
+        image->workImage = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+        for (int row = 0; row < h; ++row)
+            std::memset(image->workImage->rows[row], 0x80, size_t(w) * 4);
         image->workImage->positionX = x;
         image->workImage->positionY = y;
         if (!doc->images.empty() && doc->images.back() && doc->images.back()->workImage) {

@@ -22,12 +22,17 @@
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
 //   -stitch    stitch the single-row document (partial row) before the mode
+//   -pano FILE a single-row document showing FILE as its finished (imported) panorama
+//   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
+//   -360       single-row: stitch the images as a full circle before the mode
+//   -dark      a dark palette, as a dark desktop theme gives
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
+#include "app/toolbox/toolbox_dialog.h"
 #include "app/views/display_props.h"
 #include "app/views/thumbnail_renderer.h"
 #include "engine/document/global_config.h"
@@ -35,6 +40,7 @@
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/singlerow/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_single_row.h"
 #include "canvas_page.h"
 #include "crop_dialog_demo.h"
 #include "cloud_demo.h"
@@ -52,6 +58,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -87,6 +94,18 @@ std::vector<std::wstring> writeFixtureImages(const QString& folder, int n)
     return files;
 }
 
+// The loaded image as the document's finished panorama, as an import leaves it after its render.
+void showAsFinishedPanorama(cbl::PanoramaBase* doc)
+{
+    cbl::InputImage* image = doc && !doc->images.empty() ? doc->images.front() : nullptr;
+    if (!image || !image->workImage || !image->workImage->hasPixels())
+        return;
+    delete doc->panoImage;
+    doc->panoImage = new cbl::PanoImage(image->workImage);
+    doc->docWidth = doc->panoImage->width;
+    doc->docHeight = doc->panoImage->height;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,10 +114,11 @@ int main(int argc, char** argv)
     std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
     std::string stageKind;
     QString stageFile;
-    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0;
+    int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0, exposureTab = -1;
     const char* manager = nullptr;
     QString pointerScript;
-    bool stitch = false;
+    bool stitch = false, fullCircle = false, dark = false;
+    bool finished = false; // -pano: the one image becomes the document's finished panorama
     std::vector<std::wstring> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -120,6 +140,8 @@ int main(int argc, char** argv)
             thumbs = std::max(32, std::min(512, std::atoi(argv[++i])));
         else if (a == "-cloud")
             cloud = true, files = cloudDemoFiles();
+        else if (a == "-pano" && i + 1 < argc)
+            finished = singleRow = true, files.push_back(QString::fromLocal8Bit(argv[++i]).toStdWString());
         else if (a == "-cyl")
             cylindrical = true;
         else if (a == "-z" && i + 1 < argc)
@@ -141,6 +163,12 @@ int main(int argc, char** argv)
             pointerScript = QString::fromLocal8Bit(argv[++i]);
         else if (a == "-stitch")
             stitch = true;
+        else if (a == "-exposuretab" && i + 1 < argc)
+            exposureTab = std::atoi(argv[++i]);
+        else if (a == "-360")
+            fullCircle = true;
+        else if (a == "-dark")
+            dark = true;
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -152,6 +180,17 @@ int main(int argc, char** argv)
         return 2;
     }
     PanoApplication app(argc, argv);
+    if (dark) {
+        QPalette p;
+        for (auto [role, colour] : {std::pair(QPalette::Window, QColor(50, 50, 52)),
+                                    std::pair(QPalette::Base, QColor(35, 35, 37)),
+                                    std::pair(QPalette::Button, QColor(60, 60, 62)),
+                                    std::pair(QPalette::WindowText, QColor(225, 225, 225)),
+                                    std::pair(QPalette::Text, QColor(225, 225, 225)),
+                                    std::pair(QPalette::ButtonText, QColor(225, 225, 225))})
+            p.setColor(role, colour);
+        QApplication::setPalette(p);
+    }
     if (lines) {
         QLabel label;
         label.setPixmap(QPixmap::fromImage(lineDrawerSamples(760, 470)));
@@ -197,11 +236,16 @@ int main(int argc, char** argv)
                 if (!multi || !alignCloudDemo(*multi))
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
             }
+            auto* row = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(child->project->document);
+            if (fullCircle && (!row || !row->Stitch(true, false, nullptr, nullptr, true)))
+                std::fprintf(stderr, "view_demo: the images could not be stitched\n");
             cbl::cmdline::showLoadedImages(child);
+            if (finished)
+                showAsFinishedPanorama(child->project->document);
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs, stageKind, stageFile, stitch] {
+                                     thumbs, stageKind, stageFile, stitch, exposureTab] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (stitch) {
@@ -220,6 +264,8 @@ int main(int argc, char** argv)
                     child->project->editor->enterEditMode(cbl::tPanoEditMode(mode), 0);
                 if (mode >= 0)
                     child->EditMode(mode);
+                if (exposureTab >= 0 && Toolbox)
+                    Toolbox->exposureTool->ui.tabWidget->setCurrentIndex(exposureTab);
                 child->ZoomFullView();
                 if (child->displayProps)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
