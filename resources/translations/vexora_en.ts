@@ -3738,4 +3738,112 @@ With a tripod it fits a further nadir image, taken by hand, very well into the p
         <translation>Edit vignetting</translation>
     </message>
 </context>
+<context>
+    <name>CropDialog</name>
+    <message>
+        <source>Zuschneiden - Fischaugen-Bild</source>
+        <translation>Crop - fisheye image</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt werden sollten.
+Sie können hier den automatisch ermittelten Zuschnitt bearbeiten.</source>
+        <translation>Circular fisheye images contain areas that should be removed before processing.
+You can edit the automatically detected crop here.</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Kreisförmiges Zuschneiden</source>
+        <translation>Circular crop</translation>
+    </message>
+    <message>
+        <source>Nur dieses Bild</source>
+        <translation>This image only</translation>
+    </message>
+    <message>
+        <source>Änderung nur auf dieses Bild anwenden</source>
+        <translation>Apply the change to this image only</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Bildgröße:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>Alle zurücksetzen</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#%d (%ls)</source>
+        <translation>#%d (%ls)</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>- x - Pixel</source>
+        <translation>- x - pixels</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d%%</source>
+        <translation>View: %d%%</translation>
+    </message>
+</context>
 </TS>

@@ -3738,4 +3738,112 @@ Avec un trépied, elle permet d&apos;intégrer très bien une image du nadir pri
         <translation>Modifier le vignettage</translation>
     </message>
 </context>
+<context>
+    <name>CropDialog</name>
+    <message>
+        <source>Zuschneiden - Fischaugen-Bild</source>
+        <translation>Recadrer - image fisheye</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt werden sollten.
+Sie können hier den automatisch ermittelten Zuschnitt bearbeiten.</source>
+        <translation>Les images fisheye circulaires contiennent des zones qu&apos;il faut retirer avant le traitement.
+Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Kreisförmiges Zuschneiden</source>
+        <translation>Recadrage circulaire</translation>
+    </message>
+    <message>
+        <source>Nur dieses Bild</source>
+        <translation>Cette image seulement</translation>
+    </message>
+    <message>
+        <source>Änderung nur auf dieses Bild anwenden</source>
+        <translation>N&apos;appliquer la modification qu&apos;à cette image</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Bildgröße:</source>
+        <translation>Taille de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>Alle zurücksetzen</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#%d (%ls)</source>
+        <translation>n°%d (%ls)</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>- x - Pixel</source>
+        <translation>- x - pixels</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d%%</source>
+        <translation>Vue : %d%%</translation>
+    </message>
+</context>
 </TS>

@@ -42,6 +42,7 @@
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
 #include "canvas_page.h"
+#include "crop_dialog_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv)
             return runImageTreePage(argc, argv);
         if (a == "-imagetexts")
             return runImageTextsPage(argc, argv);
+        if (a == "-cropdialog")
+            return runCropDialogDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
