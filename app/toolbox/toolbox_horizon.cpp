@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,9 +112,10 @@ void ToolboxHorizon::setupForm()
     boxWidget->setMaximumSize(16777215, 39);
     horMoveHorizontallyBox = new QCheckBox(boxWidget);
     horMoveHorizontallyBox->setObjectName(QStringLiteral("horMoveHorizontallyBox"));
-    horMoveHorizontallyBox->setGeometry(24, 8, 237, 17);
     verticalLayout->addWidget(boxWidget);
     retranslateUi();
+    // The form's width, or the text's where a font needs more, so that it is never cut.
+    horMoveHorizontallyBox->setGeometry(24, 8, std::max(237, horMoveHorizontallyBox->sizeHint().width()), 17);
 
     connect(horMoveHorizontallyBox, &QCheckBox::clicked, this, &ToolboxHorizon::horMoveHorizontallyBoxClicked);
     connect(horRot90Item, &QPushButton::clicked, this, &ToolboxHorizon::horRot90ItemClicked);

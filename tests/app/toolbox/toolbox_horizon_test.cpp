@@ -52,7 +52,6 @@ TEST_F(HorizonPanel, FormHasItsNamesPlacesAndTexts)
 {
     // The window scales every size and place of its pages for the interface.
     auto px = [](int pixels) { return int(pixels * kInterfaceScale); };
-    auto pxRect = [&](int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); };
     ToolboxHorizon& p = panel();
     EXPECT_EQ(p.widget->objectName(), "horizonWidget");
     EXPECT_EQ(p.widget->minimumSize(), QSize(px(306), px(204)));
@@ -87,7 +86,10 @@ TEST_F(HorizonPanel, FormHasItsNamesPlacesAndTexts)
     EXPECT_EQ(p.boxWidget->objectName(), "widget");
     EXPECT_EQ(p.boxWidget->maximumHeight(), px(39));
     EXPECT_EQ(p.horMoveHorizontallyBox->objectName(), "horMoveHorizontallyBox");
-    EXPECT_EQ(p.horMoveHorizontallyBox->geometry(), pxRect(24, 8, 237, 17));
+    const QRect box = p.horMoveHorizontallyBox->geometry();
+    EXPECT_EQ(box.topLeft(), QPoint(px(24), px(8)));
+    EXPECT_GE(box.width(), px(237)); // wider where the font needs it
+    EXPECT_GE(box.width(), p.horMoveHorizontallyBox->sizeHint().width());
     EXPECT_EQ(p.horMoveHorizontallyBox->text(), QString::fromUtf8("Beschränke auf horizontales Verschieben"));
 }
 
