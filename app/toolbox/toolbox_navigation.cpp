@@ -161,8 +161,7 @@ void ToolboxDialog::on_detailsButton_clicked()
     SetDetailed(!detailed);
 }
 
-// OK, Ready, Reset and the presets come with their panels; until then they end
-// the tool.
+// OK, Ready and the presets come with their panels; until then they end the tool.
 void ToolboxDialog::on_OkButton_clicked()
 {
     hide();
@@ -171,9 +170,36 @@ void ToolboxDialog::on_ReadyButton_clicked()
 {
     hide();
 }
+// Puts the document back as it was when the edit mode was entered.
 void ToolboxDialog::on_ResetButton_clicked()
 {
-    hide();
+    MDIChildWin* window = activeWindow();
+    if (!window || !window->project || !window->project->document || !window->project->editor)
+        return;
+    cbl::PanoramaProject* project = window->project;
+    cbl::PanoramaEditorHelper* editor = project->editor;
+    const cbl::tPanoEditMode editMode = editor->mode;
+    if (editMode == cbl::editFinish) {
+        renderTool->resetClicked(window);
+    } else {
+        const bool slow =
+            editMode == cbl::editGraphics || editMode == cbl::editDetails || editMode == cbl::editBlend;
+        if (slow)
+            Progress::Show(0);
+        editor->backup.RestoreEditBackup();
+        if (editMode == cbl::editBlend)
+            SetOverlap(editor->current, true, cbl::tcNone);
+        else if (editMode == cbl::editGraphics)
+            editor->current = -1;
+        if (slow)
+            Progress::Close();
+    }
+    project->document->SizeUpdate();
+    if (window->renderer)
+        window->renderer->setInvalid();
+    repaintView(window);
+    window->notifyMain(1711);
+    FormUpdate();
 }
 void ToolboxDialog::on_LoadButton_clicked()
 {

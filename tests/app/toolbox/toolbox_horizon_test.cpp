@@ -237,3 +237,59 @@ TEST_F(HorizonPanel, AutomaticHorizonOnlyForMultiRowDocuments)
 
 } // namespace
 } // namespace vxtest
+
+namespace vxtest {
+namespace {
+
+class ResetButton : public ToolboxTest {};
+
+TEST_F(ResetButton, RestoresTheStateOfEnteringTheMode)
+{
+    struct Case {
+        int type;
+        cbl::tPanoEditMode mode;
+        double rollAfterReset;
+    };
+    // The quarter turn is undone in the horizon mode; a mode whose snapshot keeps no
+    // orientation leaves it turned.
+    const Case cases[] = {{0, cbl::editHorizon, 300}, {0, cbl::editAlign, 300}, {0, cbl::editHotspots, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        MDIChildWin* w = openWindow(c.type);
+        RecordingSingleRow* doc = useRecordingSingleRow(w);
+        addImage(doc, 40, 30)->projection.roll = 300;
+        addImage(doc, 40, 30, 20);
+        w->project->status.stitchState = 20; // stitched, so that every mode can be entered
+        w->project->editor->enterEditMode(c.mode, 0);
+        ASSERT_EQ(w->project->editor->mode, c.mode);
+        Toolbox->horizonTool->horRot90ItemClicked();
+        ASSERT_NEAR(doc->images.front()->projection.roll, 30, 1e-9);
+        doc->calls.clear();
+        sink.types.clear();
+        Toolbox->on_ResetButton_clicked();
+        EXPECT_NEAR(doc->images.front()->projection.roll, c.rollAfterReset, 1e-9);
+        EXPECT_EQ(std::count(doc->calls.begin(), doc->calls.end(), "SizeUpdate"), 1);
+        EXPECT_EQ(sink.count(1711), 1);
+    }
+}
+
+TEST_F(ResetButton, GraphicsModeLeavesNoImageChosen)
+{
+    MDIChildWin* w = openWindow(0);
+    addImage(w->project->document, 40, 30);
+    w->project->status.stitchState = 20;
+    w->project->editor->enterEditMode(cbl::editGraphics, 0);
+    ASSERT_EQ(w->project->editor->mode, cbl::editGraphics);
+    w->project->editor->current = 0;
+    Toolbox->on_ResetButton_clicked();
+    EXPECT_EQ(w->project->editor->current, -1);
+}
+
+TEST_F(ResetButton, WithoutAWindowNothingHappens)
+{
+    Toolbox->on_ResetButton_clicked();
+    EXPECT_EQ(sink.count(1711), 0);
+}
+
+} // namespace
+} // namespace vxtest
