@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include "app/views/mouse_handlers.h"
 
 #include <cmath>
 
@@ -289,6 +290,65 @@ TEST_F(ResetButton, WithoutAWindowNothingHappens)
 {
     Toolbox->on_ResetButton_clicked();
     EXPECT_EQ(sink.count(1711), 0);
+}
+
+} // namespace
+} // namespace vxtest
+
+namespace vxtest {
+namespace {
+
+// A mouse handler that counts its deactivations; leaving the mode replaces it, so the count
+// lives with the test.
+struct DeactivationCounter : cbl::BaseMouseHandler {
+    DeactivationCounter(MDIChildWin* w, int& count)
+        : BaseMouseHandler(w->displayProps, w->renderer, w->project, w->project->document, w), count(count)
+    {
+    }
+    int& count;
+    void Deactivate(cbl::_trect&) override { ++count; }
+};
+
+class OkButton : public ToolboxTest {};
+
+TEST_F(OkButton, HotspotActionLeavesTheModeAndEveryPressMarksTheProject)
+{
+    MDIChildWin* w = openWindow(0);
+    addImage(w->project->document, 40, 30);
+    w->project->status.stitchState = 20;
+    w->project->editor->enterEditMode(cbl::editHotspots, 0);
+    Toolbox->SetMode(cbl::editHotspots, taHotspots);
+    Toolbox->show();
+    int deactivated = 0;
+    delete w->mouseHandler;
+    w->mouseHandler = new DeactivationCounter(w, deactivated);
+    w->project->status.modified = false;
+    Toolbox->on_OkButton_clicked();
+    EXPECT_EQ(deactivated, 1);
+    EXPECT_EQ(w->project->editor->mode, cbl::editNone);
+    EXPECT_TRUE(w->project->status.modified);
+    EXPECT_FALSE(Toolbox->isVisible());
+}
+
+TEST_F(OkButton, OtherActionsOnlyMarkAndHide)
+{
+    for (toolboxAction a : {taNone, taStitch, taRender}) {
+        SCOPED_TRACE(int(a));
+        MDIChildWin* w = openWindow(0);
+        Toolbox->SetMode(cbl::editAlign, a);
+        Toolbox->show();
+        w->project->status.modified = false;
+        Toolbox->on_OkButton_clicked();
+        EXPECT_TRUE(w->project->status.modified);
+        EXPECT_FALSE(Toolbox->isVisible());
+    }
+}
+
+TEST_F(OkButton, WithoutAWindowItOnlyHides)
+{
+    Toolbox->show();
+    Toolbox->on_OkButton_clicked();
+    EXPECT_FALSE(Toolbox->isVisible());
 }
 
 } // namespace
