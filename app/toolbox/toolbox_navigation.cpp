@@ -8,6 +8,7 @@
 #include "app/shell/progress.h"
 #include "app/shell/startup.h"
 #include "app/views/display_props.h"
+#include "app/views/mouse_handlers.h"
 #include "app/views/preview_renderer.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -161,19 +162,73 @@ void ToolboxDialog::on_detailsButton_clicked()
     SetDetailed(!detailed);
 }
 
-// OK, Ready, Reset and the presets come with their panels; until then they end
-// the tool.
+// Ready and the presets come with their panels; until then they end the tool.
+// Ends the tool: the panel of the mode and the action take over what was edited.
 void ToolboxDialog::on_OkButton_clicked()
 {
+    MDIChildWin* window = activeWindow();
+    if (!window || !window->project || !window->project->document || !window->project->editor) {
+        hide();
+        return;
+    }
+    cbl::PanoramaProject* project = window->project;
+    cbl::PanoramaEditorHelper* editor = project->editor;
+    if (editor->mode == cbl::editPresets) {
+        if (focalTool->gridAlignMode)
+            gridAlignTool->okClicked(window);
+        else
+            focalTool->okClicked(window);
+    }
+    if (action == taHotspots) {
+        if (window->mouseHandler) {
+            cbl::_trect redraw{};
+            window->mouseHandler->Deactivate(redraw);
+        }
+        if (editor->mode != cbl::editNone) {
+            editor->enterEditMode(cbl::editNone, 0);
+            window->EditMode(0);
+        }
+        repaintView(window);
+    } else if (action == taRender) {
+        renderTool->okClicked(window);
+    }
+    project->status.modified = true;
     hide();
 }
 void ToolboxDialog::on_ReadyButton_clicked()
 {
     hide();
 }
+// Puts the document back as it was when the edit mode was entered.
 void ToolboxDialog::on_ResetButton_clicked()
 {
-    hide();
+    MDIChildWin* window = activeWindow();
+    if (!window || !window->project || !window->project->document || !window->project->editor)
+        return;
+    cbl::PanoramaProject* project = window->project;
+    cbl::PanoramaEditorHelper* editor = project->editor;
+    const cbl::tPanoEditMode editMode = editor->mode;
+    if (editMode == cbl::editFinish) {
+        renderTool->resetClicked(window);
+    } else {
+        const bool slow =
+            editMode == cbl::editGraphics || editMode == cbl::editDetails || editMode == cbl::editBlend;
+        if (slow)
+            Progress::Show(0);
+        editor->backup.RestoreEditBackup();
+        if (editMode == cbl::editBlend)
+            SetOverlap(editor->current, true, cbl::tcNone);
+        else if (editMode == cbl::editGraphics)
+            editor->current = -1;
+        if (slow)
+            Progress::Close();
+    }
+    project->document->SizeUpdate();
+    if (window->renderer)
+        window->renderer->setInvalid();
+    repaintView(window);
+    window->notifyMain(1711);
+    FormUpdate();
 }
 void ToolboxDialog::on_LoadButton_clicked()
 {

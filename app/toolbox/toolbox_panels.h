@@ -78,13 +78,7 @@ public:
     static void addLastUsed(cbl::hotSpotv3* hotspot);
 };
 
-class ToolboxHorizon : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-    void onShow() override {}
-};
+#include "app/toolbox/toolbox_horizon.h"
 
 class ToolboxGraphics : public ToolboxPanel {
     Q_OBJECT

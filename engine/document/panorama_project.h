@@ -19,6 +19,8 @@ public:
     PanoramaStatus status;
     PanoramaOptions options;
     PanoramaMetadata metadata;
+    // The stored panorama image is the output as it stands (its horizon already applied).
+    bool keepStoredOutput = false;
 
     // type 2 builds a multi-row document, any other a single-row one (1 a document).
     // Defined with the single-row document, the highest kind it builds.

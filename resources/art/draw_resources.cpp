@@ -525,6 +525,20 @@ const struct {
     {"rotate90", [](QPainter& p) { turnArrow(p, 160, -250); }},
     {"rotate270", [](QPainter& p) { turnArrow(p, 20, 250); }},
     {"rotate180", [](QPainter& p) { turnArrow(p, 180, -180); }},
+    {"horizon",
+     [](QPainter& p) {
+         // Sky over land, split by a level line.
+         p.setPen(Qt::NoPen);
+         p.setBrush(kSky);
+         p.drawRect(QRectF(1, 2, 14, 6));
+         p.setBrush(kLeaf);
+         p.drawRect(QRectF(1, 8, 14, 6));
+         p.setPen(QPen(kPaper, 1.6, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+         p.setPen(ink());
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(QRectF(0.5, 1.5, 15, 13));
+     }},
     {"about", [](QPainter& p) { infoIcon(p, 16, 16, QColor(40, 110, 230), QColor(250, 250, 250)); }},
     {"replace2",
      [](QPainter& p) {

@@ -3846,4 +3846,39 @@ You can edit the automatically detected crop here.</translation>
         <translation>View: %d%%</translation>
     </message>
 </context>
+<context>
+    <name>horizonWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <source>90° nach Rechts Drehen</source>
+        <translation>Rotate 90° right</translation>
+    </message>
+    <message>
+        <source>180° Drehen</source>
+        <translation>Rotate 180°</translation>
+    </message>
+    <message>
+        <source>90° nach Links Drehen</source>
+        <translation>Rotate 90° left</translation>
+    </message>
+    <message>
+        <source>Automatischer Horizont</source>
+        <translation>Automatic horizon</translation>
+    </message>
+    <message>
+        <source>An Metadaten ausrichten</source>
+        <translation>Align to metadata</translation>
+    </message>
+    <message>
+        <source>Beschränke auf horizontales Verschieben</source>
+        <translation>Restrict to horizontal moves</translation>
+    </message>
+</context>
 </TS>

@@ -3846,4 +3846,39 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Vue : %d%%</translation>
     </message>
 </context>
+<context>
+    <name>horizonWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>90° nach Rechts Drehen</source>
+        <translation>Rotation de 90° à droite</translation>
+    </message>
+    <message>
+        <source>180° Drehen</source>
+        <translation>Rotation de 180°</translation>
+    </message>
+    <message>
+        <source>90° nach Links Drehen</source>
+        <translation>Rotation de 90° à gauche</translation>
+    </message>
+    <message>
+        <source>Automatischer Horizont</source>
+        <translation>Horizon automatique</translation>
+    </message>
+    <message>
+        <source>An Metadaten ausrichten</source>
+        <translation>Aligner sur les métadonnées</translation>
+    </message>
+    <message>
+        <source>Beschränke auf horizontales Verschieben</source>
+        <translation>Limiter aux déplacements horizontaux</translation>
+    </message>
+</context>
 </TS>
