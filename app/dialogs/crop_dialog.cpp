@@ -113,7 +113,7 @@ void CropDialog::showEvent(QShowEvent* event)
         imgRow->setItem(0, i, createThumbItem(image ? image->workImage : nullptr, title, imgRow, i + 1));
     }
     if (document) {
-        cbl::WaitCursor wait;
+        cbl::CommandWaitCursor wait;
         detectCrops(document->images);
     }
     savedCrops.clear();
@@ -135,7 +135,7 @@ void CropDialog::ChangeImage(int index)
 {
     if (index == currentImage)
         return;
-    cbl::WaitCursor wait;
+    cbl::CommandWaitCursor wait;
     const int n = document ? int(document->images.size()) : 0;
     if (workImage && currentImage >= 0 && currentImage < n && currentImage < int(imageTitles.size())) {
         cbl::InputImage* left = document->images[size_t(currentImage)];

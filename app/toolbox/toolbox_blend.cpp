@@ -267,7 +267,7 @@ void ToolboxBlend::blendTimerUpdate()
         !findOverlap(window->project, index, edited) || !edited.hasImages() || edited.overlap->width <= 0)
         return;
     {
-        const cbl::WaitCursor wait;
+        const cbl::CommandWaitCursor wait;
         overlapCalls().blend(*edited.overlap);
         window->notifyMain(1711);
     }

@@ -194,7 +194,7 @@ void ToolboxDetails::tileDiffBoxClicked()
     MDIChildWin* window = activeDocumentWindow();
     if (!window)
         return;
-    const cbl::WaitCursor wait;
+    const cbl::CommandWaitCursor wait;
     EditedOverlap edited;
     if (findEditedOverlap(window->project, edited))
         for (size_t t = 0; t < edited.overlap->tiles.size(); ++t)

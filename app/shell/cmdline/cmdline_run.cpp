@@ -310,7 +310,7 @@ int imageListRun(const CmdLineRun& run)
     cbl::globalConfig.importDir = extractFilePath(files.front());
     bool loaded = false;
     {
-        const cbl::WaitCursor cursor;
+        const cbl::CommandWaitCursor cursor;
         Progress::Show(0);
         loaded = document->loadImages(files, cbl::globalConfig.exifAutoRotate, nullptr, cbl::globalConfig.mpsr, true);
         Progress::Close();

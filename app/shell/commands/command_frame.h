@@ -7,12 +7,14 @@
 
 namespace cbl {
 
-class WaitCursor {
+// Its own name: the engine's host-table wait cursor is cbl::WaitCursor, and one name with two
+// definitions in one program is undefined.
+class CommandWaitCursor {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    CommandWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CommandWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CommandWaitCursor(const CommandWaitCursor&) = delete;
+    CommandWaitCursor& operator=(const CommandWaitCursor&) = delete;
 };
 
 class CurrentFolderKeeper {

@@ -122,7 +122,7 @@ void VexoraQT::on_actionImportImages_triggered()
     OpenDialog->directory = QString::fromStdWString(globalConfig.importDir);
     if (!OpenDialog->Execute(this))
         return;
-    const cbl::WaitCursor wait;
+    const cbl::CommandWaitCursor wait;
     Progress::Show(0, this);
     std::vector<std::wstring> files;
     const std::wstring filesFolder = OpenDialog->GetFileNames(files);
@@ -162,7 +162,7 @@ void VexoraQT::importPanoImage(bool fromTypeDialog)
         showHelpOverlay(window);
         return;
     }
-    const cbl::WaitCursor wait;
+    const cbl::CommandWaitCursor wait;
     Progress::Show(0, this);
     const std::wstring file = OpenDialog->GetFileName();
     markImported(*doc);

@@ -243,7 +243,7 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
     if (!main || !main->mdiArea)
         return false;
     ++main->documentCount;
-    const cbl::WaitCursor wait;
+    const cbl::CommandWaitCursor wait;
     Progress::Type = 1;
     Progress::Show(1, main);
     if (progdlg)
@@ -375,7 +375,7 @@ bool VexoraQT::saveProjectAs(MDIChildWin* window)
     cbl::PanoramaBase* doc = window->project->document;
     if (doc->images.empty())
         return false;
-    const cbl::WaitCursor wait;
+    const cbl::CommandWaitCursor wait;
     const cbl::CurrentFolderKeeper folder;
     const std::wstring nameFolder = folderPart(doc->name);
     std::wstring start = nameFolder;
