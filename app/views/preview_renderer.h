@@ -58,8 +58,8 @@ public:
     virtual void UpdatePic(_PREVUPDATEINFO* info);
     virtual void UpdatePic16(_PREVUPDATEINFO* info);
     virtual void DoGamma(_PREVUPDATEINFO*) {}
-    // Hotspot bitmaps and layer images over the composite; filled in with the bands.
-    virtual void DrawBitmapHotspots(_PREVUPDATEINFO*, PanoramaBase*, DisplayProps*, int, int) {}
+    // Hotspot bitmaps and layer images over the composite.
+    virtual void DrawBitmapHotspots(_PREVUPDATEINFO* info, PanoramaBase* doc, DisplayProps* view, int left, int top);
     virtual void DrawLayerImages(_PREVUPDATEINFO*, PanoramaBase*, DisplayProps*, int, int) {}
     virtual ~PreviewRenderer();
     // Redraws rect (window pixels, Qt's inclusive right and bottom) of image.
