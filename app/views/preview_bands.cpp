@@ -4,7 +4,9 @@
 #include "app/views/line_drawer.h"
 #include "app/views/preview_renderer.h"
 #include "engine/document/editor_colors.h"
+#include "common/hotspot_record.h"
 #include "engine/document/global_config.h"
+#include "engine/document/layers/hotspots.h"
 #include "engine/document/panorama_options.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -350,6 +352,52 @@ void crop(Frame& f, PanoramaBase* doc, int mode)
     }
 }
 
+void hotspot(Frame& f, PanoramaBase* doc)
+{
+    hotSpotv3* spot = doc->hotspots ? doc->hotspots->selected : nullptr;
+    if (!spot)
+        return;
+    if (spot->points) {
+        _trectd box;
+        Hotspots::getDRect(spot, &box);
+        spot->x = box.left;
+        spot->y = box.top;
+        spot->w = box.right - box.left;
+        spot->h = box.bottom - box.top;
+    }
+    // Embedded graphics are outlined on the panorama surface, not by a rectangle.
+    if (spot->bitmapMode == 1 && (spot->type == hsBitmap || spot->type == hsAnimation))
+        return;
+    const auto size = doc->SizeUpdate();
+    const double W = size.first, H = size.second;
+    double l, t, w, h;
+    if (spot->type < hsBitmap) {
+        l = spot->x * W, t = spot->y * H, w = spot->w * W, h = spot->h * H;
+    } else {
+        const PanoImage* bitmap = spot->image ? spot->image->workImage : nullptr;
+        if (spot->points || !bitmap)
+            return;
+        w = f.view->toDocument(bitmap->width), h = f.view->toDocument(bitmap->height);
+        l = spot->x * W - w / 2, t = spot->y * H - h / 2;
+    }
+    const int x0 = int(l - 0.5), y0 = int(t - 0.5), x1 = int(l + w + 0.5), y1 = int(t + h + 0.5);
+    if (spot->type > hsAnimation || spot->type < hsBitmap) {
+        const int xm = x0 + (x1 - x0) / 2, ym = y0 + (y1 - y0) / 2;
+        for (QPoint p : {QPoint(x0, y0), QPoint(xm, y0), QPoint(x1, y0), QPoint(x1, ym), QPoint(x1, y1),
+                         QPoint(xm, y1), QPoint(x0, y1), QPoint(x0, ym)}) {
+            const int x = f.S(p.x()) - f.hs, y = f.S(p.y()) - f.vs;
+            f.rect(QRect(QPoint(x - 2, y - 2), QPoint(x, y)), f.r.selPen3);
+        }
+    }
+    if (spot->bitmapMode != 0)
+        return;
+    const QPoint a(f.S(x0) - f.hs, f.S(y0) - f.vs), b(f.S(x1) - f.hs, f.S(y1) - f.vs);
+    f.line(a, QPoint(b.x(), a.y()), f.r.selPen);
+    f.line(QPoint(b.x(), a.y()), b, f.r.selPen);
+    f.line(b, QPoint(a.x(), b.y()), f.r.selPen);
+    f.line(QPoint(a.x(), b.y()), a, f.r.selPen);
+}
+
 } // namespace
 
 BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, DisplayProps* view, int width, int)
@@ -377,6 +425,9 @@ BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, Displa
     case editFinish:
     case editImageCrop:
         crop(f, doc, int(view->project->editor->mode));
+        break;
+    case editHotspots:
+        hotspot(f, doc);
         break;
     case editDetails:
         if (single)

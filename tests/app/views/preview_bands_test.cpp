@@ -3,7 +3,9 @@
 
 #include "app/views/preview_renderer.h"
 #include "engine/document/editor_colors.h"
+#include "common/hotspot_record.h"
 #include "engine/document/global_config.h"
+#include "engine/document/layers/hotspots.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/singlerow/overlap.h"
@@ -362,6 +364,46 @@ TEST_F(Bands, PaintedFramesLandOnTheirPixels)
     for (int x : {336, 337, 338})
         EXPECT_EQ(paint.pixel(x, 30), drag) << x;
     EXPECT_EQ(paint.pixel(337, 4), drag);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bands, SelectedHotspotHandlesAndRectangle)
+{
+    show(vxtest::singleRowDocument({{400, 200, 0, 0, 0}}), cbl::editHotspots);
+    if (!doc()->hotspots)
+        doc()->hotspots = new cbl::Hotspots();
+    EXPECT_TRUE(bands().empty()); // nothing selected
+    auto* spot = new cbl::hotSpotv3();
+    spot->type = cbl::hsArrowDown;
+    spot->x = 0.25, spot->y = 0.25, spot->w = 0.5, spot->h = 0.5;
+    doc()->hotspots->addHotspot(spot);
+    doc()->hotspots->selected = spot;
+    // (100, 50) ... (300, 150): left and top trunc(v - 0.5), right and bottom trunc(v + 0.5).
+    BandList list = bands();
+    std::vector<QRect> handles = rects(list, renderer->selPen3);
+    ASSERT_EQ(handles.size(), 8u);
+    for (QPoint p : {QPoint(99, 49), QPoint(199, 49), QPoint(300, 49), QPoint(300, 99), QPoint(300, 150),
+                     QPoint(199, 150), QPoint(99, 150), QPoint(99, 99)})
+        EXPECT_TRUE(has(handles, box(p.x() - 2, p.y() - 2, p.x(), p.y()))) << p.x() << "," << p.y();
+    EXPECT_EQ(lines(list, renderer->selPen).size(), 4u);
+
+    // A floating graphic: its pixel size kept in the window, no handles, its four edges.
+    spot->type = cbl::hsBitmap;
+    spot->x = 0.5, spot->y = 0.5;
+    spot->image = new cbl::InputImage();
+    spot->image->workImage = new cbl::PanoImage(40, 20, cbl::tPixelType::pixRGBA8);
+    props.zoomStep = 1;
+    list = bands();
+    EXPECT_TRUE(rects(list, renderer->selPen3).empty());
+    EXPECT_EQ(lines(list, renderer->selPen),
+              (std::vector<QLine>{QLine(79, 39, 120, 39), QLine(120, 39, 120, 60), QLine(120, 60, 79, 60),
+                                  QLine(79, 60, 79, 39)}));
+    // Embedded, its outline lies on the panorama surface: no rectangle.
+    spot->bitmapMode = 1;
+    EXPECT_TRUE(bands().empty());
 }
 
 } // namespace
