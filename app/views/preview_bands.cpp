@@ -7,6 +7,7 @@
 #include "common/hotspot_record.h"
 #include "engine/document/global_config.h"
 #include "engine/document/layers/hotspots.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_options.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -398,9 +399,53 @@ void hotspot(Frame& f, PanoramaBase* doc)
     f.line(QPoint(a.x(), b.y()), a, f.r.selPen);
 }
 
+void graphics(Frame& f, PanoramaBase* doc, int width, int height)
+{
+    LayerImages* layers = doc->layerImages;
+    if (!layers || layers->list.empty())
+        return;
+    const bool skip = !(doc->options && doc->options->cylindricalOutput == 0);
+    auto outline = [&](const _LayerImage& layer, uint32_t colour, bool thick) {
+        BandItem b;
+        b.kind = BandItem::drawerPolygon;
+        if (!flatLayerCorners(doc, f.view, layer, width, height, b.corners))
+            return;
+        b.colour = colour;
+        b.thick = thick;
+        b.skipInvalid = skip;
+        f.out.push_back(b);
+    };
+    const int hover = layers->hoverLayer;
+    if (hover >= 0 && hover < int(layers->list.size()))
+        outline(layers->list[size_t(hover)], EditorColors::img_hover & 0xffffffu, false);
+    const uint32_t red = f.r.selPen.color().rgb() & 0xffffffu;
+    for (const _LayerImage& layer : layers->list)
+        if (layer.image && layer.image->selected)
+            outline(layer, red, true);
+}
+
 } // namespace
 
-BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, DisplayProps* view, int width, int)
+bool flatLayerCorners(PanoramaBase* doc, DisplayProps* view, const _LayerImage& layer, int width, int height,
+                      double corners[8])
+{
+    const PanoImage* picture = layer.image ? layer.image->fullImage : nullptr;
+    if (!doc || !view || layer.is3D || !picture || picture->width <= 0 || picture->height <= 0)
+        return false;
+    _LayerImage copy = layer;
+    PreviewRenderer::transform2DLayerToScreen(doc, view, &copy, width, height);
+    const double cx = copy.x * width, cy = copy.y * height;
+    const double lw = width * copy.size, lh = lw * picture->height / picture->width;
+    const double c = std::cos(copy.angle), s = std::sin(copy.angle);
+    const double dx[4] = {-lw / 2, lw / 2, lw / 2, -lw / 2}, dy[4] = {-lh / 2, -lh / 2, lh / 2, lh / 2};
+    for (int k = 0; k < 4; ++k) {
+        corners[2 * k] = cx + dx[k] * c - dy[k] * s;
+        corners[2 * k + 1] = cy + dx[k] * s + dy[k] * c;
+    }
+    return true;
+}
+
+BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, DisplayProps* view, int width, int height)
 {
     BandList out;
     if (!doc || !view || !view->project || !view->project->editor)
@@ -429,6 +474,9 @@ BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, Displa
     case editHotspots:
         hotspot(f, doc);
         break;
+    case editGraphics:
+        graphics(f, doc, width, height);
+        break;
     case editDetails:
         if (single)
             details(f, doc);
@@ -455,6 +503,15 @@ void paintBands(const BandList& bands, QPainter& painter, LineDrawer* drawer, co
                 _tpointd p0{double(b.segment.x1()), double(b.segment.y1())};
                 _tpointd p1{double(b.segment.x2()), double(b.segment.y2())};
                 drawer->drawLine2(p0, p1, int(b.colour));
+            }
+            continue;
+        }
+        if (b.kind == BandItem::drawerPolygon) {
+            if (drawer) {
+                _tpointd p[4];
+                for (int k = 0; k < 4; ++k)
+                    p[k] = {b.corners[2 * k], b.corners[2 * k + 1]};
+                drawer->drawPolygon(p, int(b.colour), b.thick, b.skipInvalid);
             }
             continue;
         }

@@ -19,11 +19,12 @@ class PreviewRenderer;
 class PanoramaBase;
 class DisplayProps;
 class LineDrawer;
+struct _LayerImage;
 
 struct BandItem {
     // drawerLine goes through the line drawer (two pixels wide) in colour; the rest through
     // the painter with pen, brush and composition.
-    enum Kind { line, rect, text, drawerLine };
+    enum Kind { line, rect, text, drawerLine, drawerPolygon };
     Kind kind = line;
     QPen pen;
     QBrush brush{Qt::NoBrush};
@@ -31,13 +32,20 @@ struct BandItem {
     QLine segment;  // line and drawerLine
     QRect area;     // rect; text: the box the text is left-aligned in
     QString label;  // text
-    uint32_t colour = 0; // drawerLine, 0xRRGGBB
+    uint32_t colour = 0; // drawerLine and drawerPolygon, 0xRRGGBB
+    double corners[8] = {}; // drawerPolygon: four x, y pairs, closed
+    bool thick = false;
+    bool skipInvalid = false;
 };
 using BandList = std::vector<BandItem>;
 
 // The bands the current edit mode shows over a width x height paint image.
 BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, DisplayProps* view, int width,
                       int height);
+// The window corners of a flat layer's rotated rectangle over a width x height paint image;
+// false for a projected layer or one without a picture.
+bool flatLayerCorners(PanoramaBase* doc, DisplayProps* view, const _LayerImage& layer, int width, int height,
+                      double corners[8]);
 void paintBands(const BandList& bands, QPainter& painter, LineDrawer* drawer, const QFont& labelFont);
 
 } // namespace cbl

@@ -6,6 +6,7 @@
 #include "common/hotspot_record.h"
 #include "engine/document/global_config.h"
 #include "engine/document/layers/hotspots.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/singlerow/overlap.h"
@@ -403,6 +404,57 @@ TEST_F(Bands, SelectedHotspotHandlesAndRectangle)
                                   QLine(79, 60, 79, 39)}));
     // Embedded, its outline lies on the panorama surface: no rectangle.
     spot->bitmapMode = 1;
+    EXPECT_TRUE(bands().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bands, LayerOutlinesHoveredThinSelectedThick)
+{
+    paintW = 400;
+    paintH = 200;
+    show(vxtest::singleRowDocument({{400, 200, 0, 0, 0}}), cbl::editGraphics);
+    doc()->SizeUpdate();
+    if (!doc()->layerImages)
+        doc()->layerImages = new cbl::LayerImages();
+    EXPECT_TRUE(bands().empty()); // no layers
+    cbl::_LayerImage layer;
+    layer.image = new cbl::InputImage();
+    layer.image->fullImage = new cbl::PanoImage(40, 20, cbl::tPixelType::pixRGBA8);
+    layer.x = 0.5, layer.y = 0.5, layer.size = 0.25;
+    doc()->layerImages->list.push_back(layer);
+    doc()->layerImages->hoverLayer = 0;
+
+    const struct {
+        double angle;
+        bool selected;
+        std::vector<double> corners;
+    } cases[] = {
+        {0.0, false, {150, 75, 250, 75, 250, 125, 150, 125}},
+        {M_PI / 2, true, {225, 50, 225, 150, 175, 150, 175, 50}},
+    };
+    for (const auto& c : cases) {
+        doc()->layerImages->list[0].angle = c.angle;
+        doc()->layerImages->list[0].image->selected = c.selected;
+        const BandList list = bands();
+        ASSERT_EQ(list.size(), c.selected ? 2u : 1u) << c.angle;
+        EXPECT_EQ(list[0].colour, cbl::EditorColors::img_hover & 0xffffffu);
+        EXPECT_FALSE(list[0].thick);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_NEAR(list[0].corners[k], c.corners[size_t(k)], 1.0) << c.angle << " " << k;
+        if (c.selected) {
+            EXPECT_TRUE(list[1].thick);
+            EXPECT_EQ(list[1].colour, renderer->selPen.color().rgb() & 0xffffffu);
+        }
+    }
+    // A hover index outside the list and a projected layer draw nothing.
+    doc()->layerImages->hoverLayer = 5;
+    doc()->layerImages->list[0].image->selected = false;
+    EXPECT_TRUE(bands().empty());
+    doc()->layerImages->hoverLayer = 0;
+    doc()->layerImages->list[0].is3D = true;
     EXPECT_TRUE(bands().empty());
 }
 
