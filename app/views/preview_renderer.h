@@ -58,8 +58,8 @@ public:
     virtual void UpdatePic(_PREVUPDATEINFO* info);
     virtual void UpdatePic16(_PREVUPDATEINFO* info);
     virtual void DoGamma(_PREVUPDATEINFO*) {}
-    // Hotspot bitmaps and layer images over the composite; filled in with the bands.
-    virtual void DrawBitmapHotspots(_PREVUPDATEINFO*, PanoramaBase*, DisplayProps*, int, int) {}
+    // Hotspot bitmaps and layer images over the composite.
+    virtual void DrawBitmapHotspots(_PREVUPDATEINFO* info, PanoramaBase* doc, DisplayProps* view, int left, int top);
     virtual void DrawLayerImages(_PREVUPDATEINFO*, PanoramaBase*, DisplayProps*, int, int) {}
     virtual ~PreviewRenderer();
     // Redraws rect (window pixels, Qt's inclusive right and bottom) of image.
@@ -71,7 +71,7 @@ public:
     // Rebuilds the pens and the brush from the working-area colours and scale.
     void setEditorColors();
     // The bands of the current edit mode; drawn with the preview's overlays.
-    void RedrawBands(PanoramaBase*, DisplayProps*, QPainter*, int, int) {}
+    void RedrawBands(PanoramaBase* doc, DisplayProps* view, QPainter* painter, int width, int height);
 
     // The image-selection layout: one row of the images in document order, 4 pixels from the
     // top left, 16 apart. Width in the low 32 bits, height in the high 32; positions (when not

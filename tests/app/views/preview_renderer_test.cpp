@@ -142,7 +142,8 @@ TEST_F(PreviewView, ImageSelectionDrawsTheThumbnailsIntoTheirRectangles)
         EXPECT_NE(at(paint, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2) & 0xFFFFFF,
                   marked() & 0xFFFFFF);
     EXPECT_EQ(at(paint, 1, 1), marked());
-    EXPECT_EQ(at(paint, (rects[0].right + rects[1].left) / 2, 8), marked()) << "the gap between them";
+    // Above the drag connection that crosses the gap at mid-height.
+    EXPECT_EQ(at(paint, (rects[0].right + rects[1].left) / 2, 5), marked()) << "the gap between them";
 }
 
 TEST_F(PreviewView, FinishedPanoramaAndWhatLiesBeyondIt)
