@@ -8,6 +8,8 @@
 #include "effects/exports4.h"
 #include "effects/tonecurve/tone_fixture.h"
 
+#include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,30 @@ TEST_F(LevelsDialogTest, OddValuesFromAParameterBlockAreShownClamped)
         EXPECT_EQ(d.inHiEdit->value(), 255);
         EXPECT_EQ(levVals.inHigh[3], 255) << "the spin box moved, so its handler stored it";
         EXPECT_EQ(d.gammaBar->value(), 0);
+        d.accept();
+    });
+}
+
+// The bars and the histogram line up: the pointer of value v stands over histogram bin v.
+TEST_F(LevelsDialogTest, PointersStandOverTheirHistogramColumnsOnAPhoto)
+{
+    const QString file = QStringLiteral(VX_TEST_DATA "/real/weir/weir_1.jpg");
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "no weir photographs";
+    ToneImage photo = ToneImage::fromQImage(QImage(file).scaledToWidth(400));
+    ToneRecord photoRecord(photo);
+    runDialog<FXDlg4>(FXEntry5, photoRecord.record, [&](FXDlg4& d) {
+        int total = 0;
+        for (int i = 0; i < 256; ++i)
+            total += d.histogram->bins[i];
+        EXPECT_EQ(total, photo.width * photo.height);
+        for (const int v : {0, 1, 64, 128, 200, 254, 255}) {
+            const int apex = d.inBar->mapTo(d.groupBox, QPoint(5 + (d.inBar->width() - 11) * v / 255, 0)).x();
+            const int column = d.histogram->mapTo(d.groupBox, QPoint(v + 1, 0)).x();
+            EXPECT_LE(std::abs(apex - column), 1) << v;
+            const int outApex = d.outBar->mapTo(d.groupBox, QPoint(5 + (d.outBar->width() - 11) * v / 255, 0)).x();
+            EXPECT_EQ(outApex, apex) << v;
+        }
         d.accept();
     });
 }
