@@ -1,6 +1,8 @@
 // Sharpen: entry point "FXEntry".
 #include "effects/exports2.h"
 
+#include "effects/dialogs/sharpen_dialog.h"
+#include "effects/dialogs/form_helpers.h"
 #include "effects/effect_frame.h"
 #include "effects/entry_protocol.h"
 
@@ -46,8 +48,10 @@ void applyWithValues(const EffectParamInfo& info)
     vals2 = saved;
 }
 
+int parameters() { return fx::runEffectDialog<FXDlg2>(gfx2, effect2); }
+
 const fx::EffectModule module = {13, 2, 0, &fxname2, &fxname2w, &gfx2, reset, effect2, describe, &ba_sharp,
-                                 applyWithValues, getParams, setParams};
+                                 applyWithValues, getParams, setParams, parameters};
 
 } // namespace
 

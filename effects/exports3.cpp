@@ -1,6 +1,8 @@
 // Colour balance: entry point "FXEntry6".
 #include "effects/exports3.h"
 
+#include "effects/dialogs/balance_dialog.h"
+#include "effects/dialogs/form_helpers.h"
 #include "effects/effect_frame.h"
 #include "effects/entry_protocol.h"
 
@@ -33,8 +35,10 @@ void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &balV
 
 void describe(EffectParamInfo& info) { fx::setHeader(info, 100, 0); }
 
+int parameters() { return fx::runEffectDialog<FXDlg3>(gfx3, effect3); }
+
 const fx::EffectModule module = {100, 7, 0, &fxname3, &fxname3w, &gfx3, reset, effect3, describe, &batch3, nullptr,
-                                 getParams, setParams};
+                                 getParams, setParams, parameters};
 
 // A block may bring any byte where the flag is; every non-zero one means yes.
 bool keepsBrightness()

@@ -1,6 +1,8 @@
 // Levels: entry point "FXEntry5".
 #include "effects/exports4.h"
 
+#include "effects/dialogs/levels_dialog.h"
+#include "effects/dialogs/form_helpers.h"
 #include "effects/effect_frame.h"
 #include "effects/entry_protocol.h"
 
@@ -38,8 +40,10 @@ void setParams(const cbl::RawFilterParams& block) { fx::copyLeading(block, &levV
 
 void describe(EffectParamInfo& info) { fx::setHeader(info, 101, 0); }
 
+int parameters() { return fx::runEffectDialog<FXDlg4>(gfx4, effect4); }
+
 const fx::EffectModule module = {101, 7, 0, &fxname4, &fxname4w, &gfx4, reset, effect4, describe, &batch4, nullptr,
-                                 getParams, setParams};
+                                 getParams, setParams, parameters};
 
 } // namespace
 

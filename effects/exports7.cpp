@@ -1,6 +1,8 @@
 // Brightness, contrast and gamma: entry point "FXEntry3".
 #include "effects/exports7.h"
 
+#include "effects/dialogs/brightness_dialog.h"
+#include "effects/dialogs/form_helpers.h"
 #include "effects/effect_frame.h"
 #include "effects/entry_protocol.h"
 
@@ -44,8 +46,10 @@ void applyWithValues(const EffectParamInfo& info)
     Vals7 = saved;
 }
 
+int parameters() { return fx::runEffectDialog<FXDlg7>(gfx7, effect7); }
+
 const fx::EffectModule module = {6, 7, 0, &fxname7, &fxname7w, &gfx7, reset, effect7, describe, &ba_hk,
-                                 applyWithValues, getParams, setParams};
+                                 applyWithValues, getParams, setParams, parameters};
 
 // Gamma as the tables use it: a value no dialog makes (below 0, not finite) counts as 0.
 double usableGamma(float gamma) { return gamma > 0 && std::isfinite(gamma) ? double(gamma) : 0.0; }

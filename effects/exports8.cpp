@@ -1,6 +1,8 @@
 // Unsharp mask: entry point "FXEntry2".
 #include "effects/exports8.h"
 
+#include "effects/dialogs/unsharp_dialog.h"
+#include "effects/dialogs/form_helpers.h"
 #include "effects/effect_frame.h"
 #include "effects/entry_protocol.h"
 
@@ -44,8 +46,10 @@ void applyWithValues(const EffectParamInfo& info)
     vals8 = saved;
 }
 
+int parameters() { return fx::runEffectDialog<FXDlg8>(gfx8, effect8); }
+
 const fx::EffectModule module = {12, 0, 1, &fxname8, &fxname8w, &gfx8, reset, effect8, describe, &ba_usm,
-                                 applyWithValues, getParams, setParams};
+                                 applyWithValues, getParams, setParams, parameters};
 
 } // namespace
 

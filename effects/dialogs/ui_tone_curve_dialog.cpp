@@ -1,6 +1,7 @@
 #include "effects/dialogs/ui_tone_curve_dialog.h"
 
 #include "effects/dialogs/curve_edit.h"
+#include "effects/dialogs/form_helpers.h"
 #include "effects/dialogs/level_bars.h"
 #include "effects/preview/preview_box_filter.h"
 
@@ -8,16 +9,7 @@
 #include <QDialog>
 #include <QStyle>
 
-namespace {
-
-template <class T> T* placed(T* widget, const char* name, int x, int y, int w, int h)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-} // namespace
+using fx::placed;
 
 void Ui_FXDialog::setupUi(QDialog* dialog)
 {

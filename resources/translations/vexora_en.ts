@@ -3266,6 +3266,125 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
     </message>
 </context>
 <context>
+    <name>FXDialog2</name>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog3</name>
+    <message>
+        <source>Farbausgleich</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cyan - Rot:</source>
+        <translation>Cyan - Red:</translation>
+    </message>
+    <message>
+        <source>Magenta - Grün:</source>
+        <translation>Magenta - Green:</translation>
+    </message>
+    <message>
+        <source>Gelb - Blau:</source>
+        <translation>Yellow - Blue:</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Helligkeit beibehalten</source>
+        <translation>Keep brightness</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog4</name>
+    <message>
+        <source>Ebenenausgleich</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Kanal:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Eingabewerte</source>
+        <translation>Input values</translation>
+    </message>
+    <message>
+        <source>Ausgabewerte</source>
+        <translation>Output values</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog7</name>
+    <message>
+        <source>Helligkeit/Kontrast</source>
+        <translation>Brightness/Contrast</translation>
+    </message>
+    <message>
+        <source>Helligkeit:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>Kontrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog8</name>
+    <message>
+        <source>Unscharfmaske</source>
+        <translation>Unsharp mask</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Grenzwert:</source>
+        <translation>Threshold:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Rot</source>

@@ -3266,6 +3266,125 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
     </message>
 </context>
 <context>
+    <name>FXDialog2</name>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>léger</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog3</name>
+    <message>
+        <source>Farbausgleich</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Cyan - Rot:</source>
+        <translation>Cyan - Rouge :</translation>
+    </message>
+    <message>
+        <source>Magenta - Grün:</source>
+        <translation>Magenta - Vert :</translation>
+    </message>
+    <message>
+        <source>Gelb - Blau:</source>
+        <translation>Jaune - Bleu :</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Helligkeit beibehalten</source>
+        <translation>Conserver la luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog4</name>
+    <message>
+        <source>Ebenenausgleich</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Kanal:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Eingabewerte</source>
+        <translation>Valeurs d'entrée</translation>
+    </message>
+    <message>
+        <source>Ausgabewerte</source>
+        <translation>Valeurs de sortie</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma :</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog7</name>
+    <message>
+        <source>Helligkeit/Kontrast</source>
+        <translation>Luminosité/Contraste</translation>
+    </message>
+    <message>
+        <source>Helligkeit:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <source>Kontrast:</source>
+        <translation>Contraste :</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma :</translation>
+    </message>
+</context>
+<context>
+    <name>FXDialog8</name>
+    <message>
+        <source>Unscharfmaske</source>
+        <translation>Masque flou</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>Grenzwert:</source>
+        <translation>Seuil :</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Rot</source>
