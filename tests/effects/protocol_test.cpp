@@ -315,8 +315,7 @@ TEST_F(EffectProtocol, UnknownCommandsAnswerZeroAndChangeNothing)
         for (unsigned c : commands)
             EXPECT_EQ(send(e, c, &rec.record), 0u) << "entry " << int(e) << " command " << c;
         EXPECT_EQ(params(e), before);
-        // Without a dialog nothing is accepted; the tone curve's dialog cancelled accepts nothing
-        // and leaves the curve as it was.
+        // Every effect's dialog, cancelled, accepts nothing and leaves the parameters as they were.
         QTimer cancel;
         cancel.setInterval(5);
         QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
@@ -325,8 +324,7 @@ TEST_F(EffectProtocol, UnknownCommandsAnswerZeroAndChangeNothing)
                 dialog->reject();
             }
         });
-        if (e == kToneCurve)
-            cancel.start();
+        cancel.start();
         EXPECT_EQ(send(e, 1, &rec.record), 0u);
         EXPECT_EQ(params(e), before);
     }
