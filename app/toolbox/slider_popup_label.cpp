@@ -103,7 +103,7 @@ int SliderPopupLabel::toThousandths(double value)
     return int(std::lround(scaled));
 }
 
-SliderPopupLabel::SliderPopupLabel(QWidget* parent) : QLabel(parent) {}
+SliderPopupLabel::SliderPopupLabel(QWidget* parent) : SliderPopupLabelBase(parent) {}
 
 void SliderPopupLabel::initPopup(QDoubleSpinBox* box, const QString& caption, int singleStep, double minimum,
                                  double maximum, double value, int pageStep, const QString& unit)
@@ -119,17 +119,42 @@ void SliderPopupLabel::initPopup(QDoubleSpinBox* box, const QString& caption, in
     popupMenu = parts.menu;
     connect(slider, &QSlider::valueChanged, this, &SliderPopupLabel::sValueChanged);
     connect(this, &QLabel::linkActivated, this, &SliderPopupLabel::labelLinkActivated);
-    connect(popupMenu, &QMenu::aboutToHide, this, &SliderPopupLabel::aboutToHide);
+    connect(popupMenu, &QMenu::aboutToHide, this, &SliderPopupLabelBase::aboutToHide);
     refreshText();
 }
 
-void SliderPopupLabel::refreshText()
+void SliderPopupLabelBase::refreshText()
 {
     // Unbound, the label keeps the form's text: a palette change during construction must
     // not clear it before initPopup takes it as the link text.
     if (!popupMenu)
         return;
     setText(isEnabled() ? linkText : captionText);
+}
+
+void SliderPopupLabelBase::aboutToHide()
+{
+    hideTime = nowMs();
+}
+
+void SliderPopupLabelBase::openUnlessJustClosed(QWidget* box)
+{
+    if (closedByThisClick(pressTime, hideTime))
+        return;
+    openAt(popupMenu, box, slider);
+}
+
+void SliderPopupLabelBase::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    pressTime = nowMs();
+}
+
+void SliderPopupLabelBase::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+        refreshText();
 }
 
 void SliderPopupLabel::setValue(double value)
@@ -154,30 +179,10 @@ void SliderPopupLabel::labelLinkActivated(const QString&)
         return;
     setValue(spinBox->value());
     sValueChanged(slider->value());
-    if (closedByThisClick(pressTime, hideTime))
-        return;
-    openAt(popupMenu, spinBox, slider);
+    openUnlessJustClosed(spinBox);
 }
 
-void SliderPopupLabel::aboutToHide()
-{
-    hideTime = nowMs();
-}
-
-void SliderPopupLabel::mousePressEvent(QMouseEvent* event)
-{
-    QLabel::mousePressEvent(event);
-    pressTime = nowMs();
-}
-
-void SliderPopupLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
-        refreshText();
-}
-
-SliderPopupLabelInt::SliderPopupLabelInt(QWidget* parent) : QLabel(parent) {}
+SliderPopupLabelInt::SliderPopupLabelInt(QWidget* parent) : SliderPopupLabelBase(parent) {}
 
 void SliderPopupLabelInt::initPopup(QSpinBox* box, const QString& caption, int maximum, int value,
                                     const QString& unit)
@@ -192,15 +197,8 @@ void SliderPopupLabelInt::initPopup(QSpinBox* box, const QString& caption, int m
     popupMenu = parts.menu;
     connect(slider, &QSlider::valueChanged, this, &SliderPopupLabelInt::sValueChanged);
     connect(this, &QLabel::linkActivated, this, &SliderPopupLabelInt::labelLinkActivated);
-    connect(popupMenu, &QMenu::aboutToHide, this, &SliderPopupLabelInt::aboutToHide);
+    connect(popupMenu, &QMenu::aboutToHide, this, &SliderPopupLabelBase::aboutToHide);
     refreshText();
-}
-
-void SliderPopupLabelInt::refreshText()
-{
-    if (!popupMenu)
-        return;
-    setText(isEnabled() ? linkText : captionText);
 }
 
 void SliderPopupLabelInt::setValue(int value)
@@ -225,25 +223,6 @@ void SliderPopupLabelInt::labelLinkActivated(const QString&)
         return;
     setValue(spinBox->value());
     sValueChanged(slider->value());
-    if (closedByThisClick(pressTime, hideTime))
-        return;
-    openAt(popupMenu, spinBox, slider);
+    openUnlessJustClosed(spinBox);
 }
 
-void SliderPopupLabelInt::aboutToHide()
-{
-    hideTime = nowMs();
-}
-
-void SliderPopupLabelInt::mousePressEvent(QMouseEvent* event)
-{
-    QLabel::mousePressEvent(event);
-    pressTime = nowMs();
-}
-
-void SliderPopupLabelInt::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
-        refreshText();
-}
