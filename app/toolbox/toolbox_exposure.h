@@ -64,4 +64,6 @@ private:
     // balance, then the refresh; box is the spin box that changed, if one did.
     void storeBrightness(double gain, QDoubleSpinBox* box);
     void storeImageBalance(int channel, double factor, QDoubleSpinBox* box);
+    // One colour factor of the panorama's white balance; bar is kept quiet while the box leads.
+    void storePanoramaBalance(int channel, double factor, QDoubleSpinBox* box, QWidget* bar);
 };

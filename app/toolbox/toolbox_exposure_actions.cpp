@@ -193,42 +193,35 @@ void ToolboxExposure::wbMatchCheckClicked()
     refresh(*this, w, kAfterSwitch);
 }
 
-void ToolboxExposure::wbGlobalRedBarValueChanged(int value)
+void ToolboxExposure::storePanoramaBalance(int channel, double factor, QDoubleSpinBox* box, QWidget* bar)
 {
     MDIChildWin* w = activeWindow();
     if (!w || updating)
         return;
-    w->project->options.exposureValues[0] = factorOfSteps(value);
-    refresh(*this, w, kAfterPanoramaValue);
+    if (box)
+        showSign(box, std::log2(factor));
+    w->project->options.exposureValues[channel] = factor;
+    refresh(*this, w, kAfterPanoramaValue, bar);
+}
+
+void ToolboxExposure::wbGlobalRedBarValueChanged(int value)
+{
+    storePanoramaBalance(0, factorOfSteps(value), nullptr, nullptr);
 }
 
 void ToolboxExposure::wbGlobalRedBoxValueChanged(double value)
 {
-    MDIChildWin* w = activeWindow();
-    if (!w || updating)
-        return;
-    showSign(ui.wbGlobalRedBox, value);
-    w->project->options.exposureValues[0] = std::pow(2.0, value);
-    refresh(*this, w, kAfterPanoramaValue, ui.wbGlobalRedBar);
+    storePanoramaBalance(0, std::pow(2.0, value), ui.wbGlobalRedBox, ui.wbGlobalRedBar);
 }
 
 void ToolboxExposure::wbGlobalBlueBarValueChanged(int value)
 {
-    MDIChildWin* w = activeWindow();
-    if (!w || updating)
-        return;
-    w->project->options.exposureValues[2] = factorOfSteps(value);
-    refresh(*this, w, kAfterPanoramaValue);
+    storePanoramaBalance(2, factorOfSteps(value), nullptr, nullptr);
 }
 
 void ToolboxExposure::wbGlobalBlueBoxValueChanged(double value)
 {
-    MDIChildWin* w = activeWindow();
-    if (!w || updating)
-        return;
-    showSign(ui.wbGlobalBlueBox, value);
-    w->project->options.exposureValues[2] = std::pow(2.0, value);
-    refresh(*this, w, kAfterPanoramaValue, ui.wbGlobalBlueBar);
+    storePanoramaBalance(2, std::pow(2.0, value), ui.wbGlobalBlueBox, ui.wbGlobalBlueBar);
 }
 
 void ToolboxExposure::storeImageBalance(int channel, double factor, QDoubleSpinBox* box)
