@@ -91,9 +91,11 @@ void ToolboxRender::renderSaveImgButtonClicked()
 
     {
         const DialogParent parent(widget);
-        const QFileInfo project(QString::fromStdWString(doc->name));
-        const QString projectFolder = doc->name.empty() ? QString() : project.absolutePath();
-        SaveDialog->fileName = doc->name.empty() ? QString() : project.completeBaseName();
+        // A document never saved has a bare name: no folder of its own.
+        const QString name = QString::fromStdWString(doc->name);
+        const QFileInfo project(name);
+        const QString projectFolder = name.contains(QLatin1Char('/')) ? project.path() : QString();
+        SaveDialog->fileName = name.isEmpty() ? QString() : project.completeBaseName();
 
         Saving->saveWidth = Formats->saveWidth = w;
         Saving->saveHeight = Formats->saveHeight = h;
