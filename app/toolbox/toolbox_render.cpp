@@ -345,7 +345,8 @@ void ToolboxRender::formUpdate(cbl::PanoramaProject* project)
                        static_cast<QWidget*>(ui.blendMethodLabel), static_cast<QWidget*>(ui.blendMethodBox),
                        static_cast<QWidget*>(ui.aspectRatioLabel), static_cast<QWidget*>(ui.aspectRatioBox)})
         w->setVisible(multi != nullptr);
-    ui.cropOptionsBox->setFixedHeight(multi ? 327 : 190);
+    // The form is enlarged by the interface scale once it is built; this height follows it.
+    ui.cropOptionsBox->setFixedHeight(int(std::lround((multi ? 327 : 190) * kInterfaceScale)));
 
     updateCropBar();
     updateCropWidthHeight();
@@ -398,6 +399,10 @@ void ToolboxRender::updateCropLabel()
         const char* note = "Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!";
         ui.sizeInfoLabel->setText(cbl::fillPlaceholders(tr(note), QString::fromUtf8(note),
                                                         int(choices::kMemoryRenderMegapixels)));
+        // The group's layout gives a wrapped label only the lines its first text needed.
+        const int width = ui.cropBox->contentsRect().width() - 24;
+        if (width > 0)
+            ui.sizeInfoLabel->setMinimumHeight(ui.sizeInfoLabel->heightForWidth(width));
     }
     ui.sizeInfoLabel->setVisible(toDisk);
     ui.fileSaveBox->setVisible(toDisk);

@@ -34,11 +34,24 @@ QIcon themeIcon(const char* name)
                                   QStringLiteral(".png")));
 }
 
+// Seven digits fit without the arrows, which the row has no room for.
 QSpinBox* pixelBox(QWidget* parent, const char* name)
 {
     auto* b = named(new QSpinBox(parent), name);
     b->setRange(10, 1000000);
     b->setValue(10);
+    b->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    b->setAlignment(Qt::AlignRight);
+    b->setMinimumWidth(62);
+    return b;
+}
+
+// Long entries are cut in the box, not the panel.
+QComboBox* comboBox(QWidget* parent, const char* name)
+{
+    auto* b = named(new QComboBox(parent), name);
+    b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    b->setMinimumContentsLength(6);
     return b;
 }
 
@@ -71,11 +84,14 @@ void Ui_renderWidget::setupUi(QWidget* renderWidget)
     heightLabel = named(new QLabel(cropBox), "heightLabel");
     pixelYEdit = pixelBox(cropBox, "pixelYEdit");
     pixelLabel = named(new QLabel(cropBox), "pixelLabel");
-    sizeGrid->addWidget(widthLabel, 1, 0);
-    sizeGrid->addWidget(pixelXEdit, 1, 1);
-    sizeGrid->addWidget(heightLabel, 1, 2);
-    sizeGrid->addWidget(pixelYEdit, 1, 3);
-    sizeGrid->addWidget(pixelLabel, 1, 4);
+    auto* pixelRow = named(new QHBoxLayout(), "pixelRow");
+    pixelRow->setSpacing(4);
+    pixelRow->addWidget(widthLabel);
+    pixelRow->addWidget(pixelXEdit, 1);
+    pixelRow->addWidget(heightLabel);
+    pixelRow->addWidget(pixelYEdit, 1);
+    pixelRow->addWidget(pixelLabel);
+    sizeGrid->addLayout(pixelRow, 1, 0, 1, 5);
     cropSizeBar = named(new QSlider(Qt::Horizontal, cropBox), "cropSizeBar");
     cropSizeBar->setRange(1, 100);
     cropSizeBar->setValue(100);
@@ -115,19 +131,19 @@ void Ui_renderWidget::setupUi(QWidget* renderWidget)
     optionsLayout->addWidget(depthLabel, 0, 0);
     optionsLayout->addLayout(depthRow, 0, 1, 1, 2);
     interpolationLabel = named(new QLabel(cropOptionsBox), "interpolationLabel");
-    interpolationBox = named(new QComboBox(cropOptionsBox), "interpolationBox");
+    interpolationBox = comboBox(cropOptionsBox, "interpolationBox");
     optionsLayout->addWidget(interpolationLabel, 1, 0);
     optionsLayout->addWidget(interpolationBox, 1, 1, 1, 2);
     cropProjectionLabel = named(new QLabel(cropOptionsBox), "cropProjectionLabel");
-    cropProjectionBox = named(new QComboBox(cropOptionsBox), "cropProjectionBox");
+    cropProjectionBox = comboBox(cropOptionsBox, "cropProjectionBox");
     optionsLayout->addWidget(cropProjectionLabel, 2, 0);
     optionsLayout->addWidget(cropProjectionBox, 2, 1, 1, 2);
     blendMethodLabel = named(new QLabel(cropOptionsBox), "blendMethodLabel");
-    blendMethodBox = named(new QComboBox(cropOptionsBox), "blendMethodBox");
+    blendMethodBox = comboBox(cropOptionsBox, "blendMethodBox");
     optionsLayout->addWidget(blendMethodLabel, 3, 0);
     optionsLayout->addWidget(blendMethodBox, 3, 1, 1, 2);
     inpaintLabel = named(new QLabel(cropOptionsBox), "inpaintLabel");
-    completionBox = named(new QComboBox(cropOptionsBox), "completionBox");
+    completionBox = comboBox(cropOptionsBox, "completionBox");
     completionColorButton = named(new QPushButton(cropOptionsBox), "completionColorButton");
     completionColorButton->setIconSize(QSize(21, 15));
     completionColorButton->setFixedSize(34, 24);
@@ -135,7 +151,7 @@ void Ui_renderWidget::setupUi(QWidget* renderWidget)
     optionsLayout->addWidget(completionBox, 4, 1);
     optionsLayout->addWidget(completionColorButton, 4, 2);
     aspectRatioLabel = named(new QLabel(cropOptionsBox), "aspectRatioLabel");
-    aspectRatioBox = named(new QComboBox(cropOptionsBox), "aspectRatioBox");
+    aspectRatioBox = comboBox(cropOptionsBox, "aspectRatioBox");
     optionsLayout->addWidget(aspectRatioLabel, 5, 0);
     optionsLayout->addWidget(aspectRatioBox, 5, 1, 1, 2);
     editSwitchButton = named(new QPushButton(cropOptionsBox), "editSwitchButton");

@@ -2,6 +2,7 @@
 // render, the resets and the menu back to editing.
 #include "render_panel_fixture.h"
 
+#include "app/shell/hidpi_tools.h"
 #include "app/views/renderer_3d.h"
 #include "engine/document/render_info.h"
 
@@ -226,7 +227,7 @@ TEST_F(RenderPanel, MultiRowControlsShowOnlyForMultiRowDocuments)
     EXPECT_FALSE(form().cropProjectionBox->isHidden());
     EXPECT_FALSE(form().aspectRatioBox->isHidden());
     EXPECT_FALSE(form().equirectangularButton->isHidden());
-    EXPECT_EQ(form().cropOptionsBox->height(), 327);
+    EXPECT_EQ(form().cropOptionsBox->height(), std::lround(327 * kInterfaceScale));
 
     SizedSingleRow* single = singleRowWindow(4000, 2000);
     Toolbox->FormUpdate();
@@ -234,7 +235,7 @@ TEST_F(RenderPanel, MultiRowControlsShowOnlyForMultiRowDocuments)
     EXPECT_TRUE(form().blendMethodBox->isHidden());
     EXPECT_TRUE(form().aspectRatioBox->isHidden());
     EXPECT_TRUE(form().equirectangularButton->isHidden());
-    EXPECT_EQ(form().cropOptionsBox->height(), 190);
+    EXPECT_EQ(form().cropOptionsBox->height(), std::lround(190 * kInterfaceScale));
 
     // A ratio means nothing to a single-row panorama.
     const double before[] = {single->cropRect[0], single->cropRect[1]};
