@@ -15,12 +15,16 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/parallel/thread_pool.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QMdiSubWindow>
+#include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +57,7 @@ void runOk(MDIChildWin* w, cbl::PanoramaMultiRow* doc, int fullW, int fullH, dou
         panel->imageFormatId = Formats->jpegId;
     }
     Toolbox->FormUpdate();
+    panel->ui.interpolationBox->setCurrentIndex(1);
     vxbench::resetPeakMemory();
     const auto start = std::chrono::steady_clock::now();
     Toolbox->on_OkButton_clicked();
@@ -72,6 +77,7 @@ void runOk(MDIChildWin* w, cbl::PanoramaMultiRow* doc, int fullW, int fullH, dou
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir root;
     prepareBenchEnvironment(root);
     QApplication app(argc, argv);
@@ -89,6 +95,8 @@ int main(int argc, char** argv)
     }
     cbl::globalConfig.showProjectDialog = false;
     cbl::globalConfig.autoUpdateCheck = false;
+    const int cores = std::clamp(QThread::idealThreadCount(), 1, 32);
+    cbl::ThreadPool::pool.start(cores);
     VexoraQT main;
     PanoMain = &main;
     main.show();
@@ -113,7 +121,7 @@ int main(int argc, char** argv)
     doc->calcCrop(false);
     int fullW = 0, fullH = 0;
     doc->projectedRenderSize(fullW, fullH, nullptr);
-    std::printf("full size %d x %d; interpolation bicubic, 8 bit\n", fullW, fullH);
+    std::printf("full size %d x %d; bicubic, 8 bit, %d threads\n", fullW, fullH, cores);
     if (fullW < 1 || fullH < 1)
         return 1;
     const std::wstring jpeg = (root.path() + "/pano.jpg").toStdWString();
