@@ -86,7 +86,15 @@ Renderer3D* Mouse3DHandler::renderer3D() const { return dynamic_cast<Renderer3D*
 VirtualCamera* Mouse3DHandler::camera() const
 {
     Renderer3D* r = renderer3D();
-    return r ? &r->camera : nullptr;
+    if (!r)
+        return nullptr;
+    // The view fills the viewport; its size is needed before the first paint as well.
+    const QSize v = viewportSize();
+    if (v.width() > 0 && v.height() > 0) {
+        r->camera.width = v.width();
+        r->camera.height = v.height();
+    }
+    return &r->camera;
 }
 
 ThumbnailRenderer* Mouse3DHandler::overview() const

@@ -155,7 +155,9 @@ void Mouse3DHandler::flatDown(int x, int y, _trect& redraw, int button, bool& ch
         double pan = 0, tilt = 0;
         const bool valid = flatAngle(x, y, pan, tilt);
         const double p = pan * kRadToDeg, t = -tilt * kRadToDeg;
-        const bool inside = p >= 0 && p <= F.section.panMax && t >= F.section.tiltMin && t <= F.section.tiltMax;
+        // Beside the panorama the angles run on past its edge, so validity counts as well.
+        const bool inside =
+            valid && p >= 0 && p <= F.section.panMax && t >= F.section.tiltMin && t <= F.section.tiltMax;
         int kind = inside ? 0 : 2;
         if (button == 1) {
             pressPan = valid ? pan : -1.0;
@@ -317,9 +319,9 @@ void Mouse3DHandler::flatMove(int x, int y, _trect& redraw, int keys)
         if (document->layerImages)
             document->layerImages->hoverLayer = -1;
         double pan = 0, tilt = 0;
-        flatAngle(x, y, pan, tilt);
+        const bool valid = flatAngle(x, y, pan, tilt);
         const double p = pan * kRadToDeg, t = -tilt * kRadToDeg;
-        const bool inside = p >= 0 && p <= F.section.panMax && t >= F.section.tiltMin && t <= F.section.tiltMax;
+        const bool inside = valid && p >= 0 && p <= F.section.panMax && t >= F.section.tiltMin && t <= F.section.tiltMax;
         cursor(inside ? 0 : 2);
     } else if (mode == 5) {
         cropMove2D(x, y, keys);
