@@ -55,6 +55,7 @@ protected:
     void sphere(const std::vector<Pose>& poses, int stage, int tab, int w = 100, int h = 75)
     {
         open(2);
+        evenViewport();
         multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc);
         ASSERT_NE(multi, nullptr);
         ASSERT_NE(dynamic_cast<cbl::Renderer3D*>(window->renderer), nullptr);
@@ -70,6 +71,24 @@ protected:
         window->installEventFilter(&posted);
         handler = std::make_unique<Mouse3DHandler>(window.get(), window->project, &view(), window->renderer);
         host.clear();
+    }
+    // A viewport of even width and height, so that its centre is a pixel.
+    void evenViewport()
+    {
+        for (int i = 0; i < 4 && (viewport().width() % 2 || viewport().height() % 2); ++i) {
+            window->setWindowState(Qt::WindowNoState);
+            window->resize(window->width() + viewport().width() % 2, window->height() + viewport().height() % 2);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        RecordingHost::setViewport(window.get(), viewport().width(), viewport().height());
+    }
+    // The flat tab's scrollable size, which is also the document's size.
+    void flatContent(int w, int h)
+    {
+        content(w, h);
+        doc->docWidth = w;
+        doc->docHeight = h;
     }
     void mode(int m) { handler->EditMode(m); }
     void showTab(int t) { doc->status->mainView = t; }
