@@ -7,6 +7,7 @@
 #include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/views/display_props.h"
+#include "app/views/mouse_handler_3d_math.h"
 #include "app/views/mouse_handlers_grab.h"
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 
 using namespace cbl;
+using namespace cbl::view3d;
 
 RenderTimer::RenderTimer(Mouse3DHandler* o) : owner(o), timer(new QTimer)
 {
@@ -166,6 +168,12 @@ int Mouse3DHandler::connectedToImage(int connected) const
     return it == doc->images.end() ? -1 : int(it - doc->images.begin());
 }
 
+bool Mouse3DHandler::isLoose(int image) const
+{
+    const ThumbnailRenderer* ov = overview();
+    return ov && std::find(ov->looseImages.begin(), ov->looseImages.end(), image) != ov->looseImages.end();
+}
+
 int Mouse3DHandler::linkAt(int x, int y) const
 {
     ThumbnailRenderer* ov = overview();
@@ -219,17 +227,6 @@ void finishUnion(_trect& u)
     }
     u.left -= 2;
     u.right += 2;
-}
-
-// Pan in [0, 2 pi) and upward tilt of a direction.
-void directionAngles(const tP4D& d, double& pan, double& tilt)
-{
-    const double a = d.x == 0.0 && d.z == 0.0 ? 0.0 : std::atan2(d.z, d.x);
-    pan = std::fmod(kPi / 2 - a, 2 * kPi);
-    if (pan < 0)
-        pan += 2 * kPi;
-    const double r = std::sqrt(d.x * d.x + d.z * d.z);
-    tilt = d.y == 0.0 && r == 0.0 ? 0.0 : -std::atan2(d.y, r);
 }
 
 } // namespace
@@ -370,18 +367,6 @@ void Mouse3DHandler::grabLayer(int k)
     }
 }
 
-namespace {
-
-bool hasPixels(const InputImage* image, tInputSize size)
-{
-    if (!image)
-        return false;
-    const tImageDimension& d = image->dimension(size);
-    return d.width > 0 && d.height > 0;
-}
-
-} // namespace
-
 void Mouse3DHandler::sphericalDown(int x, int y, _trect&, int button, bool& changed)
 {
     props->mouseX = x;
@@ -432,7 +417,7 @@ void Mouse3DHandler::sphericalDown(int x, int y, _trect&, int button, bool& chan
         const bool spherical = doc->sphericalLayout;
         double px = 0, py = 0, px2 = 0, py2 = 0;
         const int k = layers.getImageAt3D(cam, x, y, &px, &py, &px2, &py2, v.width(), v.height(), spherical, false,
-                                          false, spherical ? 2.0 : 1.1434462140960577);
+                                          false, spherical ? 2.0 : kCylinderAspect);
         const bool valid = k >= 0 && k < int(layers.list.size());
         pressImageX = px;
         pressImageY = py;
@@ -536,8 +521,7 @@ void Mouse3DHandler::dropLoose(int x, int y, _trect& redraw)
     const int d = ov->hitsThumb(x, y, doc, props);
     const int s = current();
     const int n = int(doc->images.size());
-    auto loose = [ov](int i) { return std::find(ov->looseImages.begin(), ov->looseImages.end(), i) != ov->looseImages.end(); };
-    if (d < 0 || d >= n || s < 0 || s >= n || loose(d) || !loose(s) || !doc->images[size_t(d)] ||
+    if (d < 0 || d >= n || s < 0 || s >= n || isLoose(d) || !isLoose(s) || !doc->images[size_t(d)] ||
         !doc->images[size_t(s)])
         return;
     InputImage* target = doc->images[size_t(s)];

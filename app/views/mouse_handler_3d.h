@@ -93,6 +93,7 @@ private:
     void focusManager(int row) const;
     void updateSelection() const;
     int connectedToImage(int connected) const; // its place among all images, or -1
+    bool isLoose(int image) const; // one of the overview's loose images
     int linkAt(int x, int y) const;
     void stopTimer();
 

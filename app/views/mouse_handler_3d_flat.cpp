@@ -4,6 +4,7 @@
 
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/views/display_props.h"
+#include "app/views/mouse_handler_3d_math.h"
 #include "app/views/mouse_handlers_grab.h"
 #include "app/views/renderer_2d.h"
 #include "app/views/renderer_3d.h"
@@ -19,30 +20,12 @@
 #include "engine/imaging/host/debug_message.h"
 #include "engine/imaging/host/pano_interface.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace cbl;
-
-namespace {
-
-bool hasPixels(const InputImage* image, tInputSize size)
-{
-    if (!image)
-        return false;
-    const tImageDimension& d = image->dimension(size);
-    return d.width > 0 && d.height > 0;
-}
-
-// Unit direction of an upward pan and tilt (radians).
-tP4D panTiltDirection(double pan, double tilt)
-{
-    return {std::sin(pan) * std::cos(tilt), -std::sin(tilt), std::cos(pan) * std::cos(tilt), 0.0};
-}
-
-} // namespace
+using namespace cbl::view3d;
 
 Mouse3DHandler::Flat Mouse3DHandler::flat() const
 {
@@ -232,7 +215,8 @@ void Mouse3DHandler::flatMove(int x, int y, _trect& redraw, int keys)
                 _t2DR o{dim.width / 2.0, dim.height / 2.0, 0.0};
                 mapper.transform(o);
                 if (std::isfinite(o.x) && std::isfinite(o.y)) {
-                    p.roll = pressRoll + rotationAngle(std::trunc(o.x), std::trunc(o.y), x, y, props->scrollTotal(true));
+                    const double wrap = props->scrollTotal(true);
+                    p.roll = pressRoll + rotationAngle(std::trunc(o.x), std::trunc(o.y), x, y, wrap);
                     VirtualCamera::normalizeYPR_deg(&p.yaw, &p.pitch, &p.roll);
                 }
             } else {
@@ -321,7 +305,8 @@ void Mouse3DHandler::flatMove(int x, int y, _trect& redraw, int keys)
         double pan = 0, tilt = 0;
         const bool valid = flatAngle(x, y, pan, tilt);
         const double p = pan * kRadToDeg, t = -tilt * kRadToDeg;
-        const bool inside = valid && p >= 0 && p <= F.section.panMax && t >= F.section.tiltMin && t <= F.section.tiltMax;
+        const bool inside =
+            valid && p >= 0 && p <= F.section.panMax && t >= F.section.tiltMin && t <= F.section.tiltMax;
         cursor(inside ? 0 : 2);
     } else if (mode == 5) {
         cropMove2D(x, y, keys);
@@ -375,8 +360,7 @@ void Mouse3DHandler::horizonStep(int x, int y, _trect& redraw)
 
 bool Mouse3DHandler::cropMove2D(int x, int y, int keys)
 {
-    status(QCoreApplication::translate("Mouse3DHandler",
-                                       "Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern."));
+    status(QObject::tr("Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern."));
     PanoramaMultiRow* doc = multiRow();
     if (!renderer3D() || !doc)
         return false;

@@ -3,6 +3,7 @@
 #include "app/views/mouse_handler_3d.h"
 
 #include "app/views/display_props.h"
+#include "app/views/mouse_handler_3d_math.h"
 #include "app/views/mouse_handlers_grab.h"
 #include "app/views/renderer_2d.h"
 #include "app/views/renderer_3d.h"
@@ -15,35 +16,15 @@
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/host/pano_interface.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace cbl;
+using namespace cbl::view3d;
 
 namespace {
-
-constexpr double kCylinderAspect = 1.1434462140960577; // pi / tan 70
-
-bool hasPixels(const InputImage* image, tInputSize size)
-{
-    if (!image)
-        return false;
-    const tImageDimension& d = image->dimension(size);
-    return d.width > 0 && d.height > 0;
-}
-
-void directionAngles(const tP4D& d, double& pan, double& tilt)
-{
-    const double a = d.x == 0.0 && d.z == 0.0 ? 0.0 : std::atan2(d.z, d.x);
-    pan = std::fmod(kPi / 2 - a, 2 * kPi);
-    if (pan < 0)
-        pan += 2 * kPi;
-    const double r = std::sqrt(d.x * d.x + d.z * d.z);
-    tilt = d.y == 0.0 && r == 0.0 ? 0.0 : -std::atan2(d.y, r);
-}
 
 double wrapHalf(double d) { return d > 0.5 ? d - 1 : d < -0.5 ? d + 1 : d; }
 
@@ -105,10 +86,10 @@ void Mouse3DHandler::overviewMove(int x, int y, _trect& redraw, int keys)
         return;
     const bool left = keys & 4;
     if (!aligned()) {
-        status(QCoreApplication::translate("Mouse3DHandler",
-                                           "Mehrere Bilder durch linke Maustaste + Umschalt- oder Strg-Taste markieren"));
+        status(QObject::tr("Mehrere Bilder durch linke Maustaste + Umschalt- oder Strg-Taste markieren"));
         cursor(2);
-        const bool any = std::any_of(doc->images.begin(), doc->images.end(), [](InputImage* i) { return i && i->selected; });
+        const bool any =
+            std::any_of(doc->images.begin(), doc->images.end(), [](InputImage* i) { return i && i->selected; });
         if (left && any && (std::abs(x - props->mouseX) >= 9 || std::abs(y - props->mouseY) >= 9)) {
             const int h = ov->hitsThumb(x, y, doc, props);
             cursor(h < 0 ? 20 : h == dragSource ? 21 : 19);
@@ -124,22 +105,18 @@ void Mouse3DHandler::overviewMove(int x, int y, _trect& redraw, int keys)
     const bool changed = link != ov->hoveredLink || image != ov->hoveredImage;
     ov->hoveredLink = link;
     ov->hoveredImage = image;
-    const QString editorText = QCoreApplication::translate(
-        "Mouse3DHandler", "Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors");
-    auto loose = [ov](int i) {
-        return std::find(ov->looseImages.begin(), ov->looseImages.end(), i) != ov->looseImages.end();
-    };
+    const QString editorText =
+        QObject::tr("Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors");
     const int s = current();
     if (s < 0 || ov->looseImages.empty()) {
         cursor(link < 0 && image < 0 ? 2 : 0);
         status(editorText);
-    } else if (!loose(s) || image < 0) {
+    } else if (!isLoose(s) || image < 0) {
         cursor(20);
         status(editorText);
     } else {
-        status(QCoreApplication::translate("Mouse3DHandler",
-                                           "Fügen Sie ein nicht zugeordnetes Bild mittels Drag&Drop hinzu"));
-        cursor(image != s && loose(image) ? 20 : 19);
+        status(QObject::tr("Fügen Sie ein nicht zugeordnetes Bild mittels Drag&Drop hinzu"));
+        cursor(image != s && isLoose(image) ? 20 : 19);
     }
     if (changed)
         redrawAll(redraw);
