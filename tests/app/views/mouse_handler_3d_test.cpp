@@ -1,6 +1,8 @@
 // The multi-row views' handler: presses, releases, double clicks, the wheel and the turn.
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/views/renderer_2d.h"
+#include "engine/document/editor_colors.h"
+#include "engine/document/global_config.h"
 #include "engine/document/layers/layer_images.h"
 #include "engine/geometry/image_distortion.h"
 #include "support/view_documents.h"
@@ -14,6 +16,7 @@
 
 namespace {
 
+using cbl::EditorColors;
 using vxtest::Pose;
 
 // Eight images around the horizon, 45 degrees apart.
@@ -106,6 +109,16 @@ TEST_F(PanoramaView, OverviewWheelScrollsAndFlatWheelZoomsInSteps)
 TEST_F(PanoramaView, ControlWheelInTheOverviewMovesTheThumbnailSliderByPages)
 {
     sphere(ring(), 1, 0);
+    // The main window sets the program's colours and settings up: they are put back after.
+    const cbl::_CONFIG config = cbl::globalConfig;
+    const int thumbSize = cbl::ThumbnailRenderer::thumbSize;
+    const uint32_t colours[] = {EditorColors::editor_background, EditorColors::img_selected_inv,
+                                EditorColors::drag_line,         EditorColors::img_hover,
+                                EditorColors::grid,              EditorColors::grid_active,
+                                EditorColors::thumb_text_color};
+    const bool flags[] = {EditorColors::img_selected, EditorColors::img_selected_pale,
+                          EditorColors::img_selected_inv_pale};
+    const int profile = EditorColors::current_profile;
     auto main = std::make_unique<VexoraQT>();
     PanoMain = main.get();
     QSlider* slider = main->viewSlider;
@@ -122,6 +135,19 @@ TEST_F(PanoramaView, ControlWheelInTheOverviewMovesTheThumbnailSliderByPages)
     }
     EXPECT_EQ(view().scrollValue(false), 0); // not scrolled with Control
     PanoMain = nullptr;
+    main.reset();
+    cbl::globalConfig = config;
+    cbl::ThumbnailRenderer::thumbSize = thumbSize;
+    uint32_t* colourFields[] = {&EditorColors::editor_background, &EditorColors::img_selected_inv,
+                                &EditorColors::drag_line,         &EditorColors::img_hover,
+                                &EditorColors::grid,              &EditorColors::grid_active,
+                                &EditorColors::thumb_text_color};
+    for (size_t i = 0; i < 7; ++i)
+        *colourFields[i] = colours[i];
+    EditorColors::img_selected = flags[0];
+    EditorColors::img_selected_pale = flags[1];
+    EditorColors::img_selected_inv_pale = flags[2];
+    EditorColors::current_profile = profile;
 }
 
 TEST_F(PanoramaView, HeldButtonTurnsTheViewByATenthDegreePerPixelAndSecond)
