@@ -580,10 +580,12 @@ namespace {
 
 void limitCamera(VirtualCamera& c)
 {
-    while (c.yaw < 0)
-        c.yaw += 360.0;
-    while (c.yaw > 360)
-        c.yaw -= 360.0;
+    // One remainder instead of a loop of steps: a far turn cannot stall the view.
+    if (std::isfinite(c.yaw) && (c.yaw < 0 || c.yaw > 360)) {
+        c.yaw = std::fmod(c.yaw, 360.0);
+        if (c.yaw < 0)
+            c.yaw += 360.0;
+    }
     c.pitch = std::clamp(c.pitch, -90.0, 90.0);
     c.fov = std::max(c.fov, c.fovMin);
     c.fov = std::min(c.fov, c.fovMax);
@@ -653,14 +655,15 @@ void Mouse3DHandler::turnTick()
 {
     if (!multiRow() || tab() != 1 || !props)
         return;
-    const int ox = props->mouseX - pointerX, oy = props->mouseY - pointerY;
+    // 64 bits: after a release the press point holds the no-press marker.
+    const int64_t ox = int64_t(props->mouseX) - pointerX, oy = int64_t(props->mouseY) - pointerY;
     const int64_t now = clock();
     const double dt = std::max<int64_t>(0, now - lastTickTime) / 1000.0;
     lastTickTime = now;
     VirtualCamera* cam = camera();
     if (cam && (ox != 0 || oy != 0)) {
-        cam->pitch += oy / 10.0 * dt;
-        cam->yaw -= ox / 10.0 * dt;
+        cam->pitch += double(oy) / 10.0 * dt;
+        cam->yaw -= double(ox) / 10.0 * dt;
         limitCamera(*cam);
         viewTurned = true;
     }
