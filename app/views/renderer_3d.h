@@ -4,6 +4,7 @@
 // direction and the grid overlay switch.
 #include "app/views/preview_renderer.h"
 #include "app/views/thumbnail_renderer.h"
+#include "engine/geometry/virtual_camera.h"
 
 #include <QFont>
 
@@ -23,6 +24,7 @@ public:
     // Sets the two fonts up once; later calls change nothing. The argument is not used.
     static void initializeFonts(double = 0.0);
 
+    VirtualCamera camera; // the spherical view's; turned by the panorama-view handler
     std::unique_ptr<ThumbnailRenderer> thumbnails; // the overview page, laid out for the window's canvas
 
     Renderer3D(PanoramaProject* project, MDIChildWin* window);

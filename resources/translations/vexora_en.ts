@@ -452,6 +452,18 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>Select several images with the left mouse button plus Shift or Ctrl</translation>
     </message>
     <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
+        <translation>Drag the edges to resize the area to crop.</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
+        <translation>Double-click an image or an image link to open the control point editor</translation>
+    </message>
+    <message>
+        <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
+        <translation>Add an unassigned image by drag and drop</translation>
+    </message>
+    <message>
         <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
         <translation>Mark the horizon. Estimate its position where buildings or mountains hide it.</translation>
     </message>

@@ -452,6 +452,18 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>Sélectionnez plusieurs images avec le bouton gauche de la souris et Maj ou Ctrl</translation>
     </message>
     <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
+        <translation>Faites glisser les bords pour redimensionner la zone à recadrer.</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
+        <translation>Double-cliquez sur une image ou un lien entre images pour ouvrir l&apos;éditeur de points de contrôle</translation>
+    </message>
+    <message>
+        <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
+        <translation>Ajoutez une image non attribuée par glisser-déposer</translation>
+    </message>
+    <message>
         <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
         <translation>Marquez l&apos;horizon. Estimez sa position si des bâtiments ou des montagnes le cachent.</translation>
     </message>
