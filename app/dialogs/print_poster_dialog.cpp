@@ -143,6 +143,10 @@ void PrintPosterDialog::buildToolBar()
     bar->addSeparator();
     bar->addAction(cancelAction);
     toolBarHost->addToolBar(bar);
+    // Text under 24-pixel icons in a 12-point font needs more than the design's 42 pixels here.
+    const int height = std::max(42, bar->sizeHint().height());
+    topToolbarWidget->setFixedHeight(height);
+    toolBarHost->setMinimumHeight(height);
 }
 
 void PrintPosterDialog::readSettings()
