@@ -2,6 +2,7 @@
 
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/host_callbacks.h"
+#include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/startup.h"
 #include "common/ini_settings.h"
 #include "common/placeholders.h"
@@ -23,6 +24,8 @@ namespace {
 bool lockEdit = false;
 
 const wchar_t* const kSection = L"Print";
+
+QString objectText(const char* source) { return QCoreApplication::translate("QObject", source); }
 
 } // namespace
 
@@ -57,13 +60,13 @@ PrintPosterDialog::PrintPosterDialog(QWidget* parent, cbl::PanoImage* img, int v
         const QSignalBlocker b1(unitBox), b2(positionBox), b3(borderUnitBox);
         const char* units[] = {"Millimeter", "Zoll"};
         for (const char* u : units) {
-            unitBox->addItem(tr(u));
-            borderUnitBox->addItem(tr(u));
+            unitBox->addItem(objectText(u));
+            borderUnitBox->addItem(objectText(u));
         }
         const char* positions[] = {"Links-oben",  "Links-Mitte", "Links-unten",  "Mitte-oben",  "Zentriert",
                                    "Mitte-unten", "Rechts-oben", "Rechts-Mitte", "Rechts-unten"};
         for (const char* p : positions)
-            positionBox->addItem(tr(p));
+            positionBox->addItem(objectText(p));
     }
 
     buildToolBar();
@@ -127,13 +130,13 @@ void PrintPosterDialog::buildToolBar()
     QFont font = bar->font();
     font.setPointSize(12);
     bar->setFont(font);
-    printAction->setIconText(tr("Drucken"));
-    printerSetupAction->setIconText(tr("Einrichten..."));
+    printAction->setIconText(objectText("Drucken"));
+    printerSetupAction->setIconText(objectText("Einrichten..."));
     for (QAction* a : {pageSizeAction, zoomInAction, zoomOutAction}) {
         a->setText(QString());
         a->setIconText(QString());
     }
-    cancelAction->setIconText(tr("Schließen"));
+    cancelAction->setIconText(objectText("Schließen"));
     bar->addAction(printAction);
     bar->addAction(printerSetupAction);
     bar->addSeparator();
@@ -189,7 +192,7 @@ void PrintPosterDialog::rebuildPageBoxes()
     pageBoxes.reserve(count);
     for (int i = 0; i < count; ++i) {
         auto* box = new QCheckBox(previewArea->viewport());
-        box->setToolTip(tr("Diese Seite drucken"));
+        box->setToolTip(objectText("Diese Seite drucken"));
         box->setChecked(true);
         box->setEnabled(true);
         box->show();
@@ -212,10 +215,10 @@ int PrintPosterDialog::checkedPages() const
 void PrintPosterDialog::UpdatePageLabel()
 {
     const char* pages = "Seitenzahl: %d x %d Seiten";
-    pagesLabel->setText(cbl::fillPlaceholders(tr(pages), QString::fromUtf8(pages), layout.pagesAcross,
+    pagesLabel->setText(cbl::fillPlaceholders(objectText(pages), QString::fromUtf8(pages), layout.pagesAcross,
                                               layout.pagesDown));
     const char* selected = "%d Seite(n) ausgewählt";
-    selectedLabel->setText(cbl::fillPlaceholders(tr(selected), QString::fromUtf8(selected), checkedPages()));
+    selectedLabel->setText(cbl::fillPlaceholders(objectText(selected), QString::fromUtf8(selected), checkedPages()));
 }
 
 void PrintPosterDialog::UpdateImageControls()
@@ -261,7 +264,9 @@ void PrintPosterDialog::UpdateBorderControls()
 
 void PrintPosterDialog::showEvent(QShowEvent* event)
 {
-    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+    // Over the main window, also when a view dialog opened it.
+    QWidget* main = PanoMain ? static_cast<QWidget*>(PanoMain) : parentWidget() ? parentWidget()->window() : nullptr;
+    if (main) {
         move(main->pos());
         resize(main->size());
         if (main->isMaximized())
@@ -499,7 +504,8 @@ void PrintPosterDialog::on_deselectPagesAction_triggered()
 
 void PrintPosterDialog::on_previewArea_customContextMenuRequested(const QPoint& point)
 {
-    contextMenu->exec(previewArea->mapToGlobal(point));
+    // The scroll area reports the point in its viewport's coordinates.
+    contextMenu->exec(previewArea->viewport()->mapToGlobal(point));
 }
 
 void PrintPosterDialog::checkBox_stateChanged(int) { UpdatePageLabel(); }

@@ -374,6 +374,21 @@ TEST_F(PosterDialog, NoCheckedPageShowsTheHintAndPrintsNothing)
     EXPECT_FALSE(QFile::exists(PdfPrinters::file("OtherPDF")));
 }
 
+TEST_F(PosterDialog, PageWithNothingToSendStopsTheJobWithAnError)
+{
+    auto image = picture(600, 400);
+    auto d = shown(image.get(), 1);
+    image->freeMemory(); // rows gone: no share can be sent
+    PdfPrinters::created.clear();
+    d->printAction->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Fehler");
+    EXPECT_EQ(boxes[0].text, "Fehler beim Drucken");
+    EXPECT_EQ(d->progressDialog, nullptr);
+    EXPECT_TRUE(PdfPrinters::created.isEmpty()) << "the printer is not replaced";
+    d->previewArea->viewport()->repaint(); // sheets without the picture
+}
+
 TEST_F(PosterDialog, PrinterChosenInSetupIsRememberedForTheNextDialog)
 {
     auto image = picture(600, 400);

@@ -19,9 +19,12 @@
 int runPosterDialogDemo(int argc, char** argv)
 {
     int pages = 3;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "-posterdialog")
+    bool settingsTab = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "-posterdialog" && i + 1 < argc)
             pages = std::atoi(argv[i + 1]);
+        settingsTab = settingsTab || std::string(argv[i]) == "settings";
+    }
     PanoApplication app(argc, argv);
     Q_INIT_RESOURCE(vexora);
     cbl::globalConfig.setDefaults();
@@ -43,5 +46,7 @@ int runPosterDialogDemo(int argc, char** argv)
         std::memcpy(image->row<uint8_t>(y), photo.constScanLine(y), size_t(photo.width()) * 4);
     PrintPosterDialog dialog(nullptr, image.get(), pages, nullptr, nullptr, 0);
     dialog.resize(1100, 640);
+    if (settingsTab)
+        dialog.pageControl1->setCurrentIndex(1);
     return dialog.exec();
 }
