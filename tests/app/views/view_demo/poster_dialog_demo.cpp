@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -19,11 +20,12 @@
 int runPosterDialogDemo(int argc, char** argv)
 {
     int pages = 3;
-    bool settingsTab = false;
+    bool settingsTab = false, print = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-posterdialog" && i + 1 < argc)
             pages = std::atoi(argv[i + 1]);
         settingsTab = settingsTab || std::string(argv[i]) == "settings";
+        print = print || std::string(argv[i]) == "print";
     }
     PanoApplication app(argc, argv);
     Q_INIT_RESOURCE(vexora);
@@ -48,5 +50,11 @@ int runPosterDialogDemo(int argc, char** argv)
     dialog.resize(1100, 640);
     if (settingsTab)
         dialog.pageControl1->setCurrentIndex(1);
+    if (print)
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.fillEdit->setValue(2.0);
+            dialog.on_printAction_triggered();
+            dialog.reject();
+        });
     return dialog.exec();
 }
