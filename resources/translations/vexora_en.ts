@@ -4246,4 +4246,11 @@ You can edit the automatically detected crop here.</translation>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Links of image %d</translation>
+    </message>
+</context>
 </TS>

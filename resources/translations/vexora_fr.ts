@@ -4246,4 +4246,11 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Liaisons de l&apos;image %d</translation>
+    </message>
+</context>
 </TS>
