@@ -173,3 +173,98 @@ TEST(KeypointListTexts, PositionsRoundHalfUp)
 }
 
 } // namespace
+
+// The models behind the two tables.
+#include "app/dialogs/keypoint_list_models.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+TEST_F(KeypointLists, LinkModelRowsSpansAndColours)
+{
+    pair(0, 1, 4, 0.0);
+    pair(1, 2, 3, 1.2);
+    pair(0, 2, 5, -1.0);
+    const auto records = kp::rebuildLinks(3, pairs);
+    QTableView view;
+    QStandardItemModel model(1, 3);
+    view.setModel(&model);
+    QFont bold = view.font();
+    bold.setWeight(75);
+    kp::fillLinkModel(model, view, records, bold, false);
+    ASSERT_EQ(model.rowCount(), int(records.size()));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        EXPECT_EQ(model.index(r, 0).data(Qt::UserRole).toInt(), r);
+        EXPECT_EQ(view.columnSpan(r, 0), records[size_t(r)].isLink ? 1 : 3) << r;
+    }
+    EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+    EXPECT_TRUE(model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    // Group 1: 1 <-> 2 (0 %), 1 <-> 3 (not computed).
+    EXPECT_EQ(model.index(1, 2).data().toString(), QLocale::system().toString(0.0, 'f', 2) + "%");
+    EXPECT_FALSE(model.index(1, 2).data(Qt::ForegroundRole).isValid()) << "0 keeps the view's colour";
+    EXPECT_EQ(model.index(2, 2).data().toString(), "-");
+    EXPECT_FALSE(model.index(2, 2).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(model.index(5, 0).data().toString(), "  2 <-> 3");
+    EXPECT_EQ(model.index(5, 1).data().toString(), "3");
+    EXPECT_EQ(model.index(5, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 80, 0));
+
+    // A second fill with fewer records keeps no stale spans, fonts or colours.
+    // Row 0 turns from a group into a link, row 1 from a link into a group.
+    std::vector<_link_record> fewer(records.begin() + 2, records.begin() + 5);
+    kp::fillLinkModel(model, view, fewer, bold, true);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(view.columnSpan(0, 0), 1);
+    EXPECT_FALSE(model.index(0, 0).data(Qt::FontRole).isValid());
+    EXPECT_FALSE(model.index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(view.columnSpan(1, 0), 3);
+    EXPECT_EQ(model.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::darkGray));
+    EXPECT_FALSE(model.index(1, 1).data().isValid());
+}
+
+TEST_F(KeypointLists, GroupRowsCannotBeSelected)
+{
+    pair(0, 1, 4, 0.5);
+    const auto records = kp::rebuildLinks(2, pairs);
+    QTableView view;
+    QStandardItemModel model(1, 3);
+    view.setModel(&model);
+    auto* selection = new LinkSelectionModel(&model, &records, &view);
+    view.setSelectionModel(selection);
+    kp::fillLinkModel(model, view, records, view.font(), false);
+    selection->select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_FALSE(selection->isRowSelected(0, QModelIndex()));
+    selection->select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(selection->isRowSelected(1, QModelIndex()));
+    selection->select(model.index(2, 0), model.index(3, 2));
+    EXPECT_FALSE(selection->isRowSelected(2, QModelIndex()));
+    EXPECT_TRUE(selection->isSelected(model.index(3, 1)));
+    selection->clearSelection();
+    EXPECT_FALSE(selection->hasSelection());
+}
+
+TEST_F(KeypointLists, PointModelShowsTheLeftImageFirst)
+{
+    MatchingImgPair* p = pair(2, 1, 3, 0.4);
+    p->inliers[1].flags = 1;
+    p->inliers[0].error = 2.5;
+    const kp::PointRows rows = kp::rebuildPoints(pairs, 1, 2);
+    QTableView view;
+    QStandardItemModel model(1, 4);
+    view.setModel(&model);
+    const int focused = kp::fillPointModel(model, view, rows.records, rows.reversed);
+    EXPECT_EQ(focused, 1);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(2, 0).data().toString(), "3");
+    EXPECT_EQ(model.index(2, 0).data(Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(model.index(0, 1).data().toString(), "[30/0]") << "(xB, yB) on the left";
+    EXPECT_EQ(model.index(0, 2).data().toString(), "[10/20]");
+    EXPECT_EQ(model.index(0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(model.index(1, 3).data().toString(), "-");
+    EXPECT_EQ(model.index(1, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 160, 0));
+    EXPECT_EQ(kp::fillPointModel(model, view, {}, false), -1);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace
