@@ -7,6 +7,7 @@
 #include "engine/features/image_match.h"
 
 #include <QLocale>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -265,6 +266,70 @@ TEST_F(KeypointLists, PointModelShowsTheLeftImageFirst)
     EXPECT_EQ(model.index(1, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 160, 0));
     EXPECT_EQ(kp::fillPointModel(model, view, {}, false), -1);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace
+
+// The numbered thumbnails of the image rows.
+#include "app/dialogs/keypoint_thumb.h"
+
+namespace {
+
+std::unique_ptr<cbl::PanoImage> darkTexture(cbl::tPixelType type)
+{
+    auto image = std::make_unique<cbl::PanoImage>(320, 240, type);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int v = ((x / 8 + y / 8) % 2) ? 90 : 20;
+            if (type == cbl::tPixelType::pixRGBA16) {
+                uint16_t* p = image->row<uint16_t>(y) + 4 * x;
+                p[0] = uint16_t(v << 8), p[1] = uint16_t((x % 64) << 8), p[2] = uint16_t(v << 8), p[3] = 0;
+            } else if (type == cbl::tPixelType::pixRGBAFloat) {
+                float* p = image->row<float>(y) + 4 * x;
+                p[0] = v / 255.0f, p[1] = (x % 64) / 255.0f, p[2] = v / 255.0f, p[3] = 1.0f;
+            } else {
+                image->row<uint32_t>(y)[x] = 0xff000000u | uint32_t(v) << 16 | uint32_t(x % 64) << 8 | uint32_t(v);
+            }
+        }
+    return image;
+}
+
+// Leftmost column holding a white pixel of the number.
+int numberStart(const QImage& thumb)
+{
+    for (int x = 0; x < thumb.width(); ++x)
+        for (int y = 0; y < 20; ++y)
+            if ((thumb.pixel(x, y) & 0xffffff) == 0xffffff)
+                return x;
+    return -1;
+}
+
+TEST(KeypointThumb, TransparentStripePictureAndNumber)
+{
+    const QFont font = kp::thumbNumberFont();
+    for (cbl::tPixelType type :
+         {cbl::tPixelType::pixRGBA8, cbl::tPixelType::pixRGBA16, cbl::tPixelType::pixRGBAFloat}) {
+        auto picture = darkTexture(type);
+        const QImage thumb = kp::keypointThumb(picture.get(), 0, font, nullptr);
+        ASSERT_EQ(thumb.size(), QSize(80, 76));
+        for (int y = 0; y < 76; ++y)
+            for (int x = 0; x < 4; ++x)
+                ASSERT_EQ(qAlpha(thumb.pixel(x, y)), 0) << x << "," << y;
+        QSet<QRgb> colours;
+        for (int y = 30; y < 70; ++y)
+            for (int x = 10; x < 80; ++x) {
+                colours.insert(thumb.pixel(x, y));
+                ASSERT_EQ(qAlpha(thumb.pixel(x, y)), 255);
+            }
+        EXPECT_GT(colours.size(), 10) << int(type);
+        const int one = numberStart(thumb);
+        EXPECT_GE(one, 4);
+        EXPECT_LT(one, 12);
+        EXPECT_EQ(numberStart(kp::keypointThumb(picture.get(), 9, font, nullptr)), one) << "10 starts where 1 does";
+    }
+    const QImage empty = kp::keypointThumb(nullptr, 2, font, nullptr);
+    EXPECT_EQ(empty.pixel(40, 60), 0xff303030u);
+    EXPECT_GE(numberStart(empty), 4);
 }
 
 } // namespace
