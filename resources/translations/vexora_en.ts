@@ -4213,4 +4213,257 @@ You can edit the automatically detected crop here.</translation>
         <translation>Applying projection...</translation>
     </message>
 </context>
+<context>
+    <name>PrintPosterDialog</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <source>Ganzes Poster anzeigen</source>
+        <translation>Show the whole poster</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>zoomIn</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>zoomOut</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alle Seiten zum Drucken auswählen</source>
+        <translation>Select all pages for printing</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>+10 %</source>
+        <translation>+10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% vergrößern</source>
+        <translation>Enlarge the image by 10%</translation>
+    </message>
+    <message>
+        <source>-10 %</source>
+        <translation>-10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% verkleinern</source>
+        <translation>Reduce the image by 10%</translation>
+    </message>
+    <message>
+        <source>Auf Seitenbreite</source>
+        <translation>To page width</translation>
+    </message>
+    <message>
+        <source>Seitenbreite komplett ausfüllen</source>
+        <translation>Fill the page width completely</translation>
+    </message>
+    <message>
+        <source>Auf Seitenhöhe</source>
+        <translation>To page height</translation>
+    </message>
+    <message>
+        <source>Seitenhöhe komplett ausfüllen</source>
+        <translation>Fill the page height completely</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: 99 x 99 Seiten</source>
+        <translation>Pages: 99 x 99</translation>
+    </message>
+    <message>
+        <source>0 Seite(n) ausgewählt</source>
+        <translation>0 page(s) selected</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Page margins</translation>
+    </message>
+    <message>
+        <source>links:</source>
+        <translation>left:</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>right:</translation>
+    </message>
+    <message>
+        <source>oben:</source>
+        <translation>top:</translation>
+    </message>
+    <message>
+        <source>unten:</source>
+        <translation>bottom:</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Schnittmarken</source>
+        <translation>Cut marks</translation>
+    </message>
+    <message>
+        <source>Kleberänder</source>
+        <translation>Glue strips</translation>
+    </message>
+    <message>
+        <source>Überfüllung</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>links und oben:</source>
+        <translation>left and top:</translation>
+    </message>
+    <message>
+        <source>Mit überlappenden Bereichen an den Klebestellen drucken, um weiße Ränder nach Schneiden und Kleben zu vermeiden.</source>
+        <translation>Print with overlapping areas at the glued edges to avoid white edges after cutting and gluing.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>No page is selected for printing!</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Panorama image</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error while printing</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimetres</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Centre left</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Centre right</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Pages: %d x %d</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d page(s) selected</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Print this page</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Links of image %d</translation>
+    </message>
+</context>
 </TS>

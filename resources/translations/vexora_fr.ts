@@ -4213,4 +4213,257 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Application de la projection...</translation>
     </message>
 </context>
+<context>
+    <name>PrintPosterDialog</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Ganzes Poster anzeigen</source>
+        <translation>Afficher tout le poster</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>zoomIn</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>zoomOut</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Alle Seiten zum Drucken auswählen</source>
+        <translation>Sélectionner toutes les pages à imprimer</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Annuler la sélection</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>+10 %</source>
+        <translation>+10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% vergrößern</source>
+        <translation>Agrandir l&apos;image de 10 %</translation>
+    </message>
+    <message>
+        <source>-10 %</source>
+        <translation>-10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% verkleinern</source>
+        <translation>Réduire l&apos;image de 10 %</translation>
+    </message>
+    <message>
+        <source>Auf Seitenbreite</source>
+        <translation>Sur la largeur de page</translation>
+    </message>
+    <message>
+        <source>Seitenbreite komplett ausfüllen</source>
+        <translation>Remplir toute la largeur de page</translation>
+    </message>
+    <message>
+        <source>Auf Seitenhöhe</source>
+        <translation>Sur la hauteur de page</translation>
+    </message>
+    <message>
+        <source>Seitenhöhe komplett ausfüllen</source>
+        <translation>Remplir toute la hauteur de page</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: 99 x 99 Seiten</source>
+        <translation>Pages : 99 x 99</translation>
+    </message>
+    <message>
+        <source>0 Seite(n) ausgewählt</source>
+        <translation>0 page(s) sélectionnée(s)</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Marges de page</translation>
+    </message>
+    <message>
+        <source>links:</source>
+        <translation>gauche :</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>droite :</translation>
+    </message>
+    <message>
+        <source>oben:</source>
+        <translation>haut :</translation>
+    </message>
+    <message>
+        <source>unten:</source>
+        <translation>bas :</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Schnittmarken</source>
+        <translation>Traits de coupe</translation>
+    </message>
+    <message>
+        <source>Kleberänder</source>
+        <translation>Bandes de collage</translation>
+    </message>
+    <message>
+        <source>Überfüllung</source>
+        <translation>Débord</translation>
+    </message>
+    <message>
+        <source>links und oben:</source>
+        <translation>gauche et haut :</translation>
+    </message>
+    <message>
+        <source>Mit überlappenden Bereichen an den Klebestellen drucken, um weiße Ränder nach Schneiden und Kleben zu vermeiden.</source>
+        <translation>Imprimer avec des zones qui se chevauchent aux collages pour éviter des bords blancs après découpe et collage.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>Aucune page n&apos;est sélectionnée pour l&apos;impression !</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Image panoramique</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Erreur lors de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>En haut au milieu</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>En bas au milieu</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Au milieu à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Pages : %d x %d</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d page(s) sélectionnée(s)</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Imprimer cette page</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Liaisons de l&apos;image %d</translation>
+    </message>
+</context>
 </TS>
