@@ -80,12 +80,7 @@ public:
 
 #include "app/toolbox/toolbox_horizon.h"
 
-class ToolboxGraphics : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-};
+#include "app/toolbox/toolbox_graphics.h"
 
 #include "app/toolbox/toolbox_details.h"
 #include "app/toolbox/toolbox_blend.h"

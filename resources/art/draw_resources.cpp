@@ -630,6 +630,18 @@ const struct {
          p.restore();
      }},
     {"single_img", [](QPainter& p) { picture(p, QRectF(1.5, 2.5, 13, 11)); }},
+    {"garbage_empty",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(QColor(200, 205, 215));
+         p.drawPolygon(QPolygonF() << QPointF(3.5, 4.5) << QPointF(12.5, 4.5) << QPointF(11.5, 15) << QPointF(4.5, 15));
+         p.drawRect(QRectF(2, 2.5, 12, 2));
+         p.drawRect(QRectF(6, 1, 4, 1.5));
+         for (double x : {6.0, 8.0, 10.0})
+             p.drawLine(QPointF(x, 6.5), QPointF(x, 13));
+     }},
+    {"nav_down_blue", [](QPainter& p) { arrow(p, QPointF(8, 1.5), QPointF(8, 14.5), kSky, 3.0); }},
+    {"nav_up_blue", [](QPainter& p) { arrow(p, QPointF(8, 14.5), QPointF(8, 1.5), kSky, 3.0); }},
 };
 
 // Every glyph in the theme's two sizes.
