@@ -25,8 +25,13 @@ bool finite(std::initializer_list<double> values)
 bool tangentFactors(const _tFOVSection& s, double& k, double& tan0)
 {
     tan0 = std::tan(s.tiltMin * kDeg);
-    k = 1.0 / (1.0 - std::tan(s.tiltMax * kDeg) / tan0);
-    return std::isfinite(k) && k != 0.0 && std::isfinite(tan0) && tan0 != 0.0;
+    if (!std::isfinite(tan0) || tan0 == 0.0)
+        return false;
+    const double denominator = 1.0 - std::tan(s.tiltMax * kDeg) / tan0;
+    if (!std::isfinite(denominator) || denominator == 0.0)
+        return false;
+    k = 1.0 / denominator;
+    return std::isfinite(k) && k != 0.0;
 }
 
 } // namespace
@@ -122,6 +127,8 @@ bool toPlanar(_LayerImage& layer, const Extent& extent)
     const double pan = p.yaw < 0.0 && H >= 360.0 ? p.yaw + H : p.yaw;
     double y = 0.0;
     if (extent.spherical) {
+        if (!(s.tiltMax != s.tiltMin))
+            return false;
         y = 1.0 - (p.pitch + s.tiltMax) / (s.tiltMax - s.tiltMin);
     } else {
         double k = 0.0, tan0 = 0.0;
