@@ -4000,4 +4000,107 @@ You can edit the automatically detected crop here.</translation>
         <translation>Restrict to horizontal moves</translation>
     </message>
 </context>
+<context>
+    <name>insertGraphicsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>zuletzt verwendet:</source>
+        <translation>recently used:</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insert graphics</translation>
+    </message>
+    <message>
+        <source>Grafikdatei laden...</source>
+        <translation>Load graphic file...</translation>
+    </message>
+    <message>
+        <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
+        <translation>Load a graphic file (PNG, GIF, TIF, JPEG) and insert it into the panorama...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Grafik x:</source>
+        <translation>Graphic x:</translation>
+    </message>
+    <message>
+        <source>Grafik %d:</source>
+        <translation>Graphic %d:</translation>
+    </message>
+    <message>
+        <source>Art der Projektion:</source>
+        <translation>Kind of projection:</translation>
+    </message>
+    <message>
+        <source>Planar (2D)</source>
+        <translation>Planar (2D)</translation>
+    </message>
+    <message>
+        <source>Räumlich (3D)</source>
+        <translation>Spatial (3D)</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>The panorama is projected onto a cylinder.</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Pan:</source>
+        <translation>Pan:</translation>
+    </message>
+    <message>
+        <source>Tilt:</source>
+        <translation>Tilt:</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Grafik im Nadir platzieren, senkrecht nach unten</source>
+        <translation>Place the graphic at the nadir, straight down</translation>
+    </message>
+    <message>
+        <source>Grafik im Zenit platzieren, senkrecht nach oben</source>
+        <translation>Place the graphic at the zenith, straight up</translation>
+    </message>
+    <message>
+        <source>Ziel-Projektion des Panoramas</source>
+        <translation>Target projection of the panorama</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Projection scheme for rendering and viewing</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+</context>
 </TS>

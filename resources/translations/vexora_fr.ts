@@ -4000,4 +4000,107 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Limiter aux déplacements horizontaux</translation>
     </message>
 </context>
+<context>
+    <name>insertGraphicsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>zuletzt verwendet:</source>
+        <translation>utilisés récemment :</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Grafikdatei laden...</source>
+        <translation>Charger un fichier graphique...</translation>
+    </message>
+    <message>
+        <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
+        <translation>Charger un fichier graphique (PNG, GIF, TIF, JPEG) et l&apos;insérer dans le panorama...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Grafik x:</source>
+        <translation>Graphique x :</translation>
+    </message>
+    <message>
+        <source>Grafik %d:</source>
+        <translation>Graphique %d :</translation>
+    </message>
+    <message>
+        <source>Art der Projektion:</source>
+        <translation>Type de projection :</translation>
+    </message>
+    <message>
+        <source>Planar (2D)</source>
+        <translation>Plane (2D)</translation>
+    </message>
+    <message>
+        <source>Räumlich (3D)</source>
+        <translation>Spatiale (3D)</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>Le panorama est projeté sur un cylindre.</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Pan:</source>
+        <translation>Pan :</translation>
+    </message>
+    <message>
+        <source>Tilt:</source>
+        <translation>Tilt :</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Grafik im Nadir platzieren, senkrecht nach unten</source>
+        <translation>Placer le graphique au nadir, verticalement vers le bas</translation>
+    </message>
+    <message>
+        <source>Grafik im Zenit platzieren, senkrecht nach oben</source>
+        <translation>Placer le graphique au zénith, verticalement vers le haut</translation>
+    </message>
+    <message>
+        <source>Ziel-Projektion des Panoramas</source>
+        <translation>Projection cible du panorama</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Schéma de projection pour le rendu et la visualisation</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+</context>
 </TS>
