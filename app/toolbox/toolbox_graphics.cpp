@@ -440,9 +440,9 @@ void ToolboxGraphics::graphicsTypeBoxIndexChanged(int index)
     const bool changed = index == 1   ? cbl::graphics::toSpatial(*layer, extent)
                          : index == 0 ? cbl::graphics::toPlanar(*layer, extent)
                                       : false;
-    if (!changed)
-        return;
-    repaint(window);
+    // A refused conversion still refreshes, so that the box shows the kind the layer kept.
+    if (changed)
+        repaint(window);
     parentFormUpdate();
 }
 

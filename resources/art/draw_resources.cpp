@@ -421,6 +421,19 @@ void panelFoldArrow(QPainter& p, bool towardsUpperRight)
     p.drawPolyline(QPolygonF() << QPointF(3.5, 6) << QPointF(3.5, 12.5) << QPointF(10, 12.5));
 }
 
+// A broad blue arrow straight up or down, outlined.
+void blockArrow(QPainter& p, bool up)
+{
+    if (!up) {
+        p.translate(0, 16);
+        p.scale(1, -1);
+    }
+    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(kSky);
+    p.drawPolygon(QPolygonF() << QPointF(8, 1) << QPointF(14.5, 8) << QPointF(10.5, 8) << QPointF(10.5, 15)
+                              << QPointF(5.5, 15) << QPointF(5.5, 8) << QPointF(1.5, 8));
+}
+
 const struct {
     const char* name;
     Glyph draw;
@@ -640,8 +653,8 @@ const struct {
          for (double x : {6.0, 8.0, 10.0})
              p.drawLine(QPointF(x, 6.5), QPointF(x, 13));
      }},
-    {"nav_down_blue", [](QPainter& p) { arrow(p, QPointF(8, 1.5), QPointF(8, 14.5), kSky, 3.0); }},
-    {"nav_up_blue", [](QPainter& p) { arrow(p, QPointF(8, 14.5), QPointF(8, 1.5), kSky, 3.0); }},
+    {"nav_down_blue", [](QPainter& p) { blockArrow(p, false); }},
+    {"nav_up_blue", [](QPainter& p) { blockArrow(p, true); }},
 };
 
 // Every glyph in the theme's two sizes.

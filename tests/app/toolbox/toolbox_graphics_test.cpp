@@ -537,9 +537,8 @@ TEST_F(GraphicsPanel, SingleRowSectionWithoutTiltKeepsTheLayer)
     EXPECT_EQ(l.y, y);
     EXPECT_EQ(l.size, size);
     EXPECT_TRUE(std::isfinite(l.image->projection.pitch));
-    EXPECT_EQ(ui().typeBox->currentIndex(), 1); // the box as the user left it; the layer unchanged
-    panel().formUpdate(w->project);
-    EXPECT_EQ(ui().typeBox->currentIndex(), 0);
+    EXPECT_EQ(ui().typeBox->currentIndex(), 0); // the box shows the kind the layer kept
+    EXPECT_EQ(ui().mrYawEdit->suffix(), "%");
 }
 
 TEST_F(GraphicsPanel, SizeLimits)

@@ -26,6 +26,7 @@
 //   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
+//   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -50,6 +51,7 @@
 #include "line_samples.h"
 #include "manager_demo.h"
 #include "hotspot_stage.h"
+#include "graphics_panel_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -106,6 +108,11 @@ void showAsFinishedPanorama(cbl::PanoramaBase* doc)
     doc->docHeight = doc->panoImage->height;
 }
 
+} // namespace
+
+namespace {
+QString g_graphicFile; // -graphic
+bool g_graphicSpatial = false;
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,6 +176,11 @@ int main(int argc, char** argv)
             fullCircle = true;
         else if (a == "-dark")
             dark = true;
+        else if (a == "-graphic" && i + 1 < argc) {
+            g_graphicFile = QString::fromLocal8Bit(argv[++i]);
+            if (i + 1 < argc && std::string(argv[i + 1]) == "3d")
+                g_graphicSpatial = true, ++i;
+        }
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -271,6 +283,8 @@ int main(int argc, char** argv)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
                 if (manager)
                     showManagerDemo(window, manager);
+                if (!g_graphicFile.isEmpty())
+                    graphicsPanelDemo(child, g_graphicFile, g_graphicSpatial);
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
                                                               : hotspotStage(child, stageFile, 200, 110);
