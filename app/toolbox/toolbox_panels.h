@@ -39,16 +39,7 @@ public:
     virtual void exifButtonClicked() {}
 };
 
-class ToolboxGridAlign : public ToolboxPanel {
-    Q_OBJECT
-public:
-    explicit ToolboxGridAlign(QWidget* parent);
-    void updateStyle() override {}
-    void onShow() override {}
-    void onInit() override {}
-    void okClicked(MDIChildWin*) override {}
-    void cancelClicked(MDIChildWin*) override {}
-};
+#include "app/toolbox/toolbox_gridalign.h"
 
 #include "app/toolbox/toolbox_align.h"
 #include "app/toolbox/toolbox_align_mr.h"
