@@ -108,8 +108,7 @@ void repaint(MDIChildWin* window)
 {
     if (window->renderer)
         window->renderer->setInvalid();
-    if (window->canvas)
-        window->canvas->viewport()->update();
+    cbl::refresh::repaintView(window);
 }
 
 cbl::Renderer3D* renderer3D(MDIChildWin* window) { return dynamic_cast<cbl::Renderer3D*>(window->renderer); }

@@ -250,8 +250,7 @@ void ToolboxGridAlign::updatePreview(MDIChildWin* window)
         window->displayProps->UpdateScrollBars();
     if (window->renderer)
         window->renderer->setInvalid();
-    if (window->canvas)
-        window->canvas->viewport()->update();
+    cbl::refresh::repaintView(window);
     window->notifyMain(1711);
 }
 
