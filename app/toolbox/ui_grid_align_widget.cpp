@@ -30,6 +30,7 @@ QSpinBox* countBox(QWidget* parent, const char* name)
 {
     auto* box = named<QSpinBox>(parent, name);
     box->setRange(1, 99999);
+    box->setMaximumWidth(72); // five digits; the count sentence needs the rest of the row
     return box;
 }
 
@@ -86,14 +87,16 @@ void Ui_gridAlignWidget::setupUi(QWidget* form)
     auto* gridLayout = new QVBoxLayout(gridEnableBox);
     gridLayout->setSpacing(6);
 
-    // The count, rows and columns read as one sentence.
-    auto* sizeRow = new QHBoxLayout();
+    // The count, rows and columns read as one sentence; the count takes a line of its own, as
+    // "12 von insgesamt 12 Bildern in" and two boxes do not fit in one.
     gridSizeLabel = named<QLabel>(gridEnableBox, "gridSizeLabel");
+    gridLayout->addWidget(gridSizeLabel);
+    auto* sizeRow = new QHBoxLayout();
     rowsEdit = countBox(gridEnableBox, "rowsEdit");
     rowsLabel = named<QLabel>(gridEnableBox, "rowsLabel");
     columnsEdit = countBox(gridEnableBox, "columnsEdit");
     columnsLabel = named<QLabel>(gridEnableBox, "columnsLabel");
-    for (QWidget* w : std::initializer_list<QWidget*>{gridSizeLabel, rowsEdit, rowsLabel, columnsEdit, columnsLabel})
+    for (QWidget* w : std::initializer_list<QWidget*>{rowsEdit, rowsLabel, columnsEdit, columnsLabel})
         sizeRow->addWidget(w);
     sizeRow->addStretch(1);
     gridLayout->addLayout(sizeRow);
@@ -163,7 +166,8 @@ void Ui_gridAlignWidget::setupUi(QWidget* form)
     gridLayout->addWidget(overlapBox);
     gridLayout->addStretch(1);
     // The groups inside the bold box keep the normal weight.
-    QFont normal = form->font();
+    QFont normal = gridEnableBox->font();
+    normal.setBold(false);
     for (QWidget* w : std::initializer_list<QWidget*>{groupBox_4, overlapBox, gridSizeLabel, rowsEdit, rowsLabel,
                                                       columnsEdit, columnsLabel, startImgLabel, startImgEdit})
         w->setFont(normal);

@@ -27,6 +27,7 @@
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
+//   -gridpanel [menu] the grid-alignment panel, with its layout menu open
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -52,6 +53,7 @@
 #include "manager_demo.h"
 #include "hotspot_stage.h"
 #include "graphics_panel_demo.h"
+#include "grid_panel_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -113,6 +115,7 @@ void showAsFinishedPanorama(cbl::PanoramaBase* doc)
 namespace {
 QString g_graphicFile; // -graphic
 bool g_graphicSpatial = false;
+int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,7 +179,11 @@ int main(int argc, char** argv)
             fullCircle = true;
         else if (a == "-dark")
             dark = true;
-        else if (a == "-graphic" && i + 1 < argc) {
+        else if (a == "-gridpanel") {
+            g_gridPanel = 1;
+            if (i + 1 < argc && std::string(argv[i + 1]) == "menu")
+                g_gridPanel = 2, ++i;
+        } else if (a == "-graphic" && i + 1 < argc) {
             g_graphicFile = QString::fromLocal8Bit(argv[++i]);
             if (i + 1 < argc && std::string(argv[i + 1]) == "3d")
                 g_graphicSpatial = true, ++i;
@@ -285,6 +292,8 @@ int main(int argc, char** argv)
                     showManagerDemo(window, manager);
                 if (!g_graphicFile.isEmpty())
                     graphicsPanelDemo(child, g_graphicFile, g_graphicSpatial);
+                if (g_gridPanel)
+                    gridPanelDemo(child, g_gridPanel == 2);
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
                                                               : hotspotStage(child, stageFile, 200, 110);
