@@ -5,6 +5,7 @@
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/shell/progress.h"
+#include "app/shell/prompts.h"
 #include "app/shell/startup.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/toolbox/toolbox_dialog.h"
@@ -17,7 +18,6 @@
 #include "engine/imaging/host/pano_interface.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -260,11 +260,12 @@ void panExit(int status)
 
 bool bitmapFile(wchar_t* out, const char* title, const char* filter, std::wstring& remembered)
 {
-    if (!out || answerAlone())
+    // Unattended runs are answered by the prompt itself, which then chooses nothing.
+    if (!out || !qobject_cast<QApplication*>(QCoreApplication::instance()) || !onGuiThread())
         return false;
-    const QString chosen = QFileDialog::getOpenFileName(
-        PanoMain, QCoreApplication::translate("QObject", title), QString::fromStdWString(remembered),
-        QCoreApplication::translate("QObject", filter));
+    const QString chosen = cbl::prompts::openFile(PanoMain, QCoreApplication::translate("QObject", title),
+                                                  QString::fromStdWString(remembered),
+                                                  QCoreApplication::translate("QObject", filter), nullptr);
     return takeChosenPath(chosen, out, remembered);
 }
 

@@ -22,10 +22,6 @@ void ToolboxFocal::setupForm()
     exifButton->setCheckable(true);
 }
 
-ToolboxGridAlign::ToolboxGridAlign(QWidget* parent) : ToolboxPanel(parent)
-{
-    widget = ownPage(parent);
-}
 ToolboxHotspots::ToolboxHotspots(QWidget* parent) : ToolboxPanel(parent)
 {
     widget = ownPage(parent);

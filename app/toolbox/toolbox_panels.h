@@ -39,16 +39,7 @@ public:
     virtual void exifButtonClicked() {}
 };
 
-class ToolboxGridAlign : public ToolboxPanel {
-    Q_OBJECT
-public:
-    explicit ToolboxGridAlign(QWidget* parent);
-    void updateStyle() override {}
-    void onShow() override {}
-    void onInit() override {}
-    void okClicked(MDIChildWin*) override {}
-    void cancelClicked(MDIChildWin*) override {}
-};
+#include "app/toolbox/toolbox_gridalign.h"
 
 #include "app/toolbox/toolbox_align.h"
 #include "app/toolbox/toolbox_align_mr.h"
@@ -72,12 +63,7 @@ public:
 
 #include "app/toolbox/toolbox_horizon.h"
 
-class ToolboxGraphics : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    void setupForm() {}
-};
+#include "app/toolbox/toolbox_graphics.h"
 
 #include "app/toolbox/toolbox_details.h"
 #include "app/toolbox/toolbox_blend.h"

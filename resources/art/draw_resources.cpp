@@ -421,6 +421,19 @@ void panelFoldArrow(QPainter& p, bool towardsUpperRight)
     p.drawPolyline(QPolygonF() << QPointF(3.5, 6) << QPointF(3.5, 12.5) << QPointF(10, 12.5));
 }
 
+// A broad blue arrow straight up or down, outlined.
+void blockArrow(QPainter& p, bool up)
+{
+    if (!up) {
+        p.translate(0, 16);
+        p.scale(1, -1);
+    }
+    p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(kSky);
+    p.drawPolygon(QPolygonF() << QPointF(8, 1) << QPointF(14.5, 8) << QPointF(10.5, 8) << QPointF(10.5, 15)
+                              << QPointF(5.5, 15) << QPointF(5.5, 8) << QPointF(1.5, 8));
+}
+
 const struct {
     const char* name;
     Glyph draw;
@@ -657,6 +670,18 @@ const struct {
          p.restore();
      }},
     {"single_img", [](QPainter& p) { picture(p, QRectF(1.5, 2.5, 13, 11)); }},
+    {"garbage_empty",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(QColor(200, 205, 215));
+         p.drawPolygon(QPolygonF() << QPointF(3.5, 4.5) << QPointF(12.5, 4.5) << QPointF(11.5, 15) << QPointF(4.5, 15));
+         p.drawRect(QRectF(2, 2.5, 12, 2));
+         p.drawRect(QRectF(6, 1, 4, 1.5));
+         for (double x : {6.0, 8.0, 10.0})
+             p.drawLine(QPointF(x, 6.5), QPointF(x, 13));
+     }},
+    {"nav_down_blue", [](QPainter& p) { blockArrow(p, false); }},
+    {"nav_up_blue", [](QPainter& p) { blockArrow(p, true); }},
 };
 
 // Every glyph in the theme's two sizes.
@@ -1162,6 +1187,56 @@ bool detailPictures()
 
 } // namespace
 
+// The sixteen capture-grid layouts of the grid-alignment panel, 64 x 64: a grid of three by
+// three cells and the path the shots take through them, from a green start (numbered 1) to an
+// arrowhead; a constant direction returns along a dashed line, an alternating one turns.
+bool gridLayoutPictures()
+{
+    const char* corners[4] = {"tl", "bl", "tr", "br"};
+    bool ok = true;
+    for (int i = 0; i < 16; ++i) {
+        const int order = i / 8, direction = (i / 4) % 2, corner = i % 4;
+        const QString file = QString("gridIcons/BMPS/png/grid_%1_%2_%3.png")
+                                 .arg(QLatin1String(corners[corner]), direction ? "alt" : "uni", order ? "col" : "line");
+        ok &= icon(file, 64, 64, [=](QPainter& p, double, double) {
+            auto centre = [&](int k) {
+                const int line = k / 3;
+                int along = k % 3;
+                if (direction == 1 && line % 2 == 1)
+                    along = 2 - along;
+                int row = order == 0 ? line : along;
+                int column = order == 0 ? along : line;
+                if (corner == 1 || corner == 3)
+                    row = 2 - row;
+                if (corner == 2 || corner == 3)
+                    column = 2 - column;
+                return QPointF(12 + 20 * column, 12 + 20 * row);
+            };
+            p.setPen(QPen(QColor(150, 155, 165), 1.0));
+            p.setBrush(QColor(235, 238, 244));
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    p.drawRoundedRect(QRectF(3.5 + 20 * c, 3.5 + 20 * r, 17, 17), 2, 2);
+            for (int k = 0; k < 8; ++k) {
+                const bool newLine = (k + 1) % 3 == 0;
+                if (newLine && direction == 0)
+                    p.setPen(QPen(QColor(120, 120, 130), 1.4, Qt::DashLine, Qt::RoundCap));
+                else
+                    p.setPen(QPen(kSky.darker(115), 2.6, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(centre(k), centre(k + 1));
+            }
+            const QPointF a = centre(7), b = centre(8);
+            arrowHead(p, b, std::atan2(b.y() - a.y(), b.x() - a.x()) * 180 / kPi, 6.5, kSky.darker(115));
+            p.setPen(QPen(kInk, 1.0));
+            p.setBrush(kLeaf);
+            p.drawEllipse(centre(0), 6.5, 6.5);
+            p.strokePath(digitOne(centre(0).x() + 0.5, centre(0).y() - 3.5, centre(0).y() + 3.5),
+                         QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        });
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1263,6 +1338,7 @@ int main(int argc, char** argv)
     ok &= treeBranchPictures();
     ok &= viewerSettingsPictures();
     ok &= detailPictures();
+    ok &= gridLayoutPictures();
 
     ok &= writeList();
     return ok ? 0 : 1;

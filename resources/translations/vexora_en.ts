@@ -4466,4 +4466,234 @@ You can edit the automatically detected crop here.</translation>
         <translation>Links of image %d</translation>
     </message>
 </context>
+<context>
+    <name>insertGraphicsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>zuletzt verwendet:</source>
+        <translation>recently used:</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insert graphics</translation>
+    </message>
+    <message>
+        <source>Grafikdatei laden...</source>
+        <translation>Load graphic file...</translation>
+    </message>
+    <message>
+        <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
+        <translation>Load a graphic file (PNG, GIF, TIF, JPEG) and insert it into the panorama...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Grafik x:</source>
+        <translation>Graphic x:</translation>
+    </message>
+    <message>
+        <source>Grafik %d:</source>
+        <translation>Graphic %d:</translation>
+    </message>
+    <message>
+        <source>Art der Projektion:</source>
+        <translation>Kind of projection:</translation>
+    </message>
+    <message>
+        <source>Planar (2D)</source>
+        <translation>Planar (2D)</translation>
+    </message>
+    <message>
+        <source>Räumlich (3D)</source>
+        <translation>Spatial (3D)</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>The panorama is projected onto a cylinder.</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Pan:</source>
+        <translation>Pan:</translation>
+    </message>
+    <message>
+        <source>Tilt:</source>
+        <translation>Tilt:</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Grafik im Nadir platzieren, senkrecht nach unten</source>
+        <translation>Place the graphic at the nadir, straight down</translation>
+    </message>
+    <message>
+        <source>Grafik im Zenit platzieren, senkrecht nach oben</source>
+        <translation>Place the graphic at the zenith, straight up</translation>
+    </message>
+    <message>
+        <source>Ziel-Projektion des Panoramas</source>
+        <translation>Target projection of the panorama</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Projection scheme for rendering and viewing</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+</context>
+<context>
+    <name>gridAlignWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Gitter-Ausrichtung aktivieren</source>
+        <translation>Enable grid alignment</translation>
+    </message>
+    <message>
+        <source>99999 Bilder in </source>
+        <translation>99999 images in </translation>
+    </message>
+    <message>
+        <source>Reihen und</source>
+        <translation>rows and</translation>
+    </message>
+    <message>
+        <source>Spalten </source>
+        <translation>columns </translation>
+    </message>
+    <message>
+        <source>Start-Bild:</source>
+        <translation>Start image:</translation>
+    </message>
+    <message>
+        <source>  Layout</source>
+        <translation>  Layout</translation>
+    </message>
+    <message>
+        <source>Anordnung:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Konstant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Alternierend</source>
+        <translation>Alternating</translation>
+    </message>
+    <message>
+        <source>  Überlappungen/Abstände</source>
+        <translation>  Overlaps/distances</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Zentrieren:</source>
+        <translation>Centre:</translation>
+    </message>
+    <message>
+        <source>Drehen:</source>
+        <translation>Rotate:</translation>
+    </message>
+    <message>
+        <source>Überlappung (%)</source>
+        <translation>Overlap (%)</translation>
+    </message>
+    <message>
+        <source>Abstand (°)</source>
+        <translation>Distance (°)</translation>
+    </message>
+    <message>
+        <source>Auf 360° strecken</source>
+        <translation>Stretch to 360°</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #000; &quot; href=&quot;#&quot;&gt;Horizontal&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #000; &quot; href=&quot;#&quot;&gt;Horizontal&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>1 Bild in</source>
+        <translation>1 image in</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d of %d images in</translation>
+    </message>
+    <message>
+        <source>Zurück zu den Vorgaben (Brennweite)...</source>
+        <translation>Back to the presets (focal length)...</translation>
+    </message>
+    <message>
+        <source>Einstellungen für Brennweite und Kamera ändern.</source>
+        <translation>Change the focal length and camera settings.</translation>
+    </message>
+</context>
 </TS>

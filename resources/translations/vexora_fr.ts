@@ -4466,4 +4466,234 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Liaisons de l&apos;image %d</translation>
     </message>
 </context>
+<context>
+    <name>insertGraphicsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>zuletzt verwendet:</source>
+        <translation>utilisés récemment :</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Grafikdatei laden...</source>
+        <translation>Charger un fichier graphique...</translation>
+    </message>
+    <message>
+        <source>Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen...</source>
+        <translation>Charger un fichier graphique (PNG, GIF, TIF, JPEG) et l&apos;insérer dans le panorama...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Grafik x:</source>
+        <translation>Graphique x :</translation>
+    </message>
+    <message>
+        <source>Grafik %d:</source>
+        <translation>Graphique %d :</translation>
+    </message>
+    <message>
+        <source>Art der Projektion:</source>
+        <translation>Type de projection :</translation>
+    </message>
+    <message>
+        <source>Planar (2D)</source>
+        <translation>Plane (2D)</translation>
+    </message>
+    <message>
+        <source>Räumlich (3D)</source>
+        <translation>Spatiale (3D)</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>Le panorama est projeté sur un cylindre.</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Pan:</source>
+        <translation>Pan :</translation>
+    </message>
+    <message>
+        <source>Tilt:</source>
+        <translation>Tilt :</translation>
+    </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Grafik im Nadir platzieren, senkrecht nach unten</source>
+        <translation>Placer le graphique au nadir, verticalement vers le bas</translation>
+    </message>
+    <message>
+        <source>Grafik im Zenit platzieren, senkrecht nach oben</source>
+        <translation>Placer le graphique au zénith, verticalement vers le haut</translation>
+    </message>
+    <message>
+        <source>Ziel-Projektion des Panoramas</source>
+        <translation>Projection cible du panorama</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Schéma de projection pour le rendu et la visualisation</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+</context>
+<context>
+    <name>gridAlignWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Gitter-Ausrichtung aktivieren</source>
+        <translation>Activer l&apos;alignement sur grille</translation>
+    </message>
+    <message>
+        <source>99999 Bilder in </source>
+        <translation>99999 images en </translation>
+    </message>
+    <message>
+        <source>Reihen und</source>
+        <translation>lignes et</translation>
+    </message>
+    <message>
+        <source>Spalten </source>
+        <translation>colonnes </translation>
+    </message>
+    <message>
+        <source>Start-Bild:</source>
+        <translation>Image de départ :</translation>
+    </message>
+    <message>
+        <source>  Layout</source>
+        <translation>  Disposition</translation>
+    </message>
+    <message>
+        <source>Anordnung:</source>
+        <translation>Ordre :</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Sens :</translation>
+    </message>
+    <message>
+        <source>Konstant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Alternierend</source>
+        <translation>Alterné</translation>
+    </message>
+    <message>
+        <source>  Überlappungen/Abstände</source>
+        <translation>  Chevauchements/distances</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Zentrieren:</source>
+        <translation>Centrer :</translation>
+    </message>
+    <message>
+        <source>Drehen:</source>
+        <translation>Tourner :</translation>
+    </message>
+    <message>
+        <source>Überlappung (%)</source>
+        <translation>Chevauchement (%)</translation>
+    </message>
+    <message>
+        <source>Abstand (°)</source>
+        <translation>Distance (°)</translation>
+    </message>
+    <message>
+        <source>Auf 360° strecken</source>
+        <translation>Étirer sur 360°</translation>
+    </message>
+    <message>
+        <source>&lt;a style=&quot;color: #000; &quot; href=&quot;#&quot;&gt;Horizontal&lt;/a&gt;</source>
+        <translation>&lt;a style=&quot;color: #000; &quot; href=&quot;#&quot;&gt;Horizontal&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>1 Bild in</source>
+        <translation>1 image en</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d images sur %d en</translation>
+    </message>
+    <message>
+        <source>Zurück zu den Vorgaben (Brennweite)...</source>
+        <translation>Retour aux préréglages (focale)...</translation>
+    </message>
+    <message>
+        <source>Einstellungen für Brennweite und Kamera ändern.</source>
+        <translation>Modifier les réglages de focale et d&apos;appareil.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 // The shell's host-callback slots: all filled, neutral answers to null arguments, boxes that
 // answer by themselves in unattended runs and off the GUI thread, and the bitmap path rule.
 #include "app/shell/host_callbacks.h"
+#include "app/shell/prompts.h"
 #include "engine/document/global_config.h"
 #include "engine/imaging/host/pano_interface.h"
 
@@ -86,6 +87,48 @@ TEST_F(HostCallbacks, WorkerThreadsGetNoBox)
     EXPECT_EQ(answer, 1024);
     EXPECT_EQ(question, 65536);
     EXPECT_NE(err.find("aus dem Hintergrund"), std::string::npos);
+}
+
+QString g_bitmapAnswer;
+QString g_bitmapFolder;
+
+QString answerBitmap(QWidget*, const QString&, const QString& folder, const QString&, QString*)
+{
+    g_bitmapFolder = folder;
+    return g_bitmapAnswer;
+}
+
+TEST_F(HostCallbacks, BitmapSlotsAskThroughThePrompt)
+{
+    const auto savedOpen = cbl::prompts::openFile;
+    const std::wstring savedOverlay = cbl::globalConfig.overlayBitmapDir;
+    const std::wstring savedHotspots = cbl::globalConfig.bitmapHotspotsDir;
+    cbl::prompts::openFile = answerBitmap;
+    using Slot = bool (*)(wchar_t*);
+    const std::pair<Slot, std::wstring*> bitmapSlots[] = {
+        {panoInterface.getOverlayBitmapFilename, &cbl::globalConfig.overlayBitmapDir},
+        {panoInterface.getHotspotBitmapFilename, &cbl::globalConfig.bitmapHotspotsDir},
+    };
+    for (const auto& [slot, folder] : bitmapSlots) {
+        *folder = L"/start/";
+        wchar_t out[1024] = L"keep";
+        g_bitmapAnswer = "/pics/logo.png";
+        EXPECT_TRUE(slot(out));
+        EXPECT_EQ(g_bitmapFolder, "/start/");
+        EXPECT_STREQ(out, L"/pics/logo.png");
+        EXPECT_EQ(*folder, L"/pics/");
+        // A path without room in the buffer counts as no choice; the folder stays.
+        g_bitmapAnswer = "/" + QString(1023, 'a');
+        wcscpy(out, L"keep");
+        EXPECT_FALSE(slot(out));
+        EXPECT_STREQ(out, L"keep");
+        EXPECT_EQ(*folder, L"/pics/");
+        g_bitmapAnswer.clear();
+        EXPECT_FALSE(slot(out));
+    }
+    cbl::prompts::openFile = savedOpen;
+    cbl::globalConfig.overlayBitmapDir = savedOverlay;
+    cbl::globalConfig.bitmapHotspotsDir = savedHotspots;
 }
 
 TEST(BitmapPaths, ChosenPathRule)

@@ -40,3 +40,23 @@ if(NOT TARGET ${vx_toolbox_ubsan})
   set_tests_properties(Toolbox.UndefinedBehaviorSanitizer PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" TIMEOUT 300)
 endif()
+
+# The graphics and grid-alignment panels once more under the same sanitizer: a section without
+# a usable tilt must never reach a division, a grid of 99999 x 99999 never overflow its count.
+set(vx_panels_ubsan test_app_toolbox_panels_undefined_behavior_sanitizer)
+if(NOT TARGET ${vx_panels_ubsan})
+  file(GLOB vx_panels_ubsan_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/toolbox/*.cpp")
+  add_executable(${vx_panels_ubsan} ${vx_panels_ubsan_sources} "${CMAKE_CURRENT_LIST_DIR}/toolbox_graphics_test.cpp"
+    "${CMAKE_CURRENT_LIST_DIR}/toolbox_gridalign_test.cpp")
+  set_target_properties(${vx_panels_ubsan} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${vx_panels_ubsan} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(${vx_panels_ubsan} PRIVATE -fsanitize=undefined,float-divide-by-zero,float-cast-overflow
+    -fno-sanitize-recover=all)
+  target_link_options(${vx_panels_ubsan} PRIVATE -fsanitize=undefined,float-divide-by-zero,float-cast-overflow -Wl,--allow-multiple-definition)
+  target_link_libraries(${vx_panels_ubsan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
+    Qt5::Widgets)
+  add_test(NAME Toolbox.PanelsUndefinedBehaviorSanitizer COMMAND ${vx_panels_ubsan}
+    --gtest_filter=GraphicsConversion.*:GraphicsLimits.*:GraphicsPlacement.*:GraphicsPanel.SingleRowSectionWithoutTiltKeepsTheLayer:GraphicsPanel.SizeLimits:GridAlignPanel.CountText:GridAlignPanel.EstimateOfTheGridSize)
+  set_tests_properties(Toolbox.PanelsUndefinedBehaviorSanitizer PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" TIMEOUT 300)
+endif()

@@ -27,6 +27,8 @@
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
 //   -posterdialog [PAGES] the poster print preview on the example panorama
+//   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
+//   -gridpanel [menu] the grid-alignment panel, with its layout menu open
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -52,6 +54,8 @@
 #include "line_samples.h"
 #include "manager_demo.h"
 #include "hotspot_stage.h"
+#include "graphics_panel_demo.h"
+#include "grid_panel_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -108,6 +112,12 @@ void showAsFinishedPanorama(cbl::PanoramaBase* doc)
     doc->docHeight = doc->panoImage->height;
 }
 
+} // namespace
+
+namespace {
+QString g_graphicFile; // -graphic
+bool g_graphicSpatial = false;
+int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,6 +183,15 @@ int main(int argc, char** argv)
             fullCircle = true;
         else if (a == "-dark")
             dark = true;
+        else if (a == "-gridpanel") {
+            g_gridPanel = 1;
+            if (i + 1 < argc && std::string(argv[i + 1]) == "menu")
+                g_gridPanel = 2, ++i;
+        } else if (a == "-graphic" && i + 1 < argc) {
+            g_graphicFile = QString::fromLocal8Bit(argv[++i]);
+            if (i + 1 < argc && std::string(argv[i + 1]) == "3d")
+                g_graphicSpatial = true, ++i;
+        }
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
@@ -275,6 +294,10 @@ int main(int argc, char** argv)
                     child->ZoomTo(child->displayProps->zoomStep - zoomSteps);
                 if (manager)
                     showManagerDemo(window, manager);
+                if (!g_graphicFile.isEmpty())
+                    graphicsPanelDemo(child, g_graphicFile, g_graphicSpatial);
+                if (g_gridPanel)
+                    gridPanelDemo(child, g_gridPanel == 2);
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
                                                               : hotspotStage(child, stageFile, 200, 110);
