@@ -30,7 +30,3 @@ ToolboxRender::ToolboxRender(QWidget* parent) : ToolboxPanel(parent)
 {
     widget = ownPage(parent);
 }
-ToolboxHotspots::ToolboxHotspots(QWidget* parent) : ToolboxPanel(parent)
-{
-    widget = ownPage(parent);
-}

@@ -51,20 +51,30 @@ QImage blank(int w, int h)
 // Phase t in [0, 1) of frame k of n.
 using FrameDraw = std::function<void(QPainter&, double w, double h, double t)>;
 
-// Frames row by row, eight to a row.
+// Frames stacked top to bottom, one column: frame k at (0, k * fh).
 bool sheet(const QString& path, int fw, int fh, int count, const FrameDraw& draw)
 {
-    const int columns = 8, rows = (count + columns - 1) / columns;
-    QImage image = blank(fw * columns, fh * rows);
+    QImage image = blank(fw, fh * count);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < count; ++k) {
         p.save();
-        p.translate((k % columns) * fw, (k / columns) * fh);
+        p.translate(0, k * fh);
         p.setClipRect(0, 0, fw, fh);
         draw(p, fw, fh, static_cast<double>(k) / count);
         p.restore();
     }
+    p.end();
+    return save(image, path);
+}
+
+// The menu's still of an animation: its still frame drawn at the preview's own size.
+bool preview(const QString& path, int w, int h, int still, int count, const FrameDraw& draw)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, w, h, static_cast<double>(still % count) / count);
     p.end();
     return save(image, path);
 }
@@ -75,6 +85,11 @@ void pulsingCircle(QPainter& p, double w, double h, double t)
     p.setPen(QPen(QColor(255, 255, 255, 230), std::min(w, h) / 24));
     p.setBrush(QColor(40, 150, 255, 200));
     p.drawEllipse(QPointF(w / 2, h / 2), r, r);
+    // A glint circling the rim, so that no two frames of the pulse look the same.
+    const double a = 2 * kPi * t;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 240));
+    p.drawEllipse(QPointF(w / 2 + r * 0.6 * std::cos(a), h / 2 - r * 0.6 * std::sin(a)), r * 0.18, r * 0.18);
 }
 
 void expandingRing(QPainter& p, double w, double h, double t)
@@ -1148,22 +1163,29 @@ int main(int argc, char** argv)
 
     struct Sheet {
         const char* stem;
-        int fw, fh, count;
+        int fw, fh, count, still;
         FrameDraw draw;
+        int pw, ph, pw2, ph2; // preview sizes, normal and large
     };
     const Sheet sheets[] = {
-        {"circles", 64, 64, 23, pulsingCircle},
-        {"rings", 64, 64, 32, expandingRing},
-        {"perspectiveArrow", 102, 42, 32, perspectiveArrow},
-        {"runningArrowLeft", 72, 34, 32, [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, -1); }},
-        {"runningArrowRight", 72, 34, 32, [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, 1); }},
+        {"circles", 64, 64, 23, 0, pulsingCircle, 64, 64, 128, 128},
+        {"rings", 64, 64, 32, 9, expandingRing, 68, 68, 126, 128},
+        {"perspectiveArrow", 102, 42, 32, 10, perspectiveArrow, 110, 50, 220, 100},
+        {"runningArrowLeft", 72, 34, 32, 14,
+         [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, -1); }, 76, 38, 136, 68},
+        {"runningArrowRight", 72, 34, 32, 14,
+         [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, 1); }, 76, 38, 136, 68},
     };
     for (const Sheet& s : sheets) {
         const QString stem = QString::fromLatin1(s.stem);
         // The double-size names: "circles_2x", "rings_2x", the arrows with "2x".
         const QString large = stem + (stem == "circles" || stem == "rings" ? "_2x" : "2x");
-        ok &= sheet("anims/BMPS/animations/1x/" + stem + ".png", s.fw, s.fh, s.count, s.draw);
-        ok &= sheet("anims/BMPS/animations/2x/" + large + ".png", 2 * s.fw, 2 * s.fh, s.count, s.draw);
+        const QString normalPath = "anims/BMPS/animations/1x/" + stem;
+        const QString largePath = "anims/BMPS/animations/2x/" + large;
+        ok &= sheet(normalPath + ".png", s.fw, s.fh, s.count, s.draw);
+        ok &= sheet(largePath + ".png", 2 * s.fw, 2 * s.fh, s.count, s.draw);
+        ok &= preview(normalPath + "-preview.png", s.pw, s.ph, s.still, s.count, s.draw);
+        ok &= preview(largePath + "-preview.png", s.pw2, s.ph2, s.still, s.count, s.draw);
     }
 
     ok &= icon("hotspots/BMPS/hotspots/arrow1.png", 96, 68, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, 0); });
