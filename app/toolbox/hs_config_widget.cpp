@@ -201,6 +201,9 @@ void HsConfigWidget::showEvent(QShowEvent* event)
     generalPropertiesBox->adjustSize();
     animationPropertiesBox->adjustSize();
     adjustSize();
+    // The boxes took their own hints: laid out again at the group's width.
+    hotspotProperties->layout()->invalidate();
+    hotspotProperties->layout()->activate();
     if (menu) {
         menu->resize(0, 0);
         menu->adjustSize();

@@ -109,7 +109,6 @@ void expandingRing(QPainter& p, double w, double h, double t)
 // A chevron arrow pointing right (dir 1) or left (dir -1), sliding with the phase.
 void runningArrow(QPainter& p, double w, double h, double t, int dir)
 {
-    p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         const double phase = std::fmod(t + i / 3.0, 1.0);
         const double cx = dir > 0 ? w * phase : w * (1 - phase);
@@ -117,7 +116,10 @@ void runningArrow(QPainter& p, double w, double h, double t, int dir)
         const double a = h * 0.45 * dir;
         chevron << QPointF(cx - a, h * 0.1) << QPointF(cx, h * 0.5) << QPointF(cx - a, h * 0.9)
                 << QPointF(cx - a * 0.6, h * 0.9) << QPointF(cx + a * 0.4, h * 0.5) << QPointF(cx - a * 0.6, h * 0.1);
-        p.setBrush(QColor(255, 255, 255, static_cast<int>(255 * std::sin(kPi * phase))));
+        // Dark rims keep the white chevrons visible on a light sky and in the menu.
+        const int alpha = static_cast<int>(255 * std::sin(kPi * phase));
+        p.setPen(QPen(QColor(30, 30, 30, alpha * 3 / 4), std::max(1.0, h / 24)));
+        p.setBrush(QColor(255, 255, 255, alpha));
         p.drawPolygon(chevron);
     }
 }
@@ -149,20 +151,17 @@ void arrowIcon(QPainter& p, double w, double h, double angleDeg)
     p.drawPolygon(arrow);
 }
 
-void circleIcon(QPainter& p, double w, double h, double angleDeg, bool withArrow)
+// An arrow on a round blue button.
+void circleIcon(QPainter& p, double w, double h, double angleDeg)
 {
     const double r = std::min(w, h) * 0.46;
     p.setPen(QPen(QColor(20, 20, 20), r / 10));
     p.setBrush(QColor(40, 140, 230));
     p.drawEllipse(QPointF(w / 2, h / 2), r, r);
-    if (withArrow) {
-        p.save();
-        p.translate(w / 2, h / 2);
-        p.scale(0.6, 0.6);
-        p.translate(-w / 2, -h / 2);
-        arrowIcon(p, w, h, angleDeg);
-        p.restore();
-    }
+    p.translate(w / 2, h / 2);
+    p.scale(0.6, 0.6);
+    p.translate(-w / 2, -h / 2);
+    arrowIcon(p, w, h, angleDeg);
 }
 
 void infoIcon(QPainter& p, double w, double h, const QColor& fill, const QColor& mark)
@@ -201,11 +200,36 @@ void markerIcon(QPainter& p, double w, double h, const QColor& fill, bool shadow
 void targetIcon(QPainter& p, double w, double h, const QColor& fill)
 {
     const double r = std::min(w, h) * 0.46;
+    // A white target keeps dark rims and a grey gap, or it vanishes on a light picture.
+    const bool light = fill.lightness() > 200;
+    const QColor gap = light ? QColor(70, 70, 70, 200) : QColor(255, 255, 255, 220);
     for (int i = 0; i < 3; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(i % 2 ? QColor(255, 255, 255, 220) : fill);
+        p.setPen(i == 0 || light ? QPen(QColor(30, 30, 30, 200), std::max(1.0, r / 24)) : QPen(Qt::NoPen));
+        p.setBrush(i % 2 ? gap : fill);
         p.drawEllipse(QPointF(w / 2, h / 2), r * (1 - i * 0.3), r * (1 - i * 0.3));
     }
+}
+
+// A round arrow: three quarters of a ring ending in a head, turning clockwise.
+void roundArrowIcon(QPainter& p, double w, double h)
+{
+    const double r = std::min(w, h) * 0.3;
+    const QRectF ring(w / 2 - r, h / 2 - r, 2 * r, 2 * r);
+    QPainterPath arc;
+    arc.arcMoveTo(ring, 90);
+    arc.arcTo(ring, 90, 270);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), r * 0.46, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    p.setPen(QPen(QColor(40, 140, 230), r * 0.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    // The head at the ring's top, pointing right (clockwise on screen).
+    QPolygonF head;
+    head << QPointF(w / 2 + r * 0.6, h / 2 - r) << QPointF(w / 2 - r * 0.02, h / 2 - r - r * 0.48)
+         << QPointF(w / 2 - r * 0.02, h / 2 - r + r * 0.48);
+    p.setPen(QPen(QColor(20, 20, 20), r / 14));
+    p.setBrush(QColor(40, 140, 230));
+    p.drawPolygon(head);
 }
 
 bool icon(const QString& path, int w, int h, const std::function<void(QPainter&, double, double)>& draw)
@@ -1200,11 +1224,11 @@ int main(int argc, char** argv)
         {"arrow_3d_left", 96, 54, 192, 108, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, -90); }},
         {"arrow_3d_right", 96, 54, 191, 107, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, 90); }},
         {"arrow_3d_down", 96, 68, 192, 136, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, 180); }},
-        {"circle", 96, 96, 192, 192, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 0, false); }},
-        {"circle_up", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 0, true); }},
-        {"circle_left", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, -90, true); }},
-        {"circle_right", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 90, true); }},
-        {"circle_down", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 180, true); }},
+        {"circle", 96, 96, 192, 192, [](QPainter& p, double w, double h) { roundArrowIcon(p, w, h); }},
+        {"circle_up", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 0); }},
+        {"circle_left", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, -90); }},
+        {"circle_right", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 90); }},
+        {"circle_down", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 180); }},
         {"info_white", 96, 96, 192, 192, [=](QPainter& p, double w, double h) { infoIcon(p, w, h, white, blue); }},
         {"info_blue", 96, 96, 192, 192, [=](QPainter& p, double w, double h) { infoIcon(p, w, h, blue, white); }},
         {"marker_white", 41, 64, 81, 128, [=](QPainter& p, double w, double h) { markerIcon(p, w, h, white, false); }},

@@ -43,6 +43,7 @@
 #include "engine/singlerow/panorama_single_row.h"
 #include "canvas_page.h"
 #include "crop_dialog_demo.h"
+#include "hotspot_popup_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv)
             return runImageTextsPage(argc, argv);
         if (a == "-cropdialog")
             return runCropDialogDemo(argc, argv);
+        if (a == "-hotspotpopup")
+            return runHotspotPopupDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
