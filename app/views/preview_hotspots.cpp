@@ -79,12 +79,7 @@ void blendEmbedded(QImage& paint, QImage& scratch, PanoramaBase* doc, hotSpotv3*
     tImageDimension size;
     size.setSize(scratch.width(), scratch.height());
     size.setPixelType(tPixelType::pixRGBA8);
-    // The renderer counts tilts upward, the view's section downward.
     _tFOVSection visible = place.visible;
-    if (place.kind != transPlanar) {
-        visible.tiltMin = -place.visible.tiltMax;
-        visible.tiltMax = -place.visible.tiltMin;
-    }
     _trect covered{-1, -1, -1, -1};
     Renderer::projectImages(list, &destination, size, &covered, nullptr, &visible, place.kind, nullptr, nullptr,
                             nullptr, blendAlphaOver, 0, 0);

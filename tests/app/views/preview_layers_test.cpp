@@ -1,4 +1,5 @@
 // Layer images and embedded hotspot graphics rendered into the preview's paint image.
+#include "app/views/preview_bands.h"
 #include "app/views/preview_renderer.h"
 
 #include "common/hotspot_record.h"
@@ -202,6 +203,50 @@ TEST_F(EmbeddedHotspot, ProjectedAroundItsPlaceWithItsTransparency)
     const unsigned char* p = paint.constScanLine(100) + 200 * 4;
     EXPECT_GT(p[1], 0x20);
     EXPECT_LT(p[1], kColour[1]);
+}
+
+// On the sphere, above the horizon: the pixels lie where the band's outline says.
+class EmbeddedOnTheSphere : public PreviewPictures {
+protected:
+    void SetUp() override
+    {
+        PreviewPictures::SetUp();
+        open(vxtest::singleRowDocument({{400, 200, 0, 0, 0}}));
+        doc()->cropRect[0] = 0, doc()->cropRect[1] = 360, doc()->cropRect[2] = -90, doc()->cropRect[3] = 90;
+        if (!doc()->hotspots)
+            doc()->hotspots = new cbl::Hotspots();
+    }
+};
+
+TEST_F(EmbeddedOnTheSphere, PixelsInsideTheirOutline)
+{
+    auto* spot = new cbl::hotSpotv3();
+    spot->type = cbl::hsBitmap;
+    spot->bitmapMode = 1;
+    spot->x = 0.3, spot->y = 0.25;
+    spot->embeddedWidth = 0.1f;
+    spot->image = new cbl::InputImage();
+    spot->image->fullImage = solid(40, 20);
+    doc()->hotspots->addHotspot(spot);
+    doc()->hotspots->selected = spot;
+    project->editor->mode = cbl::editHotspots;
+
+    cbl::_PREVUPDATEINFO i = info();
+    renderer->DrawBitmapHotspots(&i, doc(), &props, 0, 0);
+    QRect drawn;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (!untouched(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+    QRectF outline;
+    for (const cbl::BandItem& b : cbl::computeBands(*renderer, doc(), &props, 400, 200))
+        if (b.kind == cbl::BandItem::drawerBand)
+            outline |= QRectF(b.bandSegment.p1(), b.bandSegment.p2()).normalized();
+    ASSERT_FALSE(outline.isEmpty());
+    EXPECT_TRUE(outline.adjusted(-2, -2, 2, 2).contains(QRectF(drawn))) << drawn.y() << " " << outline.y();
+    // Around (0.3 W, 0.25 H).
+    EXPECT_TRUE(drawn.contains(QPoint(120, 50)));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "pointer_replay.h"
 
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/views/display_props.h"
 #include "app/views/mouse_handlers.h"
+#include "app/views/preview_renderer.h"
 #include "engine/document/layers/hotspots.h"
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_base.h"
@@ -49,6 +51,35 @@ bool hotspotStage(MDIChildWin* window, const QString& graphic, int x, int y)
                                         at('u', ox + 120, oy + 70), at('d', ox + 60, oy + 110),
                                         at('u', ox + 60, oy + 110), at('m', ox + 20, oy + 120),
                                         at('m', ox - 10, oy + 100)}));
+}
+
+bool embeddedHotspotStage(MDIChildWin* window, const QString& graphic, int x, int y)
+{
+    cbl::PanoramaBase* doc = documentOf(window);
+    auto* handler = window ? dynamic_cast<cbl::HotspotsMouseHandler*>(window->mouseHandler) : nullptr;
+    if (!doc || !doc->hotspots || !handler)
+        return false;
+    handler->pendingType = cbl::hsBitmap;
+    handler->pendingFile = graphic.toStdWString();
+    if (!replayPointer(window, steps({at('d', x, y), at('u', x, y)})) || doc->hotspots->list.empty())
+        return false;
+    // A panorama shown from a file has no angular extent yet: the full sphere, as it is.
+    if (doc->panoramaType != 1 && !(doc->cropRect[1] > doc->cropRect[0])) {
+        doc->cropRect[0] = 0, doc->cropRect[1] = 360;
+        doc->cropRect[2] = -90, doc->cropRect[3] = 90;
+    }
+    cbl::hotSpotv3* spot = doc->hotspots->list.back();
+    spot->bitmapMode = 1;
+    spot->embeddedWidth = 0.1f;
+    spot->transparency = 10;
+    doc->hotspots->selected = spot;
+    // The editor enters the mode as the toolbar does, so that the preview draws the graphics.
+    if (window->project->editor)
+        window->project->editor->mode = cbl::editHotspots;
+    if (window->renderer)
+        window->renderer->setInvalid();
+    window->canvas->viewport()->update();
+    return true;
 }
 
 bool layerStage(MDIChildWin* window, const QString& graphic)

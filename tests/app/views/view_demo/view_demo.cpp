@@ -19,7 +19,8 @@
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
-//   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
+//   -stage K F mode 6 (K hotspots, or embedded) or 8 (K layers): place graphic F and draw, or
+//              embed it, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
 //   -stitch    stitch the single-row document (partial row) before the mode
 //   -pano FILE a single-row document showing FILE as its finished (imported) panorama
@@ -275,8 +276,9 @@ int main(int argc, char** argv)
                 if (manager)
                     showManagerDemo(window, manager);
                 if (!stageKind.empty()) {
-                    const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
-                                                              : hotspotStage(child, stageFile, 200, 110);
+                    const bool staged = stageKind == "layers"     ? layerStage(child, stageFile)
+                                        : stageKind == "embedded" ? embeddedHotspotStage(child, stageFile, 300, 110)
+                                                                  : hotspotStage(child, stageFile, 200, 110);
                     std::printf("%s%s\n", staged ? "" : "stage failed: ", qPrintable(stageStateLine(child)));
                     std::fflush(stdout);
                 }
