@@ -90,6 +90,9 @@ bool layerStage(MDIChildWin* window, const QString& graphic)
     cbl::InputImage* picture = cbl::LayerImages::loadLayerImage(graphic.toStdWString().c_str());
     if (!picture)
         return false;
+    // The editor enters the mode as the toolbar does, so that the preview draws the layers.
+    if (window->project->editor)
+        window->project->editor->mode = cbl::editGraphics;
     cbl::_LayerImage layer;
     layer.image = picture;
     layer.x = 0.5;
