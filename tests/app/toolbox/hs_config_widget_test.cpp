@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QWidgetAction>
 
 #include <gtest/gtest.h>
@@ -370,6 +371,25 @@ TEST_F(HsConfigTest, CaptionLinksFollowTheTheme)
     popup->updateStyle();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(labels[i]->text(), light[i]);
+}
+
+TEST_F(HsConfigTest, FrenchTextsWithTheirLinksKept)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(VX_BIN_DIR "/vexora_fr.qm"))) << "the build compiles the translations";
+    QCoreApplication::installTranslator(&french);
+    {
+        HsConfigWidget translated(Toolbox->hotspotsTool->getWidget());
+        translated.initSliders();
+        EXPECT_EQ(translated.updateButton->text(), QStringLiteral("Redémarrer"));
+        EXPECT_EQ(translated.mouseOverAnimBox->text(), QStringLiteral("Animation au survol"));
+        EXPECT_EQ(translated.hotspotProperties->title(), QStringLiteral("Propriétés du hotspot"));
+        EXPECT_TRUE(translated.frameRateLabel->linkText.contains(QStringLiteral("Fréquence d'images :")));
+        EXPECT_TRUE(translated.frameRateLabel->linkText.contains(QStringLiteral("href=\"#framerate\"")));
+        EXPECT_TRUE(translated.frameRateLabel->linkText.contains(QStringLiteral("color:#303030")));
+        EXPECT_EQ(translated.delayLabel->captionText, QStringLiteral("Délai :"));
+    }
+    QCoreApplication::removeTranslator(&french);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 //   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
+//   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
