@@ -146,14 +146,15 @@ std::unique_ptr<cbl::PanoramaProject> importedPanorama()
     return project;
 }
 
-// Mode 6: 20 embedded 96 x 68 graphics spread over the shown part, one selected.
+// Mode 6: 20 embedded 96 x 68 graphics spread over the shown part, one selected (0: the
+// same repaint without graphics, for comparison).
 void BM_EmbeddedHotspotsRepaint(benchmark::State& state)
 {
     auto project = importedPanorama();
     cbl::PanoramaBase* doc = project->document;
     if (!doc->hotspots)
         doc->hotspots = new cbl::Hotspots();
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < int(state.range(0)); ++k) {
         auto* spot = new cbl::hotSpotv3();
         spot->type = cbl::hsBitmap;
         spot->bitmapMode = 1;
@@ -165,19 +166,19 @@ void BM_EmbeddedHotspotsRepaint(benchmark::State& state)
         spot->image->fullImage = picture(96, 68, k);
         doc->hotspots->addHotspot(spot);
     }
-    doc->hotspots->selected = doc->hotspots->list.front();
+    doc->hotspots->selected = doc->hotspots->list.empty() ? nullptr : doc->hotspots->list.front();
     repaint(state, *project, 0, QSize(1920, 1080), cbl::editHotspots);
 }
-BENCHMARK(BM_EmbeddedHotspotsRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmbeddedHotspotsRepaint)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// Mode 8: 5 flat 800 x 600 layers, turned, one selected and one under the pointer.
+// Mode 8: 5 flat 800 x 600 layers, turned, one selected and one under the pointer (0: none).
 void BM_LayersRepaint(benchmark::State& state)
 {
     auto project = importedPanorama();
     cbl::PanoramaBase* doc = project->document;
     if (!doc->layerImages)
         doc->layerImages = new cbl::LayerImages();
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < int(state.range(0)); ++k) {
         cbl::_LayerImage layer;
         layer.image = new cbl::InputImage();
         layer.image->fullImage = picture(800, 600, k);
@@ -188,7 +189,7 @@ void BM_LayersRepaint(benchmark::State& state)
     doc->layerImages->hoverLayer = 2;
     repaint(state, *project, 0, QSize(1920, 1080), cbl::editGraphics);
 }
-BENCHMARK(BM_LayersRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayersRepaint)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // projected onto the panorama surface.
 #include "app/views/preview_projection.h"
 #include "app/views/preview_renderer.h"
+#include "app/views/renderer_2d.h"
+#include "app/views/renderer_2d_window.h"
 
 #include "app/views/display_props.h"
 #include "common/hotspot_record.h"
@@ -59,10 +61,10 @@ bool flatBitmap(const PanoImage* p)
 
 constexpr uint32_t kEmpty = 0xFF000000u; // fourth byte 255: nothing there
 
-// An embedded hotspot placed on the panorama and projected into scratch (empty, the paint's
-// size), then blended into paint like a flat one; scratch is left empty again.
-void blendEmbedded(QImage& paint, QImage& scratch, PanoramaBase* doc, hotSpotv3* spot, const PreviewPlacement& place,
-                   int left, int top, int transparency)
+// An embedded hotspot placed on the panorama, projected into a scratch image over the window
+// box its outline spans, then blended into paint like a flat one.
+void blendEmbedded(QImage& paint, PanoramaBase* doc, DisplayProps* view, hotSpotv3* spot,
+                   const PreviewPlacement& place, int left, int top, int transparency)
 {
     InputImage* image = spot->image;
     PanoImage* pixels = image->fullImage;
@@ -73,26 +75,40 @@ void blendEmbedded(QImage& paint, QImage& scratch, PanoramaBase* doc, hotSpotv3*
     panoSize.y = doc->docHeight;
     _tFOVSection full = place.full;
     Hotspots::getOrientation3D(image, inputFull, spot, &full, place.kind, panoSize);
+
+    // Only the box the outline spans is projected (a few pixels more for the curved edges).
+    std::vector<_t2DR> outline;
+    full = place.full;
+    Renderer2D::getOutlinePath(place.kind, &full, view, image, inputFull, paint.width(), paint.height(), outline);
+    double x0 = paint.width(), y0 = paint.height(), x1 = -1.0, y1 = -1.0;
+    for (const _t2DR& p : outline)
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    constexpr int kMargin = 4;
+    const int bx0 = std::max({int(std::floor(std::max(x0, -1e6))) - kMargin, left, 0});
+    const int by0 = std::max({int(std::floor(std::max(y0, -1e6))) - kMargin, top, 0});
+    const int bx1 = std::min(int(std::ceil(std::min(x1, 1e6))) + kMargin, paint.width());
+    const int by1 = std::min(int(std::ceil(std::min(y1, 1e6))) + kMargin, paint.height());
+    if (bx0 >= bx1 || by0 >= by1)
+        return;
+    const view2d::ScrollState window = view2d::scrollState(view);
+    _tFOVSection box;
+    full = place.full;
+    Renderer2D::getCurrentViewSection(place.kind, window.totalW, window.totalH, window.scrollX + bx0,
+                                      window.scrollY + by0, bx1 - bx0, by1 - by0, &box, &full);
+
+    QImage scratch(bx1 - bx0, by1 - by0, QImage::Format_ARGB32);
+    scratch.fill(kEmpty);
     std::vector<RenderImage> list;
     list.emplace_back(image, inputFull, pixels, false, modeBicubicAlpha, nullptr, false);
     RenderInQImage destination(&scratch);
     tImageDimension size;
     size.setSize(scratch.width(), scratch.height());
     size.setPixelType(tPixelType::pixRGBA8);
-    _tFOVSection visible = place.visible;
-    _trect covered{-1, -1, -1, -1};
-    Renderer::projectImages(list, &destination, size, &covered, nullptr, &visible, place.kind, nullptr, nullptr,
-                            nullptr, blendAlphaOver, 0, 0);
-    if (covered.left < 0 || covered.top < 0)
-        return;
-    const int fromX = std::max({covered.left, left, 0}), toX = std::min(covered.right + 1, paint.width());
-    const int fromY = std::max({covered.top, top, 0}), toY = std::min(covered.bottom + 1, paint.height());
-    blendRows(paint, [&](int row) { return scratch.constScanLine(row); }, 0, 0, fromX, toX, fromY, toY,
-              transparency);
-    for (int y = std::max(covered.top, 0); y <= std::min(covered.bottom, scratch.height() - 1); ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(scratch.scanLine(y));
-        std::fill(line + std::max(covered.left, 0), line + std::min(covered.right + 1, scratch.width()), kEmpty);
-    }
+    Renderer::projectImages(list, &destination, size, nullptr, nullptr, &box, place.kind, nullptr, nullptr, nullptr,
+                            blendAlphaOver, 0, 0);
+    // Empty scratch pixels leave the paint as it is.
+    blendRows(paint, [&](int row) { return scratch.constScanLine(row); }, bx0, by0, bx0, bx1, by0, by1, transparency);
 }
 
 } // namespace
@@ -105,20 +121,14 @@ void PreviewRenderer::DrawBitmapHotspots(_PREVUPDATEINFO* info, PanoramaBase* do
     const auto size = doc->SizeUpdate();
     const int hs = view->scrollValue(true), vs = view->scrollValue(false);
     QImage& paint = *info->dest;
-    QImage scratch; // made with the first embedded hotspot
-    PreviewPlacement place;
+    const PreviewPlacement place = hotspotPlacement(doc, view, paint.width(), paint.height());
     for (hotSpotv3* spot : doc->hotspots->list) {
         if (!spot || !spot->image)
             continue;
         const int transparency =
             std::clamp(view->hoverHotspot == spot ? spot->hoverTransparency : spot->transparency, 0, 100);
         if (spot->bitmapMode == 1) {
-            if (scratch.isNull()) {
-                scratch = QImage(paint.size(), QImage::Format_ARGB32);
-                scratch.fill(kEmpty);
-                place = hotspotPlacement(doc, view, paint.width(), paint.height());
-            }
-            blendEmbedded(paint, scratch, doc, spot, place, left, top, transparency);
+            blendEmbedded(paint, doc, view, spot, place, left, top, transparency);
             continue;
         }
         const PanoImage* bitmap = spot->image->workImage ? spot->image->workImage : spot->image->fullImage;
