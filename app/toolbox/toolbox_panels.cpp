@@ -26,7 +26,3 @@ ToolboxGridAlign::ToolboxGridAlign(QWidget* parent) : ToolboxPanel(parent)
 {
     widget = ownPage(parent);
 }
-ToolboxRender::ToolboxRender(QWidget* parent) : ToolboxPanel(parent)
-{
-    widget = ownPage(parent);
-}

@@ -579,6 +579,8 @@ const struct {
          p.drawRect(QRectF(0.5, 1.5, 15, 13));
      }},
     {"about", [](QPainter& p) { infoIcon(p, 16, 16, QColor(40, 110, 230), QColor(250, 250, 250)); }},
+    {"refresh", [](QPainter& p) { turnArrow(p, 90, -300); }},
+    {"navigate_left", [](QPainter& p) { arrow(p, QPointF(14, 8), QPointF(2, 8), kSky, 2.2); }},
     {"replace2",
      [](QPainter& p) {
          picture(p, QRectF(1, 1, 8, 6.5));

@@ -4001,6 +4001,207 @@ You can edit the automatically detected crop here.</translation>
     </message>
 </context>
 <context>
+    <name>renderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>Größe: 100 Megapixel</source>
+        <translation>Size: 100 megapixels</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>x    Höhe</source>
+        <translation>x    Height</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>360° x 180 °</source>
+        <translation>360° x 180 °</translation>
+    </message>
+    <message>
+        <source>360°x180°</source>
+        <translation>360°x180°</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Render the complete 360x180° panorama</translation>
+    </message>
+    <message>
+        <source>Automatisches Sichtfeld</source>
+        <translation>Automatic field of view</translation>
+    </message>
+    <message>
+        <source>Hinweis: Größen über 200 Megapixel können nur direkt als Bild auf Festplatte ausgegeben werden!</source>
+        <translation>Note: sizes above 200 megapixels can only be written directly to disk as an image!</translation>
+    </message>
+    <message>
+        <source>Weitere Optionen</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Colour depth:</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 bit</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>Bicubic interpolation gives sharper detail in the image</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Blending:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends with high quality and very fast; the adaptive method analyses the image content and avoids errors with moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends with high quality and fast; the adaptive method analyses the image content and avoids errors with moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Lücken füllen:</source>
+        <translation>Fill gaps:</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Aspect ratio:</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bearbeiten...</source>
+        <translation>Back to editing...</translation>
+    </message>
+    <message>
+        <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
+        <translation>Switch to an editing mode for manual corrections of the panorama</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>Flash-Panorama:</source>
+        <translation>Flash panorama:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxRender</name>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubic (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubic (sharper)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubic (softer)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>None (NN)</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Spherical (equirectangular)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Static multiband (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Adaptive multiband (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Farbe ergänzen</source>
+        <translation>Fill with colour</translation>
+    </message>
+    <message>
+        <source>Umgebung interpolieren</source>
+        <translation>Interpolate surroundings</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>maximale Überdeckung</source>
+        <translation>maximum coverage</translation>
+    </message>
+    <message>
+        <source>Größe: %.2f Megapixel</source>
+        <translation>Size: %.2f megapixels</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Sizes above %d megapixels can only be written directly to disk!</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Field of view: %.1f° x %.1f°</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Projektion anwenden...</source>
+        <translation>Applying projection...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Pfeil</source>

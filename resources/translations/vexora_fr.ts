@@ -4001,6 +4001,207 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     </message>
 </context>
 <context>
+    <name>renderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>Größe: 100 Megapixel</source>
+        <translation>Taille : 100 mégapixels</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>x    Höhe</source>
+        <translation>x    Hauteur</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>360° x 180 °</source>
+        <translation>360° x 180 °</translation>
+    </message>
+    <message>
+        <source>360°x180°</source>
+        <translation>360°x180°</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Calculer le panorama complet 360x180°</translation>
+    </message>
+    <message>
+        <source>Automatisches Sichtfeld</source>
+        <translation>Champ de vision automatique</translation>
+    </message>
+    <message>
+        <source>Hinweis: Größen über 200 Megapixel können nur direkt als Bild auf Festplatte ausgegeben werden!</source>
+        <translation>Remarque : les tailles de plus de 200 mégapixels ne peuvent être écrites que directement sur le disque !</translation>
+    </message>
+    <message>
+        <source>Weitere Optionen</source>
+        <translation>Autres options</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Profondeur de couleur :</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>L&apos;interpolation bicubique offre des détails plus nets dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fondu :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu de haute qualité et très rapide ; la méthode adaptative analyse le contenu de l&apos;image et évite les erreurs dues aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu rapide de haute qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les erreurs dues aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Lücken füllen:</source>
+        <translation>Combler les vides :</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Format d&apos;image :</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bearbeiten...</source>
+        <translation>Retour à l&apos;édition...</translation>
+    </message>
+    <message>
+        <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
+        <translation>Passer à un mode d&apos;édition pour corriger le panorama à la main</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Flash-Panorama:</source>
+        <translation>Panorama Flash :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxRender</name>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus net)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus doux)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (PPV)</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Sphérique (équirectangulaire)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Multibande adaptatif (anti-fantômes)</translation>
+    </message>
+    <message>
+        <source>Farbe ergänzen</source>
+        <translation>Remplir avec une couleur</translation>
+    </message>
+    <message>
+        <source>Umgebung interpolieren</source>
+        <translation>Interpoler l&apos;entourage</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>actuel</translation>
+    </message>
+    <message>
+        <source>maximale Überdeckung</source>
+        <translation>couverture maximale</translation>
+    </message>
+    <message>
+        <source>Größe: %.2f Megapixel</source>
+        <translation>Taille : %.2f mégapixels</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Les tailles de plus de %d mégapixels ne peuvent être écrites que directement sur le disque !</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Champ de vision : %.1f° x %.1f°</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Projektion anwenden...</source>
+        <translation>Application de la projection...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Pfeil</source>
