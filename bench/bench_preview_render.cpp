@@ -1,10 +1,17 @@
 // The 2-D preview: a full 3840 x 2160 repaint of a 16000 x 8000 finished panorama (8 and 16
 // bits, 1:1 and 1:4), a repaint of a blended single row of three photograph-sized images, and
-// the document thumbnails of the project file (480 x 64) and the overview (196 x 98).
+// the document thumbnails of the project file (480 x 64) and the overview (196 x 98); a
+// 1920 x 1080 repaint of an imported 8000 x 4000 panorama in the hotspot mode with 20
+// embedded graphics and in the graphics mode with 5 layers.
 // Megapixels per second count window (or thumbnail) pixels written.
 #include "app/views/display_props.h"
 #include "app/views/preview_renderer.h"
+#include "common/hotspot_record.h"
+#include "engine/document/layers/hotspots.h"
+#include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/destinations/render_in_byte_array.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "support/recording_host.h"
@@ -26,11 +33,16 @@ MDIChildWin* const kWindow = reinterpret_cast<MDIChildWin*>(&token);
 struct View {
     vxtest::RecordingHost host;
     cbl::DisplayProps props{nullptr, nullptr, kWindow, 0, false};
-    QImage paint{3840, 2160, QImage::Format_RGB32};
-    explicit View(cbl::PanoramaProject* project, int zoom)
+    QImage paint;
+    explicit View(cbl::PanoramaProject* project, int zoom, QSize size = QSize(3840, 2160))
+        : paint(size, QImage::Format_RGB32)
     {
         host.installViewSlots();
         vxtest::RecordingHost::setViewport(kWindow, paint.width(), paint.height());
+        // The scrollable size of the document at this zoom.
+        const int w = project->document->docWidth, h = project->document->docHeight;
+        panoInterface.scrollBars(kWindow, 1, 2, zoom > 0 ? w / (zoom + 1) : w * (1 - zoom));
+        panoInterface.scrollBars(kWindow, 0, 2, zoom > 0 ? h / (zoom + 1) : h * (1 - zoom));
         vxtest::RecordingHost::setScroll(kWindow, 0, 0);
         props.project = project;
         props.document = project->document;
@@ -52,9 +64,11 @@ cbl::PanoImage* finishedImage(cbl::tPixelType type)
     return image;
 }
 
-void repaint(benchmark::State& state, cbl::PanoramaProject& project, int zoom)
+void repaint(benchmark::State& state, cbl::PanoramaProject& project, int zoom, QSize size = QSize(3840, 2160),
+             int mode = cbl::editAlign)
 {
-    View view(&project, zoom);
+    View view(&project, zoom, size);
+    project.editor->mode = cbl::tPanoEditMode(mode);
     cbl::PreviewRenderer renderer(&project, nullptr);
     const QRect all = view.paint.rect();
     for (auto _ : state) {
@@ -111,6 +125,71 @@ void BM_Thumbnail(benchmark::State& state)
     state.counters["thumbs/s"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Thumbnail)->Args({480, 64})->Args({196, 98})->Unit(benchmark::kMicrosecond);
+
+// A picture of w x h, opaque, in a colour of its own.
+cbl::PanoImage* picture(int w, int h, int seed)
+{
+    auto* image = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = image->rows[y] + x * 4;
+            p[0] = static_cast<unsigned char>(40 * seed + x), p[1] = static_cast<unsigned char>(y), p[2] = 200;
+            p[3] = 0;
+        }
+    return image;
+}
+
+std::unique_ptr<cbl::PanoramaProject> importedPanorama()
+{
+    auto project = vxtest::kind1Document({{8000, 4000, 0, 0, 0}});
+    project->document->SizeUpdate();
+    return project;
+}
+
+// Mode 6: 20 embedded 96 x 68 graphics spread over the shown part, one selected (0: the
+// same repaint without graphics, for comparison).
+void BM_EmbeddedHotspotsRepaint(benchmark::State& state)
+{
+    auto project = importedPanorama();
+    cbl::PanoramaBase* doc = project->document;
+    if (!doc->hotspots)
+        doc->hotspots = new cbl::Hotspots();
+    for (int k = 0; k < int(state.range(0)); ++k) {
+        auto* spot = new cbl::hotSpotv3();
+        spot->type = cbl::hsBitmap;
+        spot->bitmapMode = 1;
+        spot->embeddedWidth = 0.02f;
+        spot->x = 0.02 + 0.045 * (k % 5); // the shown part is 0.24 wide and 0.27 high
+        spot->y = 0.03 + 0.06 * (k / 5);
+        spot->transparency = 20;
+        spot->image = new cbl::InputImage();
+        spot->image->fullImage = picture(96, 68, k);
+        doc->hotspots->addHotspot(spot);
+    }
+    doc->hotspots->selected = doc->hotspots->list.empty() ? nullptr : doc->hotspots->list.front();
+    repaint(state, *project, 0, QSize(1920, 1080), cbl::editHotspots);
+}
+BENCHMARK(BM_EmbeddedHotspotsRepaint)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Mode 8: 5 flat 800 x 600 layers, turned, one selected and one under the pointer (0: none).
+void BM_LayersRepaint(benchmark::State& state)
+{
+    auto project = importedPanorama();
+    cbl::PanoramaBase* doc = project->document;
+    if (!doc->layerImages)
+        doc->layerImages = new cbl::LayerImages();
+    for (int k = 0; k < int(state.range(0)); ++k) {
+        cbl::_LayerImage layer;
+        layer.image = new cbl::InputImage();
+        layer.image->fullImage = picture(800, 600, k);
+        layer.image->selected = k == 1;
+        layer.x = 0.04 + 0.045 * k, layer.y = 0.1 + 0.03 * k, layer.size = 0.05, layer.angle = 0.2 * k;
+        doc->layerImages->list.push_back(layer);
+    }
+    doc->layerImages->hoverLayer = 2;
+    repaint(state, *project, 0, QSize(1920, 1080), cbl::editGraphics);
+}
+BENCHMARK(BM_LayersRepaint)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,8 +21,3 @@ void ToolboxFocal::setupForm()
     exifButton->setObjectName(QStringLiteral("exifButton"));
     exifButton->setCheckable(true);
 }
-
-ToolboxHotspots::ToolboxHotspots(QWidget* parent) : ToolboxPanel(parent)
-{
-    widget = ownPage(parent);
-}

@@ -48,18 +48,7 @@ public:
 
 #include "app/toolbox/toolbox_render.h"
 
-class ToolboxHotspots : public ToolboxPanel {
-    Q_OBJECT
-public:
-    explicit ToolboxHotspots(QWidget* parent);
-    void updateStyle() override {}
-    void onShow() override {}
-    void onHide() override {}
-    void cancelClicked(MDIChildWin*) override {}
-    virtual void delHSButtonClicked() {}
-    // Puts the graphic's file first in the remembered last-used files.
-    static void addLastUsed(cbl::hotSpotv3* hotspot);
-};
+#include "app/toolbox/toolbox_hotspots.h"
 
 #include "app/toolbox/toolbox_horizon.h"
 

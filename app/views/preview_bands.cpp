@@ -2,7 +2,9 @@
 
 #include "app/views/display_props.h"
 #include "app/views/line_drawer.h"
+#include "app/views/preview_projection.h"
 #include "app/views/preview_renderer.h"
+#include "app/views/renderer_2d.h"
 #include "engine/document/editor_colors.h"
 #include "common/hotspot_record.h"
 #include "engine/document/global_config.h"
@@ -353,7 +355,45 @@ void crop(Frame& f, PanoramaBase* doc, int mode)
     }
 }
 
-void hotspot(Frame& f, PanoramaBase* doc)
+// The outline of an image placed on the panorama surface, as drawBand draws it; returns the
+// outline's samples.
+std::vector<_t2DR> surfaceOutline(Frame& f, const PreviewPlacement& place, InputImage* image, int width, int height,
+                                  uint32_t colour, bool thick)
+{
+    std::vector<_t2DR> points;
+    std::vector<std::pair<size_t, size_t>> segments;
+    _tFOVSection full = place.full;
+    Renderer2D::getBandSegments(place.kind, &full, f.view, image, inputFull, width, height, points, segments);
+    for (const auto& [i, j] : segments) {
+        BandItem b;
+        b.kind = BandItem::drawerBand;
+        b.bandSegment = QLineF(points[i].x, points[i].y, points[j].x, points[j].y);
+        b.colour = colour;
+        b.thick = thick;
+        f.out.push_back(b);
+    }
+    return points;
+}
+
+// An embedded graphic: its outline on the panorama and a square at every eighth sample.
+void embeddedHotspot(Frame& f, PanoramaBase* doc, hotSpotv3* spot, int width, int height)
+{
+    if (!spot->image)
+        return;
+    PreviewPlacement place = hotspotPlacement(doc, f.view, width, height);
+    tpoint panoSize;
+    panoSize.x = doc->docWidth;
+    panoSize.y = doc->docHeight;
+    Hotspots::getOrientation3D(spot->image, inputFull, spot, &place.full, place.kind, panoSize);
+    const uint32_t red = f.r.selPen.color().rgb() & 0xffffffu;
+    const std::vector<_t2DR> points = surfaceOutline(f, place, spot->image, width, height, red, f.r.scale >= 1.5);
+    for (size_t k = 0; k < points.size() && k <= 56; k += 8) {
+        const int x = int(points[k].x), y = int(points[k].y);
+        f.rect(QRect(QPoint(x - 1, y - 1), QPoint(x + 1, y + 1)), f.r.selPen);
+    }
+}
+
+void hotspot(Frame& f, PanoramaBase* doc, int width, int height)
 {
     hotSpotv3* spot = doc->hotspots ? doc->hotspots->selected : nullptr;
     if (!spot)
@@ -367,8 +407,10 @@ void hotspot(Frame& f, PanoramaBase* doc)
         spot->h = box.bottom - box.top;
     }
     // Embedded graphics are outlined on the panorama surface, not by a rectangle.
-    if (spot->bitmapMode == 1 && (spot->type == hsBitmap || spot->type == hsAnimation))
+    if (spot->bitmapMode == 1 && (spot->type == hsBitmap || spot->type == hsAnimation)) {
+        embeddedHotspot(f, doc, spot, width, height);
         return;
+    }
     const auto size = doc->SizeUpdate();
     const double W = size.first, H = size.second;
     double l, t, w, h;
@@ -406,6 +448,12 @@ void graphics(Frame& f, PanoramaBase* doc, int width, int height)
         return;
     const bool skip = !(doc->options && doc->options->cylindricalOutput == 0);
     auto outline = [&](const _LayerImage& layer, uint32_t colour, bool thick) {
+        if (layer.is3D) {
+            if (layer.image)
+                surfaceOutline(f, hotspotPlacement(doc, f.view, width, height), layer.image, width, height, colour,
+                               thick);
+            return;
+        }
         BandItem b;
         b.kind = BandItem::drawerPolygon;
         if (!flatLayerCorners(doc, f.view, layer, width, height, b.corners))
@@ -472,7 +520,7 @@ BandList computeBands(const PreviewRenderer& renderer, PanoramaBase* doc, Displa
         crop(f, doc, int(view->project->editor->mode));
         break;
     case editHotspots:
-        hotspot(f, doc);
+        hotspot(f, doc, width, height);
         break;
     case editGraphics:
         graphics(f, doc, width, height);
@@ -503,6 +551,16 @@ void paintBands(const BandList& bands, QPainter& painter, LineDrawer* drawer, co
                 _tpointd p0{double(b.segment.x1()), double(b.segment.y1())};
                 _tpointd p1{double(b.segment.x2()), double(b.segment.y2())};
                 drawer->drawLine2(p0, p1, int(b.colour));
+            }
+            continue;
+        }
+        if (b.kind == BandItem::drawerBand) {
+            if (drawer) {
+                _tpointd p0{b.bandSegment.x1(), b.bandSegment.y1()}, p1{b.bandSegment.x2(), b.bandSegment.y2()};
+                if (b.thick)
+                    drawer->drawLine2(p0, p1, int(b.colour));
+                else
+                    drawer->drawLine(p0, p1, int(b.colour));
             }
             continue;
         }

@@ -22,14 +22,16 @@ class LineDrawer;
 struct _LayerImage;
 
 struct BandItem {
-    // drawerLine goes through the line drawer (two pixels wide) in colour; the rest through
-    // the painter with pen, brush and composition.
-    enum Kind { line, rect, text, drawerLine, drawerPolygon };
+    // drawerLine goes through the line drawer (two pixels wide) in colour, drawerBand (a segment
+    // of a projected outline) thin or thick; the rest through the painter with pen, brush and
+    // composition.
+    enum Kind { line, rect, text, drawerLine, drawerPolygon, drawerBand };
     Kind kind = line;
     QPen pen;
     QBrush brush{Qt::NoBrush};
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
     QLine segment;  // line and drawerLine
+    QLineF bandSegment; // drawerBand
     QRect area;     // rect; text: the box the text is left-aligned in
     QString label;  // text
     uint32_t colour = 0; // drawerLine and drawerPolygon, 0xRRGGBB

@@ -60,7 +60,7 @@ public:
     virtual void DoGamma(_PREVUPDATEINFO*) {}
     // Hotspot bitmaps and layer images over the composite.
     virtual void DrawBitmapHotspots(_PREVUPDATEINFO* info, PanoramaBase* doc, DisplayProps* view, int left, int top);
-    virtual void DrawLayerImages(_PREVUPDATEINFO*, PanoramaBase*, DisplayProps*, int, int) {}
+    virtual void DrawLayerImages(_PREVUPDATEINFO* info, PanoramaBase* doc, DisplayProps* view, int left, int top);
     virtual ~PreviewRenderer();
     // Redraws rect (window pixels, Qt's inclusive right and bottom) of image.
     virtual void render(PanoramaBase* document, DisplayProps* props, QImage& image, const QRect& rect);

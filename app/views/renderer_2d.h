@@ -7,6 +7,7 @@
 #include "engine/document/input_image.h"
 #include "engine/geometry/mapping_transform.h"
 
+#include <utility>
 #include <vector>
 
 namespace cbl {
@@ -40,6 +41,10 @@ public:
     // section the kind's full one.
     static void drawGrid(tTransformType kind, DisplayProps* props, int colour, LineDrawer* drawer, int viewW,
                          int viewH, _tFOVSection* full);
+    // The segments drawBand draws, as index pairs into the outline left in scratch.
+    static void getBandSegments(tTransformType kind, _tFOVSection* full, DisplayProps* props, InputImage* image,
+                                tInputSize size, int viewW, int viewH, std::vector<_t2DR>& scratch,
+                                std::vector<std::pair<size_t, size_t>>& segments);
     // The image's outline, leaving it in scratch; no segment across the 360-degree seam.
     static void drawBand(tTransformType kind, _tFOVSection* full, DisplayProps* props, InputImage* image,
                          tInputSize size, int colour, bool thick, LineDrawer* drawer, int viewW, int viewH,

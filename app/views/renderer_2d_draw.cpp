@@ -69,11 +69,13 @@ void Renderer2D::drawGrid(tTransformType kind, DisplayProps* props, int colour, 
     }
 }
 
-void Renderer2D::drawBand(tTransformType kind, _tFOVSection* full, DisplayProps* props, InputImage* image,
-                          tInputSize size, int colour, bool thick, LineDrawer* drawer, int viewW, int viewH,
-                          std::vector<_t2DR>& scratch, int)
+void Renderer2D::getBandSegments(tTransformType kind, _tFOVSection* full, DisplayProps* props, InputImage* image,
+                                 tInputSize size, int viewW, int viewH, std::vector<_t2DR>& scratch,
+                                 std::vector<std::pair<size_t, size_t>>& segments)
 {
-    if (!image || !drawer || view2d::emptyWindow(viewW, viewH))
+    segments.clear();
+    scratch.clear();
+    if (!image || view2d::emptyWindow(viewW, viewH))
         return;
     const view2d::ScrollState window = view2d::scrollState(props);
     const int half = std::min(window.totalW, viewW) / 2;
@@ -92,8 +94,20 @@ void Renderer2D::drawBand(tTransformType kind, _tFOVSection* full, DisplayProps*
         // Below the cylinder's bottom the points land far away.
         if (cylindrical && (a.y > bottom || b.y > bottom))
             continue;
-        drawSegment(drawer, {a.x, a.y}, {b.x, b.y}, colour, thick);
+        segments.emplace_back(i, (i + 1) % n);
     }
+}
+
+void Renderer2D::drawBand(tTransformType kind, _tFOVSection* full, DisplayProps* props, InputImage* image,
+                          tInputSize size, int colour, bool thick, LineDrawer* drawer, int viewW, int viewH,
+                          std::vector<_t2DR>& scratch, int)
+{
+    if (!drawer)
+        return;
+    std::vector<std::pair<size_t, size_t>> segments;
+    getBandSegments(kind, full, props, image, size, viewW, viewH, scratch, segments);
+    for (const auto& [i, j] : segments)
+        drawSegment(drawer, {scratch[i].x, scratch[i].y}, {scratch[j].x, scratch[j].y}, colour, thick);
 }
 
 void Renderer2D::drawLayerImageBand(PanoramaMultiRow* doc, DisplayProps* props, _LayerImage* layer, int colour,

@@ -51,20 +51,30 @@ QImage blank(int w, int h)
 // Phase t in [0, 1) of frame k of n.
 using FrameDraw = std::function<void(QPainter&, double w, double h, double t)>;
 
-// Frames row by row, eight to a row.
+// Frames stacked top to bottom, one column: frame k at (0, k * fh).
 bool sheet(const QString& path, int fw, int fh, int count, const FrameDraw& draw)
 {
-    const int columns = 8, rows = (count + columns - 1) / columns;
-    QImage image = blank(fw * columns, fh * rows);
+    QImage image = blank(fw, fh * count);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < count; ++k) {
         p.save();
-        p.translate((k % columns) * fw, (k / columns) * fh);
+        p.translate(0, k * fh);
         p.setClipRect(0, 0, fw, fh);
         draw(p, fw, fh, static_cast<double>(k) / count);
         p.restore();
     }
+    p.end();
+    return save(image, path);
+}
+
+// The menu's still of an animation: its still frame drawn at the preview's own size.
+bool preview(const QString& path, int w, int h, int still, int count, const FrameDraw& draw)
+{
+    QImage image = blank(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, w, h, static_cast<double>(still % count) / count);
     p.end();
     return save(image, path);
 }
@@ -75,6 +85,11 @@ void pulsingCircle(QPainter& p, double w, double h, double t)
     p.setPen(QPen(QColor(255, 255, 255, 230), std::min(w, h) / 24));
     p.setBrush(QColor(40, 150, 255, 200));
     p.drawEllipse(QPointF(w / 2, h / 2), r, r);
+    // A glint circling the rim, so that no two frames of the pulse look the same.
+    const double a = 2 * kPi * t;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 240));
+    p.drawEllipse(QPointF(w / 2 + r * 0.6 * std::cos(a), h / 2 - r * 0.6 * std::sin(a)), r * 0.18, r * 0.18);
 }
 
 void expandingRing(QPainter& p, double w, double h, double t)
@@ -94,7 +109,6 @@ void expandingRing(QPainter& p, double w, double h, double t)
 // A chevron arrow pointing right (dir 1) or left (dir -1), sliding with the phase.
 void runningArrow(QPainter& p, double w, double h, double t, int dir)
 {
-    p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         const double phase = std::fmod(t + i / 3.0, 1.0);
         const double cx = dir > 0 ? w * phase : w * (1 - phase);
@@ -102,7 +116,10 @@ void runningArrow(QPainter& p, double w, double h, double t, int dir)
         const double a = h * 0.45 * dir;
         chevron << QPointF(cx - a, h * 0.1) << QPointF(cx, h * 0.5) << QPointF(cx - a, h * 0.9)
                 << QPointF(cx - a * 0.6, h * 0.9) << QPointF(cx + a * 0.4, h * 0.5) << QPointF(cx - a * 0.6, h * 0.1);
-        p.setBrush(QColor(255, 255, 255, static_cast<int>(255 * std::sin(kPi * phase))));
+        // Dark rims keep the white chevrons visible on a light sky and in the menu.
+        const int alpha = static_cast<int>(255 * std::sin(kPi * phase));
+        p.setPen(QPen(QColor(30, 30, 30, alpha * 3 / 4), std::max(1.0, h / 24)));
+        p.setBrush(QColor(255, 255, 255, alpha));
         p.drawPolygon(chevron);
     }
 }
@@ -134,20 +151,17 @@ void arrowIcon(QPainter& p, double w, double h, double angleDeg)
     p.drawPolygon(arrow);
 }
 
-void circleIcon(QPainter& p, double w, double h, double angleDeg, bool withArrow)
+// An arrow on a round blue button.
+void circleIcon(QPainter& p, double w, double h, double angleDeg)
 {
     const double r = std::min(w, h) * 0.46;
     p.setPen(QPen(QColor(20, 20, 20), r / 10));
     p.setBrush(QColor(40, 140, 230));
     p.drawEllipse(QPointF(w / 2, h / 2), r, r);
-    if (withArrow) {
-        p.save();
-        p.translate(w / 2, h / 2);
-        p.scale(0.6, 0.6);
-        p.translate(-w / 2, -h / 2);
-        arrowIcon(p, w, h, angleDeg);
-        p.restore();
-    }
+    p.translate(w / 2, h / 2);
+    p.scale(0.6, 0.6);
+    p.translate(-w / 2, -h / 2);
+    arrowIcon(p, w, h, angleDeg);
 }
 
 void infoIcon(QPainter& p, double w, double h, const QColor& fill, const QColor& mark)
@@ -186,11 +200,36 @@ void markerIcon(QPainter& p, double w, double h, const QColor& fill, bool shadow
 void targetIcon(QPainter& p, double w, double h, const QColor& fill)
 {
     const double r = std::min(w, h) * 0.46;
+    // A white target keeps dark rims and a grey gap, or it vanishes on a light picture.
+    const bool light = fill.lightness() > 200;
+    const QColor gap = light ? QColor(70, 70, 70, 200) : QColor(255, 255, 255, 220);
     for (int i = 0; i < 3; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(i % 2 ? QColor(255, 255, 255, 220) : fill);
+        p.setPen(i == 0 || light ? QPen(QColor(30, 30, 30, 200), std::max(1.0, r / 24)) : QPen(Qt::NoPen));
+        p.setBrush(i % 2 ? gap : fill);
         p.drawEllipse(QPointF(w / 2, h / 2), r * (1 - i * 0.3), r * (1 - i * 0.3));
     }
+}
+
+// A round arrow: three quarters of a ring ending in a head, turning clockwise.
+void roundArrowIcon(QPainter& p, double w, double h)
+{
+    const double r = std::min(w, h) * 0.3;
+    const QRectF ring(w / 2 - r, h / 2 - r, 2 * r, 2 * r);
+    QPainterPath arc;
+    arc.arcMoveTo(ring, 90);
+    arc.arcTo(ring, 90, 270);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), r * 0.46, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    p.setPen(QPen(QColor(40, 140, 230), r * 0.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(arc);
+    // The head at the ring's top, pointing right (clockwise on screen).
+    QPolygonF head;
+    head << QPointF(w / 2 + r * 0.6, h / 2 - r) << QPointF(w / 2 - r * 0.02, h / 2 - r - r * 0.48)
+         << QPointF(w / 2 - r * 0.02, h / 2 - r + r * 0.48);
+    p.setPen(QPen(QColor(20, 20, 20), r / 14));
+    p.setBrush(QColor(40, 140, 230));
+    p.drawPolygon(head);
 }
 
 bool icon(const QString& path, int w, int h, const std::function<void(QPainter&, double, double)>& draw)
@@ -1250,22 +1289,29 @@ int main(int argc, char** argv)
 
     struct Sheet {
         const char* stem;
-        int fw, fh, count;
+        int fw, fh, count, still;
         FrameDraw draw;
+        int pw, ph, pw2, ph2; // preview sizes, normal and large
     };
     const Sheet sheets[] = {
-        {"circles", 64, 64, 23, pulsingCircle},
-        {"rings", 64, 64, 32, expandingRing},
-        {"perspectiveArrow", 102, 42, 32, perspectiveArrow},
-        {"runningArrowLeft", 72, 34, 32, [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, -1); }},
-        {"runningArrowRight", 72, 34, 32, [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, 1); }},
+        {"circles", 64, 64, 23, 0, pulsingCircle, 64, 64, 128, 128},
+        {"rings", 64, 64, 32, 9, expandingRing, 68, 68, 126, 128},
+        {"perspectiveArrow", 102, 42, 32, 10, perspectiveArrow, 110, 50, 220, 100},
+        {"runningArrowLeft", 72, 34, 32, 14,
+         [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, -1); }, 76, 38, 136, 68},
+        {"runningArrowRight", 72, 34, 32, 14,
+         [](QPainter& p, double w, double h, double t) { runningArrow(p, w, h, t, 1); }, 76, 38, 136, 68},
     };
     for (const Sheet& s : sheets) {
         const QString stem = QString::fromLatin1(s.stem);
         // The double-size names: "circles_2x", "rings_2x", the arrows with "2x".
         const QString large = stem + (stem == "circles" || stem == "rings" ? "_2x" : "2x");
-        ok &= sheet("anims/BMPS/animations/1x/" + stem + ".png", s.fw, s.fh, s.count, s.draw);
-        ok &= sheet("anims/BMPS/animations/2x/" + large + ".png", 2 * s.fw, 2 * s.fh, s.count, s.draw);
+        const QString normalPath = "anims/BMPS/animations/1x/" + stem;
+        const QString largePath = "anims/BMPS/animations/2x/" + large;
+        ok &= sheet(normalPath + ".png", s.fw, s.fh, s.count, s.draw);
+        ok &= sheet(largePath + ".png", 2 * s.fw, 2 * s.fh, s.count, s.draw);
+        ok &= preview(normalPath + "-preview.png", s.pw, s.ph, s.still, s.count, s.draw);
+        ok &= preview(largePath + "-preview.png", s.pw2, s.ph2, s.still, s.count, s.draw);
     }
 
     ok &= icon("hotspots/BMPS/hotspots/arrow1.png", 96, 68, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, 0); });
@@ -1280,11 +1326,11 @@ int main(int argc, char** argv)
         {"arrow_3d_left", 96, 54, 192, 108, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, -90); }},
         {"arrow_3d_right", 96, 54, 191, 107, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, 90); }},
         {"arrow_3d_down", 96, 68, 192, 136, [](QPainter& p, double w, double h) { arrowIcon(p, w, h, 180); }},
-        {"circle", 96, 96, 192, 192, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 0, false); }},
-        {"circle_up", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 0, true); }},
-        {"circle_left", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, -90, true); }},
-        {"circle_right", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 90, true); }},
-        {"circle_down", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 180, true); }},
+        {"circle", 96, 96, 192, 192, [](QPainter& p, double w, double h) { roundArrowIcon(p, w, h); }},
+        {"circle_up", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 0); }},
+        {"circle_left", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, -90); }},
+        {"circle_right", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 90); }},
+        {"circle_down", 96, 56, 192, 111, [](QPainter& p, double w, double h) { circleIcon(p, w, h, 180); }},
         {"info_white", 96, 96, 192, 192, [=](QPainter& p, double w, double h) { infoIcon(p, w, h, white, blue); }},
         {"info_blue", 96, 96, 192, 192, [=](QPainter& p, double w, double h) { infoIcon(p, w, h, blue, white); }},
         {"marker_white", 41, 64, 81, 128, [=](QPainter& p, double w, double h) { markerIcon(p, w, h, white, false); }},

@@ -4696,4 +4696,293 @@ You can edit the automatically detected crop here.</translation>
         <translation>Change the focal length and camera settings.</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pfeil</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch</source>
+        <translation>Arrow, up</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, groß</source>
+        <translation>Arrow, up, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, links</source>
+        <translation>Arrow, left</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, groß</source>
+        <translation>Arrow, left, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts</source>
+        <translation>Arrow, right</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, groß</source>
+        <translation>Arrow, right, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter</source>
+        <translation>Arrow, down</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, groß</source>
+        <translation>Arrow, down, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig</source>
+        <translation>Arrow, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig, groß</source>
+        <translation>Arrow, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig</source>
+        <translation>Arrow, up, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig, groß</source>
+        <translation>Arrow, up, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig</source>
+        <translation>Arrow, left, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig, groß</source>
+        <translation>Arrow, left, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig</source>
+        <translation>Arrow, right, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig, groß</source>
+        <translation>Arrow, right, circular, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig</source>
+        <translation>Arrow, down, circular</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig, groß</source>
+        <translation>Arrow, down, circular, large</translation>
+    </message>
+    <message>
+        <source>Information, weiß</source>
+        <translation>Information, white</translation>
+    </message>
+    <message>
+        <source>Information, weiß, groß</source>
+        <translation>Information, white, large</translation>
+    </message>
+    <message>
+        <source>Information, blau</source>
+        <translation>Information, blue</translation>
+    </message>
+    <message>
+        <source>Information, blau, groß</source>
+        <translation>Information, blue, large</translation>
+    </message>
+    <message>
+        <source>Marker, weiß</source>
+        <translation>Marker, white</translation>
+    </message>
+    <message>
+        <source>Marker, weiß, groß</source>
+        <translation>Marker, white, large</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten</source>
+        <translation>Marker, white with shadow</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten, groß</source>
+        <translation>Marker, white with shadow, large</translation>
+    </message>
+    <message>
+        <source>Marker, rot</source>
+        <translation>Marker, red</translation>
+    </message>
+    <message>
+        <source>Marker, rot, groß</source>
+        <translation>Marker, red, large</translation>
+    </message>
+    <message>
+        <source>Marker, grün</source>
+        <translation>Marker, green</translation>
+    </message>
+    <message>
+        <source>Marker, grün, groß</source>
+        <translation>Marker, green, large</translation>
+    </message>
+    <message>
+        <source>Marker, blau</source>
+        <translation>Marker, blue</translation>
+    </message>
+    <message>
+        <source>Marker, blau, groß</source>
+        <translation>Marker, blue, large</translation>
+    </message>
+    <message>
+        <source>Marker, gelb</source>
+        <translation>Marker, yellow</translation>
+    </message>
+    <message>
+        <source>Marker, gelb, groß</source>
+        <translation>Marker, yellow, large</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß</source>
+        <translation>Target, white</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß, groß</source>
+        <translation>Target, white, large</translation>
+    </message>
+    <message>
+        <source>Ziel, rot</source>
+        <translation>Target, red</translation>
+    </message>
+    <message>
+        <source>Ziel, rot, groß</source>
+        <translation>Target, red, large</translation>
+    </message>
+    <message>
+        <source>Ziel, grün</source>
+        <translation>Target, green</translation>
+    </message>
+    <message>
+        <source>Ziel, grün, groß</source>
+        <translation>Target, green, large</translation>
+    </message>
+    <message>
+        <source>Ziel, blau</source>
+        <translation>Target, blue</translation>
+    </message>
+    <message>
+        <source>Ziel, blau, groß</source>
+        <translation>Target, blue, large</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb</source>
+        <translation>Target, yellow</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb, groß</source>
+        <translation>Target, yellow, large</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Kreis, groß</source>
+        <translation>Circle, large</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Ring, groß</source>
+        <translation>Ring, large</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts</source>
+        <translation>Arrow, forward</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts, groß</source>
+        <translation>Arrow, forward, large</translation>
+    </message>
+</context>
+<context>
+    <name>hsConfigPopup</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparenz (regulär):&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparency (normal):&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparenz bei Mouseover:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparency on mouse-over:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Verzögerung:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Delay:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Bildrate:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Frame rate:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Wiederholungen:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Repetitions:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Hotspot properties</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> fps</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Animation neu starten</source>
+        <translation>Restart the animation</translation>
+    </message>
+    <message>
+        <source>Animation bei Mouseover</source>
+        <translation>Animation on mouse-over</translation>
+    </message>
+</context>
+<context>
+    <name>HsConfigWidget</name>
+    <message>
+        <source>Transparenz (regulär):</source>
+        <translation>Transparency (normal):</translation>
+    </message>
+    <message>
+        <source>Transparenz (onhover):</source>
+        <translation>Transparency (on hover):</translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Frame rate:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> fps</translation>
+    </message>
+</context>
 </TS>

@@ -4696,4 +4696,293 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Modifier les réglages de focale et d&apos;appareil.</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Pfeil</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch</source>
+        <translation>Flèche, haut</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, groß</source>
+        <translation>Flèche, haut, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, links</source>
+        <translation>Flèche, gauche</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, groß</source>
+        <translation>Flèche, gauche, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts</source>
+        <translation>Flèche, droite</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, groß</source>
+        <translation>Flèche, droite, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter</source>
+        <translation>Flèche, bas</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, groß</source>
+        <translation>Flèche, bas, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig</source>
+        <translation>Flèche, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, kreisförmig, groß</source>
+        <translation>Flèche, circulaire, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig</source>
+        <translation>Flèche, haut, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, hoch, kreisförmig, groß</source>
+        <translation>Flèche, haut, circulaire, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig</source>
+        <translation>Flèche, gauche, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, links, kreisförmig, groß</source>
+        <translation>Flèche, gauche, circulaire, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig</source>
+        <translation>Flèche, droite, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, rechts, kreisförmig, groß</source>
+        <translation>Flèche, droite, circulaire, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig</source>
+        <translation>Flèche, bas, circulaire</translation>
+    </message>
+    <message>
+        <source>Pfeil, runter, kreisförmig, groß</source>
+        <translation>Flèche, bas, circulaire, grand</translation>
+    </message>
+    <message>
+        <source>Information, weiß</source>
+        <translation>Information, blanc</translation>
+    </message>
+    <message>
+        <source>Information, weiß, groß</source>
+        <translation>Information, blanc, grand</translation>
+    </message>
+    <message>
+        <source>Information, blau</source>
+        <translation>Information, bleu</translation>
+    </message>
+    <message>
+        <source>Information, blau, groß</source>
+        <translation>Information, bleu, grand</translation>
+    </message>
+    <message>
+        <source>Marker, weiß</source>
+        <translation>Marqueur, blanc</translation>
+    </message>
+    <message>
+        <source>Marker, weiß, groß</source>
+        <translation>Marqueur, blanc, grand</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten</source>
+        <translation>Marqueur, blanc avec ombre</translation>
+    </message>
+    <message>
+        <source>Marker, weiß mit Schatten, groß</source>
+        <translation>Marqueur, blanc avec ombre, grand</translation>
+    </message>
+    <message>
+        <source>Marker, rot</source>
+        <translation>Marqueur, rouge</translation>
+    </message>
+    <message>
+        <source>Marker, rot, groß</source>
+        <translation>Marqueur, rouge, grand</translation>
+    </message>
+    <message>
+        <source>Marker, grün</source>
+        <translation>Marqueur, vert</translation>
+    </message>
+    <message>
+        <source>Marker, grün, groß</source>
+        <translation>Marqueur, vert, grand</translation>
+    </message>
+    <message>
+        <source>Marker, blau</source>
+        <translation>Marqueur, bleu</translation>
+    </message>
+    <message>
+        <source>Marker, blau, groß</source>
+        <translation>Marqueur, bleu, grand</translation>
+    </message>
+    <message>
+        <source>Marker, gelb</source>
+        <translation>Marqueur, jaune</translation>
+    </message>
+    <message>
+        <source>Marker, gelb, groß</source>
+        <translation>Marqueur, jaune, grand</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß</source>
+        <translation>Cible, blanc</translation>
+    </message>
+    <message>
+        <source>Ziel, weiß, groß</source>
+        <translation>Cible, blanc, grand</translation>
+    </message>
+    <message>
+        <source>Ziel, rot</source>
+        <translation>Cible, rouge</translation>
+    </message>
+    <message>
+        <source>Ziel, rot, groß</source>
+        <translation>Cible, rouge, grand</translation>
+    </message>
+    <message>
+        <source>Ziel, grün</source>
+        <translation>Cible, vert</translation>
+    </message>
+    <message>
+        <source>Ziel, grün, groß</source>
+        <translation>Cible, vert, grand</translation>
+    </message>
+    <message>
+        <source>Ziel, blau</source>
+        <translation>Cible, bleu</translation>
+    </message>
+    <message>
+        <source>Ziel, blau, groß</source>
+        <translation>Cible, bleu, grand</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb</source>
+        <translation>Cible, jaune</translation>
+    </message>
+    <message>
+        <source>Ziel, gelb, groß</source>
+        <translation>Cible, jaune, grand</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Kreis, groß</source>
+        <translation>Cercle, grand</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Anneau</translation>
+    </message>
+    <message>
+        <source>Ring, groß</source>
+        <translation>Anneau, grand</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts</source>
+        <translation>Flèche, avant</translation>
+    </message>
+    <message>
+        <source>Pfeil, vorwärts, groß</source>
+        <translation>Flèche, avant, grand</translation>
+    </message>
+</context>
+<context>
+    <name>hsConfigPopup</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparenz (regulär):&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparence (normale) :&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparenz bei Mouseover:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#frameheight&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Transparence au survol :&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Verzögerung:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Délai :&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Bildrate:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Fréquence d&apos;images :&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Wiederholungen:&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;#framerate&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#303030;&quot;&gt;Répétitions :&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Propriétés du hotspot</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> i/s</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Animation neu starten</source>
+        <translation>Redémarrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Animation bei Mouseover</source>
+        <translation>Animation au survol</translation>
+    </message>
+</context>
+<context>
+    <name>HsConfigWidget</name>
+    <message>
+        <source>Transparenz (regulär):</source>
+        <translation>Transparence (normale) :</translation>
+    </message>
+    <message>
+        <source>Transparenz (onhover):</source>
+        <translation>Transparence (survol) :</translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Wiederholungen:</source>
+        <translation>Répétitions :</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> i/s</translation>
+    </message>
+</context>
 </TS>

@@ -60,3 +60,22 @@ if(NOT TARGET ${vx_panels_ubsan})
   set_tests_properties(Toolbox.PanelsUndefinedBehaviorSanitizer PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1" TIMEOUT 300)
 endif()
+
+# The hotspot popup once more under AddressSanitizer: after clear(), or with its window gone,
+# no slot may reach the freed hotspot.
+set(vx_hs_config_asan test_app_toolbox_hs_config_address_sanitizer)
+if(NOT TARGET ${vx_hs_config_asan})
+  file(GLOB vx_hs_config_asan_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/toolbox/*.cpp")
+  add_executable(${vx_hs_config_asan} ${vx_hs_config_asan_sources} "${CMAKE_CURRENT_LIST_DIR}/hs_config_widget_test.cpp")
+  set_target_properties(${vx_hs_config_asan} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${vx_hs_config_asan} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(${vx_hs_config_asan} PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+  # As above: the instrumented definitions, linked first, are the ones used.
+  target_link_options(${vx_hs_config_asan} PRIVATE -fsanitize=address -Wl,--allow-multiple-definition)
+  target_link_libraries(${vx_hs_config_asan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
+    Qt5::Widgets)
+  add_test(NAME HsConfig.AddressSanitizer COMMAND ${vx_hs_config_asan}
+    --gtest_filter=HsConfigTest.AfterClearOrTheWindowClosingNoSlotTouchesTheHotspot)
+  set_tests_properties(HsConfig.AddressSanitizer PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endif()

@@ -402,9 +402,40 @@ TEST_F(Bands, SelectedHotspotHandlesAndRectangle)
     EXPECT_EQ(lines(list, renderer->selPen),
               (std::vector<QLine>{QLine(79, 39, 120, 39), QLine(120, 39, 120, 60), QLine(120, 60, 79, 60),
                                   QLine(79, 60, 79, 39)}));
-    // Embedded, its outline lies on the panorama surface: no rectangle.
+    // Embedded, its outline lies on the panorama surface: no rectangle, the outline's segments
+    // in selection red through the line drawer, a 3 x 3 square at every eighth sample.
     spot->bitmapMode = 1;
-    EXPECT_TRUE(bands().empty());
+    spot->embeddedWidth = 0.1f;
+    // A full sphere, so that the graphic has an angular place.
+    doc()->cropRect[0] = 0, doc()->cropRect[1] = 360, doc()->cropRect[2] = -90, doc()->cropRect[3] = 90;
+    showContent(200, 100, paintW, paintH); // the document at half size
+    spot->image->fullImage = new cbl::PanoImage(40, 20, cbl::tPixelType::pixRGBA8);
+    list = bands();
+    EXPECT_TRUE(lines(list, renderer->selPen).empty());
+    std::vector<QLineF> outline;
+    for (const cbl::BandItem& b : list)
+        if (b.kind == cbl::BandItem::drawerBand) {
+            outline.push_back(b.bandSegment);
+            EXPECT_EQ(b.colour, renderer->selPen.color().rgb() & 0xffffffu);
+            EXPECT_FALSE(b.thick); // scale 1
+        }
+    ASSERT_GE(outline.size(), 32u);
+    const std::vector<QRect> squares = rects(list, renderer->selPen);
+    ASSERT_EQ(squares.size(), 8u);
+    for (size_t k = 0; k < squares.size(); ++k) {
+        EXPECT_EQ(squares[k].width(), 3) << k;
+        EXPECT_EQ(squares[k].height(), 3) << k;
+    }
+    // The first square sits on the outline's first sample; the outline surrounds the
+    // graphic's centre, (0.5 W, 0.5 H) shown at half size.
+    EXPECT_EQ(squares[0].center(), QPoint(int(outline[0].x1()), int(outline[0].y1())));
+    QRectF extent(outline[0].p1(), outline[0].p1());
+    for (const QLineF& l : outline)
+        extent = extent.united(QRectF(l.p1(), l.p2()).normalized());
+    EXPECT_TRUE(extent.contains(QPointF(100, 50))) << extent.x() << " " << extent.y() << " " << extent.width()
+                                                   << " " << extent.height();
+    // A tenth of the 360 degrees over the 200 window pixels.
+    EXPECT_NEAR(extent.width(), 20.0, 2.0);
 }
 
 } // namespace
@@ -453,9 +484,22 @@ TEST_F(Bands, LayerOutlinesHoveredThinSelectedThick)
     doc()->layerImages->hoverLayer = 5;
     doc()->layerImages->list[0].image->selected = false;
     EXPECT_TRUE(bands().empty());
+    // A projected layer: its outline on the panorama surface, thin in the hover colour.
     doc()->layerImages->hoverLayer = 0;
     doc()->layerImages->list[0].is3D = true;
-    EXPECT_TRUE(bands().empty());
+    doc()->layerImages->list[0].image->projection.hFov = 30.0;
+    const BandList projected = bands();
+    ASSERT_FALSE(projected.empty());
+    for (const cbl::BandItem& b : projected) {
+        EXPECT_EQ(b.kind, cbl::BandItem::drawerBand);
+        EXPECT_EQ(b.colour, cbl::EditorColors::img_hover & 0xffffffu);
+        EXPECT_FALSE(b.thick);
+    }
+    // Selected as well: the same outline once more, thick.
+    doc()->layerImages->list[0].image->selected = true;
+    const BandList both = bands();
+    ASSERT_EQ(both.size(), 2 * projected.size());
+    EXPECT_TRUE(both.back().thick);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "pointer_replay.h"
 
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/views/display_props.h"
 #include "app/views/mouse_handlers.h"
+#include "app/views/preview_renderer.h"
 #include "engine/document/layers/hotspots.h"
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_base.h"
@@ -51,6 +53,35 @@ bool hotspotStage(MDIChildWin* window, const QString& graphic, int x, int y)
                                         at('m', ox - 10, oy + 100)}));
 }
 
+bool embeddedHotspotStage(MDIChildWin* window, const QString& graphic, int x, int y)
+{
+    cbl::PanoramaBase* doc = documentOf(window);
+    auto* handler = window ? dynamic_cast<cbl::HotspotsMouseHandler*>(window->mouseHandler) : nullptr;
+    if (!doc || !doc->hotspots || !handler)
+        return false;
+    handler->pendingType = cbl::hsBitmap;
+    handler->pendingFile = graphic.toStdWString();
+    if (!replayPointer(window, steps({at('d', x, y), at('u', x, y)})) || doc->hotspots->list.empty())
+        return false;
+    // A panorama shown from a file has no angular extent yet: the full sphere, as it is.
+    if (doc->panoramaType != 1 && !(doc->cropRect[1] > doc->cropRect[0])) {
+        doc->cropRect[0] = 0, doc->cropRect[1] = 360;
+        doc->cropRect[2] = -90, doc->cropRect[3] = 90;
+    }
+    cbl::hotSpotv3* spot = doc->hotspots->list.back();
+    spot->bitmapMode = 1;
+    spot->embeddedWidth = 0.1f;
+    spot->transparency = 10;
+    doc->hotspots->selected = spot;
+    // The editor enters the mode as the toolbar does, so that the preview draws the graphics.
+    if (window->project->editor)
+        window->project->editor->mode = cbl::editHotspots;
+    if (window->renderer)
+        window->renderer->setInvalid();
+    window->canvas->viewport()->update();
+    return true;
+}
+
 bool layerStage(MDIChildWin* window, const QString& graphic)
 {
     cbl::PanoramaBase* doc = documentOf(window);
@@ -59,6 +90,9 @@ bool layerStage(MDIChildWin* window, const QString& graphic)
     cbl::InputImage* picture = cbl::LayerImages::loadLayerImage(graphic.toStdWString().c_str());
     if (!picture)
         return false;
+    // The editor enters the mode as the toolbar does, so that the preview draws the layers.
+    if (window->project->editor)
+        window->project->editor->mode = cbl::editGraphics;
     cbl::_LayerImage layer;
     layer.image = picture;
     layer.x = 0.5;

@@ -19,7 +19,8 @@
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
-//   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
+//   -stage K F mode 6 (K hotspots, or embedded) or 8 (K layers): place graphic F and draw, or
+//              embed it, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
 //   -stitch    stitch the single-row document (partial row) before the mode
 //   -pano FILE a single-row document showing FILE as its finished (imported) panorama
@@ -29,6 +30,7 @@
 //   -posterdialog [PAGES] the poster print preview on the example panorama
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
+//   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -47,6 +49,7 @@
 #include "canvas_page.h"
 #include "crop_dialog_demo.h"
 #include "poster_dialog_demo.h"
+#include "hotspot_popup_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -144,6 +147,8 @@ int main(int argc, char** argv)
             return runCropDialogDemo(argc, argv);
         if (a == "-posterdialog")
             return runPosterDialogDemo(argc, argv);
+        if (a == "-hotspotpopup")
+            return runHotspotPopupDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
@@ -299,8 +304,9 @@ int main(int argc, char** argv)
                 if (g_gridPanel)
                     gridPanelDemo(child, g_gridPanel == 2);
                 if (!stageKind.empty()) {
-                    const bool staged = stageKind == "layers" ? layerStage(child, stageFile)
-                                                              : hotspotStage(child, stageFile, 200, 110);
+                    const bool staged = stageKind == "layers"     ? layerStage(child, stageFile)
+                                        : stageKind == "embedded" ? embeddedHotspotStage(child, stageFile, 300, 110)
+                                                                  : hotspotStage(child, stageFile, 200, 110);
                     std::printf("%s%s\n", staged ? "" : "stage failed: ", qPrintable(stageStateLine(child)));
                     std::fflush(stdout);
                 }
