@@ -15,13 +15,6 @@ QWidget* ownPage(QWidget* parent)
 
 } // namespace
 
-void ToolboxFocal::setupForm()
-{
-    exifButton = new QCheckBox(widget);
-    exifButton->setObjectName(QStringLiteral("exifButton"));
-    exifButton->setCheckable(true);
-}
-
 ToolboxGridAlign::ToolboxGridAlign(QWidget* parent) : ToolboxPanel(parent)
 {
     widget = ownPage(parent);

@@ -24,20 +24,7 @@ public:
     void formUpdate(cbl::PanoramaProject*) override {}
 };
 
-class ToolboxFocal : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    QCheckBox* exifButton = nullptr;
-    bool gridAlignMode = false; // the grid-alignment panel stands in for this one
-    bool stitchPending = false; // OK continues a stitch
-    void setupForm();
-    void onShow() override {}
-    void onHide() override {}
-    void okClicked(MDIChildWin*) override {}
-    void cancelClicked(MDIChildWin*) override {}
-    virtual void exifButtonClicked() {}
-};
+#include "app/toolbox/toolbox_focal.h"
 
 class ToolboxGridAlign : public ToolboxPanel {
     Q_OBJECT
