@@ -110,7 +110,8 @@ void FocalSettingsDialog::UpdateList()
         for (const QString& name : names)
             settings->addItem(name.left(name.size() - 5));
     }
-    settings->setCurrentRow(-1);
+    // Through the view, so that the list taking the focus does not make its first row current.
+    settings->setCurrentIndex(QModelIndex());
     on_settings_currentRowChanged(-1);
 }
 
