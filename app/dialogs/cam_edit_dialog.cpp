@@ -1,5 +1,6 @@
 #include "app/dialogs/cam_edit_dialog.h"
 
+#include "app/dialogs/dialog_fonts.h"
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/prompts.h"
 #include "common/widgets/drop_shadow.h"
@@ -75,12 +76,12 @@ std::string storedText(const QLineEdit* edit)
 void Ui_CamEditDialog::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("CamEditDialog"));
-    dialog->setFixedSize(380, 478);
+    dialog->setFixedSize(440, 520);
 
-    label = named(new QLabel(dialog), "label", QRect(0, 0, 380, 62));
+    label = named(new QLabel(dialog), "label", QRect(0, 0, 440, 104));
     label->setPixmap(QPixmap(QStringLiteral(":/background/BMPS/png/VERLAUF6.png")));
     label->setScaledContents(true);
-    textLabel = named(new QLabel(dialog), "textLabel", QRect(8, 4, 364, 56));
+    textLabel = named(new QLabel(dialog), "textLabel", QRect(8, 4, 424, 96));
     QPalette head = textLabel->palette();
     head.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
     head.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
@@ -88,46 +89,44 @@ void Ui_CamEditDialog::setupUi(QDialog* dialog)
     textLabel->setPalette(head);
     textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     textLabel->setWordWrap(true);
-    QFont small = textLabel->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    textLabel->setFont(small);
+    textLabel->setFont(smallerFont(textLabel->font()));
 
-    groupBox = named(new QGroupBox(dialog), "groupBox", QRect(6, 68, 368, 78));
-    label_2 = rightLabel(groupBox, "label_2", QRect(8, 22, 90, 22));
-    makeEdit = named(new QLineEdit(groupBox), "makeEdit", QRect(104, 22, 254, 22));
-    label_3 = rightLabel(groupBox, "label_3", QRect(8, 48, 90, 22));
-    modelEdit = named(new QLineEdit(groupBox), "modelEdit", QRect(104, 48, 254, 22));
+    groupBox = named(new QGroupBox(dialog), "groupBox", QRect(6, 110, 428, 78));
+    label_2 = rightLabel(groupBox, "label_2", QRect(8, 22, 110, 22));
+    makeEdit = named(new QLineEdit(groupBox), "makeEdit", QRect(124, 22, 294, 22));
+    label_3 = rightLabel(groupBox, "label_3", QRect(8, 48, 110, 22));
+    modelEdit = named(new QLineEdit(groupBox), "modelEdit", QRect(124, 48, 294, 22));
 
-    groupBox_2 = named(new QGroupBox(dialog), "groupBox_2", QRect(6, 150, 368, 204));
-    label_6 = named(new QLabel(groupBox_2), "label_6", QRect(8, 22, 110, 22));
-    inputBox = named(new QComboBox(groupBox_2), "inputBox", QRect(120, 22, 238, 22));
-    line = hLine(groupBox_2, "line", QRect(8, 48, 350, 6));
-    stackedWidget = named(new QStackedWidget(groupBox_2), "stackedWidget", QRect(4, 56, 360, 144));
+    groupBox_2 = named(new QGroupBox(dialog), "groupBox_2", QRect(6, 192, 428, 204));
+    label_6 = named(new QLabel(groupBox_2), "label_6", QRect(8, 22, 140, 22));
+    inputBox = named(new QComboBox(groupBox_2), "inputBox", QRect(150, 22, 268, 22));
+    line = hLine(groupBox_2, "line", QRect(8, 48, 410, 6));
+    stackedWidget = named(new QStackedWidget(groupBox_2), "stackedWidget", QRect(4, 56, 420, 144));
 
     page = new QWidget();
     page->setObjectName(QStringLiteral("page"));
-    label_8 = named(new QLabel(page), "label_8", QRect(4, 0, 352, 18));
-    label_10 = rightLabel(page, "label_10", QRect(4, 20, 120, 22));
-    min35Edit = focalBox(page, "min35Edit", QRect(130, 20, 90, 22));
-    label_14 = named(new QLabel(page), "label_14", QRect(224, 20, 30, 22));
-    label_11 = rightLabel(page, "label_11", QRect(4, 44, 120, 22));
-    max35Edit = focalBox(page, "max35Edit", QRect(130, 44, 90, 22));
-    label_15 = named(new QLabel(page), "label_15", QRect(224, 44, 30, 22));
-    line_2 = hLine(page, "line_2", QRect(4, 68, 352, 6));
-    label_18 = named(new QLabel(page), "label_18", QRect(4, 74, 352, 18));
-    label_12 = rightLabel(page, "label_12", QRect(4, 94, 120, 22));
-    minEdit = focalBox(page, "minEdit", QRect(130, 94, 90, 22));
-    label_16 = named(new QLabel(page), "label_16", QRect(224, 94, 30, 22));
-    label_13 = rightLabel(page, "label_13", QRect(4, 118, 120, 22));
-    maxEdit = focalBox(page, "maxEdit", QRect(130, 118, 90, 22));
-    label_17 = named(new QLabel(page), "label_17", QRect(224, 118, 30, 22));
+    label_8 = named(new QLabel(page), "label_8", QRect(4, 0, 412, 18));
+    label_10 = rightLabel(page, "label_10", QRect(4, 20, 150, 22));
+    min35Edit = focalBox(page, "min35Edit", QRect(160, 20, 90, 22));
+    label_14 = named(new QLabel(page), "label_14", QRect(254, 20, 30, 22));
+    label_11 = rightLabel(page, "label_11", QRect(4, 44, 150, 22));
+    max35Edit = focalBox(page, "max35Edit", QRect(160, 44, 90, 22));
+    label_15 = named(new QLabel(page), "label_15", QRect(254, 44, 30, 22));
+    line_2 = hLine(page, "line_2", QRect(4, 68, 412, 6));
+    label_18 = named(new QLabel(page), "label_18", QRect(4, 74, 412, 18));
+    label_12 = rightLabel(page, "label_12", QRect(4, 94, 150, 22));
+    minEdit = focalBox(page, "minEdit", QRect(160, 94, 90, 22));
+    label_16 = named(new QLabel(page), "label_16", QRect(254, 94, 30, 22));
+    label_13 = rightLabel(page, "label_13", QRect(4, 118, 150, 22));
+    maxEdit = focalBox(page, "maxEdit", QRect(160, 118, 90, 22));
+    label_17 = named(new QLabel(page), "label_17", QRect(254, 118, 30, 22));
     stackedWidget->addWidget(page);
 
     page_2 = new QWidget();
     page_2->setObjectName(QStringLiteral("page_2"));
-    label_7 = named(new QLabel(page_2), "label_7", QRect(4, 0, 352, 18));
-    label_9 = rightLabel(page_2, "label_9", QRect(4, 24, 140, 22));
-    factorEdit = named(new QDoubleSpinBox(page_2), "factorEdit", QRect(150, 24, 90, 22));
+    label_7 = named(new QLabel(page_2), "label_7", QRect(4, 0, 412, 18));
+    label_9 = rightLabel(page_2, "label_9", QRect(4, 24, 150, 22));
+    factorEdit = named(new QDoubleSpinBox(page_2), "factorEdit", QRect(160, 24, 90, 22));
     factorEdit->setRange(0.5, 100);
     factorEdit->setDecimals(2);
     factorEdit->setSingleStep(0.1);
@@ -136,19 +135,19 @@ void Ui_CamEditDialog::setupUi(QDialog* dialog)
 
     page_3 = new QWidget();
     page_3->setObjectName(QStringLiteral("page_3"));
-    label_19 = named(new QLabel(page_3), "label_19", QRect(4, 0, 352, 60));
+    label_19 = named(new QLabel(page_3), "label_19", QRect(4, 0, 412, 60));
     label_19->setWordWrap(true);
     label_19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stackedWidget->addWidget(page_3);
     stackedWidget->setCurrentWidget(page);
 
-    groupBox_3 = named(new QGroupBox(dialog), "groupBox_3", QRect(6, 358, 368, 78));
-    label_5 = rightLabel(groupBox_3, "label_5", QRect(8, 22, 90, 22));
-    eMakeEdit = named(new QLineEdit(groupBox_3), "eMakeEdit", QRect(104, 22, 254, 22));
-    label_4 = rightLabel(groupBox_3, "label_4", QRect(8, 48, 90, 22));
-    eModelEdit = named(new QLineEdit(groupBox_3), "eModelEdit", QRect(104, 48, 254, 22));
+    groupBox_3 = named(new QGroupBox(dialog), "groupBox_3", QRect(6, 400, 428, 78));
+    label_5 = rightLabel(groupBox_3, "label_5", QRect(8, 22, 110, 22));
+    eMakeEdit = named(new QLineEdit(groupBox_3), "eMakeEdit", QRect(124, 22, 294, 22));
+    label_4 = rightLabel(groupBox_3, "label_4", QRect(8, 48, 110, 22));
+    eModelEdit = named(new QLineEdit(groupBox_3), "eModelEdit", QRect(124, 48, 294, 22));
 
-    buttonBox = named(new QDialogButtonBox(dialog), "buttonBox", QRect(6, 442, 368, 30));
+    buttonBox = named(new QDialogButtonBox(dialog), "buttonBox", QRect(6, 484, 428, 30));
     buttonBox->setOrientation(Qt::Horizontal);
     buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttonBox->setCenterButtons(true);

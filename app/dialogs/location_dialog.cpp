@@ -1,5 +1,6 @@
 #include "app/dialogs/location_dialog.h"
 
+#include "app/dialogs/dialog_fonts.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/prompts.h"
 #include "app/shell/startup.h"
@@ -76,12 +77,14 @@ void Ui_GeotaggingDialog::setupUi(QDialog* dialog)
     head.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
     head.setColor(QPalette::Disabled, QPalette::WindowText, QColor(118, 116, 108));
     textLabel->setPalette(head);
+    textLabel->setFont(smallerFont(textLabel->font()));
     verticalLayout->addWidget(widget);
 
     groupBox = named(new QGroupBox(dialog), "groupBox");
     groupBox->setMinimumHeight(146);
     gridLayout = named(new QGridLayout(groupBox), "gridLayout");
-    gridLayout->setContentsMargins(8, 6, 8, 6);
+    gridLayout->setContentsMargins(6, 6, 6, 6);
+    gridLayout->setHorizontalSpacing(6);
     gridLayout->setColumnStretch(2, 1);
     label_3 = rowLabel(groupBox, "label_3");
     latitudeEdit = named(new QLineEdit(groupBox), "latitudeEdit");
@@ -101,6 +104,7 @@ void Ui_GeotaggingDialog::setupUi(QDialog* dialog)
                                     std::tuple{label_4, directionEdit, directionLabel},
                                     std::tuple{label_5, altitudeEdit, altitudeLabel}}) {
         gridLayout->addWidget(name, row, 0);
+        edit->setFixedWidth(130);
         gridLayout->addWidget(edit, row, 1);
         gridLayout->addWidget(hint, row, 2);
         ++row;

@@ -1,6 +1,7 @@
 // The camera entry editor: what it shows of a record, its checks in order, and what it stores.
 #include "app/dialogs/cam_edit_dialog.h"
 #include "app/shell/prompts.h"
+#include "tests/app/dialogs/dialogs_fixture.h"
 #include "engine/imaging/metadata/camera_database.h"
 
 #include <QApplication>
@@ -237,6 +238,28 @@ TEST_F(CamEdit, CancelLeavesTheCallersRecord)
     EXPECT_EQ(back.minFocal35, 0);
     EXPECT_EQ(back.cropFactor, 0.1);
     EXPECT_EQ(back.inputMode, 7);
+}
+
+} // namespace
+
+namespace {
+
+// With VX_SHOT_DIR set: the editor over a record of the focal panel, for a look.
+TEST_F(CamEdit, PictureForALook)
+{
+    const QByteArray shots = qgetenv("VX_SHOT_DIR");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VX_SHOT_DIR not set";
+    initDialogResources();
+    dialog = std::make_unique<CamEditDialog>(nullptr);
+    dialog->make = dialog->eMake = "Synthetic";
+    dialog->model = dialog->eModel = "Equirect cutter";
+    dialog->min35 = dialog->max35 = 26;
+    dialog->minFocal = dialog->maxFocal = 25.71;
+    show();
+    dialog->grab().save(QString::fromUtf8(shots) + "/cam_edit.png");
+    inputBox()->setCurrentIndex(1);
+    dialog->grab().save(QString::fromUtf8(shots) + "/cam_edit_factor.png");
 }
 
 } // namespace

@@ -140,3 +140,21 @@ TEST_F(PresetList, DeletingTheOnlyPresetDisablesBothButtons)
 }
 
 } // namespace
+
+namespace {
+
+// With VX_SHOT_DIR set: the list with three presets, one chosen, for a look.
+TEST_F(PresetList, PictureForALook)
+{
+    const QByteArray shots = qgetenv("VX_SHOT_DIR");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VX_SHOT_DIR not set";
+    files({"Indoor.iniq", "beach.iniq", "Zoo.iniq"});
+    FocalSettingsDialog d(nullptr);
+    d.show();
+    QApplication::processEvents();
+    d.settings->setCurrentRow(1);
+    d.grab().save(QString::fromUtf8(shots) + "/presets.png");
+}
+
+} // namespace

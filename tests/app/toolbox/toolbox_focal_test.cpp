@@ -468,3 +468,44 @@ TEST_F(FocalPanel, WithoutADocumentWindowNothingHappens)
 
 } // namespace
 } // namespace vxtest
+
+namespace vxtest {
+namespace {
+
+// With VX_SHOT_DIR set: pictures of the panel over the sphere, folded and unfolded, and of a
+// fisheye single-row document, for a look.
+TEST_F(FocalPanel, PicturesForALook)
+{
+    const QByteArray shots = qgetenv("VX_SHOT_DIR");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VX_SHOT_DIR not set";
+    VX_REQUIRE_DATA("synthetic/sphere/view02.jpg");
+    auto grab = [&](const char* name) {
+        Toolbox->FormUpdate();
+        QCoreApplication::processEvents();
+        Toolbox->grab().save(QString::fromUtf8(shots) + "/" + name);
+    };
+    MDIChildWin* w = presets(2);
+    std::vector<std::wstring> files = {sample("sphere", 0), sample("sphere", 1), sample("sphere", 2)};
+    ASSERT_TRUE(w->project->document->loadImages(files, false, nullptr, -1, true));
+    Toolbox->show();
+    panel().onShow();
+    grab("focal_multirow.png");
+    ui().advancedBox->setChecked(true);
+    grab("focal_multirow_advanced.png");
+    MDIChildWin* s = presets(0);
+    std::vector<std::wstring> row = {sample("row", 0), sample("row", 1)};
+    ASSERT_TRUE(s->project->document->loadImages(row, false, nullptr, -1, true));
+    s->project->options.panoConfig.lensKind = 4;
+    panel().onShow();
+    grab("focal_singlerow_fisheye.png");
+    s->project->options.panoConfig.lensKind = 1;
+    s->project->options.panoConfig.sensorFormat = 5;
+    s->project->options.panoConfig.horizonEnabled = true;
+    s->project->options.panoConfig.horizonPos = 0.4;
+    panel().onShow();
+    grab("focal_singlerow_film.png");
+}
+
+} // namespace
+} // namespace vxtest

@@ -235,3 +235,21 @@ TEST_F(LocationEdit, WithoutADocumentWindowTheDialogClosesAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// With VX_SHOT_DIR set: the dialog with a position, direction and altitude, for a look.
+TEST_F(LocationEdit, PictureForALook)
+{
+    const QByteArray shots = qgetenv("VX_SHOT_DIR");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VX_SHOT_DIR not set";
+    open();
+    type("latitudeEdit", "40.68925");
+    type("longitudeEdit", "-74.0445");
+    type("directionEdit", "300");
+    type("altitudeEdit", "93");
+    dialog->grab().save(QString::fromUtf8(shots) + "/location.png");
+}
+
+} // namespace
