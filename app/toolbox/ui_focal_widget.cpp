@@ -209,6 +209,8 @@ void Ui_focalWidget::setupUi(QWidget* focalWidget)
     badCPRemovalBox = named(new QCheckBox(advancedBox), "badCPRemovalBox");
     advancedGrid->addWidget(badCPRemovalBox, 1, 0, 1, 2);
     metaDataAlignBox = named(new QCheckBox(advancedBox), "metaDataAlignBox");
+    // Its long text may be cut at the panel's fixed width; it must not squeeze the rows above.
+    metaDataAlignBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     advancedGrid->addWidget(metaDataAlignBox, 2, 0, 1, 2);
     gridAlignButton = named(new QPushButton(advancedBox), "gridAlignButton");
     gridAlignButton->setCheckable(false);
