@@ -23,3 +23,13 @@ inline QFont dialogFont(QFont base, DesignFont design, int pointSize = -1, int w
         base.setWeight(weight);
     return base;
 }
+
+// A header's long text a size smaller (four fifths), whether the font is given in points or pixels.
+inline QFont smallerFont(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * 4 / 5 > 8 ? font.pixelSize() * 4 / 5 : 8);
+    return font;
+}

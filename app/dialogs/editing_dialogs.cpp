@@ -53,12 +53,3 @@ MaskDialog::MaskDialog(QWidget* parent) : QDialog(parent)
 
 int MaskDialog::run() { return runHook ? runHook(*this) : exec(); }
 
-LocationDialog::LocationDialog(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("LocationDialog"));
-    textLabel = named<QLabel>(this, "textLabel");
-    longitudeEdit = named<QLineEdit>(this, "longitudeEdit");
-    latitudeEdit = named<QLineEdit>(this, "latitudeEdit");
-}
-
-int LocationDialog::run() { return runHook ? runHook(*this) : exec(); }

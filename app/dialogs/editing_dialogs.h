@@ -3,7 +3,7 @@
 // mask editor and the location dialog. For now the objects and fields the commands use and
 // the results they read after running; their panels and drawing come with the dialogs.
 // run() shows the dialog modally; a test replaces it through runHook.
-#include "engine/imaging/metadata/location_information.h"
+#include "app/dialogs/location_dialog.h"
 
 #include <QDialog>
 
@@ -77,20 +77,6 @@ public:
     // pixels leaves the plain background.
     static void createThumbImage(cbl::ColorManagement* colours, cbl::PanoImage* image, QImage& thumb,
                                  unsigned int background);
-};
-
-class LocationDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit LocationDialog(QWidget* parent);
-
-    QLabel* textLabel = nullptr;
-    QLineEdit* longitudeEdit = nullptr;
-    QLineEdit* latitudeEdit = nullptr;
-    cbl::LocationInformation location;
-
-    int run();
-    static inline std::function<int(LocationDialog&)> runHook;
 };
 
 // The control-point editor while it is set up and run; the last one afterwards.

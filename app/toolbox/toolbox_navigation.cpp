@@ -250,14 +250,6 @@ void ToolboxDialog::on_ResetButton_clicked()
     window->notifyMain(1711);
     FormUpdate();
 }
-void ToolboxDialog::on_LoadButton_clicked()
-{
-    hide();
-}
-void ToolboxDialog::on_SaveButton_clicked()
-{
-    hide();
-}
 
 void ToolboxDialog::on_CancelButton_clicked()
 {

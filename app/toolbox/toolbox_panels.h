@@ -1,7 +1,6 @@
 #pragma once
-// The eleven toolbox panels. Stand-ins until each panel's own form and actions
-// are built: a page with the fields the window reaches, and the operations each
-// panel replaces, empty.
+// The eleven toolbox panels, each in its own files, and the page-owning base
+// the form-built panels share.
 #include "app/toolbox/toolbox_base.h"
 
 class QCheckBox;
@@ -24,20 +23,7 @@ public:
     void formUpdate(cbl::PanoramaProject*) override {}
 };
 
-class ToolboxFocal : public ToolboxPanel {
-    Q_OBJECT
-public:
-    using ToolboxPanel::ToolboxPanel;
-    QCheckBox* exifButton = nullptr;
-    bool gridAlignMode = false; // the grid-alignment panel stands in for this one
-    bool stitchPending = false; // OK continues a stitch
-    void setupForm();
-    void onShow() override {}
-    void onHide() override {}
-    void okClicked(MDIChildWin*) override {}
-    void cancelClicked(MDIChildWin*) override {}
-    virtual void exifButtonClicked() {}
-};
+#include "app/toolbox/toolbox_focal.h"
 
 #include "app/toolbox/toolbox_gridalign.h"
 

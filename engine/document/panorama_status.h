@@ -22,6 +22,7 @@ struct PanoramaStatus {
     int32_t mainView = 0;
     int32_t categoryFlags = 1;
     bool oldAlgorithm = false;    // single-row: image-comparison alignment and its warp model
+    bool autoLensChosen = false;  // the presets chose a fisheye for a short focal length once; not stored
 };
 
 } // namespace cbl

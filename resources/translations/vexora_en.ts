@@ -4985,4 +4985,515 @@ You can edit the automatically detected crop here.</translation>
         <translation> fps</translation>
     </message>
 </context>
+<context>
+    <name>focalWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focal length (35 mm equivalent)</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source>±</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>Suchbereich um geschätzte Brennweite</source>
+        <translation>Search range around the estimated focal length</translation>
+    </message>
+    <message>
+        <source>Exif-Brennweite verwenden</source>
+        <translation>Use EXIF focal length</translation>
+    </message>
+    <message>
+        <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
+        <translation>The focal length from the camera&apos;s EXIF data is used.</translation>
+    </message>
+    <message>
+        <source>Brennweite unbekannt (Automatik)</source>
+        <translation>Focal length unknown (automatic)</translation>
+    </message>
+    <message>
+        <source>Brennweite geschätzt</source>
+        <translation>Focal length estimated</translation>
+    </message>
+    <message>
+        <source>Genaue Brennweite bekannt</source>
+        <translation>Exact focal length known</translation>
+    </message>
+    <message>
+        <source>( HFOV: - )</source>
+        <translation>( HFOV: - )</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Horizontal field of view</translation>
+    </message>
+    <message>
+        <source>Kamera und Objektiv</source>
+        <translation>Camera and lens</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Kameratyp bzw. das Filmformat einstellen</source>
+        <translation>Set the camera type or film format</translation>
+    </message>
+    <message>
+        <source>Filmgröße:</source>
+        <translation>Film size:</translation>
+    </message>
+    <message>
+        <source>Breite des Films</source>
+        <translation>Width of the film</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Höhe des Films</source>
+        <translation>Height of the film</translation>
+    </message>
+    <message>
+        <source>Neue Kamera...</source>
+        <translation>New camera...</translation>
+    </message>
+    <message>
+        <source>Daten dieser Kamera in Datenbank eintragen. So kann zur Berechnung die EXIF-Brennweite verwendet werden.</source>
+        <translation>Enter this camera&apos;s data into the database, so that its EXIF focal length can be used.</translation>
+    </message>
+    <message>
+        <source>Objektivvorsatz:</source>
+        <translation>Lens converter:</translation>
+    </message>
+    <message>
+        <source>Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in EXIF-Brennweite berücksichtigt wird.</source>
+        <translation>Enter the factor of an add-on lens. Tick it when the EXIF focal length does not include it.</translation>
+    </message>
+    <message>
+        <source>Weitwinkel- oder Tele-Konverter</source>
+        <translation>Wide-angle or tele converter</translation>
+    </message>
+    <message>
+        <source>Brennweitenfaktor der Zusatzlinse</source>
+        <translation>Focal length factor of the add-on lens</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Kreisförmig zuschneiden...</source>
+        <translation>Crop circularly...</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder beschneiden</source>
+        <translation>Crop circular fisheye images</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Lens:</translation>
+    </message>
+    <message>
+        <source>Vignettierungskorrektur</source>
+        <translation>Vignetting correction</translation>
+    </message>
+    <message>
+        <source>Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive deutlich sichtbar aufweisen</source>
+        <translation>Corrects the fall-off in brightness towards the image edges that some lenses show clearly</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Projection used for creating and viewing</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>The panorama is projected onto a cylinder.</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts</source>
+        <translation>Horizon position</translation>
+    </message>
+    <message>
+        <source>Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die Lage abschätzen, falls er durch Erhebungen verdeckt ist.</source>
+        <translation>The horizon is the line where sky and flat ground meet. Estimate its position when hills hide it.</translation>
+    </message>
+    <message>
+        <source>% Bildhöhe</source>
+        <translation>% of image height</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Image detection quality:</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Quality and effort of the automatic image alignment of multi-row panoramas.</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimise control points automatically</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren</source>
+        <translation>Remove bad control points automatically and optimise the alignment</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten...</source>
+        <translation>Align to grid...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder in einer Gitter-Anordnung vorsortieren. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Pre-sort the images in a grid layout. Helpful especially for gigapixel panoramas.</translation>
+    </message>
+    <message>
+        <source>Einzelbilder vor dem Ausrichten in einer Gitter-Anordnung vorsortieren.</source>
+        <translation>Pre-sort the images in a grid layout before aligning.</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
+        <translation>Place unmatched images by their metadata</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Digitalkamera</source>
+        <translation>Digital camera</translation>
+    </message>
+    <message>
+        <source>Analog 35mm-Film</source>
+        <translation>Analogue 35 mm film</translation>
+    </message>
+    <message>
+        <source>APS Panorama</source>
+        <translation>APS Panorama</translation>
+    </message>
+    <message>
+        <source>APS HD</source>
+        <translation>APS HD</translation>
+    </message>
+    <message>
+        <source>APS Classic</source>
+        <translation>APS Classic</translation>
+    </message>
+    <message>
+        <source>Andere Filmgröße</source>
+        <translation>Other film size</translation>
+    </message>
+    <message>
+        <source>Regulär  (keine Verzeichnung)</source>
+        <translation>Regular  (no distortion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (geringe Verzeichnung)</source>
+        <translation>Regular  (little distortion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (starke Verzeichnung)</source>
+        <translation>Regular  (strong distortion)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge  (fullframe)</source>
+        <translation>Full-frame fisheye  (fullframe)</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge  (circular)</source>
+        <translation>Circular fisheye  (circular)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Low (fast)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Sehr Hoch (langsam)</source>
+        <translation>Very high (slow)</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focal length</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focal length (35 mm equivalent)</translation>
+    </message>
+    <message>
+        <source>( HFoV: %.2f° )</source>
+        <translation>( HFoV: %.2f° )</translation>
+    </message>
+    <message>
+        <source>Kamera: %s %s</source>
+        <translation>Camera: %s %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
+        <translation>Focal length: %.2fmm ( = %.2fmm in 35 mm format)</translation>
+    </message>
+    <message>
+        <source>Keine EXIF-Information</source>
+        <translation>No EXIF information</translation>
+    </message>
+    <message>
+        <source>Exif-Daten nicht ausreichend!</source>
+        <translation>EXIF data not sufficient!</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
+        <translation>Focal length: %.2fmm ( = ?? in 35 mm format)</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
+        <translation>Focal length: %.2fmm ( = %.2fmm in 35 mm format)</translation>
+    </message>
+    <message>
+        <source>Unbekannte Kamera: %s; %s</source>
+        <translation>Unknown camera: %s; %s</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Soll diese Auswahl künftig immer voreingestellt sein?</source>
+        <translation>Should this choice always be preset from now on?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! Disk full or write-protected!</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Kugelform projiziert</source>
+        <translation>The panorama is projected onto a sphere</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert</source>
+        <translation>The panorama is projected onto a cylinder</translation>
+    </message>
+    <message>
+        <source>Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!</source>
+        <translation>Fisheye images switch to the control-point mode!</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Äquivalent</source>
+        <translation>Focal length equivalent</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Verlängerungsfaktor</source>
+        <translation>Focal length multiplier</translation>
+    </message>
+    <message>
+        <source>35mm-Brennweite aus Exif-Daten</source>
+        <translation>35 mm focal length from EXIF data</translation>
+    </message>
+    <message>
+        <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
+        <translation>The EXIF identification in the image tells which camera was used. The focal length information improves the quality and speed of the panorama calculation.
+The real focal length and its 35 mm equivalent or the focal length multiplier are usually given in the camera&apos;s manual.</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
+        <translation>The make field must not be empty!</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
+        <translation>The model field must not be empty!</translation>
+    </message>
+    <message>
+        <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
+        <translation>The camera&apos;s focal length equivalent must lie between 10 mm and 2000 mm!</translation>
+    </message>
+    <message>
+        <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
+        <translation>The digital camera&apos;s focal length must lie between 1 mm and 500 mm!</translation>
+    </message>
+    <message>
+        <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
+        <translation>The EXIF identification fields must not be empty!</translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation>Delete?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
+        <translation>Do you really want to delete &quot;%ls&quot;?</translation>
+    </message>
+    <message>
+        <source>Einstellung speichern</source>
+        <translation>Save setting</translation>
+    </message>
+    <message>
+        <source>Eine Einstellung mit dieser Bezeichnung existiert bereits!
+Überschreiben?</source>
+        <translation>A setting of this name exists already!
+Overwrite?</translation>
+    </message>
+    <message>
+        <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
+        <translation>No valid value for longitude/latitude.</translation>
+    </message>
+    <message>
+        <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
+        <translation>The direction must be a number of degrees between 0 and 360.</translation>
+    </message>
+    <message>
+        <source>Die Höhe muss eine Zahl in Metern sein.</source>
+        <translation>The altitude must be a number of metres.</translation>
+    </message>
+</context>
+<context>
+    <name>CamEditDialog</name>
+    <message>
+        <source>Kameradaten bearbeiten</source>
+        <translation>Edit camera data</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Make:</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera data</translation>
+    </message>
+    <message>
+        <source>Eingabe mittels:</source>
+        <translation>Input by:</translation>
+    </message>
+    <message>
+        <source>Äquivalente Brennweite bei 35mm Kleinbild-Kamera</source>
+        <translation>Equivalent focal length of a 35 mm camera</translation>
+    </message>
+    <message>
+        <source>Min. Brennweite:</source>
+        <translation>Min. focal length:</translation>
+    </message>
+    <message>
+        <source>Max. Brennweite:</source>
+        <translation>Max. focal length:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Tatsächliche Brennweite der Digitalkamera</source>
+        <translation>Real focal length of the digital camera</translation>
+    </message>
+    <message>
+        <source>Brennweitenverlängerungsfaktor der Kamera</source>
+        <translation>The camera&apos;s focal length multiplier</translation>
+    </message>
+    <message>
+        <source>Verlängerungsfaktor:</source>
+        <translation>Multiplier:</translation>
+    </message>
+    <message>
+        <source>Den Wert für das 35mm-Brennweiten-Äquivalent aus den Exif-Daten verwenden, falls vorhanden.</source>
+        <translation>Use the 35 mm focal length equivalent from the EXIF data when there is one.</translation>
+    </message>
+    <message>
+        <source>EXIF-Kennung der Kamera</source>
+        <translation>EXIF identification of the camera</translation>
+    </message>
+    <message>
+        <source>MAKE:</source>
+        <translation>MAKE:</translation>
+    </message>
+    <message>
+        <source>MODEL:</source>
+        <translation>MODEL:</translation>
+    </message>
+</context>
+<context>
+    <name>FocalSettingsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>GeotaggingDialog</name>
+    <message>
+        <source>Standort bearbeiten (Geotagging)</source>
+        <translation>Edit location (geotagging)</translation>
+    </message>
+    <message>
+        <source>Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.
+
+Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° 2&apos; 40,2&quot; oder 74° 2,670&apos; W) angegeben werden. Alternativ können Sie eine Url aus Google Maps, Bing Maps oder Yahoo Maps mit Ortsinformation in eines der Felder kopieren.</source>
+        <translation>Here you can add or edit the location of the panorama.
+
+Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in degrees (e.g. W74° 2&apos; 40.2&quot; or 74° 2.670&apos; W). You can also paste a Google Maps, Bing Maps or Yahoo Maps URL holding a location into one of the fields.</translation>
+    </message>
+    <message>
+        <source>GPS-Koordinaten</source>
+        <translation>GPS coordinates</translation>
+    </message>
+    <message>
+        <source>Breitengrad:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Längengrad:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Richtung Bildmitte (°):</source>
+        <translation>Direction of image centre (°):</translation>
+    </message>
+    <message>
+        <source>Höhe (m):</source>
+        <translation>Altitude (m):</translation>
+    </message>
+</context>
 </TS>

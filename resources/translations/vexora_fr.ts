@@ -4985,4 +4985,515 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation> i/s</translation>
     </message>
 </context>
+<context>
+    <name>focalWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focale (équivalent 35 mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source>±</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>Suchbereich um geschätzte Brennweite</source>
+        <translation>Plage de recherche autour de la focale estimée</translation>
+    </message>
+    <message>
+        <source>Exif-Brennweite verwenden</source>
+        <translation>Utiliser la focale EXIF</translation>
+    </message>
+    <message>
+        <source>Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet.</source>
+        <translation>La focale des données EXIF de l&apos;appareil est utilisée.</translation>
+    </message>
+    <message>
+        <source>Brennweite unbekannt (Automatik)</source>
+        <translation>Focale inconnue (automatique)</translation>
+    </message>
+    <message>
+        <source>Brennweite geschätzt</source>
+        <translation>Focale estimée</translation>
+    </message>
+    <message>
+        <source>Genaue Brennweite bekannt</source>
+        <translation>Focale exacte connue</translation>
+    </message>
+    <message>
+        <source>( HFOV: - )</source>
+        <translation>( CVH : - )</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Champ de vision horizontal</translation>
+    </message>
+    <message>
+        <source>Kamera und Objektiv</source>
+        <translation>Appareil et objectif</translation>
+    </message>
+    <message>
+        <source>Kamera:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>Kameratyp bzw. das Filmformat einstellen</source>
+        <translation>Régler le type d&apos;appareil ou le format du film</translation>
+    </message>
+    <message>
+        <source>Filmgröße:</source>
+        <translation>Taille du film :</translation>
+    </message>
+    <message>
+        <source>Breite des Films</source>
+        <translation>Largeur du film</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Höhe des Films</source>
+        <translation>Hauteur du film</translation>
+    </message>
+    <message>
+        <source>Neue Kamera...</source>
+        <translation>Nouvel appareil...</translation>
+    </message>
+    <message>
+        <source>Daten dieser Kamera in Datenbank eintragen. So kann zur Berechnung die EXIF-Brennweite verwendet werden.</source>
+        <translation>Inscrire les données de cet appareil dans la base, afin que sa focale EXIF puisse servir au calcul.</translation>
+    </message>
+    <message>
+        <source>Objektivvorsatz:</source>
+        <translation>Complément optique :</translation>
+    </message>
+    <message>
+        <source>Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in EXIF-Brennweite berücksichtigt wird.</source>
+        <translation>Saisir le facteur d&apos;une lentille additionnelle. À cocher si la focale EXIF n&apos;en tient pas compte.</translation>
+    </message>
+    <message>
+        <source>Weitwinkel- oder Tele-Konverter</source>
+        <translation>Convertisseur grand-angle ou télé</translation>
+    </message>
+    <message>
+        <source>Brennweitenfaktor der Zusatzlinse</source>
+        <translation>Facteur de focale de la lentille additionnelle</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Kreisförmig zuschneiden...</source>
+        <translation>Recadrer en cercle...</translation>
+    </message>
+    <message>
+        <source>Kreisförmige Fischaugenbilder beschneiden</source>
+        <translation>Recadrer les images fisheye circulaires</translation>
+    </message>
+    <message>
+        <source>Objektiv:</source>
+        <translation>Objectif :</translation>
+    </message>
+    <message>
+        <source>Vignettierungskorrektur</source>
+        <translation>Correction du vignettage</translation>
+    </message>
+    <message>
+        <source>Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive deutlich sichtbar aufweisen</source>
+        <translation>Corrige la baisse de luminosité vers les bords des images, nettement visible avec certains objectifs</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Schema der Projektion beim Erstellen und Betrachten</source>
+        <translation>Projection utilisée pour la création et la visualisation</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert.</source>
+        <translation>Le panorama est projeté sur un cylindre.</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts</source>
+        <translation>Position de l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die Lage abschätzen, falls er durch Erhebungen verdeckt ist.</source>
+        <translation>L&apos;horizon est la ligne où le ciel rencontre un sol plat. Estimez sa position s&apos;il est caché par des reliefs.</translation>
+    </message>
+    <message>
+        <source>% Bildhöhe</source>
+        <translation>% de la hauteur</translation>
+    </message>
+    <message>
+        <source>Erweiterte Einstellungen</source>
+        <translation>Réglages avancés</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Qualité de la détection :</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Qualité et effort de l&apos;alignement automatique des panoramas multi-rangées.</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimiser automatiquement les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren</source>
+        <translation>Supprimer automatiquement les mauvais points de contrôle et optimiser l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten...</source>
+        <translation>Aligner sur une grille...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder in einer Gitter-Anordnung vorsortieren. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Pré-trier les images selon une grille. Utile surtout pour les panoramas gigapixels.</translation>
+    </message>
+    <message>
+        <source>Einzelbilder vor dem Ausrichten in einer Gitter-Anordnung vorsortieren.</source>
+        <translation>Pré-trier les images selon une grille avant l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Nicht zugeordnete Bilder anhand Metadaten platzieren</source>
+        <translation>Placer les images non associées d&apos;après leurs métadonnées</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Digitalkamera</source>
+        <translation>Appareil numérique</translation>
+    </message>
+    <message>
+        <source>Analog 35mm-Film</source>
+        <translation>Film argentique 35 mm</translation>
+    </message>
+    <message>
+        <source>APS Panorama</source>
+        <translation>APS Panorama</translation>
+    </message>
+    <message>
+        <source>APS HD</source>
+        <translation>APS HD</translation>
+    </message>
+    <message>
+        <source>APS Classic</source>
+        <translation>APS Classic</translation>
+    </message>
+    <message>
+        <source>Andere Filmgröße</source>
+        <translation>Autre taille de film</translation>
+    </message>
+    <message>
+        <source>Regulär  (keine Verzeichnung)</source>
+        <translation>Normal  (sans distorsion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (geringe Verzeichnung)</source>
+        <translation>Normal  (faible distorsion)</translation>
+    </message>
+    <message>
+        <source>Regulär  (starke Verzeichnung)</source>
+        <translation>Normal  (forte distorsion)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge  (fullframe)</source>
+        <translation>Fisheye plein format  (fullframe)</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge  (circular)</source>
+        <translation>Fisheye circulaire  (circular)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Faible (rapide)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Sehr Hoch (langsam)</source>
+        <translation>Très élevée (lente)</translation>
+    </message>
+    <message>
+        <source>Brennweite</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>Brennweite (35mm-Kleinbild-Äquivalent)</source>
+        <translation>Focale (équivalent 35 mm)</translation>
+    </message>
+    <message>
+        <source>( HFoV: %.2f° )</source>
+        <translation>( CVH : %.2f° )</translation>
+    </message>
+    <message>
+        <source>Kamera: %s %s</source>
+        <translation>Appareil : %s %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
+        <translation>Focale : %.2fmm ( = %.2fmm en format 24x36)</translation>
+    </message>
+    <message>
+        <source>Keine EXIF-Information</source>
+        <translation>Aucune information EXIF</translation>
+    </message>
+    <message>
+        <source>Exif-Daten nicht ausreichend!</source>
+        <translation>Données EXIF insuffisantes !</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
+        <translation>Focale : %.2fmm ( = ?? en format 35 mm)</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
+        <translation>Focale : %.2fmm ( = %.2fmm en format 35 mm)</translation>
+    </message>
+    <message>
+        <source>Unbekannte Kamera: %s; %s</source>
+        <translation>Appareil inconnu : %s; %s</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Soll diese Auswahl künftig immer voreingestellt sein?</source>
+        <translation>Ce choix doit-il toujours être présélectionné à l&apos;avenir ?</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Kugelform projiziert</source>
+        <translation>Le panorama est projeté sur une sphère</translation>
+    </message>
+    <message>
+        <source>Panorama wird auf eine Zylinderform projiziert</source>
+        <translation>Le panorama est projeté sur un cylindre</translation>
+    </message>
+    <message>
+        <source>Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!</source>
+        <translation>Les images fisheye passent en mode par points de contrôle !</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Äquivalent</source>
+        <translation>Équivalent de focale</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Verlängerungsfaktor</source>
+        <translation>Facteur de conversion de focale</translation>
+    </message>
+    <message>
+        <source>35mm-Brennweite aus Exif-Daten</source>
+        <translation>Focale 35 mm des données EXIF</translation>
+    </message>
+    <message>
+        <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
+        <translation>L&apos;identification EXIF de l&apos;image permet de reconnaître l&apos;appareil utilisé. Les informations de focale améliorent la qualité et la vitesse du calcul d&apos;un panorama.
+La focale réelle et son équivalent 35 mm ou le facteur de conversion figurent le plus souvent dans le manuel de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
+        <translation>Le champ du fabricant ne doit pas être vide !</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
+        <translation>Le champ du modèle ne doit pas être vide !</translation>
+    </message>
+    <message>
+        <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
+        <translation>L&apos;équivalent de focale de l&apos;appareil doit être compris entre 10 mm et 2000 mm !</translation>
+    </message>
+    <message>
+        <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
+        <translation>La focale de l&apos;appareil numérique doit être comprise entre 1 mm et 500 mm !</translation>
+    </message>
+    <message>
+        <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
+        <translation>Les champs d&apos;identification EXIF ne doivent pas être vides !</translation>
+    </message>
+    <message>
+        <source>Löschen?</source>
+        <translation>Supprimer ?</translation>
+    </message>
+    <message>
+        <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
+        <translation>Voulez-vous vraiment supprimer « %ls » ?</translation>
+    </message>
+    <message>
+        <source>Einstellung speichern</source>
+        <translation>Enregistrer le réglage</translation>
+    </message>
+    <message>
+        <source>Eine Einstellung mit dieser Bezeichnung existiert bereits!
+Überschreiben?</source>
+        <translation>Un réglage de ce nom existe déjà !
+L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
+        <translation>Valeur de longitude/latitude non valide.</translation>
+    </message>
+    <message>
+        <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
+        <translation>La direction doit être un nombre de degrés entre 0 et 360.</translation>
+    </message>
+    <message>
+        <source>Die Höhe muss eine Zahl in Metern sein.</source>
+        <translation>L&apos;altitude doit être un nombre en mètres.</translation>
+    </message>
+</context>
+<context>
+    <name>CamEditDialog</name>
+    <message>
+        <source>Kameradaten bearbeiten</source>
+        <translation>Modifier les données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Données de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Eingabe mittels:</source>
+        <translation>Saisie par :</translation>
+    </message>
+    <message>
+        <source>Äquivalente Brennweite bei 35mm Kleinbild-Kamera</source>
+        <translation>Focale équivalente d&apos;un appareil 35 mm</translation>
+    </message>
+    <message>
+        <source>Min. Brennweite:</source>
+        <translation>Focale min. :</translation>
+    </message>
+    <message>
+        <source>Max. Brennweite:</source>
+        <translation>Focale max. :</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Tatsächliche Brennweite der Digitalkamera</source>
+        <translation>Focale réelle de l&apos;appareil numérique</translation>
+    </message>
+    <message>
+        <source>Brennweitenverlängerungsfaktor der Kamera</source>
+        <translation>Facteur de conversion de focale de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Verlängerungsfaktor:</source>
+        <translation>Facteur :</translation>
+    </message>
+    <message>
+        <source>Den Wert für das 35mm-Brennweiten-Äquivalent aus den Exif-Daten verwenden, falls vorhanden.</source>
+        <translation>Utiliser l&apos;équivalent de focale 35 mm des données EXIF s&apos;il existe.</translation>
+    </message>
+    <message>
+        <source>EXIF-Kennung der Kamera</source>
+        <translation>Identification EXIF de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>MAKE:</source>
+        <translation>MAKE :</translation>
+    </message>
+    <message>
+        <source>MODEL:</source>
+        <translation>MODEL :</translation>
+    </message>
+</context>
+<context>
+    <name>FocalSettingsDialog</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>GeotaggingDialog</name>
+    <message>
+        <source>Standort bearbeiten (Geotagging)</source>
+        <translation>Modifier le lieu (géolocalisation)</translation>
+    </message>
+    <message>
+        <source>Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.
+
+Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° 2&apos; 40,2&quot; oder 74° 2,670&apos; W) angegeben werden. Alternativ können Sie eine Url aus Google Maps, Bing Maps oder Yahoo Maps mit Ortsinformation in eines der Felder kopieren.</source>
+        <translation>Vous pouvez ajouter ou modifier ici le lieu du panorama.
+
+La latitude et la longitude peuvent être données en notation décimale (p. ex. -74,0445) ou en degrés (p. ex. W74° 2&apos; 40,2&quot; ou 74° 2,670&apos; W). Vous pouvez aussi coller dans l&apos;un des champs une URL de Google Maps, Bing Maps ou Yahoo Maps contenant un lieu.</translation>
+    </message>
+    <message>
+        <source>GPS-Koordinaten</source>
+        <translation>Coordonnées GPS</translation>
+    </message>
+    <message>
+        <source>Breitengrad:</source>
+        <translation>Latitude :</translation>
+    </message>
+    <message>
+        <source>Längengrad:</source>
+        <translation>Longitude :</translation>
+    </message>
+    <message>
+        <source>Richtung Bildmitte (°):</source>
+        <translation>Direction du centre de l&apos;image (°) :</translation>
+    </message>
+    <message>
+        <source>Höhe (m):</source>
+        <translation>Altitude (m) :</translation>
+    </message>
+</context>
 </TS>

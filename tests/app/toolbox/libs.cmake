@@ -1,11 +1,13 @@
 list(APPEND extra_libs vx_shell)
 
 # The window once more under AddressSanitizer: it owns eleven panels without a QObject parent
-# and pages that die with it, and deletes them in its own order.
+# and pages that die with it, and deletes them in its own order; the focal panel's OK replaces a
+# window's project under the views that point into it.
 set(vx_toolbox_asan test_app_toolbox_address_sanitizer)
 if(NOT TARGET ${vx_toolbox_asan})
   file(GLOB vx_toolbox_asan_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/toolbox/*.cpp")
-  add_executable(${vx_toolbox_asan} ${vx_toolbox_asan_sources} "${CMAKE_CURRENT_LIST_DIR}/toolbox_window_test.cpp")
+  add_executable(${vx_toolbox_asan} ${vx_toolbox_asan_sources} "${CMAKE_CURRENT_LIST_DIR}/toolbox_window_test.cpp"
+    "${CMAKE_CURRENT_LIST_DIR}/toolbox_focal_ok_test.cpp")
   set_target_properties(${vx_toolbox_asan} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_include_directories(${vx_toolbox_asan} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
   target_compile_options(${vx_toolbox_asan} PRIVATE -fsanitize=address -fno-omit-frame-pointer)
@@ -14,7 +16,8 @@ if(NOT TARGET ${vx_toolbox_asan})
   target_link_options(${vx_toolbox_asan} PRIVATE -fsanitize=address -Wl,--allow-multiple-definition)
   target_link_libraries(${vx_toolbox_asan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
     Qt5::Widgets)
-  add_test(NAME Toolbox.AddressSanitizer COMMAND ${vx_toolbox_asan} --gtest_filter=ToolboxWindow.*)
+  add_test(NAME Toolbox.AddressSanitizer COMMAND ${vx_toolbox_asan}
+  --gtest_filter=ToolboxWindow.*:FocalOk.AFisheyeSingleRowDocumentBecomesAMultiRowOne:FocalOk.AFileThatFailsToLoadShiftsNoCropCircle)
   # Leaks are Qt's own at exit; what is checked here is the order of destruction.
   set_tests_properties(Toolbox.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

@@ -320,6 +320,8 @@ TEST_F(ToolboxTest, CancelPutsTheCaptureGridBack)
     };
     for (const Case& c : {Case{"same images", false}, Case{"one image less", true}}) {
         SCOPED_TRACE(c.what);
+        // The focal panel's Cancel leaves the presets mode: each round enters it again.
+        w->project->editor->mode = cbl::editPresets;
         Toolbox->show();
         grid.rows = 5;
         grid.hOverlap = 60;

@@ -97,6 +97,11 @@ TEST_F(EditModeCommands, TheEffectRowsStayInsideTheImage)
 TEST_F(EditModeCommands, ThePresetsTakeTheExifSettingUntilConfirmed)
 {
     MDIChildWin* w = document(0, {0, 30});
+    // EXIF data to take: without a 35 mm value the focal panel switches EXIF use off.
+    w->project->metadata.exifMake = "Maker";
+    w->project->metadata.exifModel = "M1";
+    w->project->metadata.focalLength = 10;
+    w->project->metadata.focalLength35 = 24;
     cbl::globalConfig.useExifFocalLength = true;
     Toolbox->focalTool->exifButton->setChecked(false);
     window->on_actionPresets_triggered();
