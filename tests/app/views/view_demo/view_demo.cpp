@@ -26,6 +26,7 @@
 //   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
+//   -grid      the projection grid switched on
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv)
             fullCircle = true;
         else if (a == "-dark")
             dark = true;
+        else if (a == "-grid")
+            cbl::globalConfig.editorGrid = true;
         else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
