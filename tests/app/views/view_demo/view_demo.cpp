@@ -19,6 +19,7 @@
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
+//              (with -cyl the flat view cylindrical)
 //   -stage K F mode 6 (K hotspots) or 8 (K layers): place graphic F and draw, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
 //   -stitch    stitch the single-row document (partial row) before the mode
@@ -238,6 +239,12 @@ int main(int argc, char** argv)
                 auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(child->project->document);
                 if (!multi || !alignCloudDemo(*multi))
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
+                else {
+                    // The crop mode is entered from the exposure step on.
+                    if (mode == 5)
+                        multi->status->stitchState = 10;
+                    multi->sphericalLayout = !cylindrical;
+                }
             }
             auto* row = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(child->project->document);
             if (fullCircle && (!row || !row->Stitch(true, false, nullptr, nullptr, true)))
@@ -248,7 +255,7 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs, stageKind, stageFile, stitch, exposureTab] {
+                                     thumbs, stageKind, stageFile, stitch, exposureTab, singleRow] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (stitch) {
@@ -262,8 +269,8 @@ int main(int argc, char** argv)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
                                                                         : child->View2DTab);
-                // A stitched row enters the mode in its editor too, as the toolbar does.
-                if (mode >= 0 && stitch && child->project->editor)
+                // A stitched row or a multi-row document enters the mode in its editor too, as the toolbar does.
+                if (mode >= 0 && (stitch || !singleRow) && child->project->editor)
                     child->project->editor->enterEditMode(cbl::tPanoEditMode(mode), 0);
                 if (mode >= 0)
                     child->EditMode(mode);
