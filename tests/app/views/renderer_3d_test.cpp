@@ -3,6 +3,7 @@
 #include "renderer_3d_fixture.h"
 
 #include "common/timer.h"
+#include "engine/document/layers/layer_images.h"
 #include "support/test_data.h"
 #include "support/truth.h"
 
@@ -227,6 +228,58 @@ TEST_F(Renderer3DTest, CenterViewTurnsTheCameraOntoTheImage)
     }
     paint();
     EXPECT_EQ(pixelAt(image, 100, 50), kBlue);
+}
+
+TEST_F(Renderer3DTest, CenterViewScrollsTheFlatViewOntoTheImage)
+{
+    show({{180, 0, 0, 60}, {100, 20, 0, 60}}, {kRed, kBlue});
+    project->status.mainView = 2;
+    QImage canvas(400, 200, QImage::Format_RGB32);
+    renderer->flatView->canvas = &canvas;
+    showContent(3600, 1800, 400, 200, 0, 0);
+    renderer->centerView(&props, 1);
+    double pan = 0, tilt = 0, hfov = 0, vfov = 0;
+    ASSERT_TRUE(renderer->getView(&pan, &tilt, &hfov, &vfov, &props));
+    // The preview's centre (width / 2, height / 2) lies half an image pixel (0.47 degrees)
+    // past its optical centre; a view pixel is 0.1 degrees.
+    EXPECT_NEAR(pan, 100, 0.6);
+    EXPECT_NEAR(tilt, 20, 0.6);
+    EXPECT_EQ(renderer->camera->yaw, 180) << "the camera stays";
+}
+
+TEST_F(Renderer3DTest, LayersAreDrawnIntoTheViewInTheGraphicsMode)
+{
+    show({{180, 0, 0, 60}}, {kRed});
+    const auto layerPicture = [](uint8_t b, uint8_t g, uint8_t r) {
+        return vxtest::posedImage(64, 48, {180, 0, 0, 20}, [=](int, int, uint8_t* p) { p[0] = b, p[1] = g, p[2] = r, p[3] = 0; })
+            .release();
+    };
+    struct Case {
+        const char* what;
+        bool is3D;
+        uint32_t colour;
+    };
+    const Case cases[] = {{"placed in 3-D", true, 0x204060u}, {"on the panorama surface", false, 0x604020u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->layerImages->list.clear();
+        cbl::_LayerImage layer;
+        layer.image = layerPicture(uint8_t(c.colour), uint8_t(c.colour >> 8), uint8_t(c.colour >> 16));
+        layer.is3D = c.is3D;
+        layer.x = 0.5; // pan 180, in front of the camera
+        layer.y = 0.5;
+        layer.size = 0.05;
+        doc->layerImages->list.push_back(layer);
+        mode(cbl::editAlign);
+        renderer->setInvalid();
+        paint();
+        EXPECT_EQ(pixelAt(image, 100, 50), kRed) << "outside the graphics mode: no layers";
+        mode(cbl::editGraphics);
+        renderer->setInvalid();
+        paint();
+        EXPECT_EQ(pixelAt(image, 100, 50), c.colour);
+        EXPECT_EQ(pixelAt(image, 125, 50), kRed) << "the layer covers only its place";
+    }
 }
 
 TEST_F(Renderer3DTest, OverviewColumnsFollowTheOverviewsRule)
