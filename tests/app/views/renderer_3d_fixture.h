@@ -39,6 +39,22 @@ inline void paintSolid(cbl::InputImage* image, uint32_t rgb)
 
 class SphereView : public FlatView {
 protected:
+    // The renderer sets the process's label fonts up; a test leaves them as it found them.
+    void SetUp() override
+    {
+        FlatView::SetUp();
+        saved = {cbl::Renderer3D::qtext_font, cbl::Renderer3D::qfat_font, cbl::Renderer3D::fatFontLineSpacing,
+                 cbl::Renderer3D::fontsInitialized, cbl::Renderer3D::showImgNumber};
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        cbl::Renderer3D::qtext_font = saved.text;
+        cbl::Renderer3D::qfat_font = saved.fat;
+        cbl::Renderer3D::fatFontLineSpacing = saved.spacing;
+        cbl::Renderer3D::fontsInitialized = saved.initialized;
+        cbl::Renderer3D::showImgNumber = saved.numbers;
+    }
     // Images of 64 x 48 at the poses, all connected, painted in the colours (0xRRGGBB).
     void show(const std::vector<Pose>& poses, const std::vector<uint32_t>& colours, int stage = 5)
     {
@@ -74,6 +90,13 @@ protected:
     std::unique_ptr<cbl::Renderer3D> renderer;
     std::vector<cbl::_trect> mapped;
     QImage image;
+
+private:
+    struct Statics {
+        QFont text, fat;
+        int spacing = 0;
+        bool initialized = false, numbers = false;
+    } saved;
 };
 
 } // namespace vxtest

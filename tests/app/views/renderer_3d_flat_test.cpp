@@ -27,7 +27,6 @@ bool sameRect(const cbl::_trect& a, const cbl::_trect& b)
 // The content is 2 pixels a degree (720 x 360) in a 200 x 100 window, scrolled to (100, 100).
 class FlatPage : public vxtest::SphereView {
 protected:
-    void TearDown() override { cbl::Renderer3D::showImgNumber = false; }
     void ring()
     {
         std::vector<vxtest::Pose> poses;

@@ -19,7 +19,6 @@ uint32_t hover() { return EditorColors::img_hover & 0xFFFFFFu; }
 
 class Renderer3DOverlays : public vxtest::SphereView {
 protected:
-    void TearDown() override { cbl::Renderer3D::showImgNumber = false; }
     // Window column of a direction yaw degrees right of the camera's, at pitch 0.
     double columnOf(double yaw, int W) const
     {

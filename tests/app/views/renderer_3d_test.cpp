@@ -16,10 +16,7 @@ using vxtest::pixelAt;
 
 constexpr uint32_t kRed = 0xFF0000u, kBlue = 0x0000FFu, kGreen = 0x00FF00u;
 
-class Renderer3DTest : public vxtest::SphereView {
-protected:
-    void TearDown() override { cbl::Renderer3D::showImgNumber = false; }
-};
+class Renderer3DTest : public vxtest::SphereView {};
 
 TEST_F(Renderer3DTest, FreshRendererLooksAtYaw180ThroughItsGrid)
 {
