@@ -68,7 +68,7 @@ void BM_Frame3D(benchmark::State& state)
     s.render();
     for (auto _ : state) {
         if (!cached)
-            s.renderer->camera->yaw = (yaw += 0.5);
+            s.renderer->camera.yaw = (yaw += 0.5);
         s.render();
         benchmark::DoNotOptimize(s.paint.constBits());
     }

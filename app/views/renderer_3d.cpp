@@ -69,10 +69,9 @@ Renderer3D::Renderer3D(PanoramaProject* p, MDIChildWin* w) : PreviewRenderer(p, 
             sphereGrid.push_back({std::sin(phi) * std::sin(theta), -std::cos(theta), std::cos(phi) * std::sin(theta), 1.0});
         }
     }
-    camera = std::make_unique<VirtualCamera>();
     flatView = std::make_unique<tFlatViewCache>();
     flatView->canvas = canvasOf(w);
-    overview = std::make_unique<ThumbnailRenderer>(canvasOf(w));
+    thumbnails = std::make_unique<ThumbnailRenderer>(canvasOf(w));
 }
 
 Renderer3D::~Renderer3D() = default;
@@ -107,7 +106,7 @@ void Renderer3D::render(PanoramaBase* document, DisplayProps* props, QImage& ima
             else
                 drawBackground(doc, image, x0, y0, x1, y1);
         } else if (page == 0 && !doc->images.empty() && loaded(doc->images.front())) {
-            overview->render(doc, props, &image, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)), drawer);
+            thumbnails->render(doc, props, &image, QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)), drawer);
         } else if (firstConnected) {
             render3D(doc, props, image, x0, y0, x1, y1);
         } else {
@@ -144,12 +143,12 @@ void Renderer3D::SizeUpdate(DisplayProps* props)
         return;
     }
     // The overview's own column rule, so that this count and its layout agree at every width.
-    const QImage* canvas = overview->canvas;
+    const QImage* canvas = thumbnails->canvas;
     if (canvas && !canvas->isNull())
         multi->thumbColumns = ThumbnailRenderer::thumbsPerRow(canvas->width());
     multi->SizeUpdate();
     if (multi->status->stitchState >= 5)
-        overview->updateCloudThumbPositions(multi);
+        thumbnails->updateCloudThumbPositions(multi);
     props->UpdateScrollBars();
 }
 
@@ -188,8 +187,8 @@ void Renderer3D::viewTo(double pan, double tilt, DisplayProps* props)
     if (!doc || page == 0)
         return;
     if (page == 1) {
-        camera->pitch = tilt * kDeg;
-        camera->yaw = pan * kDeg;
+        camera.pitch = tilt * kDeg;
+        camera.yaw = pan * kDeg;
         return;
     }
     if (page != 2 || !props || !dynamic_cast<PanoramaMultiRow*>(props->document))
@@ -220,15 +219,15 @@ bool Renderer3D::getView(double* pan, double* tilt, double* hfov, double* vfov, 
     if (!doc || page == 0 || !pan || !tilt || !hfov || !vfov)
         return false;
     if (page == 1) {
-        int vw = camera->width, vh = camera->height;
+        int vw = camera.width, vh = camera.height;
         if (window && window->canvas) {
             vw = window->canvas->viewport()->width();
             vh = window->canvas->viewport()->height();
         }
-        *pan = camera->yaw;
-        *tilt = camera->pitch;
-        *hfov = camera->fov;
-        *vfov = vw > 0 ? 2.0 * std::atan(std::tan(camera->fov / 2.0 / kDeg) * vh / vw) * kDeg : camera->fov;
+        *pan = camera.yaw;
+        *tilt = camera.pitch;
+        *hfov = camera.fov;
+        *vfov = vw > 0 ? 2.0 * std::atan(std::tan(camera.fov / 2.0 / kDeg) * vh / vw) * kDeg : camera.fov;
         return true;
     }
     if (page != 2 || !props || !dynamic_cast<PanoramaMultiRow*>(props->document))
@@ -264,8 +263,8 @@ void Renderer3D::centerView(DisplayProps* props, int index)
     InputImage* image = doc->connectedImages[size_t(index)];
     const int page = project ? project->status.mainView : 0;
     if (page != 2) {
-        camera->yaw = image->projection.yaw;
-        camera->pitch = image->projection.pitch;
+        camera.yaw = image->projection.yaw;
+        camera.pitch = image->projection.pitch;
         return;
     }
     if (!props)

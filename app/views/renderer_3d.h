@@ -66,9 +66,9 @@ public:
     int32_t cachedHover = -1;
     int32_t cachedRect[4] = {0, 0, 0, 0};    // left, top, right, bottom (exclusive)
     double cachedView[4] = {0.0, 0.0, 0.0, 0.0}; // pitch, yaw, roll, fov
-    std::unique_ptr<VirtualCamera> camera;
+    VirtualCamera camera; // the spherical view's; turned by the panorama-view handler
     std::unique_ptr<tFlatViewCache> flatView;
-    std::unique_ptr<ThumbnailRenderer> overview; // the overview page, laid out for the window's canvas
+    std::unique_ptr<ThumbnailRenderer> thumbnails; // the overview page, laid out for the window's canvas
 
     // Called with the area before every map of the 3-D or the flat view's projection.
     std::function<void(const _trect&)> onMap;

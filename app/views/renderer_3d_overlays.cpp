@@ -50,7 +50,7 @@ std::vector<tP4D> outlinePoints(const VXRenderer::Mapper& mapper, const std::vec
 
 void Renderer3D::drawOverlays3D(PanoramaMultiRow* doc, DisplayProps* props, QImage& image)
 {
-    const int W = camera->width, H = camera->height;
+    const int W = camera.width, H = camera.height;
     const std::vector<InputImage*>& connected = doc->connectedImages;
     const int hover = props->hoverImage;
     if (hover >= 0 && hover < int(connected.size()) && connected[size_t(hover)])
@@ -76,8 +76,8 @@ void Renderer3D::drawOverlays3D(PanoramaMultiRow* doc, DisplayProps* props, QIma
 
 void Renderer3D::drawImageNumbers3D(PanoramaMultiRow* doc, QImage& image)
 {
-    const int W = camera->width, H = camera->height;
-    const double t = std::tan(camera->fov * kRad / 2.0);
+    const int W = camera.width, H = camera.height;
+    const double t = std::tan(camera.fov * kRad / 2.0);
     const tmatrix4x4 R = cameraRotation();
     QPainter painter(&image);
     for (InputImage* input : doc->connectedImages) {
@@ -91,7 +91,7 @@ void Renderer3D::drawImageNumbers3D(PanoramaMultiRow* doc, QImage& image)
         if (!mapper.transform(c))
             continue;
         const double X = c.x, Y = c.y, Z = c.r;
-        if (!(camera->nearLimit < Z && Z < camera->farLimit))
+        if (!(camera.nearLimit < Z && Z < camera.farLimit))
             continue;
         const double x = X / (Z * t) * W / 2.0 + W / 2.0;
         const double y = Y / (Z * (double(H) / W) * t) * H / 2.0 + H / 2.0;
@@ -109,14 +109,14 @@ void Renderer3D::drawOutline3D(const std::vector<tP4D>& points, int colour, bool
 {
     if (!drawer || points.empty() || W <= 0 || H <= 0)
         return;
-    const double s = std::tan(camera->fov * kRad / 2.0), a = double(H) / W;
+    const double s = std::tan(camera.fov * kRad / 2.0), a = double(H) / W;
     const size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         const tP4D& p = points[i];
         const tP4D& q = points[(i + 1) % n];
         tP4D A{p.x / s, p.y / (a * s), p.z, p.z};
         tP4D B{q.x / s, q.y / (a * s), q.z, q.z};
-        if (!std::isfinite(A.x + A.y + A.z + B.x + B.y + B.z) || !camera->clipLine3D(A, B))
+        if (!std::isfinite(A.x + A.y + A.z + B.x + B.y + B.z) || !camera.clipLine3D(A, B))
             continue;
         _tpointd u = toWindow(A, W, H), v = toWindow(B, W, H);
         if (!VirtualCamera::clipLine(u, v, W, H))
@@ -174,12 +174,12 @@ void Renderer3D::drawLayerImageBand(PanoramaMultiRow* doc, _LayerImage* layer, i
 
 void Renderer3D::drawGrid3D()
 {
-    const int W = camera->width, H = camera->height;
+    const int W = camera.width, H = camera.height;
     if (!drawer || W <= 0 || H <= 0 || sphereGridRows <= 0)
         return;
     const int colour = int(EditorColors::grid);
     const tmatrix4x4 R = cameraRotation();
-    const double s = std::tan(camera->fov * kRad / 2.0), a = double(H) / W;
+    const double s = std::tan(camera.fov * kRad / 2.0), a = double(H) / W;
     const int columns = sphereGridColumns + 1;
     std::vector<tP4D> turned(sphereGrid.size());
     for (size_t i = 0; i < sphereGrid.size(); ++i) {

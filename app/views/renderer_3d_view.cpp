@@ -58,7 +58,7 @@ bool picture(const _LayerImage& layer)
 
 tmatrix4x4 Renderer3D::cameraRotation() const
 {
-    return VirtualCamera::getCameraTransform(nullptr, camera->yaw * kRad, camera->pitch * kRad, camera->roll * kRad);
+    return VirtualCamera::getCameraTransform(nullptr, camera.yaw * kRad, camera.pitch * kRad, camera.roll * kRad);
 }
 
 VXRenderer::mappingTransform Renderer3D::layerMapping(PanoramaMultiRow* doc, _LayerImage* layer)
@@ -89,13 +89,13 @@ void Renderer3D::mapArea(VXRenderer::Projection& p, const _trect& area, RenderPa
 void Renderer3D::render3D(PanoramaMultiRow* doc, DisplayProps* props, QImage& image, int x0, int y0, int x1, int y1)
 {
     const int w = image.width(), h = image.height();
-    camera->width = w;
-    camera->height = h;
+    camera.width = w;
+    camera.height = h;
     Timer::start();
     const bool cached = cacheValid && cachedWidth == paintWidth && cachedHeight == paintHeight &&
                         cachedRect[0] == x0 && cachedRect[1] == y0 && cachedRect[2] == x1 && cachedRect[3] == y1 &&
-                        cachedView[0] == camera->pitch && cachedView[1] == camera->yaw &&
-                        cachedView[2] == camera->roll && cachedView[3] == camera->fov && cachedBlend == blend &&
+                        cachedView[0] == camera.pitch && cachedView[1] == camera.yaw &&
+                        cachedView[2] == camera.roll && cachedView[3] == camera.fov && cachedBlend == blend &&
                         cachedHover == props->hoverImage;
     if (!cached && !viewBuffer.empty()) {
         renderView3D(doc, props, w, h);
@@ -108,7 +108,7 @@ void Renderer3D::render3D(PanoramaMultiRow* doc, DisplayProps* props, QImage& im
         cachedBlend = blend;
         const int rect[4] = {x0, y0, x1, y1};
         std::copy(rect, rect + 4, cachedRect);
-        const double view[4] = {camera->pitch, camera->yaw, camera->roll, camera->fov};
+        const double view[4] = {camera.pitch, camera.yaw, camera.roll, camera.fov};
         std::copy(view, view + 4, cachedView);
     }
     if (image.depth() == 32 && viewBuffer.size() == size_t(w) * size_t(h) && x0 < x1 && y0 < y1) {
@@ -149,9 +149,9 @@ void Renderer3D::renderView3D(PanoramaMultiRow* doc, DisplayProps* props, int w,
     info.blendMethod = blend ? blendAverage : blendFillEmpty;
     RenderPath path(list, &destination, mapCorrected, stripeKeep, &info);
     const tmatrix4x4 R = cameraRotation();
-    const tmatrix4x4 inverse = VirtualCamera::getInverseCameraTransform(nullptr, camera->yaw * kRad,
-                                                                         camera->pitch * kRad, camera->roll * kRad);
-    projection.update(list, w, h, camera->getMapping(w, h, true), viewInverse(*camera, w, h, inverse), R, false,
+    const tmatrix4x4 inverse = VirtualCamera::getInverseCameraTransform(nullptr, camera.yaw * kRad,
+                                                                         camera.pitch * kRad, camera.roll * kRad);
+    projection.update(list, w, h, camera.getMapping(w, h, true), viewInverse(camera, w, h, inverse), R, false,
                       false);
     mapArea(projection, _trect{0, 0, w, h}, &path, last, !blend);
     projection.cleanUp();
@@ -163,10 +163,10 @@ void Renderer3D::renderLayers3D(PanoramaMultiRow* doc, int w, int h)
         return;
     RenderInByteArray destination(w, h, 4 * w, reinterpret_cast<unsigned char*>(viewBuffer.data()));
     const tmatrix4x4 R = cameraRotation();
-    const tmatrix4x4 inverse = VirtualCamera::getInverseCameraTransform(nullptr, camera->yaw * kRad,
-                                                                         camera->pitch * kRad, camera->roll * kRad);
-    const VXRenderer::mappingTransform m1 = camera->getMapping(w, h, true);
-    const VXRenderer::mappingTransform m2 = viewInverse(*camera, w, h, inverse);
+    const tmatrix4x4 inverse = VirtualCamera::getInverseCameraTransform(nullptr, camera.yaw * kRad,
+                                                                         camera.pitch * kRad, camera.roll * kRad);
+    const VXRenderer::mappingTransform m1 = camera.getMapping(w, h, true);
+    const VXRenderer::mappingTransform m2 = viewInverse(camera, w, h, inverse);
     for (_LayerImage& layer : doc->layerImages->list) {
         if (!picture(layer))
             continue;

@@ -22,7 +22,7 @@ protected:
     // Window column of a direction yaw degrees right of the camera's, at pitch 0.
     double columnOf(double yaw, int W) const
     {
-        return W / 2.0 + std::tan(yaw * M_PI / 180) / std::tan(renderer->camera->fov * M_PI / 360) * W / 2.0;
+        return W / 2.0 + std::tan(yaw * M_PI / 180) / std::tan(renderer->camera.fov * M_PI / 360) * W / 2.0;
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(Renderer3DOverlays, GridSegmentWithAnEndTooNearIsLeftOut)
 {
     show({{180, 0, 0, 60}}, {kGreen});
     props.grid = true;
-    renderer->camera->yaw = 0; // the camera's own axes; the image behind it
+    renderer->camera.yaw = 0; // the camera's own axes; the image behind it
     renderer->sphereGridRows = 1;
     renderer->sphereGridColumns = 1;
     for (const double depth : {0.005, 0.02}) {

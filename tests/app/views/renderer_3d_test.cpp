@@ -21,7 +21,7 @@ class Renderer3DTest : public vxtest::SphereView {};
 TEST_F(Renderer3DTest, FreshRendererLooksAtYaw180ThroughItsGrid)
 {
     show({{180, 0, 0, 60}}, {kRed});
-    const cbl::VirtualCamera& c = *renderer->camera;
+    const cbl::VirtualCamera& c = renderer->camera;
     EXPECT_EQ(c.yaw, 180);
     EXPECT_EQ(c.pitch, 0);
     EXPECT_EQ(c.fov, 115);
@@ -67,7 +67,7 @@ TEST_F(Renderer3DTest, RendersAgainOnlyWhenAKeyFieldChanges)
         {"rectangle", [&] { paint(200, 100, QRect(0, 0, 50, 50)); }},
         {"blend", [&] { renderer->blendOverlaps(true), paint(200, 100, QRect(0, 0, 50, 50)); }},
         {"hover", [&] { props.hoverImage = 1, paint(200, 100, QRect(0, 0, 50, 50)); }},
-        {"yaw", [&] { renderer->camera->yaw += 1e-9, paint(200, 100, QRect(0, 0, 50, 50)); }},
+        {"yaw", [&] { renderer->camera.yaw += 1e-9, paint(200, 100, QRect(0, 0, 50, 50)); }},
         {"setInvalid", [&] { renderer->setInvalid(), paint(200, 100, QRect(0, 0, 50, 50)); }},
         {"size", [&] { paint(201, 100, QRect(0, 0, 50, 50)); }},
     };
@@ -107,7 +107,7 @@ TEST_F(Renderer3DTest, HoveredImageLiesOnTopUnlessOverlapsAreBlended)
         EXPECT_NEAR(int(p & 0xFF), int(c.expected & 0xFF), 1);
     }
     // Outside both images: the background.
-    renderer->camera->yaw = 0;
+    renderer->camera.yaw = 0;
     paint();
     EXPECT_EQ(pixelAt(image, 100, 50), EditorColors::editor_background & 0xFFFFFFu);
 }
@@ -153,7 +153,7 @@ TEST_F(Renderer3DTest, TimerStampsEncloseTheRender)
 TEST_F(Renderer3DTest, GetViewOfTheCameraReportsTheVerticalField)
 {
     show({{180, 0, 0, 60}}, {kRed});
-    renderer->camera->fov = 90;
+    renderer->camera.fov = 90;
     paint(800, 400);
     double pan = 0, tilt = 0, hfov = 0, vfov = 0;
     ASSERT_TRUE(renderer->getView(&pan, &tilt, &hfov, &vfov, &props));
@@ -204,8 +204,8 @@ TEST_F(Renderer3DTest, OverviewPageNeitherTurnsNorReports)
     showContent(1000, 1000, 100, 100, 7, 9);
     project->status.mainView = 0;
     renderer->viewTo(1.0, 0.5, &props);
-    EXPECT_EQ(renderer->camera->yaw, 180);
-    EXPECT_EQ(renderer->camera->pitch, 0);
+    EXPECT_EQ(renderer->camera.yaw, 180);
+    EXPECT_EQ(renderer->camera.pitch, 0);
     EXPECT_EQ(props.scrollValue(true), 7);
     EXPECT_EQ(props.scrollValue(false), 9);
     double pan = 0, tilt = 0, hfov = 0, vfov = 0;
@@ -216,12 +216,12 @@ TEST_F(Renderer3DTest, CenterViewTurnsTheCameraOntoTheImage)
 {
     show({{180, 0, 0, 60}, {37, -12, 0, 60}}, {kRed, kBlue});
     renderer->centerView(&props, 1);
-    EXPECT_EQ(renderer->camera->yaw, 37);
-    EXPECT_EQ(renderer->camera->pitch, -12);
+    EXPECT_EQ(renderer->camera.yaw, 37);
+    EXPECT_EQ(renderer->camera.pitch, -12);
     for (int index : {-1, 2, 100}) {
         renderer->centerView(&props, index);
-        EXPECT_EQ(renderer->camera->yaw, 37) << index;
-        EXPECT_EQ(renderer->camera->pitch, -12) << index;
+        EXPECT_EQ(renderer->camera.yaw, 37) << index;
+        EXPECT_EQ(renderer->camera.pitch, -12) << index;
     }
     paint();
     EXPECT_EQ(pixelAt(image, 100, 50), kBlue);
@@ -241,7 +241,7 @@ TEST_F(Renderer3DTest, CenterViewScrollsTheFlatViewOntoTheImage)
     // past its optical centre; a view pixel is 0.1 degrees.
     EXPECT_NEAR(pan, 100, 0.6);
     EXPECT_NEAR(tilt, 20, 0.6);
-    EXPECT_EQ(renderer->camera->yaw, 180) << "the camera stays";
+    EXPECT_EQ(renderer->camera.yaw, 180) << "the camera stays";
 }
 
 TEST_F(Renderer3DTest, LayersAreDrawnIntoTheViewInTheGraphicsMode)
@@ -285,12 +285,12 @@ TEST_F(Renderer3DTest, OverviewColumnsFollowTheOverviewsRule)
     project->status.mainView = 0;
     const int cell = cbl::ThumbnailRenderer::thumbSize + 4;
     QImage narrow(cell * 2, 100, QImage::Format_RGB32);
-    renderer->overview->canvas = &narrow;
+    renderer->thumbnails->canvas = &narrow;
     renderer->SizeUpdate(&props);
     EXPECT_EQ(doc->thumbColumns, 4);
 
     QImage exact(cell * 10, 300, QImage::Format_RGB32);
-    renderer->overview->canvas = &exact;
+    renderer->thumbnails->canvas = &exact;
     renderer->SizeUpdate(&props);
     const int columns = doc->thumbColumns;
     EXPECT_EQ(columns, 9) << "width - 1 over the cell";
@@ -313,10 +313,10 @@ TEST_F(Renderer3DTest, CentrePixelShowsTheImageNearestTheCamerasDirection)
     start();
     for (const double yaw : {10.0, 95.0, 200.0, 290.0}) {
         SCOPED_TRACE(yaw);
-        renderer->camera->yaw = yaw;
-        renderer->camera->pitch = 5;
+        renderer->camera.yaw = yaw;
+        renderer->camera.pitch = 5;
         paint(300, 200);
-        const cbl::tP4D view = renderer->camera->pixelToDirection({150, 100});
+        const cbl::tP4D view = renderer->camera.pixelToDirection({150, 100});
         int nearest = -1;
         double best = -2;
         for (int k = 0; k < n; ++k) {
