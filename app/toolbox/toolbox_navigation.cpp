@@ -1,6 +1,7 @@
 // The choice of the edited image or overlap, the previous and next buttons,
 // Cancel, and the buttons whose actions come with their panels.
 #include "app/toolbox/toolbox_dialog.h"
+#include "app/toolbox/toolbox_finish.h"
 
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/docwindow/pano_scroll_canvas.h"
@@ -189,15 +190,34 @@ void ToolboxDialog::on_OkButton_clicked()
             window->EditMode(0);
         }
         repaintView(window);
+    } else if (action == taCrop) {
+        toolbox_finish::cropSingleRow(window);
     } else if (action == taRender) {
         renderTool->okClicked(window);
+        if (renderTool->renderStopped)
+            return;
     }
     project->status.modified = true;
     hide();
 }
+// Ends a step of the workflow: pending edits are applied, then the stitch goes on.
 void ToolboxDialog::on_ReadyButton_clicked()
 {
-    hide();
+    if (currentTool && currentTool == blendTool)
+        blendTool->readyClicked();
+    MDIChildWin* window = activeWindow();
+    const bool document = window && window->project && window->project->document;
+    if (document && currentTool && currentTool == horizonTool && window->project->document->importedPano()) {
+        toolbox_finish::straightenImported(window);
+        if (action == taStitchRender) {
+            toolbox_finish::stitchPartial();
+            toolbox_finish::renderPanorama();
+        } else if (action == taStitch) {
+            toolbox_finish::stitchPartial();
+        }
+    } else if (action == taStitch) {
+        toolbox_finish::stitchPartial();
+    }
 }
 // Puts the document back as it was when the edit mode was entered.
 void ToolboxDialog::on_ResetButton_clicked()

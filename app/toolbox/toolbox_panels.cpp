@@ -26,10 +26,6 @@ ToolboxGridAlign::ToolboxGridAlign(QWidget* parent) : ToolboxPanel(parent)
 {
     widget = ownPage(parent);
 }
-ToolboxRender::ToolboxRender(QWidget* parent) : ToolboxPanel(parent)
-{
-    widget = ownPage(parent);
-}
 ToolboxHotspots::ToolboxHotspots(QWidget* parent) : ToolboxPanel(parent)
 {
     widget = ownPage(parent);

@@ -55,15 +55,7 @@ public:
 
 #include "app/toolbox/toolbox_exposure.h"
 
-class ToolboxRender : public ToolboxPanel {
-    Q_OBJECT
-public:
-    explicit ToolboxRender(QWidget* parent);
-    void updateStyle() override {}
-    void onShow() override {}
-    void okClicked(MDIChildWin*) override {}
-    void resetClicked(MDIChildWin*) override {}
-};
+#include "app/toolbox/toolbox_render.h"
 
 class ToolboxHotspots : public ToolboxPanel {
     Q_OBJECT

@@ -126,9 +126,3 @@ void BaseMouseHandler::status(const QString& text) const
 }
 
 } // namespace cbl
-
-Mouse3DHandler::Mouse3DHandler(MDIChildWin* w, cbl::PanoramaProject* p, cbl::DisplayProps* d,
-                               cbl::PreviewRenderer* r)
-    : BaseMouseHandler(d, r, p, p ? p->document : nullptr, w)
-{
-}

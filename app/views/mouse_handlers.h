@@ -285,11 +285,5 @@ private:
 
 } // namespace cbl
 
-// The handler of the spherical views; it is told the edit mode instead of being replaced.
-class Mouse3DHandler : public cbl::BaseMouseHandler {
-public:
-    int mode = 0;
-    Mouse3DHandler(MDIChildWin* window, cbl::PanoramaProject* project, cbl::DisplayProps* props,
-                   cbl::PreviewRenderer* renderer);
-    void EditMode(int m) override { mode = m; }
-};
+// The multi-row views' handler, declared on its own.
+#include "app/views/mouse_handler_3d.h"

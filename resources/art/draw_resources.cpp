@@ -497,6 +497,31 @@ const struct {
          arrow(p, QPointF(4, 12), QPointF(0.8, 15.2), kSky, 1.3);
          arrow(p, QPointF(12, 12), QPointF(15.2, 15.2), kSky, 1.3);
      }},
+    // The poster preview's tool bar: the whole poster, the printer setup, closing.
+    {"pagesize",
+     [](QPainter& p) {
+         page(p, QRectF(1.5, 3.5, 6, 9));
+         page(p, QRectF(8.5, 3.5, 6, 9));
+     }},
+    {"document_gear",
+     [](QPainter& p) {
+         page(p, QRectF(2, 1.5, 9, 12));
+         p.setPen(QPen(kInk, 1.0));
+         p.setBrush(QColor(200, 200, 200));
+         for (int k = 0; k < 8; ++k) {
+             const double a = k * M_PI / 4.0;
+             p.drawLine(QPointF(11 + 2.2 * std::cos(a), 11 + 2.2 * std::sin(a)),
+                        QPointF(11 + 4.2 * std::cos(a), 11 + 4.2 * std::sin(a)));
+         }
+         p.drawEllipse(QPointF(11, 11), 2.8, 2.8);
+     }},
+    {"exit",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(QColor(225, 240, 255));
+         p.drawRect(QRectF(2.5, 1.5, 7, 13));
+         arrow(p, QPointF(6, 8), QPointF(15, 8), kSky, 1.6);
+     }},
     {"photo_after", [](QPainter& p) { picture(p, QRectF(2.5, 2.5, 11, 11)); }},
     {"prev_after",
      [](QPainter& p) {
@@ -540,6 +565,8 @@ const struct {
          p.drawRect(QRectF(0.5, 1.5, 15, 13));
      }},
     {"about", [](QPainter& p) { infoIcon(p, 16, 16, QColor(40, 110, 230), QColor(250, 250, 250)); }},
+    {"refresh", [](QPainter& p) { turnArrow(p, 90, -300); }},
+    {"navigate_left", [](QPainter& p) { arrow(p, QPointF(14, 8), QPointF(2, 8), kSky, 2.2); }},
     {"replace2",
      [](QPainter& p) {
          picture(p, QRectF(1, 1, 8, 6.5));

@@ -452,6 +452,18 @@ You can correct the panorama with the functions under &apos;Edit&apos; or finish
         <translation>Select several images with the left mouse button plus Shift or Ctrl</translation>
     </message>
     <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
+        <translation>Drag the edges to resize the area to crop.</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
+        <translation>Double-click an image or an image link to open the control point editor</translation>
+    </message>
+    <message>
+        <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
+        <translation>Add an unassigned image by drag and drop</translation>
+    </message>
+    <message>
         <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
         <translation>Mark the horizon. Estimate its position where buildings or mountains hide it.</translation>
     </message>
@@ -3998,6 +4010,460 @@ You can edit the automatically detected crop here.</translation>
     <message>
         <source>Beschränke auf horizontales Verschieben</source>
         <translation>Restrict to horizontal moves</translation>
+    </message>
+</context>
+<context>
+    <name>renderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>Größe: 100 Megapixel</source>
+        <translation>Size: 100 megapixels</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>x    Höhe</source>
+        <translation>x    Height</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>360° x 180 °</source>
+        <translation>360° x 180 °</translation>
+    </message>
+    <message>
+        <source>360°x180°</source>
+        <translation>360°x180°</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Render the complete 360x180° panorama</translation>
+    </message>
+    <message>
+        <source>Automatisches Sichtfeld</source>
+        <translation>Automatic field of view</translation>
+    </message>
+    <message>
+        <source>Hinweis: Größen über 200 Megapixel können nur direkt als Bild auf Festplatte ausgegeben werden!</source>
+        <translation>Note: sizes above 200 megapixels can only be written directly to disk as an image!</translation>
+    </message>
+    <message>
+        <source>Weitere Optionen</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Colour depth:</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 bit</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>Bicubic interpolation gives sharper detail in the image</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Blending:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends with high quality and very fast; the adaptive method analyses the image content and avoids errors with moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends with high quality and fast; the adaptive method analyses the image content and avoids errors with moving objects (ghosts)</translation>
+    </message>
+    <message>
+        <source>Lücken füllen:</source>
+        <translation>Fill gaps:</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Aspect ratio:</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bearbeiten...</source>
+        <translation>Back to editing...</translation>
+    </message>
+    <message>
+        <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
+        <translation>Switch to an editing mode for manual corrections of the panorama</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>Flash-Panorama:</source>
+        <translation>Flash panorama:</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxRender</name>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubic (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubic (sharper)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubic (softer)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>None (NN)</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Spherical (equirectangular)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Static multiband (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Adaptive multiband (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Farbe ergänzen</source>
+        <translation>Fill with colour</translation>
+    </message>
+    <message>
+        <source>Umgebung interpolieren</source>
+        <translation>Interpolate surroundings</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>maximale Überdeckung</source>
+        <translation>maximum coverage</translation>
+    </message>
+    <message>
+        <source>Größe: %.2f Megapixel</source>
+        <translation>Size: %.2f megapixels</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Sizes above %d megapixels can only be written directly to disk!</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Field of view: %.1f° x %.1f°</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Projektion anwenden...</source>
+        <translation>Applying projection...</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPosterDialog</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <source>Ganzes Poster anzeigen</source>
+        <translation>Show the whole poster</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>zoomIn</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>zoomOut</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Alle Seiten zum Drucken auswählen</source>
+        <translation>Select all pages for printing</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>+10 %</source>
+        <translation>+10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% vergrößern</source>
+        <translation>Enlarge the image by 10%</translation>
+    </message>
+    <message>
+        <source>-10 %</source>
+        <translation>-10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% verkleinern</source>
+        <translation>Reduce the image by 10%</translation>
+    </message>
+    <message>
+        <source>Auf Seitenbreite</source>
+        <translation>To page width</translation>
+    </message>
+    <message>
+        <source>Seitenbreite komplett ausfüllen</source>
+        <translation>Fill the page width completely</translation>
+    </message>
+    <message>
+        <source>Auf Seitenhöhe</source>
+        <translation>To page height</translation>
+    </message>
+    <message>
+        <source>Seitenhöhe komplett ausfüllen</source>
+        <translation>Fill the page height completely</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: 99 x 99 Seiten</source>
+        <translation>Pages: 99 x 99</translation>
+    </message>
+    <message>
+        <source>0 Seite(n) ausgewählt</source>
+        <translation>0 page(s) selected</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Page margins</translation>
+    </message>
+    <message>
+        <source>links:</source>
+        <translation>left:</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>right:</translation>
+    </message>
+    <message>
+        <source>oben:</source>
+        <translation>top:</translation>
+    </message>
+    <message>
+        <source>unten:</source>
+        <translation>bottom:</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Schnittmarken</source>
+        <translation>Cut marks</translation>
+    </message>
+    <message>
+        <source>Kleberänder</source>
+        <translation>Glue strips</translation>
+    </message>
+    <message>
+        <source>Überfüllung</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>links und oben:</source>
+        <translation>left and top:</translation>
+    </message>
+    <message>
+        <source>Mit überlappenden Bereichen an den Klebestellen drucken, um weiße Ränder nach Schneiden und Kleben zu vermeiden.</source>
+        <translation>Print with overlapping areas at the glued edges to avoid white edges after cutting and gluing.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>No page is selected for printing!</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Panorama image</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Error while printing</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimetres</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Centre left</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Centre right</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Pages: %d x %d</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d page(s) selected</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Print this page</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Setup...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Links of image %d</translation>
     </message>
 </context>
 </TS>

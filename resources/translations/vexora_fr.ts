@@ -452,6 +452,18 @@ Vous pouvez corriger le panorama avec les fonctions du menu &apos;Modifier&apos;
         <translation>Sélectionnez plusieurs images avec le bouton gauche de la souris et Maj ou Ctrl</translation>
     </message>
     <message>
+        <source>Sie können an den Kanten die Größe des auszuschneidenden Bereichs ändern.</source>
+        <translation>Faites glisser les bords pour redimensionner la zone à recadrer.</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf ein Bild oder eine Bildverknüpfung zum Öffnen des Kontrollpunkt-Editors</source>
+        <translation>Double-cliquez sur une image ou un lien entre images pour ouvrir l&apos;éditeur de points de contrôle</translation>
+    </message>
+    <message>
+        <source>Fügen Sie ein nicht zugeordnetes Bild mittels Drag&amp;Drop hinzu</source>
+        <translation>Ajoutez une image non attribuée par glisser-déposer</translation>
+    </message>
+    <message>
         <source>Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den Horizont verdecken.</source>
         <translation>Marquez l&apos;horizon. Estimez sa position si des bâtiments ou des montagnes le cachent.</translation>
     </message>
@@ -3998,6 +4010,460 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     <message>
         <source>Beschränke auf horizontales Verschieben</source>
         <translation>Limiter aux déplacements horizontaux</translation>
+    </message>
+</context>
+<context>
+    <name>renderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Ausgabegröße</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>Größe: 100 Megapixel</source>
+        <translation>Taille : 100 mégapixels</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>x    Höhe</source>
+        <translation>x    Hauteur</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>360° x 180 °</source>
+        <translation>360° x 180 °</translation>
+    </message>
+    <message>
+        <source>360°x180°</source>
+        <translation>360°x180°</translation>
+    </message>
+    <message>
+        <source>Komplettes 360x180°-Panorama berechnen</source>
+        <translation>Calculer le panorama complet 360x180°</translation>
+    </message>
+    <message>
+        <source>Automatisches Sichtfeld</source>
+        <translation>Champ de vision automatique</translation>
+    </message>
+    <message>
+        <source>Hinweis: Größen über 200 Megapixel können nur direkt als Bild auf Festplatte ausgegeben werden!</source>
+        <translation>Remarque : les tailles de plus de 200 mégapixels ne peuvent être écrites que directement sur le disque !</translation>
+    </message>
+    <message>
+        <source>Weitere Optionen</source>
+        <translation>Autres options</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Profondeur de couleur :</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>L&apos;interpolation bicubique offre des détails plus nets dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fondu :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu de haute qualité et très rapide ; la méthode adaptative analyse le contenu de l&apos;image et évite les erreurs dues aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu rapide de haute qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les erreurs dues aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Lücken füllen:</source>
+        <translation>Combler les vides :</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis:</source>
+        <translation>Format d&apos;image :</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bearbeiten...</source>
+        <translation>Retour à l&apos;édition...</translation>
+    </message>
+    <message>
+        <source>Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln</source>
+        <translation>Passer à un mode d&apos;édition pour corriger le panorama à la main</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Flash-Panorama:</source>
+        <translation>Panorama Flash :</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxRender</name>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus net)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus doux)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (PPV)</translation>
+    </message>
+    <message>
+        <source>Sphärisch (Equirectangular)</source>
+        <translation>Sphérique (équirectangulaire)</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband (Standard)</source>
+        <translation>Multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband (Anti-Ghost)</source>
+        <translation>Multibande adaptatif (anti-fantômes)</translation>
+    </message>
+    <message>
+        <source>Farbe ergänzen</source>
+        <translation>Remplir avec une couleur</translation>
+    </message>
+    <message>
+        <source>Umgebung interpolieren</source>
+        <translation>Interpoler l&apos;entourage</translation>
+    </message>
+    <message>
+        <source>aktuell</source>
+        <translation>actuel</translation>
+    </message>
+    <message>
+        <source>maximale Überdeckung</source>
+        <translation>couverture maximale</translation>
+    </message>
+    <message>
+        <source>Größe: %.2f Megapixel</source>
+        <translation>Taille : %.2f mégapixels</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Les tailles de plus de %d mégapixels ne peuvent être écrites que directement sur le disque !</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Champ de vision : %.1f° x %.1f°</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxDialog</name>
+    <message>
+        <source>Projektion anwenden...</source>
+        <translation>Application de la projection...</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPosterDialog</name>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Ganzes Poster anzeigen</source>
+        <translation>Afficher tout le poster</translation>
+    </message>
+    <message>
+        <source>zoomIn</source>
+        <translation>zoomIn</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>zoomOut</source>
+        <translation>zoomOut</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Alle Seiten zum Drucken auswählen</source>
+        <translation>Sélectionner toutes les pages à imprimer</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Annuler la sélection</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Breite:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Höhe:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>+10 %</source>
+        <translation>+10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% vergrößern</source>
+        <translation>Agrandir l&apos;image de 10 %</translation>
+    </message>
+    <message>
+        <source>-10 %</source>
+        <translation>-10 %</translation>
+    </message>
+    <message>
+        <source>Bild 10% verkleinern</source>
+        <translation>Réduire l&apos;image de 10 %</translation>
+    </message>
+    <message>
+        <source>Auf Seitenbreite</source>
+        <translation>Sur la largeur de page</translation>
+    </message>
+    <message>
+        <source>Seitenbreite komplett ausfüllen</source>
+        <translation>Remplir toute la largeur de page</translation>
+    </message>
+    <message>
+        <source>Auf Seitenhöhe</source>
+        <translation>Sur la hauteur de page</translation>
+    </message>
+    <message>
+        <source>Seitenhöhe komplett ausfüllen</source>
+        <translation>Remplir toute la hauteur de page</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: 99 x 99 Seiten</source>
+        <translation>Pages : 99 x 99</translation>
+    </message>
+    <message>
+        <source>0 Seite(n) ausgewählt</source>
+        <translation>0 page(s) sélectionnée(s)</translation>
+    </message>
+    <message>
+        <source>Seitenränder</source>
+        <translation>Marges de page</translation>
+    </message>
+    <message>
+        <source>links:</source>
+        <translation>gauche :</translation>
+    </message>
+    <message>
+        <source>rechts:</source>
+        <translation>droite :</translation>
+    </message>
+    <message>
+        <source>oben:</source>
+        <translation>haut :</translation>
+    </message>
+    <message>
+        <source>unten:</source>
+        <translation>bas :</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Schnittmarken</source>
+        <translation>Traits de coupe</translation>
+    </message>
+    <message>
+        <source>Kleberänder</source>
+        <translation>Bandes de collage</translation>
+    </message>
+    <message>
+        <source>Überfüllung</source>
+        <translation>Débord</translation>
+    </message>
+    <message>
+        <source>links und oben:</source>
+        <translation>gauche et haut :</translation>
+    </message>
+    <message>
+        <source>Mit überlappenden Bereichen an den Klebestellen drucken, um weiße Ränder nach Schneiden und Kleben zu vermeiden.</source>
+        <translation>Imprimer avec des zones qui se chevauchent aux collages pour éviter des bords blancs après découpe et collage.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>Aucune page n&apos;est sélectionnée pour l&apos;impression !</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Image panoramique</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Erreur lors de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Au milieu à gauche</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>En haut au milieu</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>En bas au milieu</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Au milieu à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Pages : %d x %d</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d page(s) sélectionnée(s)</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Imprimer cette page</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Liaisons de l&apos;image %d</translation>
     </message>
 </context>
 </TS>

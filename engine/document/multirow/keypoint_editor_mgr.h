@@ -11,12 +11,19 @@ namespace VXMatching {
 class MatchingImgPair;
 }
 
-// A control point as the editor dialog hands it over.
+// A control point as the editor dialog lists it and hands it over: A and B are the pair's
+// first and second image (for a new point, imageA and imageB).
 struct _kp_key_info {
     double xA = 0.0, yA = 0.0; // position in image A
     double xB = 0.0, yB = 0.0; // position in image B
     int32_t imageA = 0;
     int32_t imageB = 0;
+    // The list's own fields, after the six that brace-initialised points give.
+    int32_t pairIndex = -1;  // in the working pair list
+    int32_t pointIndex = -1; // within its pair
+    double error = -1.0;     // percent; below 0 while not computed
+    int32_t focused = 0;     // bit 0 of the point's flags
+    int32_t selected = 0;    // bit 1 of the point's flags
 };
 
 class KeypointEditorMgr {

@@ -125,6 +125,7 @@ void ProjectFile::replaceDocument(PanoramaProject& project, PanoramaBase* fresh)
     const int32_t number = project.status.documentNumber;
     project.status = PanoramaStatus();
     project.status.documentNumber = number;
+    project.keepStoredOutput = false;
     project.metadata = PanoramaMetadata();
     PanoramaProject::initOptions(project.options);
 }
@@ -145,8 +146,10 @@ uint32_t ProjectFile::readSettings(ProjectReader& in, const pano_header& header,
     o.pixelType = pixelTypeOf(flags);
     if (flags & 0x02)
         o.cylindricalOutput = 1;
-    if (flags & 0x08)
+    if (flags & 0x08) {
         project.status.rendered = true;
+        project.keepStoredOutput = true;
+    }
     if (flags & 0x10)
         project.status.parametersChanged = true;
     if (flags & 0x20)

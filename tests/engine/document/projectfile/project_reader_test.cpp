@@ -98,3 +98,20 @@ TEST_F(MultiRowRead, EveryLevelRoundTripsToTheSameBytes)
         EXPECT_EQ(doc->hotspots->list[0]->tooltip, "tip");
     }
 }
+
+// A project saved with its render's settings keeps its output when it is read; one without
+// does not.
+TEST_F(MultiRowRead, TheStoredRenderFlagKeepsTheOutput)
+{
+    for (bool rendered : {true, false}) {
+        SCOPED_TRACE(rendered);
+        auto source = multiRow(2);
+        source->status.rendered = rendered;
+        const std::wstring path = save(*source, L"kept.vxp");
+        PanoramaProject loaded(L"p", 1, 2);
+        int level = -1;
+        ASSERT_EQ(load(path, loaded, level), 0);
+        EXPECT_EQ(loaded.status.rendered, rendered);
+        EXPECT_EQ(loaded.keepStoredOutput, rendered);
+    }
+}
