@@ -308,7 +308,7 @@ void MDIChildWin::mainControlChanged(int)
     auto* r3 = dynamic_cast<cbl::Renderer3D*>(renderer);
     double pan = 0, tilt = 0, hfov = 0, vfov = 0;
     if (oldView != 0 && r3)
-        r3->getView(pan, tilt, hfov, vfov);
+        r3->getView(&pan, &tilt, &hfov, &vfov, displayProps);
     if (oldView >= 0 && oldView < 3) {
         viewScroll[oldView][0] = canvas->horizontalScrollBar()->value();
         viewScroll[oldView][1] = canvas->verticalScrollBar()->value();
@@ -321,13 +321,13 @@ void MDIChildWin::mainControlChanged(int)
     canvas->horizontalScrollBar()->setValue(viewScroll[newView][0]);
     canvas->verticalScrollBar()->setValue(viewScroll[newView][1]);
     if (r3 && oldView != 0 && newView != 0) {
-        r3->viewTo(pan * M_PI / 180.0, tilt * M_PI / 180.0);
+        r3->viewTo(pan * M_PI / 180.0, tilt * M_PI / 180.0, displayProps);
     } else if (newView == 2 && oldView == 0) {
         if (r3) {
             project->status.mainView = 1;
-            r3->getView(pan, tilt, hfov, vfov);
+            r3->getView(&pan, &tilt, &hfov, &vfov, displayProps);
             project->status.mainView = 2;
-            r3->viewTo(pan * M_PI / 180.0, tilt * M_PI / 180.0);
+            r3->viewTo(pan * M_PI / 180.0, tilt * M_PI / 180.0, displayProps);
         } else {
             project->status.mainView = 2;
         }

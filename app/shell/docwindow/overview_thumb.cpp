@@ -199,7 +199,11 @@ void PanoPreviewThumb::DrawViewRect()
             return;
         }
         double pan = 0, tilt = 0, hfov = 0, vfov = 0;
-        static_cast<cbl::Renderer3D*>(window->renderer)->getView(pan, tilt, hfov, vfov);
+        if (!static_cast<cbl::Renderer3D*>(window->renderer)->getView(&pan, &tilt, &hfov, &vfov,
+                                                                      window->displayProps)) {
+            rectDrawn = false;
+            return;
+        }
         const double halfH = hfov / 2, halfV = vfov / 2;
         r[0] = clampTo(rounded((pan - halfH) / 360 * w + L), L, thumbRight);
         r[1] = clampTo(rounded((90 - (tilt + halfV)) / 180 * h + T), T, thumbBottom);
@@ -236,7 +240,8 @@ void PanoPreviewThumb::SetMRView(int x, int y)
     auto* renderer = window ? dynamic_cast<cbl::Renderer3D*>(window->renderer) : nullptr;
     if (!renderer || thumbWidth <= 0 || thumbHeight <= 0)
         return;
-    renderer->viewTo(double(x) / thumbWidth * 2 * M_PI, M_PI / 2 - double(y) / thumbHeight * M_PI);
+    renderer->viewTo(double(x) / thumbWidth * 2 * M_PI, M_PI / 2 - double(y) / thumbHeight * M_PI,
+                     window->displayProps);
     renderer->setInvalid();
     if (window->canvas)
         window->canvas->viewport()->repaint();

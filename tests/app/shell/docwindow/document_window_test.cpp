@@ -210,15 +210,16 @@ TEST_F(DocumentWindowTest, TabsCarryViewDirectionAndScrollPerView)
     auto* r3 = dynamic_cast<cbl::Renderer3D*>(w->renderer);
     ASSERT_NE(r3, nullptr);
     ASSERT_EQ(w->project->status.mainView, 1);
-    r3->viewTo(30 * M_PI / 180, 10 * M_PI / 180);
+    r3->viewTo(30 * M_PI / 180, 10 * M_PI / 180, w->displayProps);
     w->displayProps->UpdateScrollBars();
     w->canvas->horizontalScrollBar()->setValue(123);
     w->DisplayModeTab->setCurrentWidget(w->View2DTab);
     EXPECT_EQ(w->project->status.mainView, 2);
+    // The flat view scrolls onto the direction: within a pixel's angle of it.
     double pan, tilt, h, v;
-    r3->getView(pan, tilt, h, v);
-    EXPECT_NEAR(pan, 30, 1e-9);
-    EXPECT_NEAR(tilt, 10, 1e-9);
+    ASSERT_TRUE(r3->getView(&pan, &tilt, &h, &v, w->displayProps));
+    EXPECT_NEAR(pan, 30, 0.1);
+    EXPECT_NEAR(tilt, 10, 0.1);
     EXPECT_EQ(w->viewScroll[1][0], 0);
     ASSERT_GT(w->canvas->horizontalScrollBar()->maximum(), 200);
     w->canvas->horizontalScrollBar()->setValue(123);
@@ -228,18 +229,26 @@ TEST_F(DocumentWindowTest, TabsCarryViewDirectionAndScrollPerView)
     w->DisplayModeTab->setCurrentWidget(w->View2DTab);
     EXPECT_EQ(w->canvas->horizontalScrollBar()->value(), 123);
 
-    // From the single images straight to the 2-D view: the 2-D view takes the 3-D direction.
+    // From the single images straight to the 2-D view: the 2-D view takes the 3-D direction,
+    // a pan below 0 as the same direction within 0 to 360.
     auto u = makeWindow(2);
     u->show();
+    u->resize(640, 480);
+    addImage(u->project->document, 2000, 1000);
+    auto* um = dynamic_cast<cbl::PanoramaMultiRow*>(u->project->document);
+    ASSERT_NE(um, nullptr);
+    um->images[0]->projection.hFov = 60;
+    um->connectedImages.push_back(um->images[0]);
+    u->project->status.stitchState = 5;
     auto* u3 = dynamic_cast<cbl::Renderer3D*>(u->renderer);
     u->project->status.mainView = 1;
-    u3->viewTo(-45 * M_PI / 180, 5 * M_PI / 180);
+    u3->viewTo(-45 * M_PI / 180, 5 * M_PI / 180, u->displayProps);
     u->project->status.mainView = 0;
     u->DisplayModeTab->setCurrentWidget(u->View2DTab);
     EXPECT_EQ(u->project->status.mainView, 2);
-    u3->getView(pan, tilt, h, v);
-    EXPECT_NEAR(pan, -45, 1e-9);
-    EXPECT_NEAR(tilt, 5, 1e-9);
+    ASSERT_TRUE(u3->getView(&pan, &tilt, &h, &v, u->displayProps));
+    EXPECT_NEAR(pan, 315, 0.1);
+    EXPECT_NEAR(tilt, 5, 0.1);
 }
 
 TEST_F(DocumentWindowTest, SphereTabGoesBackBesideTheSingleImages)

@@ -271,7 +271,8 @@ TEST_F(OverviewTest, SphericalRectangleIsCutAtThePicturesLeftEdge)
     window->project->status.mainView = 1;
     auto* r = dynamic_cast<cbl::Renderer3D*>(window->renderer);
     ASSERT_TRUE(r);
-    r->viewTo(0, 0); // pan 0, 90 degrees wide (the stand-in's field)
+    r->camera.fov = 90;
+    r->viewTo(0, 0, window->displayProps); // pan 0, 90 degrees wide
     PanoPreviewThumb* t = widget(480, 64);
     t->Update();
     ASSERT_TRUE(t->rectDrawn);

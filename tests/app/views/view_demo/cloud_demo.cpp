@@ -39,5 +39,7 @@ bool alignCloudDemo(cbl::PanoramaMultiRow& doc)
         p.hFov = pose.fov;
     }
     vxtest::alignAsCloud(doc, vxtest::upwardViews(kFolder));
+    // A crop section inside the ground views, for the crop mode of the flat view.
+    doc.section = {20.0, 340.0, -60.0, 40.0};
     return true;
 }

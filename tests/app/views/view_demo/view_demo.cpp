@@ -19,6 +19,7 @@
 //   -imagetree S the image manager's tree alone, normal, hovered or with a row selected
 //   -thumbs N  overview thumbnails N pixels wide (32 ... 512)
 //   -cloud     the sphere photographs aligned at their known angles (stage 5), sky views loose
+//              (with -cyl the flat view cylindrical)
 //   -stage K F mode 6 (K hotspots, or embedded) or 8 (K layers): place graphic F and draw, or
 //              embed it, or turn it
 //   -imagetexts S the tree with the real row texts of the sphere views or a single row
@@ -27,6 +28,7 @@
 //   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
+//   -grid      the projection grid switched on
 //   -posterdialog [PAGES] the poster print preview on the example panorama
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
@@ -196,8 +198,9 @@ int main(int argc, char** argv)
             g_graphicFile = QString::fromLocal8Bit(argv[++i]);
             if (i + 1 < argc && std::string(argv[i + 1]) == "3d")
                 g_graphicSpatial = true, ++i;
-        }
-        else if (a == "-fixture" && i + 1 < argc)
+        } else if (a == "-grid") {
+            cbl::globalConfig.editorGrid = true;
+        } else if (a == "-fixture" && i + 1 < argc)
             fixture = std::max(1, std::min(40, std::atoi(argv[++i])));
         else
             files.push_back(QString::fromLocal8Bit(argv[i]).toStdWString());
@@ -263,6 +266,12 @@ int main(int argc, char** argv)
                 auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(child->project->document);
                 if (!multi || !alignCloudDemo(*multi))
                     std::fprintf(stderr, "view_demo: the sphere set's angles could not be read\n");
+                else {
+                    // The crop mode is entered from the exposure step on.
+                    if (mode == 5)
+                        multi->status->stitchState = 10;
+                    multi->sphericalLayout = !cylindrical;
+                }
             }
             auto* row = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(child->project->document);
             if (fullCircle && (!row || !row->Stitch(true, false, nullptr, nullptr, true)))
@@ -273,7 +282,7 @@ int main(int argc, char** argv)
             cbl::host::setUnattended(false);
             // After the window got its final size: fit, then zoom as asked.
             QTimer::singleShot(300, [&window, child, zoomSteps, mode, page, manager, pointerScript,
-                                     thumbs, stageKind, stageFile, stitch, exposureTab] {
+                                     thumbs, stageKind, stageFile, stitch, exposureTab, singleRow] {
                 if (thumbs)
                     cbl::ThumbnailRenderer::thumbSize = thumbs;
                 if (stitch) {
@@ -287,8 +296,8 @@ int main(int argc, char** argv)
                     child->DisplayModeTab->setCurrentWidget(page == 0 ? child->InputImagesTab
                                                             : page == 1 ? child->View3DTab
                                                                         : child->View2DTab);
-                // A stitched row enters the mode in its editor too, as the toolbar does.
-                if (mode >= 0 && stitch && child->project->editor)
+                // A stitched row or a multi-row document enters the mode in its editor too, as the toolbar does.
+                if (mode >= 0 && (stitch || !singleRow) && child->project->editor)
                     child->project->editor->enterEditMode(cbl::tPanoEditMode(mode), 0);
                 if (mode >= 0)
                     child->EditMode(mode);
