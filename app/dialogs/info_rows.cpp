@@ -1,6 +1,7 @@
 #include "app/dialogs/info_rows.h"
 
 #include "engine/document/global_config.h"
+#include "engine/document/input_image.h"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -9,6 +10,13 @@
 #include <QTreeView>
 
 namespace cbl::info {
+
+const PanoImage* sourceImage(const InputImage* image)
+{
+    if (!image)
+        return nullptr;
+    return image->fullImage ? image->fullImage : image->workImage;
+}
 
 void setUpList(QTreeView* view)
 {

@@ -5,8 +5,16 @@
 
 class QStandardItemModel;
 class QTreeView;
+namespace cbl {
+class InputImage;
+class PanoImage;
+} // namespace cbl
 
 namespace cbl::info {
+
+// The image as read from its file: the full image, or the working one where that is the
+// source itself (an imported panorama); null when the image has neither.
+const PanoImage* sourceImage(const InputImage* image);
 
 // The list's look: nothing editable, no tree decoration, no header, texts elided on the left.
 void setUpList(QTreeView* view);

@@ -1,5 +1,6 @@
 #include "app/dialogs/pano_import_dialog.h"
 
+#include "app/dialogs/info_rows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/mainwindow/window_refresh.h"
@@ -28,25 +29,26 @@ constexpr double kPi = 3.14159265358979323846;
 
 using cbl::singlerow::PanoramaSingleRow;
 
+struct ImageSize {
+    double width, height;
+};
+
+// The first image's pixel size; an imported panorama keeps its source as the working image.
+ImageSize firstImageSize(const cbl::PanoramaBase& doc)
+{
+    const cbl::PanoImage* source = doc.images.empty() ? nullptr : cbl::info::sourceImage(doc.images.front());
+    return source ? ImageSize{double(source->width), double(source->height)} : ImageSize{0.0, 0.0};
+}
+
 // The imported panorama the dialog may edit: a single-row document flagged as imported with
 // at least one image of known size; null otherwise.
 PanoramaSingleRow* editable(cbl::PanoramaBase* document)
 {
     auto* doc = dynamic_cast<PanoramaSingleRow*>(document);
-    if (!doc || !doc->options || !doc->importedPano() || doc->images.empty() || !doc->images.front())
+    if (!doc || !doc->options || !doc->importedPano())
         return nullptr;
-    const cbl::tImageDimension& size = doc->images.front()->dimension(cbl::inputFull);
-    return size.width > 0 && size.height > 0 ? doc : nullptr;
-}
-
-struct ImageSize {
-    double width, height;
-};
-
-ImageSize firstImageSize(const PanoramaSingleRow& doc)
-{
-    const cbl::tImageDimension& size = doc.images.front()->dimension(cbl::inputFull);
-    return {double(size.width), double(size.height)};
+    const ImageSize s = firstImageSize(*doc);
+    return s.width > 0.0 && s.height > 0.0 ? doc : nullptr;
 }
 
 bool spherical(const PanoramaSingleRow& doc)
@@ -268,8 +270,8 @@ void PanoImportDialog::showEvent(QShowEvent* event)
     horizonFlag = false;
     auto* doc = dynamic_cast<PanoramaSingleRow*>(document);
     if (doc && doc->options && !doc->images.empty() && doc->images.front()) {
-        const cbl::tImageDimension& size = doc->images.front()->dimension(cbl::inputFull);
-        const double aspect = size.height > 0 ? double(size.width) / size.height : 0.0;
+        const ImageSize size = firstImageSize(*doc);
+        const double aspect = size.height > 0.0 ? size.width / size.height : 0.0;
         const bool full = aspect > 1.999 && aspect < 2.001;
         cbl::_panoconfig& c = doc->options->panoConfig;
         c.full360 = full;

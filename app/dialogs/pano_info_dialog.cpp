@@ -263,8 +263,9 @@ int PanoInfoDialog::addLensAndVignetting(cbl::PanoramaBase* document, int row)
     QString lens = QStringLiteral("[-,-,-,-,-,-]");
     if (first && first->projection.distortion) {
         const cbl::VXRegistration::ImageDistortion& d = *first->projection.distortion;
-        const cbl::tImageDimension& size = first->dimension(cbl::inputFull);
-        const cbl::_tpointd& shift = size.width > size.height ? d.shiftLandscape : d.shiftPortrait;
+        const cbl::PanoImage* source = cbl::info::sourceImage(first);
+        const bool landscape = source && source->width > source->height;
+        const cbl::_tpointd& shift = landscape ? d.shiftLandscape : d.shiftPortrait;
         lens = plain("[%.4f, %.4f, %.4f, %.4f, %.4f, %.4f]", d.a, d.b, d.c, d.d, shift.x, shift.y);
     }
     cbl::info::setRow(model, row, tr("Objektiv-Parameter [a,b,c,d,x,y]"), lens);
@@ -304,9 +305,8 @@ void PanoInfoDialog::showEvent(QShowEvent* event)
     const int heading = report.add(tr("Dateinamen Einzelbilder"), QString());
     cbl::info::markHeading(model, heading, true);
     for (size_t i = 0; i < doc->images.size(); ++i) {
-        const cbl::InputImage* image = doc->images[i];
-        const QString file =
-            image && image->fullImage ? QString::fromStdWString(image->fullImage->fileInfo.fileName) : QString();
+        const cbl::PanoImage* source = cbl::info::sourceImage(doc->images[i]);
+        const QString file = source ? QString::fromStdWString(source->fileInfo.fileName) : QString();
         report.add(filled("  Bild %d", int(i) + 1), file);
     }
     treeView->resizeColumnToContents(0);

@@ -119,8 +119,8 @@ void PicInfoDialog::fill()
     // Rows past the first four are the profile and EXIF rows of an earlier show.
     if (model->rowCount() > 4)
         model->removeRows(4, model->rowCount() - 4);
-    const cbl::PanoImage* source = image->fullImage;
-    const cbl::PanoImage* pixels = source ? source : image->workImage;
+    const cbl::PanoImage* source = cbl::info::sourceImage(image);
+    const cbl::PanoImage* pixels = source;
     using cbl::info::setRow;
     setRow(model, 0, tr("Dateiname"), source ? QString::fromStdWString(source->fileInfo.fileName) : QString());
     const int format = source ? source->fileInfo.options.formatId : -1;

@@ -50,9 +50,8 @@ protected:
         importWindow = w;
         auto* doc = dynamic_cast<PanoramaSingleRow*>(w->project->document);
         auto* image = new cbl::InputImage();
-        image->fullImage = new cbl::PanoImage(width, height, cbl::tPixelType::pixRGBA8);
-        // The working copy only gives the document its proportions.
-        image->workImage = new cbl::PanoImage(width / 20, height / 20, cbl::tPixelType::pixRGBA8);
+        // An imported panorama works on its source: the working image is the one read.
+        image->workImage = new cbl::PanoImage(width, height, cbl::tPixelType::pixRGBA8);
         cbl::InputImage::take(image);
         doc->images.push_back(image);
         w->project->status.stitchState = 1;

@@ -134,6 +134,20 @@ TEST_F(PicInfoDialogTest, TheExifHeadingIsShadedByThePalette)
     cbl::globalConfig.darkPalette = savedDark;
 }
 
+// An imported panorama keeps the image it read as its working image: the facts come from it.
+TEST_F(PicInfoDialogTest, AnImportedPanoramaIsDescribedByItsWorkingImage)
+{
+    auto* image = new cbl::InputImage();
+    image->workImage = new cbl::PanoImage(400, 200, cbl::tPixelType::pixRGBA16);
+    image->workImage->fileInfo.fileName = L"/fotos/rundum.jpg";
+    cbl::InputImage::take(image);
+    project.document->images.push_back(image);
+    const auto dialog = show(image);
+    EXPECT_EQ(cell(dialog->model, 0, 1), QStringLiteral("/fotos/rundum.jpg"));
+    EXPECT_EQ(cell(dialog->model, 2, 1), QStringLiteral("400x200 Pixel"));
+    EXPECT_EQ(cell(dialog->model, 3, 1), QStringLiteral("16 Bit/Kanal"));
+}
+
 TEST_F(PicInfoDialogTest, WithoutAnImageItClosesWhenShown)
 {
     const auto dialog = show(nullptr);
