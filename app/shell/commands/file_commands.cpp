@@ -66,7 +66,7 @@ void saveFailedBox(QWidget* parent, const char* title)
 cbl::tTransformType savedProjection(cbl::PanoramaBase* doc)
 {
     if (doc->panoramaType == 1)
-        return cbl::tTransformType(512);
+        return cbl::transPlanar;
     const bool spherical = doc->panoramaType == 2 ? doc->options->cylindricalOutput == 0
                                                   : doc->options->panoConfig.horizonFlag;
     return spherical ? cbl::transSpherical : cbl::transCylindrical;
