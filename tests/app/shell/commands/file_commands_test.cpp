@@ -3,6 +3,7 @@
 #include "app/dialogs/save_dialog.h"
 #include "app/shell/commands/file_commands.h"
 #include "app/shell/commands/pano_export.h"
+#include "app/shell/progress.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -323,6 +324,83 @@ TEST_F(ViewerExportCommand, ImplausibleBlobLengthsAreNotTaken)
         EXPECT_EQ(doc->options->viewerView, nullptr);
         EXPECT_EQ(ScriptedLibrary::frees, 2);
     }
+}
+
+} // namespace
+
+namespace {
+
+class LayerExportCommands : public FileCommands {
+protected:
+    // Boxes of the prompts as "title|text", in order.
+    static std::vector<std::string> boxTexts()
+    {
+        std::vector<std::string> out;
+        for (const vxtest::Box& b : Prompts::boxes)
+            out.push_back((b.title + "|" + b.text).toStdString());
+        return out;
+    }
+};
+
+// The layered files of a document that cannot render its layers: both boxes, in order, and
+// the file that was there before is left as it was.
+TEST_F(LayerExportCommands, AFailedLayeredWriteKeepsTheOldFileAndShowsBothBoxes)
+{
+    using Slot = void (VexoraQT::*)();
+    const Slot commands[] = {&VexoraQT::on_action_exportPSDLayers_triggered,
+                          &VexoraQT::on_actionExportMultipageTIFF_triggered};
+    for (Slot slot : commands) {
+        withPanorama(64, 32);
+        Prompts::boxes.clear();
+        const QString target = path(QStringLiteral("layers.psd"));
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        answerSaveForm(target);
+        (window.get()->*slot)();
+        const std::vector<std::string> expected = {
+            "Fehler|Fehler beim Speichern! Bild wurde nicht gespeichert.",
+            "Fehler!|Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"};
+        EXPECT_EQ(boxTexts(), expected);
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        EXPECT_EQ(cbl::globalConfig.saveLayerDir, (folder.path() + QStringLiteral("/")).toStdWString());
+        EXPECT_EQ(QDir::currentPath(), workingFolder);
+        EXPECT_FALSE(Progress::open) << "the progress display closed again";
+    }
+}
+
+TEST_F(LayerExportCommands, APanoramaTooLargeForTheFileIsNotExported)
+{
+    cbl::PanoramaBase* doc = withPanorama(64, 32);
+    doc->docWidth = 300000;
+    doc->docHeight = 100000;
+    auto* image = new cbl::InputImage();
+    image->fullImage = new cbl::PanoImage(8, 8, cbl::tPixelType::pixRGBA8);
+    cbl::InputImage::take(image);
+    doc->images.push_back(image);
+    int forms = 0;
+    whenModal<QDialog>([&forms](QDialog* form) {
+        ++forms;
+        form->reject();
+    });
+    window->on_action_exportPSDLayers_triggered();
+    EXPECT_EQ(forms, 0) << "no file asked for";
+    EXPECT_FALSE(Prompts::boxes.empty() && Prompts::notes.empty()) << "the size is reported";
+    QApplication::processEvents(); // the unused watcher goes
+}
+
+TEST_F(LayerExportCommands, ATiffSeriesNeedsAFinishedPanorama)
+{
+    withPanorama(64, 32);
+    active()->project->status.stitchState = 11;
+    answerSaveForm(path(QStringLiteral("set.tif")));
+    window->on_actionExportTIFFSeries_triggered();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Prompts::boxes.empty());
+    EXPECT_FALSE(Progress::open);
 }
 
 } // namespace
