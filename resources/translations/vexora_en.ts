@@ -4246,4 +4246,47 @@ If the panorama is only used as an image or for printing, these values do not ma
         <translation>Name: </translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Bilder in Ebenen speichern...</source>
+        <translation>Save images as layers...</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd)|*.psd</source>
+        <translation>Adobe Photoshop (*.psd)|*.psd</translation>
+    </message>
+    <message>
+        <source>Bilder in nummerierter Folge von TIFFs speichern...</source>
+        <translation>Save images as a numbered series of TIFFs...</translation>
+    </message>
+    <message>
+        <source>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder in einem Multipage-TIFF speichern...</source>
+        <translation>Save images in a multi-page TIFF...</translation>
+    </message>
+    <message>
+        <source>Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Multi-page TIFF (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exporting images</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Error while saving! The image was not saved.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! Disk full or write-protected!</translation>
+    </message>
+    <message>
+        <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
+        <translation>The installation may be damaged. Viewer files not found!</translation>
+    </message>
+</context>
 </TS>

@@ -4246,4 +4246,47 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <translation>Nom : </translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Bilder in Ebenen speichern...</source>
+        <translation>Enregistrer les images en calques...</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd)|*.psd</source>
+        <translation>Adobe Photoshop (*.psd)|*.psd</translation>
+    </message>
+    <message>
+        <source>Bilder in nummerierter Folge von TIFFs speichern...</source>
+        <translation>Enregistrer les images en série numérotée de TIFF...</translation>
+    </message>
+    <message>
+        <source>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>TIFF multiples (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder in einem Multipage-TIFF speichern...</source>
+        <translation>Enregistrer les images dans un TIFF multipage...</translation>
+    </message>
+    <message>
+        <source>Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>TIFF multipage (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exportation des images</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Erreur lors de l&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
+    </message>
+    <message>
+        <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
+        <translation>L&apos;installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
+    </message>
+</context>
 </TS>
