@@ -1,6 +1,7 @@
 #include "import_dialog_demo.h"
 
 #include "app/dialogs/pano_info_dialog.h"
+#include "app/dialogs/pano_import_dialog.h"
 #include "app/dialogs/pic_info_dialog.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -8,12 +9,13 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/prompts.h"
 #include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
 
 #include <QApplication>
 
 int showImportDemo(const std::string& kind, const std::wstring& file)
 {
-    if (kind != "import" && kind != "picinfo" && kind != "panoinfo")
+    if (kind != "import" && kind != "picinfo" && kind != "panoinfo" && kind != "saveimage" && kind != "savelayers")
         return 2;
     int status = 2;
     {
@@ -39,9 +41,19 @@ int showImportDemo(const std::string& kind, const std::wstring& file)
                 dialog.image = doc->images.front();
                 dialog.document = doc;
                 status = dialog.exec();
-            } else {
+            } else if (kind == "panoinfo") {
                 PanoInfoDialog dialog(&window);
                 status = dialog.exec();
+            } else {
+                // The import finished into render mode, the panorama as its rendered image.
+                window.panoImportDialog->close();
+                if (!doc->panoImage && doc->images.front()->workImage)
+                    doc->panoImage = new cbl::PanoImage(doc->images.front()->workImage);
+                if (kind == "saveimage")
+                    window.on_actionSaveAsImage_triggered();
+                else
+                    window.on_action_exportPSDLayers_triggered();
+                status = 0;
             }
         }
         cbl::prompts::useQtDialogs();
