@@ -14,4 +14,13 @@ _tFOVSection panoramaSection(const PanoramaBase* document)
     return {document->cropRect[0], document->cropRect[1], document->cropRect[2], document->cropRect[3]};
 }
 
+bool panoramaIsSpherical(const PanoramaBase* document)
+{
+    if (!document || !document->options)
+        return false;
+    if (document->panoramaType == 2)
+        return document->options->cylindricalOutput == 0;
+    return document->options->panoConfig.horizonFlag;
+}
+
 } // namespace cbl

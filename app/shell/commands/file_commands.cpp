@@ -67,9 +67,7 @@ cbl::tTransformType savedProjection(cbl::PanoramaBase* doc)
 {
     if (doc->panoramaType == 1)
         return cbl::transPlanar;
-    const bool spherical = doc->panoramaType == 2 ? doc->options->cylindricalOutput == 0
-                                                  : doc->options->panoConfig.horizonFlag;
-    return spherical ? cbl::transSpherical : cbl::transCylindrical;
+    return cbl::panoramaIsSpherical(doc) ? cbl::transSpherical : cbl::transCylindrical;
 }
 
 } // namespace

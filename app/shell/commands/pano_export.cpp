@@ -134,7 +134,7 @@ void fillExtents(cbl::PanoramaBase* document)
         rec.full360 = span >= 359.99 ? 1 : 0;
     else
         rec.full360 = o.panoConfig.full360 ? 1 : 0;
-    rec.spherical = o.cylindricalOutput == 0 ? 1 : 0;
+    rec.spherical = cbl::panoramaIsSpherical(document) ? 1 : 0;
     const double* view = o.panoConfig.viewerValues;
     rec.viewPan = view[0];
     rec.viewTilt = view[1];

@@ -23,9 +23,9 @@ namespace {
 
 using vxtest::Prompts;
 
-// Acts on the next modal dialog once it is shown.
+// Acts on the next modal dialog once it is shown; the watcher ends itself then.
 template <class D>
-void whenModal(std::function<void(D*)> action)
+QTimer* whenModal(std::function<void(D*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -37,6 +37,7 @@ void whenModal(std::function<void(D*)> action)
         }
     });
     timer->start();
+    return timer;
 }
 
 // The save form answered: the path chosen through its file button and Save, or Cancel for an
@@ -382,14 +383,15 @@ TEST_F(LayerExportCommands, APanoramaTooLargeForTheFileIsNotExported)
     cbl::InputImage::take(image);
     doc->images.push_back(image);
     int forms = 0;
-    whenModal<QDialog>([&forms](QDialog* form) {
+    QTimer* watcher = whenModal<QDialog>([&forms](QDialog* form) {
         ++forms;
         form->reject();
     });
     window->on_action_exportPSDLayers_triggered();
     EXPECT_EQ(forms, 0) << "no file asked for";
     EXPECT_FALSE(Prompts::boxes.empty() && Prompts::notes.empty()) << "the size is reported";
-    QApplication::processEvents(); // the unused watcher goes
+    if (forms == 0)
+        delete watcher; // unused: it must not answer a later test's dialog
 }
 
 TEST_F(LayerExportCommands, ATiffSeriesNeedsAFinishedPanorama)
@@ -401,6 +403,26 @@ TEST_F(LayerExportCommands, ATiffSeriesNeedsAFinishedPanorama)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(Prompts::boxes.empty());
     EXPECT_FALSE(Progress::open);
+}
+
+} // namespace
+
+namespace {
+
+// The record names the projection the document renders: a single-row panorama by its row
+// setting, whatever the multi-row option says.
+TEST_F(ViewerExportCommand, TheRecordTakesTheSingleRowProjection)
+{
+    for (bool spherical : {true, false}) {
+        cbl::PanoramaBase* doc = withPanorama(720, 360, 0);
+        doc->options->cylindricalOutput = spherical ? 1 : 0;
+        doc->options->panoConfig.horizonFlag = spherical;
+        doc->cropRect[1] = 360.0;
+        ScriptedLibrary::reset(L"");
+        window->on_actionSaveAsFlash_triggered();
+        EXPECT_EQ(rec.spherical, spherical ? 1 : 0);
+        EXPECT_DOUBLE_EQ(rec.panMax, 360.0) << "the single-row section";
+    }
 }
 
 } // namespace
