@@ -118,7 +118,7 @@ TEST_F(FileCommands, SavingAnOversizedPanoramaNotesTheLimitAndACancelSavesNothin
 TEST_F(FileCommands, ASavedImageGivesTheDocumentItsProjectPath)
 {
     ASSERT_NE(SaveDialog, nullptr);
-    cbl::globalConfig.saveImgDir = L"";
+    cbl::globalConfig.saveImgDir = (folder.path() + QStringLiteral("/elsewhere")).toStdWString();
     cbl::PanoramaBase* doc = withPanorama(64, 32);
     const QString target = path(QStringLiteral("pano.tif"));
     answerSaveForm(target);
