@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QThread>
 
@@ -130,7 +131,11 @@ void updateTitle()
             active->UpdateTitle();
     });
 }
-void horzImportEditUpdate() {} // the import dialog has no horizon field yet
+void horzImportEditUpdate()
+{
+    if (onGuiThread() && PanoMain && PanoMain->panoImportDialog && PanoMain->panoImportDialog->horizonEdit)
+        PanoMain->panoImportDialog->horizonEdit->repaint();
+}
 
 int messageBoxError(const wchar_t* message, const wchar_t* title)
 {
@@ -174,7 +179,11 @@ bool panoImportVisible()
 {
     return onGuiThread() && PanoMain && PanoMain->panoImportDialog && PanoMain->panoImportDialog->isVisible();
 }
-void panoImportUpdate() {}             // the import dialog has no form to refresh yet
+void panoImportUpdate()
+{
+    if (onGuiThread() && PanoMain && PanoMain->panoImportDialog)
+        PanoMain->panoImportDialog->FormUpdate(nullptr);
+}
 void toolboxSetOverlap(int index, int flag, int control)
 {
     if (onGuiThread() && Toolbox)

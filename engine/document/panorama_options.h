@@ -64,6 +64,7 @@ struct _panoconfig {
     // options' lensKind, which is the document's lens type.
     int32_t lensKind = 1;           // 0 none; 1 (or 128 from old files) normal, 2 strong
     int32_t distortionValue = 0;
+    uint8_t excludedImages = 0;     // 0 or 1: images of the row left out of the panorama
 };
 
 static_assert(offsetof(_panoconfig, full360) == 0);

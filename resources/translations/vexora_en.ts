@@ -5496,4 +5496,285 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
         <translation>Altitude (m):</translation>
     </message>
 </context>
+<context>
+    <name>PanoImportDialog</name>
+    <message>
+        <source>Bestehendes Panoramabild importieren</source>
+        <translation>Import an existing panorama image</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Panorama-Eigenschaften</source>
+        <translation>Panorama properties</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>360°-Rundum-Panorama</source>
+        <translation>360° full panorama</translation>
+    </message>
+    <message>
+        <source>Weitwinkel-Panorama (nicht-360°)</source>
+        <translation>Wide-angle panorama (not 360°)</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV):</source>
+        <translation>Horizontal field of view (HFOV):</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV):</source>
+        <translation>Vertical field of view (VFOV):</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld:</source>
+        <translation>Vertical view range:</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts:</source>
+        <translation>Horizon position:</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Horizont begradigen</source>
+        <translation>Continue with straightening the horizon</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Zuschneiden</source>
+        <translation>Continue with cropping</translation>
+    </message>
+    <message>
+        <source>Die folgenden Eingaben sind für die korrekte Darstellung als HTML5-Panorama nötig.
+Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll, sind diese Daten nicht von Bedeutung.</source>
+        <translation>The following entries are needed to show the panorama correctly as an HTML5 panorama.
+If the panorama is only used as an image or for printing, these values do not matter.</translation>
+    </message>
+</context>
+<context>
+    <name>PicInfoDialog</name>
+    <message>
+        <source>Bildinformation</source>
+        <translation>Picture information</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Dateityp</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d pixels</translation>
+    </message>
+    <message>
+        <source>Farbtiefe</source>
+        <translation>Colour depth</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal</source>
+        <translation>%d bits/channel</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Colour profile</translation>
+    </message>
+    <message>
+        <source>EXIF Daten</source>
+        <translation>EXIF data</translation>
+    </message>
+</context>
+<context>
+    <name>PanoInfoDialog</name>
+    <message>
+        <source>Eigenschaften Panorama</source>
+        <translation>Panorama properties</translation>
+    </message>
+    <message>
+        <source>In Zwischenablage kopieren</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Panorama fertiggestellt</source>
+        <translation>Panorama finished</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Größe (Pixel)</source>
+        <translation>Size (pixels)</translation>
+    </message>
+    <message>
+        <source>%dx%d</source>
+        <translation>%dx%d</translation>
+    </message>
+    <message>
+        <source>Anzahl Pixel</source>
+        <translation>Number of pixels</translation>
+    </message>
+    <message>
+        <source>%.2f Mio</source>
+        <translation>%.2f million</translation>
+    </message>
+    <message>
+        <source>Dateigröße unkomprimiert</source>
+        <translation>Uncompressed file size</translation>
+    </message>
+    <message>
+        <source>%.2f MB</source>
+        <translation>%.2f MB</translation>
+    </message>
+    <message>
+        <source>%.2f kB</source>
+        <translation>%.2f kB</translation>
+    </message>
+    <message>
+        <source>%.2f mm</source>
+        <translation>%.2f mm</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV)</source>
+        <translation>Horizontal field of view (HFOV)</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV)</source>
+        <translation>Vertical field of view (VFOV)</translation>
+    </message>
+    <message>
+        <source>%.2f°</source>
+        <translation>%.2f°</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld</source>
+        <translation>Vertical view range</translation>
+    </message>
+    <message>
+        <source>%.2f bis %.2f°</source>
+        <translation>%.2f to %.2f°</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]</source>
+        <translation>Lens parameters [a,b,c,d,x,y]</translation>
+    </message>
+    <message>
+        <source>Vignettierungsparameter [v1,v2,v3]</source>
+        <translation>Vignetting parameters [v1,v2,v3]</translation>
+    </message>
+    <message>
+        <source>Verwendete Bilder</source>
+        <translation>Images used</translation>
+    </message>
+    <message>
+        <source>Farbtiefe</source>
+        <translation>Colour depth</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d bits/channel (%s)</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrical</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Spherical</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Colour profile</translation>
+    </message>
+    <message>
+        <source>Dateinamen Einzelbilder</source>
+        <translation>File names of the source images</translation>
+    </message>
+    <message>
+        <source>  Bild %d</source>
+        <translation>  Image %d</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Bilder in Ebenen speichern...</source>
+        <translation>Save images as layers...</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd)|*.psd</source>
+        <translation>Adobe Photoshop (*.psd)|*.psd</translation>
+    </message>
+    <message>
+        <source>Bilder in nummerierter Folge von TIFFs speichern...</source>
+        <translation>Save images as a numbered series of TIFFs...</translation>
+    </message>
+    <message>
+        <source>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder in einem Multipage-TIFF speichern...</source>
+        <translation>Save images in a multi-page TIFF...</translation>
+    </message>
+    <message>
+        <source>Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>Multi-page TIFF (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exporting images</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Error while saving! The image was not saved.</translation>
+    </message>
+    <message>
+        <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
+        <translation>The installation may be damaged. Viewer files not found!</translation>
+    </message>
+</context>
 </TS>

@@ -5496,4 +5496,285 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
         <translation>Altitude (m) :</translation>
     </message>
 </context>
+<context>
+    <name>PanoImportDialog</name>
+    <message>
+        <source>Bestehendes Panoramabild importieren</source>
+        <translation>Importer une image panoramique existante</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Panorama-Eigenschaften</source>
+        <translation>Propriétés du panorama</translation>
+    </message>
+    <message>
+        <source>Typ:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>360°-Rundum-Panorama</source>
+        <translation>Panorama complet à 360°</translation>
+    </message>
+    <message>
+        <source>Weitwinkel-Panorama (nicht-360°)</source>
+        <translation>Panorama grand angle (pas 360°)</translation>
+    </message>
+    <message>
+        <source>Projektion:</source>
+        <translation>Projection :</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV):</source>
+        <translation>Champ de vision horizontal (HFOV) :</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV):</source>
+        <translation>Champ de vision vertical (VFOV) :</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld:</source>
+        <translation>Plage du champ vertical :</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Lage des Horizonts:</source>
+        <translation>Position de l&apos;horizon :</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Horizont begradigen</source>
+        <translation>Continuer en redressant l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Fortfahren mit Zuschneiden</source>
+        <translation>Continuer avec le recadrage</translation>
+    </message>
+    <message>
+        <source>Die folgenden Eingaben sind für die korrekte Darstellung als HTML5-Panorama nötig.
+Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll, sind diese Daten nicht von Bedeutung.</source>
+        <translation>Les saisies suivantes sont nécessaires pour afficher correctement le panorama en HTML5.
+Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n&apos;ont pas d&apos;importance.</translation>
+    </message>
+</context>
+<context>
+    <name>PicInfoDialog</name>
+    <message>
+        <source>Bildinformation</source>
+        <translation>Informations sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Dateityp</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>Bildgröße</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d pixels</translation>
+    </message>
+    <message>
+        <source>Farbtiefe</source>
+        <translation>Profondeur de couleur</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal</source>
+        <translation>%d bits/canal</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Profil de couleur</translation>
+    </message>
+    <message>
+        <source>EXIF Daten</source>
+        <translation>Données EXIF</translation>
+    </message>
+</context>
+<context>
+    <name>PanoInfoDialog</name>
+    <message>
+        <source>Eigenschaften Panorama</source>
+        <translation>Propriétés du panorama</translation>
+    </message>
+    <message>
+        <source>In Zwischenablage kopieren</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Panorama fertiggestellt</source>
+        <translation>Panorama terminé</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Größe (Pixel)</source>
+        <translation>Taille (pixels)</translation>
+    </message>
+    <message>
+        <source>%dx%d</source>
+        <translation>%dx%d</translation>
+    </message>
+    <message>
+        <source>Anzahl Pixel</source>
+        <translation>Nombre de pixels</translation>
+    </message>
+    <message>
+        <source>%.2f Mio</source>
+        <translation>%.2f millions</translation>
+    </message>
+    <message>
+        <source>Dateigröße unkomprimiert</source>
+        <translation>Taille du fichier non compressé</translation>
+    </message>
+    <message>
+        <source>%.2f MB</source>
+        <translation>%.2f Mo</translation>
+    </message>
+    <message>
+        <source>%.2f kB</source>
+        <translation>%.2f ko</translation>
+    </message>
+    <message>
+        <source>%.2f mm</source>
+        <translation>%.2f mm</translation>
+    </message>
+    <message>
+        <source>Horizontaler Bildwinkel (HFOV)</source>
+        <translation>Champ de vision horizontal (HFOV)</translation>
+    </message>
+    <message>
+        <source>Vertikaler Bildwinkel (VFOV)</source>
+        <translation>Champ de vision vertical (VFOV)</translation>
+    </message>
+    <message>
+        <source>%.2f°</source>
+        <translation>%.2f°</translation>
+    </message>
+    <message>
+        <source>Bereich vertikales Sichtfeld</source>
+        <translation>Plage du champ vertical</translation>
+    </message>
+    <message>
+        <source>%.2f bis %.2f°</source>
+        <translation>%.2f à %.2f°</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]</source>
+        <translation>Paramètres de l&apos;objectif [a,b,c,d,x,y]</translation>
+    </message>
+    <message>
+        <source>Vignettierungsparameter [v1,v2,v3]</source>
+        <translation>Paramètres du vignettage [v1,v2,v3]</translation>
+    </message>
+    <message>
+        <source>Verwendete Bilder</source>
+        <translation>Images utilisées</translation>
+    </message>
+    <message>
+        <source>Farbtiefe</source>
+        <translation>Profondeur de couleur</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d bits/canal (%s)</translation>
+    </message>
+    <message>
+        <source>Projektion</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Zylindrisch</source>
+        <translation>Cylindrique</translation>
+    </message>
+    <message>
+        <source>Sphärisch</source>
+        <translation>Sphérique</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Farbprofil</source>
+        <translation>Profil de couleur</translation>
+    </message>
+    <message>
+        <source>Dateinamen Einzelbilder</source>
+        <translation>Noms des images sources</translation>
+    </message>
+    <message>
+        <source>  Bild %d</source>
+        <translation>  Image %d</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nom : </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Bilder in Ebenen speichern...</source>
+        <translation>Enregistrer les images en calques...</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop (*.psd)|*.psd</source>
+        <translation>Adobe Photoshop (*.psd)|*.psd</translation>
+    </message>
+    <message>
+        <source>Bilder in nummerierter Folge von TIFFs speichern...</source>
+        <translation>Enregistrer les images en série numérotée de TIFF...</translation>
+    </message>
+    <message>
+        <source>Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>TIFF multiples (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder in einem Multipage-TIFF speichern...</source>
+        <translation>Enregistrer les images dans un TIFF multipage...</translation>
+    </message>
+    <message>
+        <source>Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff</source>
+        <translation>TIFF multipage (*.tif;*.tiff)|*.tif;*.tiff</translation>
+    </message>
+    <message>
+        <source>Bilder exportieren</source>
+        <translation>Exportation des images</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Erreur lors de l&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!</source>
+        <translation>L&apos;installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
+    </message>
+</context>
 </TS>

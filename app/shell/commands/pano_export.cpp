@@ -8,7 +8,8 @@
 #include "common/path_utils.h"
 #include "engine/document/global_config.h"
 #include "engine/document/layers/hotspots.h"
-#include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_base.h"
+#include "engine/document/panorama_section.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/user_feedback.h"
 #include "engine/imaging/stream/stream_image.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 
 cbl::_VXAQTVRRecord rec{};
+ExportAppletEntry exportAppletEntry = &export_applet;
 
 namespace {
 
@@ -67,7 +69,7 @@ void report(const QString& text, bool quiet)
 
 long callLibrary(unsigned command, void* io)
 {
-    return export_applet(command, &rec, static_cast<unsigned long*>(io));
+    return exportAppletEntry(command, &rec, static_cast<unsigned long*>(io));
 }
 
 // A project block goes to the library only when the length it declares is the block's own
@@ -81,7 +83,8 @@ uint8_t* checkedBlob(uint8_t* block, size_t bytes, size_t exactBytes)
     return declared >= 0 && static_cast<size_t>(declared) == bytes ? block : nullptr;
 }
 
-// The library's blob (get command), copied by its declared length, then freed (free command).
+// The library's blob (get command), copied by its declared length when that is plausible, then
+// freed (free command).
 void fetchBlob(unsigned getCommand, unsigned freeCommand, uint8_t*& block, size_t& bytes)
 {
     const unsigned char* blob = nullptr;
@@ -91,7 +94,7 @@ void fetchBlob(unsigned getCommand, unsigned freeCommand, uint8_t*& block, size_
     int32_t declared = 0;
     if (blob)
         std::memcpy(&declared, blob, sizeof declared);
-    if (declared >= static_cast<int32_t>(kSmallestBlob)) {
+    if (declared >= static_cast<int32_t>(kSmallestBlob) && static_cast<size_t>(declared) <= PanoExport::kLargestBlob) {
         bytes = static_cast<size_t>(declared);
         block = new uint8_t[bytes];
         std::memcpy(block, blob, bytes);
@@ -115,19 +118,10 @@ void storeViewBlob(cbl::PanoramaOptions& options)
     options.setViewerView(block, bytes);
 }
 
-// The single-row and document kinds keep no section yet: an empty one, which no export is
-// made of.
-cbl::_tFOVSection documentSection(cbl::PanoramaBase* document)
-{
-    if (auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document))
-        return multiRow->section;
-    return cbl::_tFOVSection{};
-}
-
 // Both steps: pan 0 at the image's left edge, as the tiles and hotspots have it.
 void fillExtents(cbl::PanoramaBase* document)
 {
-    const cbl::_tFOVSection s = documentSection(document);
+    const cbl::_tFOVSection s = cbl::panoramaSection(document);
     const cbl::PanoramaOptions& o = *document->options;
     const double span = s.panMax - s.panMin;
     rec.tiltMin = s.tiltMin;
@@ -140,7 +134,7 @@ void fillExtents(cbl::PanoramaBase* document)
         rec.full360 = span >= 359.99 ? 1 : 0;
     else
         rec.full360 = o.panoConfig.full360 ? 1 : 0;
-    rec.spherical = o.cylindricalOutput == 0 ? 1 : 0;
+    rec.spherical = cbl::panoramaIsSpherical(document) ? 1 : 0;
     const double* view = o.panoConfig.viewerValues;
     rec.viewPan = view[0];
     rec.viewTilt = view[1];

@@ -17,10 +17,16 @@ class PanoramaBase;
 // The record the library reads between the two steps; zero at start.
 extern cbl::_VXAQTVRRecord rec;
 
+// The library's entry point; tests put their own in its place.
+using ExportAppletEntry = long (*)(unsigned command, cbl::_VXAQTVRRecord* record, unsigned long* io);
+extern ExportAppletEntry exportAppletEntry;
+
 class PanoExport {
 public:
     // The record's path buffers, terminating zero included.
     static constexpr size_t kPathChars = 1024;
+    // The largest blob taken from the library; a longer declared length is not believed.
+    static constexpr size_t kLargestBlob = size_t(16) << 20;
 
     // Fills the record, loads the project's viewer settings into the library, runs its export
     // dialog (unless noDialog) and stores the settings it leaves in the project. An empty path

@@ -2,15 +2,6 @@
 // steps: until then they do nothing.
 #include "app/shell/mainwindow/vexoraqt.h"
 
-void VexoraQT::on_actionOpenProject_triggered() {}
-void VexoraQT::on_actionSaveProject_triggered() {}
-void VexoraQT::on_actionSaveProjectAs_triggered() {}
-void VexoraQT::on_actionCloseProject_triggered() {}
-void VexoraQT::on_actionSaveAsImage_triggered() {}
-void VexoraQT::on_actionSaveAsFlash_triggered() {}
-void VexoraQT::on_action_exportPSDLayers_triggered() {}
-void VexoraQT::on_actionExportTIFFSeries_triggered() {}
-void VexoraQT::on_actionExportMultipageTIFF_triggered() {}
 void VexoraQT::on_actionRotate90_triggered() {}
 void VexoraQT::on_actionRotate180_triggered() {}
 void VexoraQT::on_actionRotate270_triggered() {}
@@ -42,7 +33,6 @@ void VexoraQT::on_actionOpenManual_triggered() {}
 void VexoraQT::on_actionOpenViewerDocu_triggered() {}
 void VexoraQT::on_actionCheckForUpdates_triggered() {}
 void VexoraQT::on_actionAbout_triggered() {}
-void VexoraQT::on_actionImportImages2_triggered() {}
 void VexoraQT::on_menuBearbeiten_aboutToShow() {}
 void VexoraQT::stitchPopup_aboutToShow() {}
 void VexoraQT::stitchTBAction_triggered() {}

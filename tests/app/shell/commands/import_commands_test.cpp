@@ -131,7 +131,10 @@ TEST_F(ImportCommands, WithoutPropertiesTheImportDialogTakesOver)
     for (const QString& file : {QString::fromStdWString(weir(1)),
                                 panoramaWithProperties("-minpan 0 -maxpan 360 -mintilt -90 -maxtilt 90 -projection fisheye")}) {
         SCOPED_TRACE(file.toStdString());
-        const int renders = window->renderRequests;
+        // Activating the next document finishes an import still open: its dialog closes into
+        // render mode.
+        const bool open = window->panoImportDialog && window->panoImportDialog->isVisible();
+        const int renders = window->renderRequests + (open ? 1 : 0);
         MDIChildWin* doc = importInto(file);
         cbl::singlerow::PanoramaSingleRow* pano = single(doc);
         ASSERT_NE(pano, nullptr);

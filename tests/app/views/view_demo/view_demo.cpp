@@ -52,6 +52,7 @@
 #include "crop_dialog_demo.h"
 #include "poster_dialog_demo.h"
 #include "hotspot_popup_demo.h"
+#include "import_dialog_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -128,7 +129,7 @@ int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
 int main(int argc, char** argv)
 {
     bool singleRow = false, lines = false, geometry = false, cylindrical = false, cloud = false;
-    std::string dialogKind; // -dialog raw|save FILE: that dialog over a main window
+    std::string dialogKind; // -dialog raw|save|import|picinfo|panoinfo FILE: that dialog over a main window
     std::string stageKind;
     QString stageFile;
     int zoomSteps = 0, mode = -1, page = -1, fixture = 0, thumbs = 0, exposureTab = -1;
@@ -244,7 +245,8 @@ int main(int argc, char** argv)
     cbl::host::setUnattended(true);
     cbl::startup::startEngine();
     if (!dialogKind.empty() && !files.empty()) {
-        const int shown = showFileDialogDemo(dialogKind, files.front());
+        const int shown = dialogKind == "raw" || dialogKind == "save" ? showFileDialogDemo(dialogKind, files.front())
+                                                                      : showImportDemo(dialogKind, files.front());
         cbl::startup::stopEngine();
         return shown;
     }

@@ -1,0 +1,428 @@
+// The file and export commands: series names, the modal rule, saving the panorama as an image
+// through the program's plug-ins, and the viewer export with the library scripted by the test.
+#include "app/dialogs/save_dialog.h"
+#include "app/shell/commands/file_commands.h"
+#include "app/shell/commands/pano_export.h"
+#include "app/shell/progress.h"
+#include "engine/document/panorama_project.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/imaging/formats/image_formats.h"
+#include "tests/app/shell/commands/commands_fixture.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using vxtest::Prompts;
+
+// Acts on the next modal dialog once it is shown; the watcher ends itself then.
+template <class D>
+QTimer* whenModal(std::function<void(D*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(d);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+// The save form answered: the path chosen through its file button and Save, or Cancel for an
+// empty path; proposed receives the path the form showed first.
+void answerSaveForm(const QString& path, QString* proposed = nullptr)
+{
+    Prompts::saveFile = [path](const QString&, const QString&) { return path; };
+    whenModal<QDialog>([path, proposed](QDialog* form) {
+        if (proposed)
+            *proposed = form->findChild<QLineEdit*>(QStringLiteral("filenameEdit"))->text();
+        auto* buttons = form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (path.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        form->findChild<QPushButton*>(QStringLiteral("saveFileButton"))->click();
+        buttons->button(QDialogButtonBox::Save)->click();
+    });
+}
+
+TEST(FileCommandNames, SeriesFilesNumberTheBaseOfTheChosenPath)
+{
+    struct Case {
+        const wchar_t *path, *base, *second;
+    };
+    const Case cases[] = {
+        {L"/x/set.tif", L"/x/set", L"/x/set02.tif"},
+        {L"/x.y/set", L"/x.y/set", L"/x.y/set02.tif"}, // a dot in a folder is no extension
+        {L"/x/set.a.tiff", L"/x/set.a", L"/x/set.a02.tif"},
+        {L"/x/100%d.tif", L"/x/100%d", L"/x/100%d02.tif"}, // the name is never a format
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cbl::fileCommands::pathBase(c.path), c.base);
+        EXPECT_EQ(cbl::fileCommands::seriesFileName(c.path, 2), c.second);
+    }
+    EXPECT_EQ(cbl::fileCommands::seriesFileName(L"/x/set.tif", 1), L"/x/set01.tif");
+    EXPECT_EQ(cbl::fileCommands::seriesFileName(L"/x/set.tif", 12), L"/x/set12.tif");
+}
+
+class FileCommands : public vxtest::MainWindowCommands {
+protected:
+    // The active document with a rendered panorama of w x h pixels.
+    cbl::PanoramaBase* withPanorama(int w, int h, int kind = 2, const wchar_t* name = L"Neues Panorama 1")
+    {
+        auto* win = new MDIChildWin(nullptr, name, kind);
+        window->mdiArea->addSubWindow(win);
+        win->show();
+        window->mdiArea->setActiveSubWindow(win);
+        cbl::PanoramaBase* doc = win->project->document;
+        doc->panoramaType = kind;
+        win->project->status.stitchState = 12;
+        auto* image = new cbl::PanoImage(w, h, cbl::tPixelType::pixRGBA8);
+        for (int y = 0; y < h; ++y)
+            std::memset(image->row<uint8_t>(y), 0x40, size_t(w) * 4);
+        doc->panoImage = image;
+        doc->docWidth = w;
+        doc->docHeight = h;
+        return doc;
+    }
+};
+
+TEST_F(FileCommands, SavingAnOversizedPanoramaNotesTheLimitAndACancelSavesNothing)
+{
+    ASSERT_NE(SaveDialog, nullptr);
+    cbl::globalConfig.formatsMessage = 1;
+    cbl::globalConfig.saveImgDir = folder.path().toStdWString();
+    withPanorama(40000, 2);
+    QString proposed;
+    answerSaveForm(QString(), &proposed);
+    window->on_actionSaveAsImage_triggered();
+    ASSERT_EQ(Prompts::notes.size(), 1u) << "the format-limit notice";
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QDir::currentPath(), workingFolder) << "the current folder is given back";
+    EXPECT_EQ(QFileInfo(proposed).path(), folder.path());
+    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), QStringLiteral("Neues Panorama 1"));
+}
+
+TEST_F(FileCommands, ASavedImageGivesTheDocumentItsProjectPath)
+{
+    ASSERT_NE(SaveDialog, nullptr);
+    cbl::globalConfig.saveImgDir = (folder.path() + QStringLiteral("/elsewhere")).toStdWString();
+    cbl::PanoramaBase* doc = withPanorama(64, 32);
+    const QString target = path(QStringLiteral("pano.tif"));
+    answerSaveForm(target);
+    window->on_actionSaveAsImage_triggered();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(doc->name, path(QStringLiteral("pano.vxp")).toStdWString());
+    EXPECT_EQ(active()->project->status.saveFormatId, Formats->jpegId) << "the type chosen: 8-bit proposes JPEG";
+    EXPECT_EQ(cbl::globalConfig.saveImgDir, (folder.path() + QStringLiteral("/")).toStdWString());
+    EXPECT_TRUE(Prompts::boxes.empty());
+    EXPECT_EQ(QDir::currentPath(), workingFolder);
+
+    // A saved document proposes its own name; a folder that is not there fails with the box.
+    QString proposed;
+    answerSaveForm(path(QStringLiteral("missing/pano.tif")), &proposed);
+    window->on_actionSaveAsImage_triggered();
+    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), QStringLiteral("pano")) << proposed.toStdString();
+    ASSERT_FALSE(Prompts::boxes.empty());
+    EXPECT_EQ(Prompts::boxes.back().title, QStringLiteral("Fehler!"));
+    EXPECT_EQ(Prompts::boxes.back().text,
+              QString::fromUtf8("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
+    EXPECT_EQ(doc->name, path(QStringLiteral("pano.vxp")).toStdWString()) << "unchanged";
+}
+
+TEST_F(FileCommands, AnUnsavedDocumentMayTakeItsNameFromTheFirstImage)
+{
+    cbl::globalConfig.suggestNameFromSrc = true;
+    cbl::globalConfig.saveImgDir = folder.path().toStdWString();
+    cbl::PanoramaBase* doc = withPanorama(64, 32, 2, L"");
+    auto* image = new cbl::InputImage();
+    image->fullImage = new cbl::PanoImage(8, 8, cbl::tPixelType::pixRGBA8);
+    image->fullImage->fileInfo.fileName = L"/fotos/ufer.jpg";
+    cbl::InputImage::take(image);
+    doc->images.push_back(image);
+    QString proposed;
+    answerSaveForm(QString(), &proposed);
+    window->on_actionSaveAsImage_triggered();
+    EXPECT_EQ(QFileInfo(proposed).path(), folder.path());
+    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), QStringLiteral("ufer_pano"));
+}
+
+// While a modal window is open the commands that open dialogs do nothing; closing needs none.
+TEST_F(FileCommands, CommandsWaitForAnOpenModalWindow)
+{
+    cbl::PanoramaBase* doc = withPanorama(64, 32);
+    int asked = 0;
+    Prompts::openFile = [&](const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    Prompts::openFiles = [&](const QString&, const QString&, bool) {
+        ++asked;
+        return QStringList();
+    };
+    Prompts::saveFile = [&](const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    QDialog modal(window.get());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    window->on_actionOpenProject_triggered();
+    window->on_actionSaveProject_triggered();
+    window->on_actionSaveProjectAs_triggered();
+    window->on_actionImportImages2_triggered();
+    window->on_actionSaveAsImage_triggered(); // would run its form
+    window->on_actionSaveAsFlash_triggered();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(doc->name, L"Neues Panorama 1");
+    const size_t before = documents().size();
+    window->on_actionCloseProject_triggered();
+    settle();
+    EXPECT_EQ(documents().size(), before - 1);
+    modal.hide();
+}
+
+// The viewer export library as the test scripts it: the commands in order, what each step
+// answers and which blobs it hands back.
+struct ScriptedLibrary {
+    static inline std::vector<unsigned> commands;
+    static inline std::wstring page;  // written into the HTML path by command 0
+    static inline unsigned long saveResult = 0;
+    static inline int32_t declaredBlob = 16;
+    static inline std::vector<uint8_t> blob;
+    static inline int frees = 0;
+    static void reset(const std::wstring& pagePath)
+    {
+        commands.clear();
+        page = pagePath;
+        saveResult = 0;
+        declaredBlob = 16;
+        frees = 0;
+    }
+    static long entry(unsigned command, cbl::_VXAQTVRRecord* record, unsigned long* io)
+    {
+        commands.push_back(command);
+        switch (command) {
+        case cbl::exportShowDialog:
+            if (!page.empty())
+                std::wcscpy(record->htmlPath, page.c_str());
+            *io = 0;
+            break;
+        case cbl::exportSave:
+            record->viewPan = 12.5;
+            *io = saveResult;
+            break;
+        case cbl::exportGetConfig:
+        case cbl::exportGetFov:
+            blob.assign(64, 0);
+            std::memcpy(blob.data(), &declaredBlob, 4);
+            *reinterpret_cast<const unsigned char**>(io) = blob.data();
+            break;
+        case cbl::exportFreeConfig:
+        case cbl::exportFreeFov:
+            ++frees;
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+};
+
+class ViewerExportCommand : public FileCommands {
+protected:
+    void SetUp() override
+    {
+        FileCommands::SetUp();
+        saved = exportAppletEntry;
+        exportAppletEntry = &ScriptedLibrary::entry;
+    }
+    void TearDown() override
+    {
+        exportAppletEntry = saved;
+        FileCommands::TearDown();
+    }
+    ExportAppletEntry saved = nullptr;
+};
+
+TEST_F(ViewerExportCommand, ASuccessfulExportKeepsASavedProjectPath)
+{
+    cbl::PanoramaBase* doc = withPanorama(720, 360, 2, L"/y/p.vxp");
+    ScriptedLibrary::reset(L"/x/tour.html");
+    window->on_actionSaveAsFlash_triggered();
+    const std::vector<unsigned> order = {6, 7, 0, 2, 3, 4, 5, 1, 2, 3};
+    EXPECT_EQ(ScriptedLibrary::commands, order);
+    EXPECT_EQ(rec.width, 720);
+    EXPECT_EQ(rec.height, 360);
+    EXPECT_EQ(doc->name, L"/y/p.vxp");
+    EXPECT_EQ(cbl::globalConfig.appletSaveDir, L"/x/");
+    EXPECT_DOUBLE_EQ(doc->options->panoConfig.viewerValues[0], 12.5) << "the view record read back";
+    EXPECT_TRUE(Prompts::boxes.empty());
+
+    cbl::PanoramaBase* unsaved = withPanorama(720, 360, 2, L"Neues Panorama 2");
+    window->on_actionSaveAsFlash_triggered();
+    EXPECT_EQ(unsaved->name, L"/x/tour.vxp");
+}
+
+TEST_F(ViewerExportCommand, ACancelledDialogWritesNothingAndKeepsThePath)
+{
+    cbl::PanoramaBase* doc = withPanorama(720, 360);
+    ScriptedLibrary::reset(L"");
+    window->on_actionSaveAsFlash_triggered();
+    const std::vector<unsigned> order = {6, 7, 0, 2, 3, 4, 5};
+    EXPECT_EQ(ScriptedLibrary::commands, order) << "no save step without a page";
+    EXPECT_NE(doc->options->viewerConfig, nullptr) << "the library's settings taken over";
+    EXPECT_EQ(doc->name, L"Neues Panorama 1");
+}
+
+TEST_F(ViewerExportCommand, FailuresShowTheirBoxes)
+{
+    struct Case {
+        unsigned long result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, "Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!"},
+        {2, "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"},
+    };
+    for (const Case& c : cases) {
+        cbl::PanoramaBase* doc = withPanorama(720, 360);
+        ScriptedLibrary::reset(L"/x/tour.html");
+        ScriptedLibrary::saveResult = c.result;
+        host->clear();
+        window->on_actionSaveAsFlash_triggered();
+        const std::vector<vxtest::HostCall> errors = host->callsOf(9); // the error box slot
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(QString::fromStdWString(errors.back().text), QString::fromUtf8(c.text));
+        EXPECT_EQ(doc->name, L"Neues Panorama 1");
+    }
+}
+
+// A blob whose declared length is implausible is not copied; the library's copy is freed all
+// the same.
+TEST_F(ViewerExportCommand, ImplausibleBlobLengthsAreNotTaken)
+{
+    for (int32_t declared : {2, 20 << 20}) {
+        SCOPED_TRACE(declared);
+        cbl::PanoramaBase* doc = withPanorama(720, 360);
+        ScriptedLibrary::reset(L"");
+        ScriptedLibrary::declaredBlob = declared;
+        window->on_actionSaveAsFlash_triggered();
+        EXPECT_EQ(doc->options->viewerConfig, nullptr);
+        EXPECT_EQ(doc->options->viewerView, nullptr);
+        EXPECT_EQ(ScriptedLibrary::frees, 2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class LayerExportCommands : public FileCommands {
+protected:
+    // Boxes of the prompts as "title|text", in order.
+    static std::vector<std::string> boxTexts()
+    {
+        std::vector<std::string> out;
+        for (const vxtest::Box& b : Prompts::boxes)
+            out.push_back((b.title + "|" + b.text).toStdString());
+        return out;
+    }
+};
+
+// The layered files of a document that cannot render its layers: both boxes, in order, and
+// the file that was there before is left as it was.
+TEST_F(LayerExportCommands, AFailedLayeredWriteKeepsTheOldFileAndShowsBothBoxes)
+{
+    using Slot = void (VexoraQT::*)();
+    const Slot commands[] = {&VexoraQT::on_action_exportPSDLayers_triggered,
+                          &VexoraQT::on_actionExportMultipageTIFF_triggered};
+    for (Slot slot : commands) {
+        withPanorama(64, 32);
+        Prompts::boxes.clear();
+        const QString target = path(QStringLiteral("layers.psd"));
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        answerSaveForm(target);
+        (window.get()->*slot)();
+        const std::vector<std::string> expected = {
+            "Fehler|Fehler beim Speichern! Bild wurde nicht gespeichert.",
+            "Fehler!|Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"};
+        EXPECT_EQ(boxTexts(), expected);
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        EXPECT_EQ(cbl::globalConfig.saveLayerDir, (folder.path() + QStringLiteral("/")).toStdWString());
+        EXPECT_EQ(QDir::currentPath(), workingFolder);
+        EXPECT_FALSE(Progress::open) << "the progress display closed again";
+    }
+}
+
+TEST_F(LayerExportCommands, APanoramaTooLargeForTheFileIsNotExported)
+{
+    cbl::PanoramaBase* doc = withPanorama(64, 32);
+    doc->docWidth = 300000;
+    doc->docHeight = 100000;
+    auto* image = new cbl::InputImage();
+    image->fullImage = new cbl::PanoImage(8, 8, cbl::tPixelType::pixRGBA8);
+    cbl::InputImage::take(image);
+    doc->images.push_back(image);
+    int forms = 0;
+    QTimer* watcher = whenModal<QDialog>([&forms](QDialog* form) {
+        ++forms;
+        form->reject();
+    });
+    window->on_action_exportPSDLayers_triggered();
+    EXPECT_EQ(forms, 0) << "no file asked for";
+    EXPECT_FALSE(Prompts::boxes.empty() && Prompts::notes.empty()) << "the size is reported";
+    if (forms == 0)
+        delete watcher; // unused: it must not answer a later test's dialog
+}
+
+TEST_F(LayerExportCommands, ATiffSeriesNeedsAFinishedPanorama)
+{
+    withPanorama(64, 32);
+    active()->project->status.stitchState = 11;
+    answerSaveForm(path(QStringLiteral("set.tif")));
+    window->on_actionExportTIFFSeries_triggered();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Prompts::boxes.empty());
+    EXPECT_FALSE(Progress::open);
+}
+
+} // namespace
+
+namespace {
+
+// The record names the projection the document renders: a single-row panorama by its row
+// setting, whatever the multi-row option says.
+TEST_F(ViewerExportCommand, TheRecordTakesTheSingleRowProjection)
+{
+    for (bool spherical : {true, false}) {
+        cbl::PanoramaBase* doc = withPanorama(720, 360, 0);
+        doc->options->cylindricalOutput = spherical ? 1 : 0;
+        doc->options->panoConfig.horizonFlag = spherical;
+        doc->cropRect[1] = 360.0;
+        ScriptedLibrary::reset(L"");
+        window->on_actionSaveAsFlash_triggered();
+        EXPECT_EQ(rec.spherical, spherical ? 1 : 0);
+        EXPECT_DOUBLE_EQ(rec.panMax, 360.0) << "the single-row section";
+    }
+}
+
+} // namespace
