@@ -132,13 +132,9 @@ cbl::graphics::Placement initialPlacement(MDIChildWin* window)
         cbl::Renderer3D* r = renderer3D(window);
         if (!r)
             return {};
-        double pan = 0, tilt = 0, hfov = 0, vfov = 0;
-        r->getView(pan, tilt, hfov, vfov);
+        // The view's own camera, at the size the viewport has now.
         const QSize v = viewSize(window);
-        cbl::VirtualCamera camera;
-        camera.yaw = pan;
-        camera.pitch = tilt;
-        camera.fov = hfov;
+        cbl::VirtualCamera camera = r->camera;
         camera.width = std::max(1, v.width());
         camera.height = std::max(1, v.height());
         const cbl::tP4D d = camera.pixelToDirection({double(camera.width / 2), double(camera.height / 2)});
@@ -547,7 +543,7 @@ void ToolboxGraphics::moveToZenithNadir(bool zenith)
             cbl::Renderer3D* r = renderer3D(window);
             if (window->project->status.mainView == 1) {
                 if (r)
-                    r->viewTo(p.yaw * kPi / 180.0, p.pitch * kPi / 180.0);
+                    r->viewTo(p.yaw * kPi / 180.0, p.pitch * kPi / 180.0, window->displayProps);
             } else if (!r || flatTabShown(window)) {
                 window->ZoomFullView();
             }

@@ -210,7 +210,8 @@ TEST_F(FocalOk, OkAndCancelContinueByLevel)
         {"ok, loaded, 360 pending", true, 1, true, taStitch360, 0, {"stitchSingleRow(1)"}, 0, 0},
         {"cancel, loaded, partial pending", false, 1, true, taStitch, 0, {"stitchSingleRow(0)"}, 0, 0},
         {"ok, loaded", true, 1, false, taStitch, 0, {}, 1, 0},
-        {"ok, loaded multi-row", true, 1, false, taStitch, 2, {"setRegistrationQuality(2)"}, 1, 0},
+        // The multi-row views' mouse handler clears the selected index whenever the mode changes.
+        {"ok, loaded multi-row", true, 1, false, taStitch, 2, {"setRegistrationQuality(2)"}, 1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
