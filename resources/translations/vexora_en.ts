@@ -4201,4 +4201,196 @@ You can edit the automatically detected crop here.</translation>
         <translation>Applying projection...</translation>
     </message>
 </context>
+<context>
+    <name>MaskDialog</name>
+    <message>
+        <source>Maskierung bearbeiten</source>
+        <translation>Edit masks</translation>
+    </message>
+    <message>
+        <source>Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama ausschließen.
+So lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild in den Überlappungsbereich ragen aus dem Panorama entfernen.
+Sie können die Maske mit der Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum Löschen.
+Ändern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts].</source>
+        <translation>A mask lets you keep unwanted areas out of the panorama.
+This way you can remove, for example, a tripod or people and objects that reach into the overlap of an image.
+Paint the mask with the mouse: the left button adds areas to the mask, the right button erases.
+Change the brush size with [Alt]+[left mouse button to the left/right].</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Alles maskieren</source>
+        <translation>Mask everything</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Eine Ansicht</source>
+        <translation>Single view</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht</source>
+        <translation>Split view</translation>
+    </message>
+    <message>
+        <source>Maskierungs-Werkzeug</source>
+        <translation>Mask tool</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Vorschaufarbe:</source>
+        <translation>Preview colour:</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Keine Kontrollpunkte in maskierten Bereichen</source>
+        <translation>No control points in masked areas</translation>
+    </message>
+    <message>
+        <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
+        <translation>No control points are placed in masked areas. Existing control points there are deleted.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#%d (%ls)</source>
+        <translation>#%d (%ls)</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d%%</source>
+        <translation>View: %d%%</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>Changing the masks can change where control points lie. Align the panorama again?</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Vexora Maske (*.png)</source>
+        <translation>Vexora mask (*.png)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Unknown or unsuitable image format for a mask in file %s!</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Note!</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>The image holds no mask to save.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Save mask...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Error while saving! The image was not saved.</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! The disk is full or write-protected!</translation>
+    </message>
+</context>
 </TS>

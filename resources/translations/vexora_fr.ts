@@ -4201,4 +4201,196 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
         <translation>Application de la projection...</translation>
     </message>
 </context>
+<context>
+    <name>MaskDialog</name>
+    <message>
+        <source>Maskierung bearbeiten</source>
+        <translation>Modifier les masques</translation>
+    </message>
+    <message>
+        <source>Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama ausschließen.
+So lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild in den Überlappungsbereich ragen aus dem Panorama entfernen.
+Sie können die Maske mit der Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum Löschen.
+Ändern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts].</source>
+        <translation>Un masque permet d&apos;exclure du panorama des zones indésirables.
+Vous pouvez ainsi retirer par exemple un trépied, ou des personnes et des objets qui entrent dans la zone de recouvrement d&apos;une image.
+Peignez le masque à la souris : le bouton gauche ajoute des zones au masque, le bouton droit efface.
+Changez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Alles maskieren</source>
+        <translation>Tout masquer</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Eine Ansicht</source>
+        <translation>Vue unique</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht</source>
+        <translation>Vue partagée</translation>
+    </message>
+    <message>
+        <source>Maskierungs-Werkzeug</source>
+        <translation>Outil de masquage</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Taille du pinceau :</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Forme :</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Vorschaufarbe:</source>
+        <translation>Couleur d&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Keine Kontrollpunkte in maskierten Bereichen</source>
+        <translation>Aucun point de contrôle dans les zones masquées</translation>
+    </message>
+    <message>
+        <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
+        <translation>Aucun point de contrôle n&apos;est placé dans les zones masquées. Les points existants y sont supprimés.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#%d (%ls)</source>
+        <translation>n° %d (%ls)</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d%%</source>
+        <translation>Vue : %d%%</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>La modification des masques peut changer la répartition des points de contrôle. Réaligner le panorama ?</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Vexora Maske (*.png)</source>
+        <translation>Masque Vexora (*.png)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Format d&apos;image inconnu ou inadapté pour un masque dans le fichier %s !</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Remarque !</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>L&apos;image ne contient aucun masque à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Enregistrer le masque...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Erreur lors de l&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Fehler!</source>
+        <translation>Erreur !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
+    </message>
+</context>
 </TS>
