@@ -4393,4 +4393,170 @@ Change the brush size with [Alt]+[left mouse button to the left/right].</transla
         <translation>Error while saving! The disk is full or write-protected!</translation>
     </message>
 </context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>35mm-Äquivalent bei Digitalkameras</source>
+        <translation>35 mm equivalent for digital cameras</translation>
+    </message>
+    <message>
+        <source>HFoV:</source>
+        <translation>HFoV:</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Horizontal field of view</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>c:</source>
+        <translation>c:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>v1:</source>
+        <translation>v1:</translation>
+    </message>
+    <message>
+        <source>v2:</source>
+        <translation>v2:</translation>
+    </message>
+    <message>
+        <source>v3:</source>
+        <translation>v3:</translation>
+    </message>
+    <message>
+        <source>Objektiv-Datenbank...</source>
+        <translation>Lens database...</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Lens parameters [a, b, c, d, x shift, y shift]:</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetting [v1, v2, v3]:</translation>
+    </message>
+</context>
+<context>
+    <name>LensDatabaseDialog</name>
+    <message>
+        <source>Objektiv-Datenbank</source>
+        <translation>Lens database</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Load and save&lt;br/&gt;focal length, lens and vignetting parameters&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelles Objektiv eintragen</source>
+        <translation>Store the current lens</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Linsenparameter:&lt;br/&gt;-&lt;br/&gt;Vignettierung:&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lens parameters:&lt;br/&gt;-&lt;br/&gt;Vignetting:&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag: </source>
+        <translation>New entry: </translation>
+    </message>
+    <message>
+        <source>Datenbank-Eintrag: </source>
+        <translation>Database entry: </translation>
+    </message>
+    <message>
+        <source>&lt;unbenannt&gt;</source>
+        <translation>&lt;unnamed&gt;</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source> mm&lt;/b&gt;,  (</source>
+        <translation> mm&lt;/b&gt;,  (</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>circular fisheye</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>regular lens</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Lens parameters [a, b, c, d, x shift, y shift]:</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetting [v1, v2, v3]:</translation>
+    </message>
+    <message>
+        <source>Eintrag vorhanden</source>
+        <translation>Entry exists</translation>
+    </message>
+    <message>
+        <source>Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?</source>
+        <translation>An entry of that name exists already. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
+        <translation>Do you really want to delete this entry?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! The disk is full or write-protected!</translation>
+    </message>
+</context>
 </TS>

@@ -4393,4 +4393,170 @@ Changez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].</
         <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
     </message>
 </context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>35mm-Äquivalent bei Digitalkameras</source>
+        <translation>Équivalent 35 mm pour les appareils numériques</translation>
+    </message>
+    <message>
+        <source>HFoV:</source>
+        <translation>CVH :</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Champ de vision horizontal</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a :</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b :</translation>
+    </message>
+    <message>
+        <source>c:</source>
+        <translation>c :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>v1:</source>
+        <translation>v1 :</translation>
+    </message>
+    <message>
+        <source>v2:</source>
+        <translation>v2 :</translation>
+    </message>
+    <message>
+        <source>v3:</source>
+        <translation>v3 :</translation>
+    </message>
+    <message>
+        <source>Objektiv-Datenbank...</source>
+        <translation>Base d&apos;objectifs...</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetage [v1, v2, v3] :</translation>
+    </message>
+</context>
+<context>
+    <name>LensDatabaseDialog</name>
+    <message>
+        <source>Objektiv-Datenbank</source>
+        <translation>Base d&apos;objectifs</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Charger et enregistrer&lt;br/&gt;focale, paramètres d&apos;objectif et de vignetage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelles Objektiv eintragen</source>
+        <translation>Enregistrer l&apos;objectif actuel</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Linsenparameter:&lt;br/&gt;-&lt;br/&gt;Vignettierung:&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Paramètres de l&apos;objectif :&lt;br/&gt;-&lt;br/&gt;Vignetage :&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag: </source>
+        <translation>Nouvelle entrée : </translation>
+    </message>
+    <message>
+        <source>Datenbank-Eintrag: </source>
+        <translation>Entrée de la base : </translation>
+    </message>
+    <message>
+        <source>&lt;unbenannt&gt;</source>
+        <translation>&lt;sans nom&gt;</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source> mm&lt;/b&gt;,  (</source>
+        <translation> mm&lt;/b&gt;,  (</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>objectif normal</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetage [v1, v2, v3] :</translation>
+    </message>
+    <message>
+        <source>Eintrag vorhanden</source>
+        <translation>Entrée existante</translation>
+    </message>
+    <message>
+        <source>Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?</source>
+        <translation>Une entrée de ce nom existe déjà. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Supprimer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
+        <translation>Voulez-vous vraiment supprimer cette entrée ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
+    </message>
+</context>
 </TS>
