@@ -18,6 +18,7 @@ void boldTitle(QGroupBox* box)
     QFont normal = box->font();
     QFont bold = normal;
     bold.setBold(true);
+    normal.setBold(false); // set, not inherited from the bold title
     box->setFont(bold);
     for (QWidget* child : box->findChildren<QWidget*>())
         child->setFont(normal);

@@ -58,12 +58,18 @@ void Ui_LensParametersDialog::setupUi(QDialog* dialog)
 
     banner = named<QWidget>(dialog, "banner");
     banner->setFixedHeight(72);
+    // The text lies over the picture and wraps to the banner's width.
+    auto* bannerLayout = new QGridLayout(banner);
+    bannerLayout->setContentsMargins(0, 0, 0, 0);
     backgroundLabel = named<QLabel>(banner, "backgroundLabel");
     backgroundLabel->setPixmap(QPixmap(QStringLiteral(":/background/BMPS/png/VERLAUF6.png")));
     backgroundLabel->setScaledContents(true);
-    backgroundLabel->setGeometry(0, 0, 369, 72);
+    backgroundLabel->setMinimumSize(1, 1);
+    backgroundLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    bannerLayout->addWidget(backgroundLabel, 0, 0);
     Desc = named<QLabel>(banner, "Desc");
-    Desc->setGeometry(6, 4, 360, 65);
+    Desc->setContentsMargins(6, 4, 3, 3);
+    Desc->setMinimumHeight(65);
     QPalette text = Desc->palette();
     text.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
     text.setColor(QPalette::Inactive, QPalette::WindowText, Qt::white);
@@ -71,6 +77,8 @@ void Ui_LensParametersDialog::setupUi(QDialog* dialog)
     Desc->setPalette(text);
     Desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Desc->setWordWrap(true);
+    Desc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bannerLayout->addWidget(Desc, 0, 0);
     verticalLayout->addWidget(banner);
 
     mainWidget = named<QWidget>(dialog, "mainWidget");
@@ -148,8 +156,8 @@ void Ui_LensParametersDialog::setupUi(QDialog* dialog)
     for (const auto& row : vrows) {
         *row.label = rightLabel(vignettingParametersBox, row.labelName);
         *row.edit = spin(vignettingParametersBox, row.editName, -2.0, 2.0, 5, 0.001, 0.0);
-        parameters->addWidget(*row.label, r / 2, (r % 2) * 2);
-        parameters->addWidget(*row.edit, r / 2, (r % 2) * 2 + 1);
+        parameters->addWidget(*row.label, 0, r * 2);
+        parameters->addWidget(*row.edit, 0, r * 2 + 1);
         ++r;
     }
     vignetting->addWidget(vignettingParametersBox, 1, 0);

@@ -26,6 +26,8 @@
 //   -exposuretab T the exposure panel's tab T (0 exposure, 1 white balance) after the mode
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
+//   -maskdialog the mask editor on the weir photographs with a stroke (editing_dialogs_demo.h)
+//   -lensdialog [open] [dark] [database] the lens parameters or the lens database dialog
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -43,6 +45,7 @@
 #include "engine/singlerow/panorama_single_row.h"
 #include "canvas_page.h"
 #include "crop_dialog_demo.h"
+#include "editing_dialogs_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -130,6 +133,10 @@ int main(int argc, char** argv)
             return runImageTextsPage(argc, argv);
         if (a == "-cropdialog")
             return runCropDialogDemo(argc, argv);
+        if (a == "-maskdialog")
+            return runMaskDialogDemo(argc, argv);
+        if (a == "-lensdialog")
+            return runLensDialogDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
