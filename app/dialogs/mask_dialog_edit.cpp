@@ -352,7 +352,8 @@ void MaskDialog::maskDlgKeyPressed(QKeyEvent* event, bool right)
 void MaskDialog::setAllMask(MaskPanel& panel, bool masked)
 {
     cbl::PanoImage* image = panel.image;
-    if (!image || !image->hasPixels() || image->blocked)
+    // Rows of blocked (large) images are valid too.
+    if (!image || !image->hasPixels() || !image->rows)
         return;
     for (int y = 0; y < image->height; ++y) {
         if (image->pixelType == cbl::tPixelType::pixRGBA16) {

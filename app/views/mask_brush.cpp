@@ -63,7 +63,7 @@ template <typename T> void stamp(PanoImage& image, const MaskBrush& brush, int x
 
 void MaskBrush::applyBrush(PanoImage* image, int x, int y, bool add) const
 {
-    if (!image || size < 1 || shape.size() != size_t(size) * size_t(size) || !image->hasPixels() || image->blocked)
+    if (!image || size < 1 || shape.size() != size_t(size) * size_t(size) || !image->hasPixels() || !image->rows)
         return;
     if (image->pixelType == tPixelType::pixRGBA16)
         stamp<uint16_t>(*image, *this, x, y, add ? uint16_t(65535) : uint16_t(0));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstring>
 #include <memory>
 #include <set>
@@ -105,6 +107,17 @@ TEST(MaskBrush, SixteenBitImagesGetFullTransparencyAndKeepColours)
     b.applyBrush(image.get(), 3, 3, false);
     EXPECT_EQ(image->row<cbl::pixRGBA16>(3)[3].A, 0);
     EXPECT_EQ(image->row<cbl::pixRGBA16>(3)[3].R, 1234);
+}
+
+TEST(MaskBrush, LargeImagesStoredInBlocksArePaintedToo)
+{
+    auto image = clearImage(3000, 2800);
+    ASSERT_TRUE(image->blocked);
+    brush(4, 1).applyBrush(image.get(), 1500, 2790, true);
+    EXPECT_EQ(masked(*image), square(1498, 1501, 2788, 2791));
+    QImage thumb(30, 28, QImage::Format_ARGB32);
+    MaskDialog::createThumbImage(nullptr, image.get(), thumb, 0xff303030u);
+    EXPECT_EQ(thumb.pixel(3, 3), 0xff000000u) << "the thumbnail shows the picture";
 }
 
 TEST(MaskBrush, StrokesPlaceDabsATenthOfTheSizeApartBothEndsIncluded)
