@@ -175,7 +175,11 @@ cbl::PanoImage* MaskDialog::workingCopyOf(int n)
         copy = std::make_unique<cbl::PanoImage>(source);
         copy->fileInfo = source->fileInfo;
         if (!source->hasPixels()) {
-            copy->reload(copy->fileInfo.backup, document->colorManagement);
+            // The copy's pixels are only what the backup gives back.
+            if (!copy->reload(copy->fileInfo.backup, document->colorManagement)) {
+                forgetBackups(copy.get());
+                return nullptr;
+            }
             if (!dynamic_cast<cbl::PanoramaMultiRow*>(document) && input->history) {
                 const double preview = document->options ? document->options->singleRowScale : 0.0;
                 input->history->apply(copy.get(), nullptr, preview > 0.0 ? 1.0 / preview : 1.0);

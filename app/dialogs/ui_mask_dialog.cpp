@@ -1,31 +1,13 @@
 #include "app/dialogs/ui_mask_dialog.h"
 
+#include "app/dialogs/form_icons.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QIcon>
 
 namespace {
-
-QIcon themedIcon(const char* name)
-{
-    return QIcon::fromTheme(QLatin1String(name),
-                            QIcon(QStringLiteral(":/icons/icons/VexoIcons/png/") + QLatin1String(name) + ".png"));
-}
-
-QPushButton* iconButton(QWidget* parent, const char* objectName, const char* icon)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    button->setIcon(themedIcon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setMaximumWidth(25);
-    return button;
-}
 
 QTableWidget* strip(QWidget* parent, const char* objectName)
 {
@@ -67,12 +49,12 @@ PanelWidgets panel(QWidget* owner, const char* side)
     w.canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(w.canvas, 1);
     auto* buttons = new QHBoxLayout();
-    w.copy = iconButton(owner, s + "CopyButton", "copy");
-    w.paste = iconButton(owner, s + "PasteButton", "paste");
-    w.load = iconButton(owner, s + "LoadButton", "open");
-    w.save = iconButton(owner, s + "SaveButton", "save");
-    w.fill = iconButton(owner, s + "FillButton", "monitor_brush");
-    w.erase = iconButton(owner, s + "DeleteButton", "garbage_empty");
+    w.copy = cbl::forms::iconButton(owner, s + "CopyButton", "copy");
+    w.paste = cbl::forms::iconButton(owner, s + "PasteButton", "paste");
+    w.load = cbl::forms::iconButton(owner, s + "LoadButton", "open");
+    w.save = cbl::forms::iconButton(owner, s + "SaveButton", "save");
+    w.fill = cbl::forms::iconButton(owner, s + "FillButton", "monitor_brush");
+    w.erase = cbl::forms::iconButton(owner, s + "DeleteButton", "garbage_empty");
     for (QPushButton* b : {w.copy, w.paste, w.load, w.save})
         buttons->addWidget(b);
     buttons->addStretch(1);
@@ -135,17 +117,17 @@ void Ui_MaskDialog::setupUi(QDialog* dialog)
 
     zoomLayout = new QHBoxLayout();
     zoomLayout->setObjectName(QStringLiteral("zoomLayout"));
-    fitButton = iconButton(dialog, "fitButton", "fit_to_size");
+    fitButton = cbl::forms::iconButton(dialog, "fitButton", "fit_to_size");
     fitButton->setCheckable(true);
-    rSizeButton = iconButton(dialog, "rSizeButton", "zoom11");
-    zoomInButton = iconButton(dialog, "zoomInButton", "zoomin");
-    zoomOutButton = iconButton(dialog, "zoomOutButton", "zoomout");
+    rSizeButton = cbl::forms::iconButton(dialog, "rSizeButton", "zoom11");
+    zoomInButton = cbl::forms::iconButton(dialog, "zoomInButton", "zoomin");
+    zoomOutButton = cbl::forms::iconButton(dialog, "zoomOutButton", "zoomout");
     zoomLabel = new QLabel(dialog);
     zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     zoomLabel->setIndent(8);
-    singleViewButton = iconButton(dialog, "singleViewButton", "window");
+    singleViewButton = cbl::forms::iconButton(dialog, "singleViewButton", "window");
     singleViewButton->setCheckable(true);
-    dualViewButton = iconButton(dialog, "dualViewButton", "window_split_hor");
+    dualViewButton = cbl::forms::iconButton(dialog, "dualViewButton", "window_split_hor");
     dualViewButton->setCheckable(true);
     dualViewButton->setChecked(false);
     for (QWidget* w : {static_cast<QWidget*>(fitButton), static_cast<QWidget*>(rSizeButton),

@@ -4,7 +4,13 @@
 
 #include "engine/document/panorama_status.h"
 
+#include "engine/imaging/formats/bmp_io.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QSplitter>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 
 using vxtest::DialogAnswers;
 using vxtest::maskBits;
@@ -251,4 +257,73 @@ TEST_F(MaskDialogClosing, CancelPutsBackEveryMaskAndTheSettingsAreKept)
     EXPECT_EQ(cbl::globalConfig.maskBrushSize, 33);
     EXPECT_EQ(cbl::globalConfig.maskColorIdx, 2);
     EXPECT_EQ(cbl::globalConfig.maskBrushShape, 1);
+}
+
+TEST_F(MaskDialogPanels, ACopyWithoutPixelsIsReloadedFromItsBackupWhichStays)
+{
+    QTemporaryDir folder;
+    const std::wstring backup = folder.filePath(QStringLiteral("b.bmp")).toStdWString();
+    cbl::PanoImage* full = input(3)->fullImage;
+    full->row<cbl::pixRGBA8>(7)[9] = {11, 22, 33, 0};
+    ASSERT_TRUE(cbl::BmpIO::saveAsRGBBMP(full, backup.c_str()));
+    cbl::BackupFile& b = full->fileInfo.backup;
+    b.name = backup, b.fromOriginal = false, b.width = 300, b.height = 200;
+    full->freeMemory();
+    input(3)->mask.bitmap = new cbl::BinaryImage(300, 200);
+    input(3)->mask.bitmap->setBit(4, 4);
+    // A missing backup: the panel shows nothing.
+    cbl::PanoImage* other = input(1)->fullImage;
+    other->fileInfo.backup = {folder.filePath("gone.bmp").toStdWString(), false, 0, -1, 600, 400};
+    other->freeMemory();
+
+    open(3);
+    ASSERT_NE(side().image, nullptr);
+    EXPECT_EQ(side().image->row<cbl::pixRGBA8>(7)[9].R, 33);
+    EXPECT_TRUE(maskedAt(4, 4));
+    EXPECT_TRUE(side().image->fileInfo.backup.name.empty()) << "the copy owns no backup";
+    chooseRight(1);
+    EXPECT_EQ(side(true).image, nullptr);
+    EXPECT_EQ(side(true).index, 1);
+    dialog->accept();
+    dialog.reset();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdWString(backup))) << "freeing the copy kept the backup file";
+    EXPECT_EQ(full->fileInfo.backup.name, backup);
+}
+
+TEST_F(MaskDialogPanels, KeysAndTheWheel)
+{
+    open(0);
+    strokeLeft({20, 20}, {60, 20});
+    QTest::keyClick(dialog->leftPanel, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NE(MaskDialog::maskClipboard.bitmap, nullptr);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(dialog->leftPanel, &repeated);
+    EXPECT_GT(maskedPixels(), 0) << "an auto-repeated Delete does nothing";
+    QTest::keyClick(dialog->leftPanel, Qt::Key_Delete);
+    EXPECT_EQ(maskedPixels(), 0);
+    QTest::keyClick(dialog->leftPanel, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_GT(maskedPixels(), 0);
+    QTest::keyClick(dialog->leftImgPanel, Qt::Key_Right);
+    EXPECT_EQ(side().index, 1);
+    QTest::keyClick(dialog->leftImgPanel, Qt::Key_Delete); // the canvas passes arrows only
+    EXPECT_GT(maskedCount(input(0)->mask.bitmap), 0);
+    QTest::keyClick(dialog->rightPanel, Qt::Key_Left);
+    EXPECT_EQ(side(true).index, -1) << "no column to the left of none";
+
+    const int step = dialog->zoomStep;
+    const auto wheel = [this](int delta, Qt::MouseButtons buttons) {
+        QWheelEvent e(QPointF(50, 50), QPointF(view()->mapToGlobal(QPoint(50, 50))), QPoint(), QPoint(0, delta), buttons,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        return QApplication::sendEvent(view(), &e);
+    };
+    wheel(60, Qt::NoButton);
+    EXPECT_EQ(dialog->zoomStep, step) << "below one notch";
+    wheel(60, Qt::NoButton);
+    EXPECT_EQ(dialog->zoomStep, step - 1);
+    EXPECT_EQ(dialog->wheelDelta, 0);
+    wheel(-120, Qt::LeftButton);
+    EXPECT_EQ(dialog->zoomStep, step - 1) << "a held button scrolls instead";
+    wheel(-120, Qt::NoButton);
+    EXPECT_EQ(dialog->zoomStep, step);
+    EXPECT_FALSE(dialog->fitButton->isChecked());
 }
