@@ -327,3 +327,34 @@ TEST_F(MaskDialogPanels, KeysAndTheWheel)
     EXPECT_EQ(dialog->zoomStep, step);
     EXPECT_FALSE(dialog->fitButton->isChecked());
 }
+
+TEST_F(MaskDialogPanels, TheMirrorCrossFollowsThePointerIntoTheOtherImage)
+{
+    project->status.stitchState = 5;
+    open(0);
+    chooseRight(1);
+    ASSERT_NE(side(true).image, nullptr);
+    moveTo({100, 80}, Qt::NoButton);
+    const cbl::_tpointd mirror = side(true).renderer->markerPos;
+    // Both images look the same way: the same pixel, one pixel of rounding either way.
+    EXPECT_NEAR(mirror.x, 100.0, 1.0);
+    EXPECT_NEAR(mirror.y, 80.0, 1.0);
+    EXPECT_LT(side(true).renderer->brushPos.x, -9999.0) << "the brush only on the canvas under the pointer";
+
+    input(1)->projection.yaw = 180.0;
+    moveTo({110, 80}, Qt::NoButton);
+    EXPECT_LT(side(true).renderer->markerPos.x, -9999.0) << "looking away: no cross";
+
+    project->status.stitchState = 4;
+    input(1)->projection.yaw = 0.0;
+    moveTo({120, 80}, Qt::NoButton);
+    EXPECT_LT(side(true).renderer->markerPos.x, -9999.0) << "not aligned yet";
+
+    chooseRight(0);
+    moveTo({130, 90}, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(side(true).renderer->markerPos.x, 130.0) << "a shared copy maps directly";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view(), &leave);
+    EXPECT_LT(side(true).renderer->markerPos.x, -9999.0);
+    EXPECT_FALSE(side().renderer->mouseInside);
+}
