@@ -358,3 +358,11 @@ TEST_F(MaskDialogPanels, TheMirrorCrossFollowsThePointerIntoTheOtherImage)
     EXPECT_LT(side(true).renderer->markerPos.x, -9999.0);
     EXPECT_FALSE(side().renderer->mouseInside);
 }
+
+TEST_F(MaskDialogPanels, AnOpaqueHalfFloatImageComesBackWithoutAMask)
+{
+    open(2);
+    EXPECT_EQ(maskedPixels(), 0) << "opaque half floats are unmasked 16-bit pixels";
+    chooseLeft(0);
+    EXPECT_EQ(input(2)->mask.bitmap, nullptr);
+}
