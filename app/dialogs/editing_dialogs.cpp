@@ -37,19 +37,3 @@ KeypointEditorDialog::~KeypointEditorDialog() = default;
 
 int KeypointEditorDialog::run() { return runHook ? runHook(*this) : exec(); }
 
-MaskDialog::MaskDialog(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("MaskDialog"));
-    infoLabel = named<QLabel>(this, "infoLabel");
-    leftPanel = named<QWidget>(this, "leftPanel");
-    rightPanel = named<QWidget>(this, "rightPanel");
-    brushSizeBar = named<QScrollBar>(this, "brushSizeBar");
-    brushSizeBar->setRange(1, 100);
-    brushShapeBox = named<QComboBox>(this, "brushShapeBox");
-    brushShapeBox->addItem(tr("Rund"));
-    brushShapeBox->addItem(tr("Quadratisch"));
-    controlPointsBox = named<QCheckBox>(this, "controlPointsBox");
-}
-
-int MaskDialog::run() { return runHook ? runHook(*this) : exec(); }
-

@@ -66,7 +66,8 @@ void MaskDialog::createThumbImage(cbl::ColorManagement* colours, cbl::PanoImage*
     if (thumb.isNull() || thumb.depth() != 32)
         return;
     thumb.fill(background);
-    if (!image || !image->hasPixels() || image->blocked || image->width < 1 || image->height < 1)
+    // Large images are stored in blocks; their rows are valid all the same.
+    if (!image || !image->hasPixels() || !image->rows || image->width < 1 || image->height < 1)
         return;
     const double s = std::min(double(thumb.width()) / image->width, double(thumb.height()) / image->height);
     const int dh = int(image->height * s);

@@ -1,31 +1,13 @@
 #include "app/dialogs/ui_crop_dialog.h"
 
+#include "app/dialogs/form_icons.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QIcon>
 
 namespace {
-
-QIcon themedIcon(const char* name)
-{
-    return QIcon::fromTheme(QLatin1String(name),
-                            QIcon(QStringLiteral(":/icons/icons/VexoIcons/png/") + QLatin1String(name) + ".png"));
-}
-
-QPushButton* zoomButton(QWidget* parent, const char* objectName, const char* icon)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    button->setIcon(themedIcon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setMaximumWidth(25);
-    return button;
-}
 
 QDoubleSpinBox* valueEdit(QWidget* parent, const char* objectName, double minimum, double value)
 {
@@ -112,11 +94,11 @@ void Ui_CropDialog::setupUi(QDialog* dialog)
 
     zoomLayout = new QHBoxLayout();
     zoomLayout->setObjectName(QStringLiteral("zoomLayout"));
-    fitButton = zoomButton(dialog, "fitButton", "fit_to_size");
+    fitButton = cbl::forms::iconButton(dialog, "fitButton", "fit_to_size");
     fitButton->setCheckable(true);
-    rSizeButton = zoomButton(dialog, "rSizeButton", "zoom11");
-    zoomInButton = zoomButton(dialog, "zoomInButton", "zoomin");
-    zoomOutButton = zoomButton(dialog, "zoomOutButton", "zoomout");
+    rSizeButton = cbl::forms::iconButton(dialog, "rSizeButton", "zoom11");
+    zoomInButton = cbl::forms::iconButton(dialog, "zoomInButton", "zoomin");
+    zoomOutButton = cbl::forms::iconButton(dialog, "zoomOutButton", "zoomout");
     zoomLabel = new QLabel(dialog);
     zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
     zoomLabel->setIndent(8);

@@ -721,6 +721,46 @@ const struct {
      }},
     {"nav_down_blue", [](QPainter& p) { blockArrow(p, false); }},
     {"nav_up_blue", [](QPainter& p) { blockArrow(p, true); }},
+    // The mask editor's panel and view buttons.
+    {"copy",
+     [](QPainter& p) {
+         page(p, QRectF(1.5, 1.5, 8, 10));
+         page(p, QRectF(6.5, 4.5, 8, 10));
+     }},
+    {"paste",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kWood);
+         p.drawRoundedRect(QRectF(2, 2.5, 10, 12), 1, 1);
+         p.setBrush(QColor(170, 170, 175));
+         p.drawRect(QRectF(4.5, 1, 5, 3));
+         page(p, QRectF(7, 6.5, 7.5, 8.5));
+     }},
+    {"monitor_brush",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(QColor(200, 60, 200));
+         p.drawRect(QRectF(1.5, 1.5, 13, 9));
+         p.drawLine(QPointF(8, 10.5), QPointF(8, 13.5));
+         p.drawLine(QPointF(4.5, 14.5), QPointF(11.5, 14.5));
+     }},
+    {"window",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(1.5, 2.5, 13, 11));
+         p.setBrush(kSky);
+         p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
+     }},
+    {"window_split_hor",
+     [](QPainter& p) {
+         p.setPen(ink());
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(1.5, 2.5, 13, 11));
+         p.setBrush(kSky);
+         p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
+         p.drawLine(QPointF(8, 5), QPointF(8, 13.5));
+     }},
 };
 
 // Every glyph in the theme's two sizes.

@@ -5777,4 +5777,334 @@ If the panorama is only used as an image or for printing, these values do not ma
         <translation>The installation may be damaged. Viewer files not found!</translation>
     </message>
 </context>
+<context>
+    <name>MaskDialog</name>
+    <message>
+        <source>Maskierung bearbeiten</source>
+        <translation>Edit masks</translation>
+    </message>
+    <message>
+        <source>Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama ausschließen.
+So lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild in den Überlappungsbereich ragen aus dem Panorama entfernen.
+Sie können die Maske mit der Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum Löschen.
+Ändern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts].</source>
+        <translation>A mask lets you keep unwanted areas out of the panorama.
+This way you can remove, for example, a tripod or people and objects that reach into the overlap of an image.
+Paint the mask with the mouse: the left button adds areas to the mask, the right button erases.
+Change the brush size with [Alt]+[left mouse button to the left/right].</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Alles maskieren</source>
+        <translation>Mask everything</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Eine Ansicht</source>
+        <translation>Single view</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht</source>
+        <translation>Split view</translation>
+    </message>
+    <message>
+        <source>Maskierungs-Werkzeug</source>
+        <translation>Mask tool</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Brush size:</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Vorschaufarbe:</source>
+        <translation>Preview colour:</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Keine Kontrollpunkte in maskierten Bereichen</source>
+        <translation>No control points in masked areas</translation>
+    </message>
+    <message>
+        <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
+        <translation>No control points are placed in masked areas. Existing control points there are deleted.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>Changing the masks can change where control points lie. Align the panorama again?</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Load mask</translation>
+    </message>
+    <message>
+        <source>Vexora Maske (*.png)</source>
+        <translation>Vexora mask (*.png)</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Unknown or unsuitable image format for a mask in file %s!</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Note!</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>The image holds no mask to save.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Save mask...</translation>
+    </message>
+</context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>35mm-Äquivalent bei Digitalkameras</source>
+        <translation>35 mm equivalent for digital cameras</translation>
+    </message>
+    <message>
+        <source>HFoV:</source>
+        <translation>HFoV:</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Horizontal field of view</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>c:</source>
+        <translation>c:</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d:</translation>
+    </message>
+    <message>
+        <source>v1:</source>
+        <translation>v1:</translation>
+    </message>
+    <message>
+        <source>v2:</source>
+        <translation>v2:</translation>
+    </message>
+    <message>
+        <source>v3:</source>
+        <translation>v3:</translation>
+    </message>
+    <message>
+        <source>Objektiv-Datenbank...</source>
+        <translation>Lens database...</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Lens parameters [a, b, c, d, x shift, y shift]:</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetting [v1, v2, v3]:</translation>
+    </message>
+</context>
+<context>
+    <name>LensDatabaseDialog</name>
+    <message>
+        <source>Objektiv-Datenbank</source>
+        <translation>Lens database</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Load and save&lt;br/&gt;focal length, lens and vignetting parameters&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelles Objektiv eintragen</source>
+        <translation>Store the current lens</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Linsenparameter:&lt;br/&gt;-&lt;br/&gt;Vignettierung:&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lens parameters:&lt;br/&gt;-&lt;br/&gt;Vignetting:&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag: </source>
+        <translation>New entry: </translation>
+    </message>
+    <message>
+        <source>Datenbank-Eintrag: </source>
+        <translation>Database entry: </translation>
+    </message>
+    <message>
+        <source>&lt;unbenannt&gt;</source>
+        <translation>&lt;unnamed&gt;</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focal length:</translation>
+    </message>
+    <message>
+        <source> mm&lt;/b&gt;,  (</source>
+        <translation> mm&lt;/b&gt;,  (</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>circular fisheye</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>regular lens</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Lens parameters [a, b, c, d, x shift, y shift]:</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetting [v1, v2, v3]:</translation>
+    </message>
+    <message>
+        <source>Eintrag vorhanden</source>
+        <translation>Entry exists</translation>
+    </message>
+    <message>
+        <source>Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?</source>
+        <translation>An entry of that name exists already. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
+        <translation>Do you really want to delete this entry?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Error while saving! The disk is full or write-protected!</translation>
+    </message>
+</context>
 </TS>

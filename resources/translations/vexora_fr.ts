@@ -5777,4 +5777,334 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <translation>L&apos;installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
     </message>
 </context>
+<context>
+    <name>MaskDialog</name>
+    <message>
+        <source>Maskierung bearbeiten</source>
+        <translation>Modifier les masques</translation>
+    </message>
+    <message>
+        <source>Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama ausschließen.
+So lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild in den Überlappungsbereich ragen aus dem Panorama entfernen.
+Sie können die Maske mit der Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum Löschen.
+Ändern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts].</source>
+        <translation>Un masque permet d&apos;exclure du panorama des zones indésirables.
+Vous pouvez ainsi retirer par exemple un trépied, ou des personnes et des objets qui entrent dans la zone de recouvrement d&apos;une image.
+Peignez le masque à la souris : le bouton gauche ajoute des zones au masque, le bouton droit efface.
+Changez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Alles maskieren</source>
+        <translation>Tout masquer</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Eine Ansicht</source>
+        <translation>Vue unique</translation>
+    </message>
+    <message>
+        <source>Geteilte Ansicht</source>
+        <translation>Vue partagée</translation>
+    </message>
+    <message>
+        <source>Maskierungs-Werkzeug</source>
+        <translation>Outil de masquage</translation>
+    </message>
+    <message>
+        <source>Pinselgröße:</source>
+        <translation>Taille du pinceau :</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Forme :</translation>
+    </message>
+    <message>
+        <source>Rund</source>
+        <translation>Rond</translation>
+    </message>
+    <message>
+        <source>Quadratisch</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Vorschaufarbe:</source>
+        <translation>Couleur d&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Keine Kontrollpunkte in maskierten Bereichen</source>
+        <translation>Aucun point de contrôle dans les zones masquées</translation>
+    </message>
+    <message>
+        <source>Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene Kontrollpunkte werden gelöscht.</source>
+        <translation>Aucun point de contrôle n&apos;est placé dans les zones masquées. Les points existants y sont supprimés.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>La modification des masques peut changer la répartition des points de contrôle. Réaligner le panorama ?</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Vexora Maske (*.png)</source>
+        <translation>Masque Vexora (*.png)</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Format d&apos;image inconnu ou inadapté pour un masque dans le fichier %s !</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Remarque !</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>L&apos;image ne contient aucun masque à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Enregistrer le masque...</translation>
+    </message>
+</context>
+<context>
+    <name>LensParametersDialog</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>35mm-Äquivalent bei Digitalkameras</source>
+        <translation>Équivalent 35 mm pour les appareils numériques</translation>
+    </message>
+    <message>
+        <source>HFoV:</source>
+        <translation>CVH :</translation>
+    </message>
+    <message>
+        <source>Horizontales Sichtfeld (Field-of-View)</source>
+        <translation>Champ de vision horizontal</translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a :</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b :</translation>
+    </message>
+    <message>
+        <source>c:</source>
+        <translation>c :</translation>
+    </message>
+    <message>
+        <source>d:</source>
+        <translation>d :</translation>
+    </message>
+    <message>
+        <source>v1:</source>
+        <translation>v1 :</translation>
+    </message>
+    <message>
+        <source>v2:</source>
+        <translation>v2 :</translation>
+    </message>
+    <message>
+        <source>v3:</source>
+        <translation>v3 :</translation>
+    </message>
+    <message>
+        <source>Objektiv-Datenbank...</source>
+        <translation>Base d&apos;objectifs...</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetage [v1, v2, v3] :</translation>
+    </message>
+</context>
+<context>
+    <name>LensDatabaseDialog</name>
+    <message>
+        <source>Objektiv-Datenbank</source>
+        <translation>Base d&apos;objectifs</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laden und Speichern von&lt;br/&gt;Brennweite, Objektiv- und Vignettierungsparametern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Charger et enregistrer&lt;br/&gt;focale, paramètres d&apos;objectif et de vignetage&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aktuelles Objektiv eintragen</source>
+        <translation>Enregistrer l&apos;objectif actuel</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Linsenparameter:&lt;br/&gt;-&lt;br/&gt;Vignettierung:&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Paramètres de l&apos;objectif :&lt;br/&gt;-&lt;br/&gt;Vignetage :&lt;br/&gt;-&lt;br/&gt;-&lt;br/&gt;-&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag: </source>
+        <translation>Nouvelle entrée : </translation>
+    </message>
+    <message>
+        <source>Datenbank-Eintrag: </source>
+        <translation>Entrée de la base : </translation>
+    </message>
+    <message>
+        <source>&lt;unbenannt&gt;</source>
+        <translation>&lt;sans nom&gt;</translation>
+    </message>
+    <message>
+        <source>Brennweite:</source>
+        <translation>Focale :</translation>
+    </message>
+    <message>
+        <source> mm&lt;/b&gt;,  (</source>
+        <translation> mm&lt;/b&gt;,  (</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge</source>
+        <translation>fisheye plein cadre</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge</source>
+        <translation>fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>objectif normal</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
+        <translation>Paramètres de l&apos;objectif [a, b, c, d, décalage x, décalage y] :</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1, v2, v3]:</source>
+        <translation>Vignetage [v1, v2, v3] :</translation>
+    </message>
+    <message>
+        <source>Eintrag vorhanden</source>
+        <translation>Entrée existante</translation>
+    </message>
+    <message>
+        <source>Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?</source>
+        <translation>Une entrée de ce nom existe déjà. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Supprimer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Möchten Sie diesen Eintrag wirklich löschen?</source>
+        <translation>Voulez-vous vraiment supprimer cette entrée ?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Datenträger voll oder schreibgeschützt!</source>
+        <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
+    </message>
+</context>
 </TS>

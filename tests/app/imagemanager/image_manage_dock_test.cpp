@@ -749,8 +749,9 @@ TEST_F(LensFromManager, AGroupWithoutASourceImageStartsFromTheDialogsDefaults)
     image->projection.hFov = 10.0;
     doc->options->panoConfig.focalLength = 80.0;
     dock();
+    // The last image still gives the sizes of the conversions; its lens is not taken.
     bool noSource = false;
-    answer(QDialog::Accepted, [&](LensParametersDialog& d) { noSource = d.groupImage == nullptr; });
+    answer(QDialog::Accepted, [&](LensParametersDialog& d) { noSource = d.groupImage == doc->images.back(); });
     w->imageManager->lensParametersTriggered(0);
     EXPECT_TRUE(noSource);
     EXPECT_DOUBLE_EQ(shown.focalLength, 35.0) << "the form's own default";

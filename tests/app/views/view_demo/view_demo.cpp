@@ -33,6 +33,8 @@
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
 //   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
+//   -maskdialog the mask editor on the weir photographs with a stroke (editing_dialogs_demo.h)
+//   -lensdialog [open] [dark] [database] the lens parameters or the lens database dialog
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -53,6 +55,7 @@
 #include "poster_dialog_demo.h"
 #include "hotspot_popup_demo.h"
 #include "import_dialog_demo.h"
+#include "editing_dialogs_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -152,6 +155,10 @@ int main(int argc, char** argv)
             return runPosterDialogDemo(argc, argv);
         if (a == "-hotspotpopup")
             return runHotspotPopupDemo(argc, argv);
+        if (a == "-maskdialog")
+            return runMaskDialogDemo(argc, argv);
+        if (a == "-lensdialog")
+            return runLensDialogDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
