@@ -177,7 +177,11 @@ void PrefsDialog::FormInit()
 
     CMSBox->setChecked(cbl::ColorManagement::cmsEnabled);
     monitorCMSBox->setCurrentIndex(cbl::ColorManagement::displayTransformEnabled ? 1 : 0);
-    monitorProfileLabel_2->setText(QString::fromStdWString(cbl::ColorManagement::monitorProfileDescription));
+    // Without a display profile the description is empty: the form's "none (sRGB)" stays.
+    if (!cbl::ColorManagement::monitorProfileDescription.empty())
+        monitorProfileLabel_2->setText(QString::fromStdWString(cbl::ColorManagement::monitorProfileDescription));
+    else
+        monitorProfileLabel_2->setText(QCoreApplication::translate("PrefsDialog", "keines (sRGB)"));
     updateCmsControls();
 }
 

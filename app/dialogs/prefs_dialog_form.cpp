@@ -244,6 +244,7 @@ void Ui_PrefsDialog::setupUi(QDialog* dialog)
     autoStrongDistortionLabel->setObjectName(QStringLiteral("autoStrongDistortionLabel"));
     autoStrongDistortionLabel->setWordWrap(true);
     auto* strongRow = new QHBoxLayout();
+    strongRow->setSpacing(6);
     strongRow->addWidget(autoStrongDistortionBox);
     strongRow->addWidget(autoStrongDistortionLabel, 1);
     label_11 = named<QLabel>(multiRowSheet, "label_11");
@@ -254,6 +255,7 @@ void Ui_PrefsDialog::setupUi(QDialog* dialog)
     blendMPEdit->setValue(100);
     blendPixelLabel = named<QLabel>(multiRowSheet, "blendPixelLabel");
     auto* mpRow = new QHBoxLayout();
+    mpRow->setSpacing(6);
     mpRow->addWidget(mrBlendAdaptiveMPBox);
     mpRow->addWidget(blendMPEdit);
     mpRow->addWidget(blendPixelLabel);

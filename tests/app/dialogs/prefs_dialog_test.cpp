@@ -65,6 +65,7 @@ protected:
         savedVals[1] = cbl::singlerow::Overlap::vals[1];
         savedCms = cbl::ColorManagement::cmsEnabled;
         savedDisplay = cbl::ColorManagement::displayTransformEnabled;
+        savedProfile = cbl::ColorManagement::monitorProfileDescription;
         savedLanguages = tTranslator::languageList;
         savedIndex = tTranslator::currentIndex;
         tTranslator::languageList = {{QString(), "automatisch", "system"},
@@ -101,6 +102,7 @@ protected:
         tTranslator::currentIndex = savedIndex;
         cbl::ColorManagement::cmsEnabled = savedCms;
         cbl::ColorManagement::displayTransformEnabled = savedDisplay;
+        cbl::ColorManagement::monitorProfileDescription = savedProfile;
         cbl::singlerow::Overlap::vals[0] = savedVals[0];
         cbl::singlerow::Overlap::vals[1] = savedVals[1];
         AppDataDir = savedAppData;
@@ -148,6 +150,7 @@ protected:
     std::wstring savedAppData;
     int savedVals[2] = {};
     bool savedCms = true, savedDisplay = true;
+    std::wstring savedProfile;
     QList<tLanguage> savedLanguages;
     int savedIndex = 0;
     cbl::CamDB* savedDigicams = nullptr;
@@ -526,6 +529,17 @@ TEST_F(Prefs, TheTemporaryFolderLabelFollowsTheChoice)
         EXPECT_EQ(d.dirEdit->text(), temp.filePath("chosen"));
         EXPECT_EQ(Prompts::folderQuestions, 2);
     });
+}
+
+TEST_F(Prefs, TheDisplayProfileIsNamed)
+{
+    for (const std::wstring& description : {std::wstring(L"Studio Display"), std::wstring()}) {
+        cbl::ColorManagement::monitorProfileDescription = description;
+        open([&](PrefsDialog& d) {
+            EXPECT_EQ(d.monitorProfileLabel_2->text(),
+                      description.empty() ? QString("keines (sRGB)") : QString::fromStdWString(description));
+        });
+    }
 }
 
 TEST_F(Prefs, InDialogRules)
