@@ -26,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <functional>
@@ -612,6 +613,19 @@ TEST_F(Prefs, TheFormIsFixedAndOpensOnTheGeneralPage)
             },
             false, generalPage);
     }
+}
+
+TEST_F(Prefs, FrenchTexts)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(VX_BIN_DIR "/vexora_fr.qm"))) << "the build compiles the translations";
+    QCoreApplication::installTranslator(&french);
+    open([&](PrefsDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Préférences"));
+        EXPECT_EQ(d.catList->item(4)->text(), "Gestion des couleurs");
+        EXPECT_EQ(d.memLabel->text(), "Dossier : " + temp.filePath("user") + "/\n12 Mo disponibles sur ce lecteur.");
+    });
+    QCoreApplication::removeTranslator(&french);
 }
 
 TEST_F(Prefs, AddingACameraWithAKnownExifNameAsksToReplaceIt)
