@@ -588,6 +588,13 @@ TEST_F(Prefs, InDialogRules)
         EXPECT_EQ(d.showDialogsBox->minimumHeight(), 25);
         EXPECT_EQ(d.showDialogsBox->maximumHeight(), 25);
 
+        for (bool dark : {true, false}) {
+            cbl::globalConfig.darkPalette = dark;
+            QEvent styleChange(QEvent::StyleChange);
+            QApplication::sendEvent(&d, &styleChange);
+            EXPECT_EQ(d.headerLabel->styleSheet(), dark ? "QLabel { color: #AAAAAA; }" : "QLabel { color: #555555; }");
+        }
+
         d.catList->setCurrentRow(-1);
         EXPECT_EQ(d.catList->currentRow(), 0);
         EXPECT_EQ(d.tabWidget->currentIndex(), 0);
