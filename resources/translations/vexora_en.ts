@@ -6107,4 +6107,372 @@ Change the brush size with [Alt]+[left mouse button to the left/right].</transla
         <translation>Error while saving! The disk is full or write-protected!</translation>
     </message>
 </context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Stitch-Parameter</source>
+        <translation>Stitching parameters</translation>
+    </message>
+    <message>
+        <source>Kameras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung</source>
+        <translation>Colour management</translation>
+    </message>
+    <message>
+        <source>Ordner zum Speichern temporärer Daten</source>
+        <translation>Folder for temporary data</translation>
+    </message>
+    <message>
+        <source>Temp-Ordner des Systems verwenden</source>
+        <translation>Use the system&apos;s temporary folder</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner verwenden</source>
+        <translation>Use another folder</translation>
+    </message>
+    <message>
+        <source>Ordner...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>Ordner:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Farbschema:</source>
+        <translation>Colour scheme:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Projektauswahl-Fenster anzeigen</source>
+        <translation>Show the project selection window</translation>
+    </message>
+    <message>
+        <source>Projektauswahl-Fenster beim Erstellen eines neuen Projekts anzeigen</source>
+        <translation>Show the project selection window when a new project is created</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Zeige Hinweis, wenn:</source>
+        <translation>Show a notice when:</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint-Korrektur aktiviert wird</source>
+        <translation>Viewpoint correction is switched on</translation>
+    </message>
+    <message>
+        <source>Das Projekt Polygon-Hotspots enthält</source>
+        <translation>The project contains polygon hotspots</translation>
+    </message>
+    <message>
+        <source>Das Panorama die Maximalgröße für manche Bildformate überschreitet</source>
+        <translation>The panorama exceeds the maximum size of some image formats</translation>
+    </message>
+    <message>
+        <source>In den kontrollpunktgestützten Modus umgeschaltet wird</source>
+        <translation>The control-point mode is switched on</translation>
+    </message>
+    <message>
+        <source>Automatisch auf Updates prüfen</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Einzelbilder-Import / Panorama-Export</source>
+        <translation>Image import / panorama export</translation>
+    </message>
+    <message>
+        <source>Bilder anhand EXIF-Daten automatisch drehen</source>
+        <translation>Rotate images automatically from their EXIF data</translation>
+    </message>
+    <message>
+        <source>Orientierung der Bilder (Hoch-/Querformat) erkennen und verarbeiten</source>
+        <translation>Detect and use the images&apos; orientation (portrait/landscape)</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten in Panorama übernehmen</source>
+        <translation>Copy the EXIF data into the panorama</translation>
+    </message>
+    <message>
+        <source>Quellverzeichnis beim Speichern vorschlagen</source>
+        <translation>Propose the source folder when saving</translation>
+    </message>
+    <message>
+        <source>Namensvorschlag aus Einzelbild beim Speichern</source>
+        <translation>Propose a name from the source image when saving</translation>
+    </message>
+    <message>
+        <source>Metadaten für Google+™/Google Maps™ Views hinzufügen</source>
+        <translation>Add metadata for Google+™/Google Maps™ Views</translation>
+    </message>
+    <message>
+        <source>Fügt bei sphärischen (equirectanglar) Panoramen Metadaten für die Erkennung als Panorama in Google+/Google Maps Views hinzu.</source>
+        <translation>Adds metadata to spherical (equirectangular) panoramas so that Google+/Google Maps Views recognise them as panoramas.</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>The standard method blends quickly and well; the adaptive method analyses the image content and avoids faults with moving objects (ghosting)</translation>
+    </message>
+    <message>
+        <source>Mehrreihige Panoramen</source>
+        <translation>Multi-row panoramas</translation>
+    </message>
+    <message>
+        <source>Einreihige Panoramen</source>
+        <translation>Single-row panoramas</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Image detection quality:</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Quality and effort of the automatic image alignment of multi-row panoramas.</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimise control points automatically</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren</source>
+        <translation>Optimise bad control points automatically after alignment</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für reguläre Objektive:</source>
+        <translation>Optimisation action for regular lenses:</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für Fischaugen-Objektive:</source>
+        <translation>Optimisation action for fisheye lenses:</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Remove bad control points</translation>
+    </message>
+    <message>
+        <source>Neuverteilung + schlechte Kontrollpunkte entfernen</source>
+        <translation>Redistribute + remove bad control points</translation>
+    </message>
+    <message>
+        <source>Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (&lt;= 18mm)</source>
+        <translation>Strong lens correction automatically at very short focal lengths (&lt;= 18mm)</translation>
+    </message>
+    <message>
+        <source>Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (&lt; 16mm)</source>
+        <translation>Strong lens correction automatically at very short focal lengths (&lt; 16mm)</translation>
+    </message>
+    <message>
+        <source>Überblend-Verfahren:</source>
+        <translation>Blending method:</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband-Blending (Anti-Ghost)</source>
+        <translation>Adaptive multi-band blending (anti-ghost)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband bei Panoramen bis</source>
+        <translation>Adaptive multi-band for panoramas up to</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband-Blending (Standard)</source>
+        <translation>Static multi-band blending (standard)</translation>
+    </message>
+    <message>
+        <source>Überlappungen der Einzelbilder</source>
+        <translation>Overlap of the images</translation>
+    </message>
+    <message>
+        <source>Minimale Überlappung:</source>
+        <translation>Minimum overlap:</translation>
+    </message>
+    <message>
+        <source>Maximale Überlappung:</source>
+        <translation>Maximum overlap:</translation>
+    </message>
+    <message>
+        <source>Max. vertikaler Versatz:</source>
+        <translation>Max. vertical offset:</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen zwischen den Bildern</source>
+        <translation>Detail matching between the images</translation>
+    </message>
+    <message>
+        <source>Iterationstiefe:</source>
+        <translation>Iteration depth:</translation>
+    </message>
+    <message>
+        <source>Minimale Kachelgröße:</source>
+        <translation>Minimum tile size:</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>Größe der Einzelbilder in Vorschau reduzieren auf:</source>
+        <translation>Reduce the images in the preview to:</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Exposure correction</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur des Panoramas</source>
+        <translation>Exposure correction of the panorama</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit verbessern</source>
+        <translation>Improve the overall brightness</translation>
+    </message>
+    <message>
+        <source>Belichtung der Einzelbilder angleichen</source>
+        <translation>Match the exposure of the images</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Einzelbilder einander angleichen</source>
+        <translation>Match the brightness of the images to each other</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder angleichen</source>
+        <translation>Match the white balance of the images</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur der Einzelbilder einander angleichen</source>
+        <translation>Match the colour temperature of the images to each other</translation>
+    </message>
+    <message>
+        <source>&quot;Exif-Brennweite verwenden&quot; voreinstellen</source>
+        <translation>Preset &quot;Use EXIF focal length&quot;</translation>
+    </message>
+    <message>
+        <source>Digitalkameras in Datenbank</source>
+        <translation>Digital cameras in the database</translation>
+    </message>
+    <message>
+        <source>Hinzufügen...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Hinweis: Die Produkt- und Markennamen der Kameras sind eingetragene Warenzeichen Ihrer jeweiligen Eigentümer.</source>
+        <translation>Note: the product and brand names of the cameras are registered trademarks of their respective owners.</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung aktiv (ICC-Farbprofile nutzen und übertragen)</source>
+        <translation>Colour management on (use and pass on ICC colour profiles)</translation>
+    </message>
+    <message>
+        <source>Darstellung auf dem Bildschirm:</source>
+        <translation>Display on screen:</translation>
+    </message>
+    <message>
+        <source>Keine Farbkorrektur</source>
+        <translation>No colour correction</translation>
+    </message>
+    <message>
+        <source>Farbkorrigierte Darstellung</source>
+        <translation>Colour-corrected display</translation>
+    </message>
+    <message>
+        <source>System-Bildschirmprofil:</source>
+        <translation>System display profile:</translation>
+    </message>
+    <message>
+        <source>keines (sRGB)</source>
+        <translation>none (sRGB)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Wechsel auf den eingestellten temporären Ordner fehlgeschlagen</source>
+        <translation>Switching to the configured temporary folder failed</translation>
+    </message>
+    <message>
+        <source>Die geänderte Sprach-Einstellung wird erst beim nächsten Neustart der Anwendung angewandt.</source>
+        <translation>The changed language takes effect when the application is next started.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen?</source>
+        <translation>Reset the preferences?</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Reset all preferences to the factory settings?</translation>
+    </message>
+    <message>
+        <source>Eine Kamera mit dieser EXIF-Kennung ist bereits eingetragen! Daten ersetzen?</source>
+        <translation>A camera with this EXIF name is already listed! Replace its data?</translation>
+    </message>
+    <message>
+        <source>Kamera wirklich aus der Liste entfernen?</source>
+        <translation>Really remove the camera from the list?</translation>
+    </message>
+    <message>
+        <source>Ordner auswählen:</source>
+        <translation>Choose a folder:</translation>
+    </message>
+    <message>
+        <source>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</source>
+        <translation>Folder: %ls
+%d MB available on its drive.</translation>
+    </message>
+    <message>
+        <source>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</source>
+        <translation>Error!
+No temporary folder can be created
+in the folder %ls!</translation>
+    </message>
+</context>
 </TS>

@@ -6107,4 +6107,372 @@ Changez la taille du pinceau avec [Alt]+[bouton gauche vers la gauche/droite].</
         <translation>Erreur lors de l&apos;enregistrement ! Disque plein ou protégé en écriture !</translation>
     </message>
 </context>
+<context>
+    <name>PrefsDialog</name>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Stitch-Parameter</source>
+        <translation>Paramètres d&apos;assemblage</translation>
+    </message>
+    <message>
+        <source>Kameras</source>
+        <translation>Appareils photo</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung</source>
+        <translation>Gestion des couleurs</translation>
+    </message>
+    <message>
+        <source>Ordner zum Speichern temporärer Daten</source>
+        <translation>Dossier des données temporaires</translation>
+    </message>
+    <message>
+        <source>Temp-Ordner des Systems verwenden</source>
+        <translation>Utiliser le dossier temporaire du système</translation>
+    </message>
+    <message>
+        <source>Anderen Ordner verwenden</source>
+        <translation>Utiliser un autre dossier</translation>
+    </message>
+    <message>
+        <source>Ordner...</source>
+        <translation>Dossier...</translation>
+    </message>
+    <message>
+        <source>Ordner:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Sonstiges</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Farbschema:</source>
+        <translation>Jeu de couleurs :</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Projektauswahl-Fenster anzeigen</source>
+        <translation>Afficher la fenêtre de choix du projet</translation>
+    </message>
+    <message>
+        <source>Projektauswahl-Fenster beim Erstellen eines neuen Projekts anzeigen</source>
+        <translation>Afficher la fenêtre de choix du projet lors de la création d&apos;un nouveau projet</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Zeige Hinweis, wenn:</source>
+        <translation>Afficher une remarque lorsque :</translation>
+    </message>
+    <message>
+        <source>Die Viewpoint-Korrektur aktiviert wird</source>
+        <translation>La correction du point de vue est activée</translation>
+    </message>
+    <message>
+        <source>Das Projekt Polygon-Hotspots enthält</source>
+        <translation>Le projet contient des hotspots polygonaux</translation>
+    </message>
+    <message>
+        <source>Das Panorama die Maximalgröße für manche Bildformate überschreitet</source>
+        <translation>Le panorama dépasse la taille maximale de certains formats d&apos;image</translation>
+    </message>
+    <message>
+        <source>In den kontrollpunktgestützten Modus umgeschaltet wird</source>
+        <translation>Le mode par points de contrôle est activé</translation>
+    </message>
+    <message>
+        <source>Automatisch auf Updates prüfen</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <source>Einzelbilder-Import / Panorama-Export</source>
+        <translation>Import des images / export du panorama</translation>
+    </message>
+    <message>
+        <source>Bilder anhand EXIF-Daten automatisch drehen</source>
+        <translation>Pivoter automatiquement les images selon les données EXIF</translation>
+    </message>
+    <message>
+        <source>Orientierung der Bilder (Hoch-/Querformat) erkennen und verarbeiten</source>
+        <translation>Détecter et traiter l&apos;orientation des images (portrait/paysage)</translation>
+    </message>
+    <message>
+        <source>EXIF-Daten in Panorama übernehmen</source>
+        <translation>Reprendre les données EXIF dans le panorama</translation>
+    </message>
+    <message>
+        <source>Quellverzeichnis beim Speichern vorschlagen</source>
+        <translation>Proposer le dossier source à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Namensvorschlag aus Einzelbild beim Speichern</source>
+        <translation>Proposer un nom tiré de l&apos;image source à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Metadaten für Google+™/Google Maps™ Views hinzufügen</source>
+        <translation>Ajouter les métadonnées pour Google+™/Google Maps™ Views</translation>
+    </message>
+    <message>
+        <source>Fügt bei sphärischen (equirectanglar) Panoramen Metadaten für die Erkennung als Panorama in Google+/Google Maps Views hinzu.</source>
+        <translation>Ajoute aux panoramas sphériques (équirectangulaires) les métadonnées qui les font reconnaître comme panoramas dans Google+/Google Maps Views.</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu rapide et de qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les défauts dus aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Mehrreihige Panoramen</source>
+        <translation>Panoramas multi-rangées</translation>
+    </message>
+    <message>
+        <source>Einreihige Panoramen</source>
+        <translation>Panoramas à une rangée</translation>
+    </message>
+    <message>
+        <source>Qualität der Bilderkennung:</source>
+        <translation>Qualité de la détection :</translation>
+    </message>
+    <message>
+        <source>Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen.</source>
+        <translation>Qualité et effort de l&apos;alignement automatique des images des panoramas multi-rangées.</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte automatisch optimieren</source>
+        <translation>Optimiser automatiquement les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren</source>
+        <translation>Optimiser automatiquement les mauvais points de contrôle après l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für reguläre Objektive:</source>
+        <translation>Action d&apos;optimisation pour objectifs normaux :</translation>
+    </message>
+    <message>
+        <source>Aktion beim Optimieren für Fischaugen-Objektive:</source>
+        <translation>Action d&apos;optimisation pour objectifs fisheye :</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Supprimer les mauvais points de contrôle</translation>
+    </message>
+    <message>
+        <source>Neuverteilung + schlechte Kontrollpunkte entfernen</source>
+        <translation>Redistribuer + supprimer les mauvais points de contrôle</translation>
+    </message>
+    <message>
+        <source>Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (&lt;= 18mm)</source>
+        <translation>Forte correction d&apos;objectif automatique aux très courtes focales (&lt;= 18mm)</translation>
+    </message>
+    <message>
+        <source>Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (&lt; 16mm)</source>
+        <translation>Forte correction d&apos;objectif automatique aux très courtes focales (&lt; 16mm)</translation>
+    </message>
+    <message>
+        <source>Überblend-Verfahren:</source>
+        <translation>Méthode de fondu :</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband-Blending (Anti-Ghost)</source>
+        <translation>Fondu multibande adaptatif (anti-fantôme)</translation>
+    </message>
+    <message>
+        <source>Adaptives Multiband bei Panoramen bis</source>
+        <translation>Multibande adaptatif pour les panoramas jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Statisches Multiband-Blending (Standard)</source>
+        <translation>Fondu multibande statique (standard)</translation>
+    </message>
+    <message>
+        <source>Überlappungen der Einzelbilder</source>
+        <translation>Recouvrement des images</translation>
+    </message>
+    <message>
+        <source>Minimale Überlappung:</source>
+        <translation>Recouvrement minimal :</translation>
+    </message>
+    <message>
+        <source>Maximale Überlappung:</source>
+        <translation>Recouvrement maximal :</translation>
+    </message>
+    <message>
+        <source>Max. vertikaler Versatz:</source>
+        <translation>Décalage vertical max. :</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen zwischen den Bildern</source>
+        <translation>Ajustement des détails entre les images</translation>
+    </message>
+    <message>
+        <source>Iterationstiefe:</source>
+        <translation>Profondeur d&apos;itération :</translation>
+    </message>
+    <message>
+        <source>Minimale Kachelgröße:</source>
+        <translation>Taille minimale des tuiles :</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>Größe der Einzelbilder in Vorschau reduzieren auf:</source>
+        <translation>Réduire les images de l&apos;aperçu à :</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur</source>
+        <translation>Correction d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungskorrektur des Panoramas</source>
+        <translation>Correction d&apos;exposition du panorama</translation>
+    </message>
+    <message>
+        <source>Gesamthelligkeit verbessern</source>
+        <translation>Améliorer la luminosité globale</translation>
+    </message>
+    <message>
+        <source>Belichtung der Einzelbilder angleichen</source>
+        <translation>Harmoniser l&apos;exposition des images</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Einzelbilder einander angleichen</source>
+        <translation>Harmoniser la luminosité des images entre elles</translation>
+    </message>
+    <message>
+        <source>Weißabgleich der Einzelbilder angleichen</source>
+        <translation>Harmoniser la balance des blancs des images</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur der Einzelbilder einander angleichen</source>
+        <translation>Harmoniser la température de couleur des images entre elles</translation>
+    </message>
+    <message>
+        <source>&quot;Exif-Brennweite verwenden&quot; voreinstellen</source>
+        <translation>Présélectionner « Utiliser la focale EXIF »</translation>
+    </message>
+    <message>
+        <source>Digitalkameras in Datenbank</source>
+        <translation>Appareils photo numériques de la base</translation>
+    </message>
+    <message>
+        <source>Hinzufügen...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Hinweis: Die Produkt- und Markennamen der Kameras sind eingetragene Warenzeichen Ihrer jeweiligen Eigentümer.</source>
+        <translation>Remarque : les noms de produits et de marques des appareils sont des marques déposées de leurs propriétaires respectifs.</translation>
+    </message>
+    <message>
+        <source>Farbverwaltung aktiv (ICC-Farbprofile nutzen und übertragen)</source>
+        <translation>Gestion des couleurs active (utiliser et transmettre les profils ICC)</translation>
+    </message>
+    <message>
+        <source>Darstellung auf dem Bildschirm:</source>
+        <translation>Affichage à l&apos;écran :</translation>
+    </message>
+    <message>
+        <source>Keine Farbkorrektur</source>
+        <translation>Aucune correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbkorrigierte Darstellung</source>
+        <translation>Affichage corrigé des couleurs</translation>
+    </message>
+    <message>
+        <source>System-Bildschirmprofil:</source>
+        <translation>Profil d&apos;écran du système :</translation>
+    </message>
+    <message>
+        <source>keines (sRGB)</source>
+        <translation>aucun (sRGB)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Wechsel auf den eingestellten temporären Ordner fehlgeschlagen</source>
+        <translation>Le passage au dossier temporaire choisi a échoué</translation>
+    </message>
+    <message>
+        <source>Die geänderte Sprach-Einstellung wird erst beim nächsten Neustart der Anwendung angewandt.</source>
+        <translation>La nouvelle langue sera appliquée au prochain démarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen?</source>
+        <translation>Réinitialiser les préférences ?</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen auf Werkseinstellungen zurücksetzen?</source>
+        <translation>Rétablir tous les paramètres d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Eine Kamera mit dieser EXIF-Kennung ist bereits eingetragen! Daten ersetzen?</source>
+        <translation>Un appareil avec cette identification EXIF existe déjà ! Remplacer ses données ?</translation>
+    </message>
+    <message>
+        <source>Kamera wirklich aus der Liste entfernen?</source>
+        <translation>Vraiment retirer l&apos;appareil de la liste ?</translation>
+    </message>
+    <message>
+        <source>Ordner auswählen:</source>
+        <translation>Choisir un dossier :</translation>
+    </message>
+    <message>
+        <source>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</source>
+        <translation>Dossier : %ls
+%d Mo disponibles sur ce lecteur.</translation>
+    </message>
+    <message>
+        <source>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</source>
+        <translation>Erreur !
+Impossible de créer un dossier temporaire
+dans le dossier %ls !</translation>
+    </message>
+</context>
 </TS>

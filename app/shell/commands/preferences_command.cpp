@@ -1,5 +1,6 @@
 // The preferences: the dialog set up and run; accepted, its settings reach the documents that
 // are not stitched yet, the views are repainted and the cameras looked up again.
+#include "app/dialogs/clickable_label.h"
 #include "app/dialogs/prefs_dialog.h"
 #include "app/shell/commands/stitch_engine.h"
 #include "app/shell/docwindow/mdi_child_win.h"
@@ -20,7 +21,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QTableView>
+#include <QTreeView>
 
 #include <memory>
 

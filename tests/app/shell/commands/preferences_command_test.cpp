@@ -1,5 +1,6 @@
 // The preferences command: the dialog as it is set up before it runs, what an accepted dialog
 // carries into the documents by their stage, and the dialog's end whatever the answer.
+#include "app/dialogs/clickable_label.h"
 #include "app/dialogs/prefs_dialog.h"
 #include "app/shell/translator.h"
 #include "engine/document/multirow/panorama_multi_row.h"
@@ -13,7 +14,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QTableView>
+#include <QTreeView>
 
 namespace {
 
@@ -59,7 +60,9 @@ TEST_F(PreferencesCommand, TheDialogIsSetUpBeforeItRuns)
         bool ran = false;
         PrefsDialog::runHook = [&](PrefsDialog& d) {
             ran = true;
-            EXPECT_EQ(d.tabWidget->currentWidget() == d.tempSheet, tempPage);
+            // The general page is page 0: both openings show it.
+            EXPECT_EQ(d.tabWidget->currentWidget(), d.tempSheet);
+            EXPECT_EQ(d.tabWidget->currentIndex(), 0);
             EXPECT_EQ(d.catList->currentRow(), 0);
             EXPECT_TRUE(d.langBox->count() >= 1);
             EXPECT_EQ(d.langBox->itemText(0), "automatisch");

@@ -32,6 +32,7 @@
 //   -posterdialog [PAGES] the poster print preview on the example panorama
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
+//   -prefs PAGE [notices] [single] the preferences on page PAGE (0 to 4)
 //   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
 //   -maskdialog the mask editor on the weir photographs with a stroke (editing_dialogs_demo.h)
 //   -lensdialog [open] [dark] [database] the lens parameters or the lens database dialog
@@ -65,6 +66,7 @@
 #include "hotspot_stage.h"
 #include "graphics_panel_demo.h"
 #include "grid_panel_demo.h"
+#include "prefs_dialog_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -159,6 +161,8 @@ int main(int argc, char** argv)
             return runMaskDialogDemo(argc, argv);
         if (a == "-lensdialog")
             return runLensDialogDemo(argc, argv);
+        if (a == "-prefs")
+            return runPrefsDialogDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
