@@ -61,6 +61,12 @@ public:
     static QRect previewAreaOf(int W, int H, int w, int h);
     static bool inPreviewArea(const QRect& area, int W, int H, QPointF point);
     static PreviewCursor panCursor(int dx, int dy);
+    // The save list's four size classes of a result; data counted at 6 bytes for 8 per pixel,
+    // 3 for 4, else the bytes per pixel.
+    struct SizeFlags {
+        bool over2GB, over4GB, side30000, side65500;
+    };
+    static SizeFlags saveSizeFlags(int width, int height, int bytesPerPixel);
     // A record matches the settings (the valid-area and valid flags not compared).
     static bool matches(const cbl::ProjectionSettings& record, const cbl::ProjectionSettings& settings);
     // Records the settings among the remembered views unless one matches; then puts them in order.

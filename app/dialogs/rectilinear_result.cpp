@@ -280,6 +280,13 @@ void RectilinearDialog::profileOf(unsigned char*& bytes, int& length) const
     }
 }
 
+RectilinearDialog::SizeFlags RectilinearDialog::saveSizeFlags(int w, int h, int bpp)
+{
+    const double bytes = double(w) * h * (bpp == 8 ? 6 : bpp == 4 ? 3 : bpp);
+    return {bytes > ImageSaving::kOver2GB, bytes > ImageSaving::kOver4GB, w > 30000 || h > 30000,
+            w > 65500 || h > 65500};
+}
+
 void RectilinearDialog::on_saveButton_clicked()
 {
     if (!resultImage || !SaveDialog || !Saving || !Formats)
@@ -287,12 +294,11 @@ void RectilinearDialog::on_saveButton_clicked()
     ISaveDialog& dialog = *SaveDialog;
     dialog.fileName = objectText("unbenannt");
     const int w = resultImage->width, h = resultImage->height, bpp = resultImage->bytesPerPixel;
-    const double bytes = double(w) * h * (bpp == 8 ? 6 : bpp == 4 ? 3 : bpp);
+    const SizeFlags flags = saveSizeFlags(w, h, bpp);
     Saving->saveWidth = Formats->saveWidth = w;
     Saving->saveHeight = Formats->saveHeight = h;
     Saving->saveBytesPerPixel = Formats->saveBytesPerPixel = bpp;
-    Saving->SetupSaveFilter(*Formats, bytes > ImageSaving::kOver2GB, bytes > ImageSaving::kOver4GB,
-                            w > 30000 || h > 30000, w > 65500 || h > 65500);
+    Saving->SetupSaveFilter(*Formats, flags.over2GB, flags.over4GB, flags.side30000, flags.side65500);
     dialog.SetFilter(Saving->saveFilter);
     cbl::_CONFIG& config = cbl::globalConfig;
     dialog.SetFilterIndex(Saving->saveIndex(*Formats, w, h, bpp, config.rectSaveFormat));

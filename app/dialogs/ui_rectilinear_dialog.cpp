@@ -64,7 +64,6 @@ void Ui_RectilinearDialog::setupUi(QDialog* dialog)
     preview = new PaintCanvas(groupBox_3);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    preview->setMinimumSize(200, 150);
     previewLayout->addWidget(preview, 1);
     auto* previewFoot = new QHBoxLayout();
     qualityLabel = new QLabel(groupBox_3);
