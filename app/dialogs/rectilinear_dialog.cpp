@@ -264,12 +264,18 @@ void RectilinearDialog::testConstraints()
 
     const bool planet = isLittlePlanet(t);
     double& vertical = planet ? s.littlePlanetTilt : s.pitch;
-    double yaw = s.yaw * cbl::kDegToRad, v = vertical * cbl::kDegToRad, fov = s.fov * cbl::kDegToRad;
+    const double yaw0 = s.yaw * cbl::kDegToRad, v0 = vertical * cbl::kDegToRad, fov0 = s.fov * cbl::kDegToRad;
+    double yaw = yaw0, v = v0, fov = fov0;
     PanoramaTransform::testConstraints(&yaw, &v, &fov, &t);
     PanoramaTransform::testConstraints(&yaw, &v, &fov, &t);
-    s.yaw = yaw * cbl::kRadToDeg;
-    vertical = v * cbl::kRadToDeg;
-    s.fov = fov * cbl::kRadToDeg;
+    // Only limited values come back: the way through radians alone may change the last bit,
+    // and a remembered view must still match after an untouched step.
+    if (yaw != yaw0)
+        s.yaw = yaw * cbl::kRadToDeg;
+    if (v != v0)
+        vertical = v * cbl::kRadToDeg;
+    if (fov != fov0)
+        s.fov = fov * cbl::kRadToDeg;
     if (planet)
         applyPlanetView(t, s);
     else

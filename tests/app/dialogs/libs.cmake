@@ -1,3 +1,5 @@
 list(APPEND extra_libs vx_shell)
 # The file dialog tests register the recording format plug-in.
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}/tests" CALL add_dependencies test_app_dialogs vx_recording_format_124)
+# The view dialog's save tests write through the program's own JPEG plug-in.
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}/tests" CALL add_dependencies test_app_dialogs vx_stdformats)

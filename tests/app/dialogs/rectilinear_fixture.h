@@ -74,7 +74,8 @@ inline ViewPano cropPano()
     return {image.get(), 60.0, -20.0, 20.0, false, false};
 }
 
-// The run-wide view, the four remembered views, the three stitch fields and the seams.
+// The run-wide view, the four remembered views, the three stitch fields and the seams (the
+// save dialog's is the saving tests' own).
 inline void resetViewState()
 {
     RectilinearDialog::projectionSettings = cbl::ProjectionSettings();
@@ -87,7 +88,6 @@ inline void resetViewState()
     RectilinearDialog::pointerPosition = nullptr;
     RectilinearDialog::mouseButtons = nullptr;
     RectilinearDialog::renderView = nullptr;
-    RectilinearDialog::runSaveDialog = nullptr;
     RectilinearDialog::printersAvailable = nullptr;
 }
 
