@@ -29,6 +29,7 @@
 //   -posterdialog [PAGES] the poster print preview on the example panorama
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
+//   -viewdialog [planet] [result] [save FILE] the view dialog on the example panorama
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -56,6 +57,7 @@
 #include "hotspot_stage.h"
 #include "graphics_panel_demo.h"
 #include "grid_panel_demo.h"
+#include "view_dialog_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -144,6 +146,8 @@ int main(int argc, char** argv)
             return runCropDialogDemo(argc, argv);
         if (a == "-posterdialog")
             return runPosterDialogDemo(argc, argv);
+        if (a == "-viewdialog")
+            return runViewDialogDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
