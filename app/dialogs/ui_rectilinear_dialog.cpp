@@ -76,7 +76,7 @@ void Ui_RectilinearDialog::setupUi(QDialog* dialog)
     bold.setBold(true);
     renderButton->setFont(bold);
     renderButton->setAutoDefault(false);
-    previewFoot->addWidget(renderButton, 0, Qt::AlignBottom);
+    previewFoot->addWidget(renderButton, 0, Qt::AlignRight | Qt::AlignBottom);
     previewLayout->addLayout(previewFoot);
     sheetLayout->addWidget(groupBox_3, 1);
 

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using vxtest::ViewDialog;
 
@@ -499,4 +500,21 @@ TEST(RectilinearShowHide, HideStoresTheViewAndTheStitchFields)
             EXPECT_EQ(stored.kind, cbl::transRectilinearKeystone);
         }
     }
+}
+
+TEST(RectilinearTexts, FrenchForm)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(QString::fromUtf8(VX_BIN_DIR "/vexora_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    {
+        ViewDialog d(vxtest::fullPano());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Créer une projection"));
+        EXPECT_EQ(d->planarValidBox->text(), QStringLiteral("Seulement dans la zone valide"));
+        EXPECT_EQ(d->interpolationBox->itemText(7), QStringLiteral("Aucune (NN)"));
+        EXPECT_EQ(d->presetsMenu->actions().at(0)->text(), QStringLiteral("2400x1500 pixels"));
+        EXPECT_TRUE(d->destLabel->text().startsWith(QStringLiteral("Résultat : "))) << d->destLabel->text().toStdString();
+        EXPECT_TRUE(d->qualityLabel->text().startsWith(QStringLiteral("Qualité de résolution pour\ncette taille de vue : ")));
+    }
+    QCoreApplication::removeTranslator(&french);
 }
