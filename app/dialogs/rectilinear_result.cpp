@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -40,6 +41,32 @@ QString objectText(const char* text) { return QCoreApplication::translate("QObje
 cbl::PanoImage* renderWithEngine(PanoramaTransform& transform, cbl::tInterpolationMode mode)
 {
     return transform.renderPanoImage(mode, false);
+}
+
+template <class T> QRgb fromUnit(const T* p)
+{
+    const auto byte = [](float v) { return QRgb(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return byte(float(p[0])) | byte(float(p[1])) << 8 | byte(float(p[2])) << 16;
+}
+
+// One result pixel as the canvas shows it (blue, green, red; the alpha byte cleared):
+// 16-bit channels by their high bytes, half and float ones clamped to 0 ... 1.
+QRgb shownPixel(cbl::tPixelType type, const unsigned char* p)
+{
+    switch (type) {
+    case cbl::tPixelType::pixRGBA16:
+        // Little-endian channels: the high byte is the second.
+        return QRgb(p[1]) | QRgb(p[3]) << 8 | QRgb(p[5]) << 16;
+    case cbl::tPixelType::pixRGBAHalf:
+        return fromUnit(reinterpret_cast<const half*>(p));
+    case cbl::tPixelType::pixRGBAFloat:
+        return fromUnit(reinterpret_cast<const float*>(p));
+    default: {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v & 0x00ffffffu;
+    }
+    }
 }
 
 bool executeSaveDialog(ISaveDialog& dialog) { return dialog.Execute(); }
@@ -122,8 +149,12 @@ QSize RectilinearDialog::displayedSize() const
 
 void RectilinearDialog::renderCanvas(QImage& canvas, const QRect&)
 {
-    if (!resultImage)
+    const QRgb white = 0xffffffu;
+    // Without a result (also after a render that found no memory) the page is white.
+    if (!resultImage) {
+        canvas.fill(white);
         return;
+    }
     const int k = zoomFactor();
     const int64_t s = zoomStep();
     const QScrollBar* hBar = previewArea->horizontalScrollBar();
@@ -138,13 +169,13 @@ void RectilinearDialog::renderCanvas(QImage& canvas, const QRect&)
         Y = vv * s;
     }
     const cbl::PanoImage& img = *resultImage;
-    const QRgb white = 0xffffffu;
-    const bool deep = img.bytesPerPixel == 8;
-    const bool byteRows = img.bytesPerPixel == 4 || deep;
+    const cbl::tPixelType type = img.pixelType;
+    const bool known = type == cbl::tPixelType::pixRGBA8 || type == cbl::tPixelType::pixRGBA16 ||
+                       type == cbl::tPixelType::pixRGBAHalf || type == cbl::tPixelType::pixRGBAFloat;
     for (int i = 0; i < canvas.height(); ++i) {
         auto* out = reinterpret_cast<QRgb*>(canvas.scanLine(i));
         const int64_t row = (Y + i * s) >> 12;
-        if (!byteRows || row < 0 || row >= img.height) {
+        if (!known || row < 0 || row >= img.height) {
             std::fill(out, out + canvas.width(), white);
             continue;
         }
@@ -155,15 +186,7 @@ void RectilinearDialog::renderCanvas(QImage& canvas, const QRect&)
                 out[j] = white;
                 continue;
             }
-            if (deep) {
-                const unsigned char* p = line + column * 8;
-                // Little-endian 16-bit channels: the high byte is the second one.
-                out[j] = QRgb(p[1]) | QRgb(p[3]) << 8 | QRgb(p[5]) << 16;
-            } else {
-                uint32_t v;
-                std::memcpy(&v, line + column * 4, 4);
-                out[j] = v & 0x00ffffffu;
-            }
+            out[j] = shownPixel(type, line + column * img.bytesPerPixel);
         }
     }
     if (displayTransform)

@@ -126,6 +126,16 @@ TEST(RectilinearResult, CanvasSamplesByZoomStep)
     EXPECT_EQ(qBlue(c.pixel(3, 0)), 3) << "the high byte of 16 bits";
     EXPECT_EQ(qGreen(c.pixel(0, 2)), 2);
     EXPECT_EQ(qRed(c.pixel(0, 0)), 0x7f);
+
+    // Half pixels have 8 bytes as well: shown as values, not as bytes.
+    delete d->resultImage;
+    d->resultImage = new cbl::PanoImage(2, 1, cbl::tPixelType::pixRGBAHalf);
+    half* p = d->resultImage->row<half>(0);
+    p[0] = half(0.0f), p[1] = half(0.5f), p[2] = half(1.0f), p[3] = half(1.0f);
+    p[4] = half(2.0f), p[5] = half(-1.0f), p[6] = half(0.25f), p[7] = half(1.0f);
+    c = canvasOf(*d.dialog, QSize(2, 1));
+    EXPECT_EQ(c.pixel(0, 0) & 0xffffff, QRgb(0xff8000)) << "red 1, green 0.5, blue 0";
+    EXPECT_EQ(c.pixel(1, 0) & 0xffffff, QRgb(0x4000ff)) << "clamped";
 }
 
 TEST(RectilinearResult, ZoomButtonsAndLabel)
@@ -218,7 +228,7 @@ TEST(RectilinearResult, RenderWithoutMemoryShowsTheMessage)
     EXPECT_EQ(d->resultImage, nullptr);
     EXPECT_EQ(d->tabWidget->currentWidget(), d->resultSheet);
     const QImage c = canvasOf(*d.dialog, QSize(8, 8));
-    EXPECT_EQ(c.pixel(3, 3), QColor(Qt::black).rgb()) << "nothing drawn over the page's white";
+    EXPECT_EQ(c.pixel(3, 3) & 0xffffff, 0xffffffu) << "the page is white";
     d->on_saveButton_clicked();
     d->on_printButton_clicked();
     EXPECT_EQ(vxtest::DialogAnswers::boxes.size(), 1u);
