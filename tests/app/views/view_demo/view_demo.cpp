@@ -29,7 +29,7 @@
 //   -posterdialog [PAGES] the poster print preview on the example panorama
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
-//   -viewdialog [planet] [result] [save FILE] the view dialog on the example panorama
+//   -viewdialog [planet] [result] [save FILE] [viewer] the view dialog on the example panorama
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
