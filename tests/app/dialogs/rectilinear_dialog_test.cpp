@@ -170,6 +170,20 @@ TEST(RectilinearConstraints, QualityHintWords)
     }
 }
 
+TEST(RectilinearConstraints, QualityHintAcrossTheSeam)
+{
+    // The centre pixel's right neighbour lies past the seam of the 360 degree panorama: a
+    // turn apart in panorama columns, yet a small step on the sphere.
+    ViewDialog d(vxtest::fullPano());
+    d.settings().yaw = 360.0 - 1e-4;
+    d.settings().fov = 10.0;
+    d.settings().width = 7680;
+    d.settings().height = 4320;
+    d->testConstraints();
+    EXPECT_TRUE(d->qualityLabel->text().endsWith(QStringLiteral("Schlecht (stark interpoliert bzw. vergrößert)")))
+        << d->qualityLabel->text().toStdString();
+}
+
 TEST(RectilinearConstraints, QualityHintHiddenOnTheLittlePlanetPage)
 {
     ViewDialog d(vxtest::fullPano());
