@@ -9,6 +9,7 @@
 #include "engine/document/editor_colors.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/destinations/render_in_qimage.h"
+#include "engine/render/line_background.h"
 #include "engine/render/render_image.h"
 #include "engine/render/render_path.h"
 #include "engine/render/renderer.h"
@@ -16,25 +17,6 @@
 #include <cmath>
 
 namespace cbl {
-
-namespace {
-
-// The background in the four pixel types; a fourth byte 255 is empty.
-void setBackground(tmapLineInfo& info, uint32_t colour)
-{
-    const uint32_t b = colour & 0xFF, g = colour >> 8 & 0xFF, r = colour >> 16 & 0xFF, t = colour >> 24;
-    info.background8.B = uint8_t(b), info.background8.G = uint8_t(g), info.background8.R = uint8_t(r);
-    info.background8.A = uint8_t(t);
-    info.background16.B = uint16_t(b * 257), info.background16.G = uint16_t(g * 257);
-    info.background16.R = uint16_t(r * 257), info.background16.A = uint16_t(t * 257);
-    const float opacity = t == 255 ? -1.0f : (255.0f - float(t)) / 255.0f;
-    info.backgroundHalf.B = half(float(b) / 255.0f), info.backgroundHalf.G = half(float(g) / 255.0f);
-    info.backgroundHalf.R = half(float(r) / 255.0f), info.backgroundHalf.A = half(opacity);
-    info.backgroundFloat.B = float(b) / 255.0f, info.backgroundFloat.G = float(g) / 255.0f;
-    info.backgroundFloat.R = float(r) / 255.0f, info.backgroundFloat.A = opacity;
-}
-
-} // namespace
 
 void PreviewRenderer::drawHorizonImage(PanoramaBase* doc, DisplayProps* view, QImage& paint, int left, int top,
                                        int right, int bottom)
@@ -79,7 +61,7 @@ void PreviewRenderer::drawHorizonImage(PanoramaBase* doc, DisplayProps* view, QI
     info.images = &list;
     info.destination = &destination;
     info.blendMethod = blendReplace;
-    setBackground(info, (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u);
+    setLineBackground(info, (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u);
     RenderPath path(list, &destination, mapOpaqueBackground, stripeKeep, &info);
     projection.update(list, w, h, forward, inverse, tmatrix4x4::identity(), false, false);
     projection.map(_trect{left, top, right, bottom}, &path, nullptr, {}, nullptr);

@@ -6475,4 +6475,232 @@ No temporary folder can be created
 in the folder %ls!</translation>
     </message>
 </context>
+<context>
+    <name>RectilinearDialog</name>
+    <message>
+        <source>Projektion erstellen</source>
+        <translation>Create projection</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Bild erstellen</source>
+        <translation>Create image</translation>
+    </message>
+    <message>
+        <source>Diese Ansicht in der eingestellten Zielgröße berechnen</source>
+        <translation>Render this view at the chosen output size</translation>
+    </message>
+    <message>
+        <source>Planar/Perspektivisch</source>
+        <translation>Planar/Perspective</translation>
+    </message>
+    <message>
+        <source>Little Planet</source>
+        <translation>Little Planet</translation>
+    </message>
+    <message>
+        <source>Horizontale Ausrichtung:</source>
+        <translation>Horizontal direction:</translation>
+    </message>
+    <message>
+        <source>Vertikale Ausrichtung:</source>
+        <translation>Vertical direction:</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Horz. Bildwinkel (HFoV):</source>
+        <translation>Horz. field of view (HFoV):</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Nur innerhalb gültigem Bereich</source>
+        <translation>Only inside the valid area</translation>
+    </message>
+    <message>
+        <source>Stürzende Linien vermeiden</source>
+        <translation>Keep verticals vertical</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zielgröße</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>Max. Breite:</source>
+        <translation>Max. width:</translation>
+    </message>
+    <message>
+        <source>Max. Höhe:</source>
+        <translation>Max. height:</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Vorgaben...</source>
+        <translation>Presets...</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>Bicubic interpolation gives sharper detail in the image</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendet</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>Hinweis: Wählen Sie bei gedrückter Maustaste den gewünschten Bildausschnitt. Mit dem Mausrad kann in das Bild gezoomt werden (HFOV).</source>
+        <translation>Note: hold the mouse button down to choose the part of the picture you want. The mouse wheel zooms into the picture (HFOV).</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:1</source>
+        <translation>View: 1:1</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Print...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d pixels</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubic (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubic (sharper)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubic (softer)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>None (NN)</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %d x %d Pixel</source>
+        <translation>Result: %d x %d pixels</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Ausreichend (leicht interpoliert)</source>
+        <translation>Adequate (slightly interpolated)</translation>
+    </message>
+    <message>
+        <source>Schlecht (stark interpoliert bzw. vergrößert)</source>
+        <translation>Poor (strongly interpolated or enlarged)</translation>
+    </message>
+    <message>
+        <source>Qualität der Bildauflösung für
+diese Ausschnittsgröße: %ls</source>
+        <translation>Resolution quality for
+this view size: %ls</translation>
+    </message>
+    <message>
+        <source>Vert. Bildwinkel (VFOV): %.2f</source>
+        <translation>Vert. field of view (VFOV): %.2f</translation>
+    </message>
+    <message>
+        <source>Ausgangsgröße: %d x %d Pixel</source>
+        <translation>Source size: %d x %d pixels</translation>
+    </message>
+    <message>
+        <source>Sichtfeld einstellen...</source>
+        <translation>Set the field of view...</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!</source>
+        <translation>Not enough memory available in the system!</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d:1</source>
+        <translation>View: %d:1</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:%d</source>
+        <translation>View: 1:%d</translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation>untitled</translation>
+    </message>
+</context>
 </TS>

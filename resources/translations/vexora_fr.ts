@@ -6475,4 +6475,232 @@ Impossible de créer un dossier temporaire
 dans le dossier %ls !</translation>
     </message>
 </context>
+<context>
+    <name>RectilinearDialog</name>
+    <message>
+        <source>Projektion erstellen</source>
+        <translation>Créer une projection</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Bild erstellen</source>
+        <translation>Créer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Diese Ansicht in der eingestellten Zielgröße berechnen</source>
+        <translation>Calculer cette vue à la taille de sortie choisie</translation>
+    </message>
+    <message>
+        <source>Planar/Perspektivisch</source>
+        <translation>Plane/Perspective</translation>
+    </message>
+    <message>
+        <source>Little Planet</source>
+        <translation>Little Planet</translation>
+    </message>
+    <message>
+        <source>Horizontale Ausrichtung:</source>
+        <translation>Direction horizontale :</translation>
+    </message>
+    <message>
+        <source>Vertikale Ausrichtung:</source>
+        <translation>Direction verticale :</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Horz. Bildwinkel (HFoV):</source>
+        <translation>Champ horizontal (HFoV) :</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Nur innerhalb gültigem Bereich</source>
+        <translation>Seulement dans la zone valide</translation>
+    </message>
+    <message>
+        <source>Stürzende Linien vermeiden</source>
+        <translation>Éviter les lignes fuyantes</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom :</translation>
+    </message>
+    <message>
+        <source>Zielgröße</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>Max. Breite:</source>
+        <translation>Largeur max. :</translation>
+    </message>
+    <message>
+        <source>Max. Höhe:</source>
+        <translation>Hauteur max. :</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Vorgaben...</source>
+        <translation>Préréglages...</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>Bikubische Interpolation bietet eine höhere Detailschärfe im Bild</source>
+        <translation>L&apos;interpolation bicubique donne des détails plus nets</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendet</source>
+        <translation>Utilisés récemment</translation>
+    </message>
+    <message>
+        <source>Hinweis: Wählen Sie bei gedrückter Maustaste den gewünschten Bildausschnitt. Mit dem Mausrad kann in das Bild gezoomt werden (HFOV).</source>
+        <translation>Remarque : maintenez le bouton de la souris enfoncé pour choisir la partie de l&apos;image voulue. La molette zoome dans l&apos;image (HFOV).</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:1</source>
+        <translation>Vue : 1:1</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimer...</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d pixels</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus net)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus doux)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (NN)</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %d x %d Pixel</source>
+        <translation>Résultat : %d x %d pixels</translation>
+    </message>
+    <message>
+        <source>Sehr gut</source>
+        <translation>Très bonne</translation>
+    </message>
+    <message>
+        <source>Gut</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>Ausreichend (leicht interpoliert)</source>
+        <translation>Suffisante (légèrement interpolée)</translation>
+    </message>
+    <message>
+        <source>Schlecht (stark interpoliert bzw. vergrößert)</source>
+        <translation>Mauvaise (fortement interpolée ou agrandie)</translation>
+    </message>
+    <message>
+        <source>Qualität der Bildauflösung für
+diese Ausschnittsgröße: %ls</source>
+        <translation>Qualité de résolution pour
+cette taille de vue : %ls</translation>
+    </message>
+    <message>
+        <source>Vert. Bildwinkel (VFOV): %.2f</source>
+        <translation>Champ vertical (VFOV) : %.2f</translation>
+    </message>
+    <message>
+        <source>Ausgangsgröße: %d x %d Pixel</source>
+        <translation>Taille source : %d x %d pixels</translation>
+    </message>
+    <message>
+        <source>Sichtfeld einstellen...</source>
+        <translation>Régler le champ de vision...</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!</source>
+        <translation>Mémoire disponible insuffisante dans le système !</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d:1</source>
+        <translation>Vue : %d:1</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:%d</source>
+        <translation>Vue : 1:%d</translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation>sans titre</translation>
+    </message>
+</context>
 </TS>

@@ -56,7 +56,7 @@ void GetJsonLocationData(void* panorama, QJsonObject* location, bool position, b
 void HasLocationData(void* panorama, bool& hasPosition, bool& hasHeading);
 void EditLocationData(void* panorama, QWidget* parent);
 bool ShowJPEGOptions(QWidget* parent);
-// 1 when the user confirmed a view (the three outputs updated), 0 otherwise. Until the view
-// dialog exists it is never confirmed.
+// 1 when the user confirmed a view in the view dialog (the three outputs updated), 0 otherwise
+// (also without a panorama to show).
 int fovPreview(cbl::_VXAQTVRRecord* record, double* pan, double* tilt, double* hfov, int previewWidth,
                int previewHeight, double minFov, double maxFov, void* colorManagement);

@@ -1,13 +1,17 @@
 // The callbacks through which the viewer export library reaches the program.
 #include "app/shell/commands/pano_export.h"
 
+#include "app/dialogs/rectilinear_dialog.h"
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "engine/imaging/editing/pano_image.h"
+#include "engine/render/panorama_transform.h"
 #include "engine/render/tiles/tiled_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +19,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <initializer_list>
 #include <mutex>
 
 // The built-in images live in a static library; its initialiser is named from the global scope.
@@ -136,8 +142,61 @@ bool ShowJPEGOptions(QWidget* parent)
     return formats && formats->jpegId >= 0 && formats->ShowOptions(formats->jpegId, parent);
 }
 
-int fovPreview(cbl::_VXAQTVRRecord*, double*, double*, double*, int, int, double, double, void*)
+int fovPreview(cbl::_VXAQTVRRecord* record, double* pan, double* tilt, double* hfov, int previewWidth,
+               int previewHeight, double minFov, double maxFov, void* colorManagement)
 {
-    // The view chooser needs the view dialog, which the program does not have yet.
-    return 0;
+    if (!record || !pan || !tilt || !hfov)
+        return 0;
+    // The dialog step hands no image: the document's rendered panorama stands in.
+    cbl::PanoImage* image = record->imageKind == 0 ? static_cast<cbl::PanoImage*>(record->image) : nullptr;
+    if (!image && record->context)
+        image = static_cast<cbl::PanoramaBase*>(record->context)->panoImage;
+    if (!image || !image->hasPixels() || previewWidth < 1 || previewHeight < 1)
+        return 0;
+    auto* cm = static_cast<cbl::ColorManagement*>(colorManagement);
+    void* display = cm && cbl::ColorManagement::displayTransformEnabled ? cm->displayTransform : nullptr;
+
+    RectilinearDialog dialog(PanoMain);
+    dialog.setWindowTitle(QCoreApplication::translate("QObject", "Sichtfeld einstellen..."));
+    dialog.hideLittlePlanetTab();
+    dialog.setPano(image, 0.0, record->panMax, record->tiltMin, record->tiltMax, record->spherical != 0,
+                   record->full360 != 0, display, nullptr);
+    dialog.viewerMode = true;
+    cbl::ProjectionSettings& s = RectilinearDialog::projectionSettings;
+    s.width = previewWidth;
+    s.height = previewHeight;
+    dialog.okCancelBox->show();
+    dialog.vertFOVLabel->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{dialog.qualityLabel, dialog.destBox, dialog.interpolationLabel,
+                                                      dialog.interpolationBox, dialog.closeBox, dialog.renderButton,
+                                                      dialog.planarValidBox, dialog.keystoningBox,
+                                                      dialog.lastUsedGroup})
+        w->hide();
+    cbl::PanoramaTransform* view = dialog.previewRender;
+    if (!view)
+        return 0;
+    view->viewKind = cbl::transRectilinear;
+    view->constrain = true;
+    dialog.testConstraints();
+    dialog.renderPreview();
+
+    applyViewTo(*view, *pan, *tilt, *hfov);
+    s.yaw = *pan;
+    s.pitch = *tilt;
+    s.fov = *hfov;
+    dialog.testConstraints();
+    dialog.renderPreview();
+
+    view->camera.fovMin = minFov;
+    view->camera.fovMax = std::max(minFov, maxFov);
+    applyViewTo(*view, view->camera.yaw, -view->camera.pitch, view->camera.fov);
+    dialog.testConstraints();
+    dialog.renderPreview();
+
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    *pan = s.yaw;
+    *tilt = s.pitch;
+    *hfov = s.fov;
+    return 1;
 }

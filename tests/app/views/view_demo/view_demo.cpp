@@ -36,6 +36,7 @@
 //   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
 //   -maskdialog the mask editor on the weir photographs with a stroke (editing_dialogs_demo.h)
 //   -lensdialog [open] [dark] [database] the lens parameters or the lens database dialog
+//   -viewdialog [planet] [result] [save FILE] [viewer] the view dialog on the example panorama
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -67,6 +68,7 @@
 #include "graphics_panel_demo.h"
 #include "grid_panel_demo.h"
 #include "prefs_dialog_demo.h"
+#include "view_dialog_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -163,6 +165,8 @@ int main(int argc, char** argv)
             return runLensDialogDemo(argc, argv);
         if (a == "-prefs")
             return runPrefsDialogDemo(argc, argv);
+        if (a == "-viewdialog")
+            return runViewDialogDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
