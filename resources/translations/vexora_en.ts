@@ -5777,4 +5777,19 @@ If the panorama is only used as an image or for printing, these values do not ma
         <translation>The installation may be damaged. Viewer files not found!</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Achtung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen auf Einzelbilder gehen alle Berechnungen am Panorama verloren! Fortfahren ?</source>
+        <translation>Resetting to the single images discards all calculations made for the panorama! Continue?</translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation>Scaling</translation>
+    </message>
+</context>
 </TS>

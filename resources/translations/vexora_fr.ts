@@ -5777,4 +5777,19 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <translation>L&apos;installation est peut-être défectueuse. Fichiers de la visionneuse introuvables !</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen auf Einzelbilder gehen alle Berechnungen am Panorama verloren! Fortfahren ?</source>
+        <translation>La réinitialisation aux images individuelles efface tous les calculs du panorama ! Continuer ?</translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+</context>
 </TS>
