@@ -41,6 +41,8 @@ SizeDialog::SizeDialog(QWidget* parent) : QDialog(parent)
 
 SizeDialog::~SizeDialog() = default;
 
+int SizeDialog::run() { return runHook ? runHook(*this) : exec(); }
+
 void SizeDialog::setPanorama(int panoWidth, int panoHeight, double resolution)
 {
     origWidth = width = static_cast<float>(panoWidth);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class SizeDialog : public QDialog, public Ui::SizeDialog {
     Q_OBJECT
 public:
@@ -15,6 +17,10 @@ public:
 
     // The panorama to scale: its size and its resolution (which becomes _dpi, as at every start).
     void setPanorama(int panoWidth, int panoHeight, double resolution);
+
+    // Shows the dialog modally; a test replaces it through runHook.
+    int run();
+    static inline std::function<int(SizeDialog&)> runHook;
 
     void FormUpdate();
     void DpiUpdate();

@@ -6703,4 +6703,19 @@ this view size: %ls</translation>
         <translation>untitled</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Achtung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen auf Einzelbilder gehen alle Berechnungen am Panorama verloren! Fortfahren ?</source>
+        <translation>Resetting to the single images discards all calculations made for the panorama! Continue?</translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation>Scaling</translation>
+    </message>
+</context>
 </TS>

@@ -6703,4 +6703,19 @@ cette taille de vue : %ls</translation>
         <translation>sans titre</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Beim Zurücksetzen auf Einzelbilder gehen alle Berechnungen am Panorama verloren! Fortfahren ?</source>
+        <translation>La réinitialisation aux images individuelles efface tous les calculs du panorama ! Continuer ?</translation>
+    </message>
+    <message>
+        <source>Skalieren</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+</context>
 </TS>

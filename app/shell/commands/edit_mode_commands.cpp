@@ -3,6 +3,8 @@
 // horizon, location; and the row getter the effects plug-in reads through.
 #include "app/dialogs/editing_dialogs.h"
 #include "app/shell/custom_events.h"
+#include "app/shell/commands/command_steps.h"
+#include "app/shell/commands/edit_target.h"
 #include "app/shell/commands/effect_lines.h"
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/docwindow/mdi_child_win.h"
@@ -41,20 +43,9 @@
 
 using cbl::globalConfig;
 using namespace cbl::refresh;
+using namespace cbl::commandSteps;
 
 namespace {
-
-void endCurrentTool()
-{
-    if (Toolbox && Toolbox->isVisible() && Toolbox->ui.CancelButton)
-        Toolbox->ui.CancelButton->click();
-}
-
-// True when a rendered panorama would be thrown away and the user does not want that.
-bool declinedDiscard(MDIChildWin* window)
-{
-    return window->project->status.stitchState >= 12 && VexoraQT::DiscardWarning(window->project->document);
-}
 
 void refreshAll(MDIChildWin* window)
 {
@@ -62,12 +53,6 @@ void refreshAll(MDIChildWin* window)
     repaintView(window);
     if (PanoMain)
         PanoMain->UpdateControls();
-}
-
-void activateToolbox()
-{
-    if (Toolbox)
-        Toolbox->activateWindow();
 }
 
 // Edit mode 3 and back to 0, the single-images tab kept when it showed.
@@ -82,16 +67,6 @@ void throughAlignMode(MDIChildWin* window)
         tabs->setCurrentWidget(window->InputImagesTab);
         repaintView(window);
     }
-}
-
-void placeOverMainWindow(QDialog* dialog)
-{
-    if (!PanoMain)
-        return;
-    dialog->move(PanoMain->pos());
-    dialog->resize(PanoMain->size());
-    if (PanoMain->isMaximized())
-        dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
 }
 
 void labelFont(QDialog* dialog)
@@ -148,47 +123,10 @@ void setUpEditor(KeypointEditorDialog& d, cbl::PanoramaMultiRow& doc, int first,
     placeOverMainWindow(&d);
 }
 
-// The overlap a single-row image stands for: the last image shares the one before it.
-int overlapOf(const cbl::PanoramaBase& doc, int image)
-{
-    const auto* single = dynamic_cast<const cbl::singlerow::PanoramaSingleRow*>(&doc);
-    const int overlaps = single ? int(single->overlaps.size()) : 0;
-    if (image >= overlaps)
-        --image;
-    return std::max(image, 0);
-}
-
 int toolboxIndex(MDIChildWin* window, int image)
 {
-    const cbl::PanoramaBase& doc = *window->project->document;
-    const auto* multi = dynamic_cast<const cbl::PanoramaMultiRow*>(&doc);
-    if (image >= 0) {
-        if (multi) {
-            const auto& connected = multi->connectedImages;
-            const cbl::InputImage* wanted = image < int(doc.images.size()) ? doc.images[size_t(image)] : nullptr;
-            const auto it = std::find(connected.begin(), connected.end(), wanted);
-            return wanted && it != connected.end() ? int(it - connected.begin()) : -1;
-        }
-        return overlapOf(doc, image);
-    }
-    if (multi)
-        return window->project->editor ? window->project->editor->current : -1;
-    int x = panoInterface.scrollBars ? panoInterface.scrollBars(window, 1, 1, 0) : 0;
-    const int z = window->displayProps ? window->displayProps->zoomStep : 0;
-    if (z > 0)
-        x *= z + 1;
-    else if (z < 0)
-        x /= 1 - z;
-    int t = 0;
-    const int n = int(doc.images.size());
-    for (int i = 0; i + 1 < n; ++i) {
-        const cbl::InputImage* next = doc.images[size_t(i + 1)];
-        if (next && next->workImage && next->workImage->positionX > x) {
-            t = i;
-            break;
-        }
-    }
-    return overlapOf(doc, t);
+    using namespace cbl::editTarget;
+    return image >= 0 ? toolboxPlace(window, image, true) : toolboxPlace(window, fromView(window), false);
 }
 
 } // namespace
