@@ -33,6 +33,7 @@
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
 //   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
+//   -imagecmd C  an image command on the first image: rotate or props (image_command_demo.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -62,6 +63,7 @@
 #include "hotspot_stage.h"
 #include "graphics_panel_demo.h"
 #include "grid_panel_demo.h"
+#include "image_command_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -124,6 +126,7 @@ namespace {
 QString g_graphicFile; // -graphic
 bool g_graphicSpatial = false;
 int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
+std::string g_imageCommand; // -imagecmd
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +194,8 @@ int main(int argc, char** argv)
             fullCircle = true;
         else if (a == "-dark")
             dark = true;
+        else if (a == "-imagecmd" && i + 1 < argc)
+            g_imageCommand = argv[++i];
         else if (a == "-gridpanel") {
             g_gridPanel = 1;
             if (i + 1 < argc && std::string(argv[i + 1]) == "menu")
@@ -314,6 +319,8 @@ int main(int argc, char** argv)
                     graphicsPanelDemo(child, g_graphicFile, g_graphicSpatial);
                 if (g_gridPanel)
                     gridPanelDemo(child, g_gridPanel == 2);
+                if (!g_imageCommand.empty())
+                    QTimer::singleShot(0, [&window, child] { imageCommandDemo(window, child, g_imageCommand); });
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers"     ? layerStage(child, stageFile)
                                         : stageKind == "embedded" ? embeddedHotspotStage(child, stageFile, 300, 110)
