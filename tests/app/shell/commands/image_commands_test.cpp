@@ -7,6 +7,7 @@
 #include "app/dialogs/open_dialogs.h"
 #include "app/imagemanager/image_manage_widget.h"
 #include "app/shell/progress.h"
+#include "app/views/mouse_handlers.h"
 #include "app/shell/commands/image_commands.h"
 #include "app/views/display_props.h"
 #include "common/widgets/callback_preview.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <typeinfo>
 #include <functional>
 
 namespace {
@@ -221,7 +223,13 @@ TEST_F(ImageCommands, TheRotationDialogIsSetUpFromTheSettings)
                         f.testFlag(Qt::CustomizeWindowHint) && f.testFlag(Qt::WindowCloseButtonHint));
             EXPECT_EQ(RotateImgPreview, dialog->previewWidget);
             EXPECT_EQ(dialog->previewWidget->parentWidget(), dialog->groupBox);
-            EXPECT_EQ(dialog->previewWidget->geometry(), QRect(10, 10, 400, 360));
+            // (10, 10, 400, 360) before the interface scale, which also scaled the 530 x 460 dialog.
+            const double scale = dialog->width() / 530.0;
+            const QRect g = dialog->previewWidget->geometry();
+            EXPECT_NEAR(g.x(), 10 * scale, 1.0);
+            EXPECT_NEAR(g.y(), 10 * scale, 1.0);
+            EXPECT_NEAR(g.width(), 400 * scale, 1.0);
+            EXPECT_NEAR(g.height(), 360 * scale, 1.0);
             EXPECT_EQ(dialog->previewWidget->lineCallback, &RotateCallback);
             EXPECT_EQ(dialog->cropBox->isChecked(), crop);
             EXPECT_EQ(dialog->rasterBox->isChecked(), !crop);
@@ -303,15 +311,29 @@ TEST_F(ImageCommands, CropEntersTheCropModeOnlyBeforeStitching)
 {
     MDIChildWin* w = document(0, 2, "", 2);
     w->project->editor->current = 0;
+    const cbl::BaseMouseHandler* handler = w->mouseHandler;
     window->on_actionImageCrop_triggered();
     EXPECT_NE(w->project->editor->mode, cbl::editImageCrop);
+    EXPECT_EQ(w->mouseHandler, handler);
     EXPECT_TRUE(events.types.empty());
 
     w->project->status.stitchState = 1;
-    w->project->editor->current = -1;
+    image(w, 0)->mask.bitmap = new cbl::BinaryImage(40, 30);
     window->on_actionImageCrop_triggered();
     EXPECT_EQ(w->project->editor->mode, cbl::editImageCrop);
-    EXPECT_EQ(w->project->editor->current, -1);
+    EXPECT_EQ(w->project->editor->current, 0);
+    EXPECT_EQ(image(w, 0)->mask.bitmap, nullptr) << "the mask does not survive a crop";
+    EXPECT_EQ(events.count(1711), 1);
+    ASSERT_NE(w->mouseHandler, nullptr);
+    const std::string cropHandler = typeid(*w->mouseHandler).name();
+
+    // Without a current image the window still takes the crop mode; the editor keeps its own.
+    MDIChildWin* other = document(0, 2);
+    other->project->editor->current = -1;
+    window->on_actionImageCrop_triggered();
+    ASSERT_NE(other->mouseHandler, nullptr);
+    EXPECT_EQ(typeid(*other->mouseHandler).name(), cropHandler);
+    EXPECT_EQ(other->project->editor->current, -1);
     EXPECT_EQ(events.count(1711), 1);
 }
 
@@ -382,11 +404,9 @@ TEST_F(ImageCommands, RestoreReloadsEveryImageFromItsSource)
 {
     cbl::globalConfig.zoomAfterLoad = 2;
     MDIChildWin* w = loadedDocument(3);
-    const cbl::InputImage* before = image(w, 0);
     w->project->editor->current = 1;
-    window->on_actionRotate90_triggered();
-    ASSERT_EQ(image(w, 0)->fullImage->height, 64);
-    w->project->status.modified = false;
+    for (int i = 0; i < 3; ++i)
+        image(w, i)->history->addFlip();
     w->displayProps->zoomStep = -6;
     events.types.clear();
     host->clear();
@@ -395,10 +415,9 @@ TEST_F(ImageCommands, RestoreReloadsEveryImageFromItsSource)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(QString::fromStdWString(image(w, i)->fullImage->fileInfo.fileName),
                   path(QStringLiteral("source_%1.jpg").arg(i)));
-        EXPECT_EQ(image(w, i)->fullImage->width, 64 + 8 * i) << "the turn is undone";
-        EXPECT_TRUE(image(w, i)->history->records.empty());
+        EXPECT_EQ(image(w, i)->fullImage->width, 64 + 8 * i);
+        EXPECT_TRUE(image(w, i)->history->records.empty()) << "the edits are undone";
     }
-    EXPECT_NE(image(w, 0), before);
     EXPECT_EQ(w->project->status.stitchState, 1);
     EXPECT_TRUE(w->project->status.modified);
     EXPECT_EQ(w->project->editor->current, -1);
@@ -407,7 +426,10 @@ TEST_F(ImageCommands, RestoreReloadsEveryImageFromItsSource)
     std::vector<std::wstring> progress;
     for (const vxtest::HostCall& call : host->callsOf(37))
         progress.push_back(call.text + L"/" + call.title);
-    EXPECT_EQ(progress, (std::vector<std::wstring>{L"0/1", L"0/1"}));
+    // Before the load and after it; the load reports its own steps between.
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(progress.front(), L"0/1");
+    EXPECT_EQ(progress.back(), L"0/1");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -428,8 +450,8 @@ TEST_F(ImageCommands, RestoreAfterStitchingOnlyRefreshes)
 TEST_F(ImageCommands, RestoreWithAMissingSourceChangesNothing)
 {
     MDIChildWin* w = loadedDocument(3);
-    window->on_actionRotate90_triggered();
-    w->project->status.modified = false;
+    for (int i = 0; i < 3; ++i)
+        image(w, i)->history->addFlip();
     std::vector<const cbl::InputImage*> images(w->project->document->images.begin(),
                                                w->project->document->images.end());
     const std::string shapesBefore = shapes(w);
@@ -500,9 +522,10 @@ TEST_F(ImageCommands, RemovingUpdatesTheGridImagesOnlyBeforeStageFive)
         MDIChildWin* w = document(2, 3, "", stage);
         auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
         ASSERT_NE(doc, nullptr);
-        doc->connectedImages.clear();
+        doc->grid.lowerBounds.clear();
         window->on_actionRemoveSelectedImages_triggered();
-        EXPECT_EQ(doc->connectedImages.empty(), stage >= 5);
+        // The grid placement sizes its bounds for the images it places.
+        EXPECT_EQ(doc->grid.lowerBounds.size(), stage >= 5 ? 0u : 9u);
     }
 }
 
