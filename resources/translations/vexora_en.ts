@@ -6718,4 +6718,27 @@ this view size: %ls</translation>
         <translation>Scaling</translation>
     </message>
 </context>
+<context>
+    <name>VexoraQT</name>
+    <message>
+        <source>%d Bild ersetzen...</source>
+        <translation>Replace %d image...</translation>
+    </message>
+    <message>
+        <source>%d Bilder ersetzen...</source>
+        <translation>Replace %d images...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Mindestens eine Datei konnte nicht als Bild geladen werden.</source>
+        <translation>At least one file could not be loaded as an image.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein zu ersetzendes Bild hat eine vom neuen Bild abweichende Größe.</source>
+        <translation>At least one image to be replaced differs in size from its new image.</translation>
+    </message>
+</context>
 </TS>

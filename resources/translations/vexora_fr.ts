@@ -6718,4 +6718,27 @@ cette taille de vue : %ls</translation>
         <translation>Mise à l&apos;échelle</translation>
     </message>
 </context>
+<context>
+    <name>VexoraQT</name>
+    <message>
+        <source>%d Bild ersetzen...</source>
+        <translation>Remplacer %d image...</translation>
+    </message>
+    <message>
+        <source>%d Bilder ersetzen...</source>
+        <translation>Remplacer %d images...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Mindestens eine Datei konnte nicht als Bild geladen werden.</source>
+        <translation>Au moins un fichier n&apos;a pas pu être chargé comme image.</translation>
+    </message>
+    <message>
+        <source>Mindestens ein zu ersetzendes Bild hat eine vom neuen Bild abweichende Größe.</source>
+        <translation>Au moins une image à remplacer a une taille différente de celle de la nouvelle image.</translation>
+    </message>
+</context>
 </TS>

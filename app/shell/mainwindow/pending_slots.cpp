@@ -2,16 +2,6 @@
 // steps: until then they do nothing.
 #include "app/shell/mainwindow/vexoraqt.h"
 
-void VexoraQT::on_actionRotate90_triggered() {}
-void VexoraQT::on_actionRotate180_triggered() {}
-void VexoraQT::on_actionRotate270_triggered() {}
-void VexoraQT::on_actionRotateArb_triggered() {}
-void VexoraQT::on_actionImageCrop_triggered() {}
-void VexoraQT::on_actionOpenContainingFolder_triggered() {}
-void VexoraQT::on_actionImageProperties_triggered() {}
-void VexoraQT::on_actionRestoreOriginals_triggered() {}
-void VexoraQT::on_actionReplaceImages_triggered() {}
-void VexoraQT::on_actionRemoveSelectedImages_triggered() {}
 void VexoraQT::on_windowCascadeAction_triggered() {}
 void VexoraQT::on_windowTileAction_triggered() {}
 void VexoraQT::on_windowMinimizeAction_triggered() {}
@@ -25,8 +15,3 @@ void VexoraQT::stitchTBAction_triggered() {}
 void VexoraQT::savePopup_aboutToShow() {}
 void VexoraQT::viewBoxIndexChanged(int) {}
 void VexoraQT::viewSliderValueChanged(int) {}
-
-void VexoraQT::on_actionImageProperties2_triggered()
-{
-    ++imagePropertiesRequests;
-}

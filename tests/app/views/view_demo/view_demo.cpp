@@ -37,6 +37,7 @@
 //   -maskdialog the mask editor on the weir photographs with a stroke (editing_dialogs_demo.h)
 //   -lensdialog [open] [dark] [database] the lens parameters or the lens database dialog
 //   -viewdialog [planet] [result] [save FILE] [viewer] the view dialog on the example panorama
+//   -imagecmd C  an image command on the first image: rotate or props (image_command_demo.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -69,6 +70,7 @@
 #include "grid_panel_demo.h"
 #include "prefs_dialog_demo.h"
 #include "view_dialog_demo.h"
+#include "image_command_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
 #include "tree_page.h"
@@ -131,6 +133,7 @@ namespace {
 QString g_graphicFile; // -graphic
 bool g_graphicSpatial = false;
 int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
+std::string g_imageCommand; // -imagecmd
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,6 +209,8 @@ int main(int argc, char** argv)
             fullCircle = true;
         else if (a == "-dark")
             dark = true;
+        else if (a == "-imagecmd" && i + 1 < argc)
+            g_imageCommand = argv[++i];
         else if (a == "-gridpanel") {
             g_gridPanel = 1;
             if (i + 1 < argc && std::string(argv[i + 1]) == "menu")
@@ -329,6 +334,8 @@ int main(int argc, char** argv)
                     graphicsPanelDemo(child, g_graphicFile, g_graphicSpatial);
                 if (g_gridPanel)
                     gridPanelDemo(child, g_gridPanel == 2);
+                if (!g_imageCommand.empty())
+                    QTimer::singleShot(0, [&window, child] { imageCommandDemo(window, child, g_imageCommand); });
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers"     ? layerStage(child, stageFile)
                                         : stageKind == "embedded" ? embeddedHotspotStage(child, stageFile, 300, 110)
