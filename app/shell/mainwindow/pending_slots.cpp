@@ -35,20 +35,7 @@ void VexoraQT::on_actionEditDetails_triggered() {}
 void VexoraQT::on_actionEditBlendings_triggered() {}
 void VexoraQT::on_actionEditExposure_triggered() {}
 void VexoraQT::on_actionInsertGraphics_triggered() {}
-void VexoraQT::on_windowCascadeAction_triggered() {}
-void VexoraQT::on_windowTileAction_triggered() {}
-void VexoraQT::on_windowMinimizeAction_triggered() {}
-void VexoraQT::on_actionOpenManual_triggered() {}
-void VexoraQT::on_actionOpenViewerDocu_triggered() {}
-void VexoraQT::on_actionCheckForUpdates_triggered() {}
-void VexoraQT::on_actionAbout_triggered() {}
 void VexoraQT::on_actionImportImages2_triggered() {}
-void VexoraQT::on_menuBearbeiten_aboutToShow() {}
-void VexoraQT::stitchPopup_aboutToShow() {}
-void VexoraQT::stitchTBAction_triggered() {}
-void VexoraQT::savePopup_aboutToShow() {}
-void VexoraQT::viewBoxIndexChanged(int) {}
-void VexoraQT::viewSliderValueChanged(int) {}
 
 void VexoraQT::on_actionImageProperties2_triggered()
 {
