@@ -347,6 +347,19 @@ TEST_F(UpdateCheck, LongTextWithoutAnElementIsUpToDate)
     EXPECT_TRUE(vxtest::Prompts::boxes.empty());
 }
 
+TEST_F(UpdateCheck, AnswersEndAtTheirFirstNul)
+{
+    // After the NUL: ignored. Before it: too short to count as an answer.
+    answerVersion(version("4", "0", "0") + QByteArray("\0<junk", 6));
+    check(true);
+    EXPECT_EQ(shown.runs, 1);
+    EXPECT_TRUE(vxtest::Prompts::boxes.empty());
+    answerVersion(QByteArray("<vexora\0Version major=\"4\" minor=\"0\"/>", 37));
+    check(true);
+    EXPECT_EQ(shown.runs, 1);
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kUnreachable});
+}
+
 TEST_F(UpdateCheck, NoAnswerInTimeIsUnreachable)
 {
     // No answer for the path: the reply never finishes, the one-second limit ends the wait.

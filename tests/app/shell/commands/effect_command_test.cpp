@@ -242,6 +242,7 @@ TEST_F(LevelsEffectCommand, AcceptedLevelsChangeThePanoramaAndLogOneRecord)
     ASSERT_EQ(doc->history.records.size(), 1u);
     EXPECT_EQ(cbl::ImgHistory::kindOf(doc->history.records[0]), cbl::histEffect);
     EXPECT_TRUE(active()->project->status.modified);
+    EXPECT_EQ(effectimg_line_img, nullptr); // no row handed out once the routine returned
 }
 
 TEST_F(LevelsEffectCommand, CancelledLevelsChangeNothing)
