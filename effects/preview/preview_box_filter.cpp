@@ -172,6 +172,7 @@ void PreviewBoxFilter::UpdateBoxes()
 
 void PreviewBoxFilter::UpdateResult()
 {
+    ++resultRequests;
     requestAfter();
 }
 

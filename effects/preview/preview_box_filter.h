@@ -70,6 +70,8 @@ public:
     QMainWindow* toolHost = nullptr;
     // Whether the after view is on screen, for its worker.
     std::atomic<bool> afterVisible{false};
+    // Calls of UpdateResult on the GUI thread: how often the dialogs ask for a new after view.
+    int resultRequests = 0;
 
 public slots:
     void on_zoomBar_valueChanged(int value);

@@ -6741,4 +6741,72 @@ this view size: %ls</translation>
         <translation>At least one image to be replaced differs in size from its new image.</translation>
     </message>
 </context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Vexora Handbuch.pdf</source>
+        <translation>Vexora Manual.pdf</translation>
+    </message>
+    <message>
+        <source>VexoraViewer/Dokumentation.pdf</source>
+        <translation>VexoraViewer/Documentation.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Filter anwenden</source>
+        <translation>Applying filter</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDlg</name>
+    <message>
+        <source>Neue Version verfügbar</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>Ein kostenfreies Update auf Vexora ... ist verfügbar</source>
+        <translation>A free update to Vexora ... is available</translation>
+    </message>
+    <message>
+        <source>Update-Information...</source>
+        <translation>Update information...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zur Download-Seite...</source>
+        <translation>Go to the download page...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDialog</name>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
+        <translation>Checking for a new version failed! The website could not be reached.</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
+        <translation>Checking for a new version failed!</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
+        <translation>Your version of Vexora is up to date!</translation>
+    </message>
+    <message>
+        <source>Eine neue Version Vexora %1 Zel ist verfügbar</source>
+        <translation>A new version Vexora %1 Zel is available</translation>
+    </message>
+    <message>
+        <source>Ein kostenfreies Update auf Vexora %1 Zel ist verfügbar</source>
+        <translation>A free update to Vexora %1 Zel is available</translation>
+    </message>
+    <message>
+        <source>Neue Version %1 Zel verfügbar (installiert ist %2 Zel)</source>
+        <translation>New version %1 Zel available (installed: %2 Zel)</translation>
+    </message>
+</context>
 </TS>

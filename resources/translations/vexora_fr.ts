@@ -6741,4 +6741,72 @@ cette taille de vue : %ls</translation>
         <translation>Au moins une image à remplacer a une taille différente de celle de la nouvelle image.</translation>
     </message>
 </context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <source>Vexora Handbuch.pdf</source>
+        <translation>Manuel Vexora.pdf</translation>
+    </message>
+    <message>
+        <source>VexoraViewer/Dokumentation.pdf</source>
+        <translation>VexoraViewer/Documentation.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Filter anwenden</source>
+        <translation>Application du filtre</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDlg</name>
+    <message>
+        <source>Neue Version verfügbar</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Ein kostenfreies Update auf Vexora ... ist verfügbar</source>
+        <translation>Une mise à jour gratuite de Vexora ... est disponible</translation>
+    </message>
+    <message>
+        <source>Update-Information...</source>
+        <translation>Informations sur la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zur Download-Seite...</source>
+        <translation>Vers la page de téléchargement...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckDialog</name>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
+        <translation>La recherche d&apos;une nouvelle version a échoué ! Le site web n&apos;a pas pu être atteint.</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
+        <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
+        <translation>Votre version de Vexora est à jour !</translation>
+    </message>
+    <message>
+        <source>Eine neue Version Vexora %1 Zel ist verfügbar</source>
+        <translation>Une nouvelle version Vexora %1 Zel est disponible</translation>
+    </message>
+    <message>
+        <source>Ein kostenfreies Update auf Vexora %1 Zel ist verfügbar</source>
+        <translation>Une mise à jour gratuite vers Vexora %1 Zel est disponible</translation>
+    </message>
+    <message>
+        <source>Neue Version %1 Zel verfügbar (installiert ist %2 Zel)</source>
+        <translation>Nouvelle version %1 Zel disponible (version installée : %2 Zel)</translation>
+    </message>
+</context>
 </TS>

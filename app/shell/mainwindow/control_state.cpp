@@ -9,6 +9,8 @@
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/toolbox/toolbox_dialog.h"
+#include "app/views/display_props.h"
+#include "engine/document/panorama_project.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -358,7 +360,12 @@ void VexoraQT::EnableAll()
 
 void VexoraQT::childWinActivated(QMdiSubWindow*)
 {
-
+    MDIChildWin* w = activeDocumentWindow(mdiArea);
+    if (!w || !w->project || !w->project->document)
+        return;
+    // The zoom box follows the window; a changed index zooms through viewBoxIndexChanged.
+    if (w->displayProps)
+        viewComboBox->setCurrentIndex(14 - w->displayProps->zoomStep);
     UpdateControls();
 }
 

@@ -116,4 +116,3 @@ void VexoraQT::loadEffects()
     FX = effects.release();
 }
 
-void VexoraQT::effect_triggered() {}

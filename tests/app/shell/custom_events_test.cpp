@@ -52,9 +52,13 @@ protected:
         cbl::globalConfig.showProjectDialog = false;
         cbl::globalConfig.autoUpdateCheck = false;
         requestsBefore = UpdateCheckDialog::requests;
+        // Whatever host the build names, these cases send nothing.
+        savedHosts = UpdateCheckDialog::hosts;
+        UpdateCheckDialog::hosts = {};
     }
     void TearDown() override
     {
+        UpdateCheckDialog::hosts = savedHosts;
         window.reset();
         PanoMain = nullptr;
         labDialog = nullptr;
@@ -82,6 +86,7 @@ protected:
     std::wstring savedExe;
     bool savedUnattended = false;
     int requestsBefore = 0;
+    UpdateCheckDialog::Hosts savedHosts;
 };
 
 TEST_F(CustomEvents, ProjectTypeChoicesSwitchTheTaskOnce)

@@ -10,9 +10,12 @@
 #include "effects/exports3.h"
 #include "effects/exports7.h"
 #include "effects/exports8.h"
+#include "effects/preview/preview_box_filter.h"
 #include "effects/tonecurve/tone_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace vxtest::params;
 using vxtest::tone::ToneImage;
@@ -165,6 +168,37 @@ TEST_F(SmallDialogTest, BrightnessPairsEchoAndCancelRestores)
     EXPECT_EQ(Vals7.brightness, 12);
     EXPECT_EQ(Vals7.contrast, -5);
     EXPECT_FLOAT_EQ(Vals7.gamma, 1.5f);
+}
+
+TEST_F(SmallDialogTest, BrightnessPairsAskForTwoRendersPerChange)
+{
+    // Each control of a pair renders once and moves its partner, which renders once more; the
+    // partner's echo back changes nothing and renders nothing.
+    Vals7 = {0, 0, 1.0f};
+    run<FXDlg7>(FXEntry3, [&](FXDlg7& d) {
+        const struct {
+            const char* name;
+            std::function<void()> change;
+        } cases[] = {
+            {"brightness slider", [&] { d.brightBar->setValue(30); }},
+            {"brightness spin box", [&] { d.brightEdit->setValue(-45); }},
+            {"contrast slider", [&] { d.contrastBar->setValue(-20); }},
+            {"contrast spin box", [&] { d.contrastEdit->setValue(64); }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const int before = d.previewBox->resultRequests;
+            c.change();
+            EXPECT_EQ(d.previewBox->resultRequests - before, 2);
+        }
+        EXPECT_EQ(d.brightBar->value(), -45);
+        EXPECT_EQ(d.contrastBar->value(), 64);
+        // A value the control already shows asks for nothing.
+        const int before = d.previewBox->resultRequests;
+        d.brightBar->setValue(-45);
+        EXPECT_EQ(d.previewBox->resultRequests, before);
+        d.reject();
+    });
 }
 
 TEST_F(SmallDialogTest, UnsharpRadiusIsTheSlidersWholeNumber)

@@ -64,6 +64,13 @@ void entry(int number, unsigned command, _EffectRecord* record, void* io)
     }
     auto** slot = static_cast<void**>(io);
     switch (command) {
+    case 1:
+    case 2: {
+        const int64_t answer = command == 1 ? s.dialogAnswer : s.prepareAnswer;
+        if (answer >= 0)
+            *static_cast<uint64_t*>(io) = uint64_t(answer);
+        break;
+    }
     case 3:
         *static_cast<int32_t*>(io) = 0;
         break;

@@ -18,6 +18,8 @@ struct Setup {
     bool nullDescription = false; // answer 7 with null
     bool passThrough = false;     // command 4 copies the source instead of inverting colours
     int writeOpacity = -1;        // >= 0: command 4 writes this into the fourth component
+    int64_t prepareAnswer = -1;   // >= 0: command 2 (preparation) answers this in its slot
+    int64_t dialogAnswer = -1;    // >= 0: command 1 (parameter dialog) answers this in its slot
 };
 
 struct Call {

@@ -118,7 +118,9 @@ protected:
 
     VexoraQT& build()
     {
+        // The old window's pointer must not be seen by the new one's construction.
         window.reset();
+        PanoMain = nullptr;
         window = std::make_unique<VexoraQT>();
         PanoMain = window.get();
         return *window;
