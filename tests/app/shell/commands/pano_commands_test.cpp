@@ -138,8 +138,9 @@ TEST_F(PanoCommands, TargetedModesEditTheImageUnderTheView)
         for (size_t i = 0; i < expected.size(); ++i)
             expected[i] = int(i) == c.target;
         EXPECT_EQ(selectedFlags(w), expected);
-        if (c.kind == 0)
+        if (c.kind == 0) {
             EXPECT_NE(dynamic_cast<cbl::BrightMouseHandler*>(w->mouseHandler), nullptr);
+        }
         ASSERT_EQ(Overlap::calls.size(), 1u);
         EXPECT_EQ(Overlap::calls[0], (std::array<int, 3>{c.place, 1, 0}));
     }
