@@ -31,6 +31,7 @@
 //   -graphic F [3d] the graphics panel adds picture F as a layer (made spatial with 3d)
 //   -gridpanel [menu] the grid-alignment panel, with its layout menu open
 //   -hotspotpopup K the hotspot properties popup, icon menus or built-in images (hotspot_popup_demo.h)
+//   -hotspotpanel K [OUT] the hotspot panel with three hotspots placed (hotspot_panel_demo.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -192,6 +193,10 @@ int main(int argc, char** argv)
             g_gridPanel = 1;
             if (i + 1 < argc && std::string(argv[i + 1]) == "menu")
                 g_gridPanel = 2, ++i;
+        } else if (a == "-hotspotpanel" && i + 1 < argc) {
+            g_hotspotPanel = QString::fromLocal8Bit(argv[++i]);
+            if (i + 1 < argc && argv[i + 1][0] != '-')
+                g_hotspotPanelOut = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "-graphic" && i + 1 < argc) {
             g_graphicFile = QString::fromLocal8Bit(argv[++i]);
             if (i + 1 < argc && std::string(argv[i + 1]) == "3d")
@@ -303,6 +308,8 @@ int main(int argc, char** argv)
                     graphicsPanelDemo(child, g_graphicFile, g_graphicSpatial);
                 if (g_gridPanel)
                     gridPanelDemo(child, g_gridPanel == 2);
+                if (!g_hotspotPanel.isEmpty())
+                    hotspotPanelDemo(child, g_hotspotPanel, g_hotspotPanelOut);
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers"     ? layerStage(child, stageFile)
                                         : stageKind == "embedded" ? embeddedHotspotStage(child, stageFile, 300, 110)
