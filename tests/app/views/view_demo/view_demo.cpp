@@ -59,6 +59,7 @@
 #include "manager_demo.h"
 #include "hotspot_stage.h"
 #include "graphics_panel_demo.h"
+#include "hotspot_panel_demo.h"
 #include "grid_panel_demo.h"
 #include "pointer_replay.h"
 #include "row_edit_state.h"
@@ -120,6 +121,7 @@ void showAsFinishedPanorama(cbl::PanoramaBase* doc)
 
 namespace {
 QString g_graphicFile; // -graphic
+QString g_hotspotPanel, g_hotspotPanelOut; // -hotspotpanel
 bool g_graphicSpatial = false;
 int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
 } // namespace
