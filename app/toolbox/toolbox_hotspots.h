@@ -84,6 +84,10 @@ public:
     // The rich-text tooltip that shows only the image at path.
     static QString imageTooltip(const QString& path);
 
+    // Forgets the hovered and the popup's pointer to dying (null: to every hotspot of the
+    // window) before it goes.
+    void forgetHotspots(MDIChildWin* window, const cbl::hotSpotv3* dying);
+
     // One animation step of every animated hotspot of list at now (ms of a monotonic clock);
     // hovered is the hotspot under the pointer. True when a shown frame changed.
     static bool animate(cbl::Hotspots& list, const cbl::hotSpotv3* hovered, int64_t now);
@@ -119,6 +123,4 @@ private:
     // Sets the handler to "a new hotspot is wanted"; deactivate first when asked.
     void armNewHotspot(bool deactivateFirst);
     void setPage(int page);
-    // Forgets every pointer to hotspots of the window's list before they go.
-    void forgetHotspots(MDIChildWin* window, const cbl::hotSpotv3* dying);
 };

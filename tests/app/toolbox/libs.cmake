@@ -17,7 +17,7 @@ if(NOT TARGET ${vx_toolbox_asan})
   target_link_libraries(${vx_toolbox_asan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
     Qt5::Widgets)
   add_test(NAME Toolbox.AddressSanitizer COMMAND ${vx_toolbox_asan}
-  --gtest_filter=ToolboxWindow.*:FocalOk.AFisheyeSingleRowDocumentBecomesAMultiRowOne:FocalOk.AFileThatFailsToLoadShiftsNoCropCircle)
+  --gtest_filter=ToolboxWindow.*:FocalOk.AFisheyeSingleRowDocumentBecomesAMultiRowOne:FocalOk.AFileThatFailsToLoadShiftsNoCropCircle:FocalOk.TheConversionLeavesNoPointerIntoTheOldHotspots)
   # Leaks are Qt's own at exit; what is checked here is the order of destruction.
   set_tests_properties(Toolbox.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
