@@ -118,7 +118,9 @@ protected:
 
     VexoraQT& build()
     {
+        // The panels look the main window up while it is built: never the one just freed.
         window.reset();
+        PanoMain = nullptr;
         window = std::make_unique<VexoraQT>();
         PanoMain = window.get();
         return *window;
