@@ -129,6 +129,8 @@ void Ui_hotspotsWidget::setupUi(QWidget* form)
     info->setContentsMargins(0, 0, 0, 0);
     hsInfoBoxLabel = named<QLabel>(page_2, "hsInfoBoxLabel");
     hsInfoBoxEdit = named<QPlainTextEdit>(page_2, "hsInfoBoxEdit");
+    // No taller than the link page, so that the link page leaves no empty band.
+    hsInfoBoxEdit->setMaximumHeight(110);
     info->addWidget(hsInfoBoxLabel);
     info->addWidget(hsInfoBoxEdit);
     stackedHsTypes->addWidget(page);
