@@ -7,6 +7,7 @@
 #include "common/widgets/file_dialog.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QPushButton>
 #include <QFileDialog>
 
@@ -104,6 +105,13 @@ bool qtNote(QWidget* parent, const QString& title, const QString& text, const QS
     return NotificationBox::show(parent, title, text);
 }
 
+QColor qtColor(QWidget* parent, const QColor& initial, const QString& title)
+{
+    if (host::unattended())
+        return QColor();
+    return QColorDialog::getColor(initial, parent, title);
+}
+
 } // namespace
 
 QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
@@ -114,6 +122,7 @@ QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, 
                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) = qtBox;
 int (*choice)(QWidget*, QMessageBox::Icon, const QString&, const QString&, const QVector<ChoiceButton>&) = qtChoice;
 bool (*note)(QWidget*, const QString&, const QString&, const QString&) = qtNote;
+QColor (*color)(QWidget*, const QColor&, const QString&) = qtColor;
 
 void useQtDialogs()
 {
@@ -124,6 +133,7 @@ void useQtDialogs()
     box = qtBox;
     choice = qtChoice;
     note = qtNote;
+    color = qtColor;
 }
 
 } // namespace cbl::prompts

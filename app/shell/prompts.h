@@ -1,6 +1,7 @@
 #pragma once
 // The file dialogs and message boxes the main window's commands ask through. Tests replace
 // them; unattended (see cbl::host), the boxes print to stderr and every dialog answers "none".
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,9 @@ extern int (*choice)(QWidget* parent, QMessageBox::Icon icon, const QString& tit
 // is that box's text as the caller words it, for answers other than Qt's. Unattended: printed,
 // false.
 extern bool (*note)(QWidget* parent, const QString& title, const QString& text, const QString& checkText);
+
+// A colour chosen starting from initial; an invalid colour when cancelled. Unattended: invalid.
+extern QColor (*color)(QWidget* parent, const QColor& initial, const QString& title);
 
 // Puts back the dialogs and boxes of Qt.
 void useQtDialogs();

@@ -12,6 +12,7 @@
 #include "app/toolbox/focal_fields.h"
 #include "app/toolbox/toolbox_dialog.h"
 #include "app/toolbox/toolbox_focal.h"
+#include "app/toolbox/toolbox_hotspots.h"
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -431,6 +432,9 @@ void ToolboxFocal::convertToMultiRow(MDIChildWin* window)
     fresh->options.exposureMode = old->options.panoConfig.vignettingMode;
     const int code = old->options.panoConfig.lensKind;
     fresh->options.lensKind = code == 128 ? 1 : code;
+    // The old document's hotspots go with it: the hotspot panel's popup and the view forget them.
+    if (Toolbox && Toolbox->hotspotsTool)
+        Toolbox->hotspotsTool->forgetHotspots(window, nullptr);
     window->project = fresh;
     window->changeRenderer();
     delete old;

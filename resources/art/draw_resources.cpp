@@ -760,6 +760,39 @@ const struct {
          p.setBrush(kSky);
          p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
          p.drawLine(QPointF(8, 5), QPointF(8, 13.5));
+    // The hotspot panel: a lens flare (a bright sun with rays and two reflections), the gear.
+    {"lensflare",
+     [](QPainter& p) {
+         p.setPen(QPen(QColor(230, 150, 20), 1.0, Qt::SolidLine, Qt::RoundCap));
+         for (int k = 0; k < 8; ++k) {
+             const double a = k * kPi / 4.0;
+             p.drawLine(QPointF(5 + 2.5 * std::cos(a), 5 + 2.5 * std::sin(a)),
+                        QPointF(5 + 4.6 * std::cos(a), 5 + 4.6 * std::sin(a)));
+         }
+         p.setPen(ink(0.6));
+         p.setBrush(kSun);
+         p.drawEllipse(QPointF(5, 5), 2.4, 2.4);
+         p.setBrush(QColor(120, 180, 255, 200));
+         p.drawEllipse(QPointF(10.5, 10.5), 1.6, 1.6);
+         p.setBrush(QColor(160, 120, 255, 200));
+         p.drawEllipse(QPointF(13.5, 13.5), 1.2, 1.2);
+     }},
+    {"gear",
+     [](QPainter& p) {
+         for (int k = 0; k < 8; ++k) {
+             p.save();
+             p.translate(8, 8);
+             p.rotate(k * 45.0);
+             p.setPen(ink());
+             p.setBrush(QColor(170, 175, 185));
+             p.drawRect(QRectF(-1.6, -7.2, 3.2, 3.0));
+             p.restore();
+         }
+         p.setPen(ink());
+         p.setBrush(QColor(170, 175, 185));
+         p.drawEllipse(QPointF(8, 8), 5.0, 5.0);
+         p.setBrush(kPaper);
+         p.drawEllipse(QPointF(8, 8), 2.0, 2.0);
      }},
 };
 

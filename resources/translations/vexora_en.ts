@@ -6809,4 +6809,172 @@ this view size: %ls</translation>
         <translation>New version %1 Zel available (installed: %2 Zel)</translation>
     </message>
 </context>
+<context>
+    <name>hotspotsWidget</name>
+    <message>
+        <source>Grafik aus Datei...</source>
+        <translation>Graphic from file...</translation>
+    </message>
+    <message>
+        <source>Grafik aus Datei als Hotspot einfügen</source>
+        <translation>Insert a graphic from a file as a hotspot</translation>
+    </message>
+    <message>
+        <source>Hotspots und Lens Flares bearbeiten</source>
+        <translation>Edit hotspots and lens flares</translation>
+    </message>
+    <message>
+        <source>Neuer Hotspot...</source>
+        <translation>New hotspot...</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen</source>
+        <translation>Insert a link to another panorama or a web page</translation>
+    </message>
+    <message>
+        <source>Neues Lens Flare...</source>
+        <translation>New lens flare...</translation>
+    </message>
+    <message>
+        <source>Eine künstliche Linsenreflektion einfügen (im Vexora Viewer sichtbar)</source>
+        <translation>Insert an artificial lens reflection (visible in the Vexora Viewer)</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Lens-Flare-Typ ändern</source>
+        <translation>Change the lens flare type</translation>
+    </message>
+    <message>
+        <source>Hotspot konfigurieren...</source>
+        <translation>Configure hotspot...</translation>
+    </message>
+    <message>
+        <source>Hotspot-Form ändern</source>
+        <translation>Change the hotspot&apos;s graphic</translation>
+    </message>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Hotspot properties</translation>
+    </message>
+    <message>
+        <source>Link-Hotspot</source>
+        <translation>Link hotspot</translation>
+    </message>
+    <message>
+        <source>Info-Hotspot</source>
+        <translation>Info hotspot</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines anderen Panoramas</source>
+        <translation>Target URL: address of the web page to open, or the JSON parameter file of another panorama</translation>
+    </message>
+    <message>
+        <source>HTML-Target (Zielframe/neues Fenster):</source>
+        <translation>HTML target (target frame/new window):</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen einer Webseite das HTML-Target wie z.B. &apos;_blank&apos; eintragen. Ist das Ziel ein anderes Panorama &apos;myself&apos; eintragen.</source>
+        <translation>For a web page enter the HTML target, e.g. &apos;_blank&apos;. For another panorama enter &apos;myself&apos;.</translation>
+    </message>
+    <message>
+        <source>Effekt beim Öffnen eines Panoramas:</source>
+        <translation>Effect when opening a panorama:</translation>
+    </message>
+    <message>
+        <source>Inhalt (&lt;/&gt; HTML):</source>
+        <translation>Content (&lt;/&gt; HTML):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Besides plain text, an info box can hold any HTML content, images included.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe:</source>
+        <translation>Border colour:</translation>
+    </message>
+    <message>
+        <source>Füllfarbe:</source>
+        <translation>Fill colour:</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>Schwebend</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>Eingebettet</source>
+        <translation>Embedded</translation>
+    </message>
+    <message>
+        <source>Tooltip:</source>
+        <translation>Tooltip:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tooltips zum Hotspot können neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Besides plain text, a hotspot&apos;s tooltip can hold any HTML content, images included.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHotspots</name>
+    <message>
+        <source>Keiner</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Einzoomen</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Einzoomen und Überblenden</source>
+        <translation>Zoom in and fade</translation>
+    </message>
+    <message>
+        <source>Variante %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Statische Icons</source>
+        <translation>Static icons</translation>
+    </message>
+    <message>
+        <source>Animierte Icons</source>
+        <translation>Animated icons</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendete Dateien:</source>
+        <translation>Recently used files:</translation>
+    </message>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Click where the lens flare should go in the image.
+Note: in the interactive panorama lens flares show only when the browser supports WebGL and does not block it.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>The project contains polygon hotspots. The current HTML5 output does not support them. Please use bitmap hotspots (PNG, JPG or GIF files) as hotspots.</translation>
+    </message>
+    <message>
+        <source>Diesen Hinweis nicht mehr anzeigen</source>
+        <translation>Do not show this note again</translation>
+    </message>
+</context>
 </TS>

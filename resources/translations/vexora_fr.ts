@@ -6809,4 +6809,172 @@ cette taille de vue : %ls</translation>
         <translation>Nouvelle version %1 Zel disponible (version installée : %2 Zel)</translation>
     </message>
 </context>
+<context>
+    <name>hotspotsWidget</name>
+    <message>
+        <source>Grafik aus Datei...</source>
+        <translation>Image depuis un fichier...</translation>
+    </message>
+    <message>
+        <source>Grafik aus Datei als Hotspot einfügen</source>
+        <translation>Insérer une image depuis un fichier comme hotspot</translation>
+    </message>
+    <message>
+        <source>Hotspots und Lens Flares bearbeiten</source>
+        <translation>Modifier les hotspots et les reflets d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Neuer Hotspot...</source>
+        <translation>Nouveau hotspot...</translation>
+    </message>
+    <message>
+        <source>Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen</source>
+        <translation>Insérer un lien vers un autre panorama ou une page web</translation>
+    </message>
+    <message>
+        <source>Neues Lens Flare...</source>
+        <translation>Nouveau reflet d&apos;objectif...</translation>
+    </message>
+    <message>
+        <source>Eine künstliche Linsenreflektion einfügen (im Vexora Viewer sichtbar)</source>
+        <translation>Insérer un reflet d&apos;objectif artificiel (visible dans le Vexora Viewer)</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Lens-Flare-Typ ändern</source>
+        <translation>Changer le type de reflet</translation>
+    </message>
+    <message>
+        <source>Hotspot konfigurieren...</source>
+        <translation>Configurer le hotspot...</translation>
+    </message>
+    <message>
+        <source>Hotspot-Form ändern</source>
+        <translation>Changer l&apos;image du hotspot</translation>
+    </message>
+    <message>
+        <source>Hotspot-Eigenschaften</source>
+        <translation>Propriétés du hotspot</translation>
+    </message>
+    <message>
+        <source>Link-Hotspot</source>
+        <translation>Hotspot lien</translation>
+    </message>
+    <message>
+        <source>Info-Hotspot</source>
+        <translation>Hotspot info</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines anderen Panoramas</source>
+        <translation>URL cible : adresse de la page web à ouvrir ou fichier de paramètres JSON d&apos;un autre panorama</translation>
+    </message>
+    <message>
+        <source>HTML-Target (Zielframe/neues Fenster):</source>
+        <translation>Cible HTML (cadre cible/nouvelle fenêtre) :</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen einer Webseite das HTML-Target wie z.B. &apos;_blank&apos; eintragen. Ist das Ziel ein anderes Panorama &apos;myself&apos; eintragen.</source>
+        <translation>Pour une page web, saisissez la cible HTML, par ex. &apos;_blank&apos;. Pour un autre panorama, saisissez &apos;myself&apos;.</translation>
+    </message>
+    <message>
+        <source>Effekt beim Öffnen eines Panoramas:</source>
+        <translation>Effet à l&apos;ouverture d&apos;un panorama :</translation>
+    </message>
+    <message>
+        <source>Inhalt (&lt;/&gt; HTML):</source>
+        <translation>Contenu (&lt;/&gt; HTML) :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Info-Box kann neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Outre du texte brut, une boîte d&apos;info peut contenir tout contenu HTML, images comprises.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe:</source>
+        <translation>Couleur du contour :</translation>
+    </message>
+    <message>
+        <source>Füllfarbe:</source>
+        <translation>Couleur de remplissage :</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Affichage :</translation>
+    </message>
+    <message>
+        <source>Schwebend</source>
+        <translation>Flottant</translation>
+    </message>
+    <message>
+        <source>Eingebettet</source>
+        <translation>Incorporé</translation>
+    </message>
+    <message>
+        <source>Tooltip:</source>
+        <translation>Infobulle :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tooltips zum Hotspot können neben reinem Text auch beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Outre du texte brut, l&apos;infobulle d&apos;un hotspot peut contenir tout contenu HTML, images comprises.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHotspots</name>
+    <message>
+        <source>Keiner</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Einzoomen</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Überblenden</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Einzoomen und Überblenden</source>
+        <translation>Zoom avant et fondu</translation>
+    </message>
+    <message>
+        <source>Variante %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message>
+        <source>Statische Icons</source>
+        <translation>Icônes statiques</translation>
+    </message>
+    <message>
+        <source>Animierte Icons</source>
+        <translation>Icônes animées</translation>
+    </message>
+    <message>
+        <source>Zuletzt verwendete Dateien:</source>
+        <translation>Fichiers récents :</translation>
+    </message>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Cliquez à l&apos;endroit souhaité de l&apos;image pour insérer le reflet.
+Remarque : dans le panorama interactif, les reflets ne sont visibles que si le navigateur prend en charge WebGL et ne le bloque pas.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>Le projet contient des hotspots polygonaux. La sortie HTML5 actuelle ne les prend pas en charge. Veuillez utiliser des hotspots bitmap (fichiers PNG, JPG ou GIF).</translation>
+    </message>
+    <message>
+        <source>Diesen Hinweis nicht mehr anzeigen</source>
+        <translation>Ne plus afficher cette remarque</translation>
+    </message>
+</context>
 </TS>

@@ -17,7 +17,7 @@ if(NOT TARGET ${vx_toolbox_asan})
   target_link_libraries(${vx_toolbox_asan} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
     Qt5::Widgets)
   add_test(NAME Toolbox.AddressSanitizer COMMAND ${vx_toolbox_asan}
-  --gtest_filter=ToolboxWindow.*:FocalOk.AFisheyeSingleRowDocumentBecomesAMultiRowOne:FocalOk.AFileThatFailsToLoadShiftsNoCropCircle)
+  --gtest_filter=ToolboxWindow.*:FocalOk.AFisheyeSingleRowDocumentBecomesAMultiRowOne:FocalOk.AFileThatFailsToLoadShiftsNoCropCircle:FocalOk.TheConversionLeavesNoPointerIntoTheOldHotspots)
   # Leaks are Qt's own at exit; what is checked here is the order of destruction.
   set_tests_properties(Toolbox.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -81,4 +81,29 @@ if(NOT TARGET ${vx_hs_config_asan})
     --gtest_filter=HsConfigTest.AfterClearOrTheWindowClosingNoSlotTouchesTheHotspot)
   set_tests_properties(HsConfig.AddressSanitizer PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endif()
+
+# The hotspot panel once more under Address- and UndefinedBehaviorSanitizer: a deleted or
+# cancelled hotspot must not be reached through the hovered pointer or the popup, and an
+# animation without frames or frame time must never reach a division or a modulo.
+set(vx_hotspots_sanitizers test_app_toolbox_hotspots_sanitizers)
+if(NOT TARGET ${vx_hotspots_sanitizers})
+  file(GLOB vx_hotspots_sanitizers_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/toolbox/*.cpp")
+  add_executable(${vx_hotspots_sanitizers} ${vx_hotspots_sanitizers_sources}
+    "${CMAKE_CURRENT_LIST_DIR}/toolbox_hotspots_test.cpp")
+  set_target_properties(${vx_hotspots_sanitizers} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${vx_hotspots_sanitizers} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(${vx_hotspots_sanitizers} PRIVATE
+    -fsanitize=address,undefined,float-divide-by-zero,float-cast-overflow -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  # As above: the instrumented definitions, linked first, are the ones used.
+  target_link_options(${vx_hotspots_sanitizers} PRIVATE
+    -fsanitize=address,undefined,float-divide-by-zero,float-cast-overflow -Wl,--allow-multiple-definition)
+  target_link_libraries(${vx_hotspots_sanitizers} PRIVATE vx_test_support vx_test_main_gui vx_shell GTest::gtest
+    Qt5::Widgets)
+  add_test(NAME HotspotPanel.Sanitizers COMMAND ${vx_hotspots_sanitizers}
+    --gtest_filter=HotspotTick.*:HotspotsPanelTest.DeleteRemovesTheSelectionAndForgetsPointersToIt:HotspotsPanelTest.CancelPutsTheShownListAndSettingsBackAndKeepsTheSnapshot)
+  set_tests_properties(HotspotPanel.Sanitizers PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;QT_QPA_PLATFORM=offscreen;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    TIMEOUT 300)
 endif()

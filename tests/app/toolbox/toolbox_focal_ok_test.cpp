@@ -6,9 +6,12 @@
 #include "app/dialogs/crop_dialog.h"
 #include "app/shell/commands/engine_recorder.h"
 #include "app/shell/prompts.h"
+#include "app/toolbox/hs_config_widget.h"
+#include "app/toolbox/toolbox_hotspots.h"
 #include "app/views/mouse_handlers.h"
 #include "app/views/renderer_3d.h"
 #include "engine/document/input_image.h"
+#include "engine/document/layers/hotspots.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/metadata/camera_database.h"
 #include "engine/singlerow/panorama_editor_helper.h"
@@ -189,6 +192,35 @@ TEST_F(FocalOk, AFileThatFailsToLoadShiftsNoCropCircle)
     EXPECT_DOUBLE_EQ(images[1]->projection.radius, 0.7);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains("view01.jpg")) << errors[0].toStdString();
+}
+
+TEST_F(FocalOk, TheConversionLeavesNoPointerIntoTheOldHotspots)
+{
+    VX_REQUIRE_DATA("synthetic/row/view02.jpg");
+    const std::string row = dataDir() + "/synthetic/row";
+    MDIChildWin* w = fisheyeRow({sample(row, 0), sample(row, 1)});
+    cbl::PanoramaBase* old = w->project->document;
+    if (!old->hotspots)
+        old->hotspots = new cbl::Hotspots();
+    cbl::hotSpotv3* hs = cbl::Hotspots::createHotspot(0.5, 0.5, 0.1, 0.1, cbl::hsBitmap, 0, 0, 3,
+                                                      L":/hotspots/BMPS/hotspots/arrow1.png");
+    ASSERT_NE(hs, nullptr);
+    old->hotspots->addHotspot(hs);
+    old->hotspots->selected = hs;
+    w->displayProps->hoverHotspot = hs;
+    HsConfigWidget* popup = Toolbox->hotspotsTool->hsConfigWidget;
+    ASSERT_TRUE(popup->openPopup(w, nullptr, Toolbox->hotspotsTool->ui.hsConfigButton));
+    popup->hide();
+    noteTicked = true;
+
+    panel().okClicked(w);
+
+    ASSERT_NE(w->project->document, old);
+    EXPECT_EQ(popup->hotspot, nullptr);
+    EXPECT_EQ(w->displayProps->hoverHotspot, nullptr);
+    // Under AddressSanitizer: nothing reaches the freed hotspot.
+    popup->on_transparencyEdit_valueChanged(20);
+    popup->on_updateButton_clicked();
 }
 
 TEST_F(FocalOk, OkAndCancelContinueByLevel)

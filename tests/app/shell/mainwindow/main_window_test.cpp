@@ -118,7 +118,7 @@ protected:
 
     VexoraQT& build()
     {
-        // The old window's pointer must not be seen by the new one's construction.
+        // The panels look the main window up while it is built: never the one just freed.
         window.reset();
         PanoMain = nullptr;
         window = std::make_unique<VexoraQT>();

@@ -38,6 +38,7 @@
 //   -lensdialog [open] [dark] [database] the lens parameters or the lens database dialog
 //   -viewdialog [planet] [result] [save FILE] [viewer] the view dialog on the example panorama
 //   -imagecmd C  an image command on the first image: rotate or props (image_command_demo.h)
+//   -hotspotpanel K [OUT] the hotspot panel with three hotspots placed (hotspot_panel_demo.h)
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -67,6 +68,7 @@
 #include "manager_demo.h"
 #include "hotspot_stage.h"
 #include "graphics_panel_demo.h"
+#include "hotspot_panel_demo.h"
 #include "grid_panel_demo.h"
 #include "prefs_dialog_demo.h"
 #include "view_dialog_demo.h"
@@ -131,6 +133,7 @@ void showAsFinishedPanorama(cbl::PanoramaBase* doc)
 
 namespace {
 QString g_graphicFile; // -graphic
+QString g_hotspotPanel, g_hotspotPanelOut; // -hotspotpanel
 bool g_graphicSpatial = false;
 int g_gridPanel = 0; // -gridpanel: 1 the panel, 2 with its menu
 std::string g_imageCommand; // -imagecmd
@@ -215,6 +218,10 @@ int main(int argc, char** argv)
             g_gridPanel = 1;
             if (i + 1 < argc && std::string(argv[i + 1]) == "menu")
                 g_gridPanel = 2, ++i;
+        } else if (a == "-hotspotpanel" && i + 1 < argc) {
+            g_hotspotPanel = QString::fromLocal8Bit(argv[++i]);
+            if (i + 1 < argc && argv[i + 1][0] != '-')
+                g_hotspotPanelOut = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "-graphic" && i + 1 < argc) {
             g_graphicFile = QString::fromLocal8Bit(argv[++i]);
             if (i + 1 < argc && std::string(argv[i + 1]) == "3d")
@@ -336,6 +343,8 @@ int main(int argc, char** argv)
                     gridPanelDemo(child, g_gridPanel == 2);
                 if (!g_imageCommand.empty())
                     QTimer::singleShot(0, [&window, child] { imageCommandDemo(window, child, g_imageCommand); });
+                if (!g_hotspotPanel.isEmpty())
+                    hotspotPanelDemo(child, g_hotspotPanel, g_hotspotPanelOut);
                 if (!stageKind.empty()) {
                     const bool staged = stageKind == "layers"     ? layerStage(child, stageFile)
                                         : stageKind == "embedded" ? embeddedHotspotStage(child, stageFile, 300, 110)
