@@ -133,7 +133,7 @@ cbl::graphics::Placement initialPlacement(MDIChildWin* window)
         if (!r)
             return {};
         double pan = 0, tilt = 0, hfov = 0, vfov = 0;
-        r->getView(pan, tilt, hfov, vfov);
+        r->getView(&pan, &tilt, &hfov, &vfov, window->displayProps);
         const QSize v = viewSize(window);
         cbl::VirtualCamera camera;
         camera.yaw = pan;
@@ -547,7 +547,7 @@ void ToolboxGraphics::moveToZenithNadir(bool zenith)
             cbl::Renderer3D* r = renderer3D(window);
             if (window->project->status.mainView == 1) {
                 if (r)
-                    r->viewTo(p.yaw * kPi / 180.0, p.pitch * kPi / 180.0);
+                    r->viewTo(p.yaw * kPi / 180.0, p.pitch * kPi / 180.0, window->displayProps);
             } else if (!r || flatTabShown(window)) {
                 window->ZoomFullView();
             }
