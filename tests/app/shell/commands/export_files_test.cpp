@@ -9,6 +9,7 @@
 #include "engine/document/image_saving.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/buffers/image_data.h"
+#include "engine/imaging/color/color_management.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/formats/image_load_options.h"
@@ -25,6 +26,7 @@
 #include <tiffio.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,11 @@ protected:
         w->EditMode(0);
         delete old;
         p->status.stitchState = 12;
+        if (cbl::ColorManagement* cm = doc->colorManagement) {
+            cm->profileBytes = new unsigned char[kProfile.size()];
+            std::memcpy(cm->profileBytes, kProfile.data(), kProfile.size());
+            cm->profileLength = int32_t(kProfile.size());
+        }
         return doc;
     }
     void TearDown() override
@@ -252,6 +259,8 @@ protected:
     // The pages of a TIFF file: width, height and the 8-bit R, G, B, A rows.
     struct Page {
         int width = 0, height = 0;
+        float dpi = 0;
+        QByteArray profile;
         std::vector<std::vector<uint8_t>> rows;
     };
     static std::vector<Page> tiffPages(const QString& file)
@@ -267,6 +276,11 @@ protected:
             TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h);
             page.width = int(w);
             page.height = int(h);
+            TIFFGetField(t, TIFFTAG_XRESOLUTION, &page.dpi);
+            uint32_t iccSize = 0;
+            void* icc = nullptr;
+            if (TIFFGetField(t, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc)
+                page.profile = QByteArray(static_cast<const char*>(icc), int(iccSize));
             std::vector<uint8_t> row(size_t(TIFFScanlineSize(t)));
             for (uint32_t y = 0; y < h; ++y) {
                 if (TIFFReadScanline(t, row.data(), y, 0) != 1)
@@ -278,7 +292,7 @@ protected:
         TIFFClose(t);
         return pages;
     }
-    // The page holds layer i: the file's R, G, B, A against the layer's B, G, R, A.
+    // The page holds layer i (the file's R, G, B, A against the layer's B, G, R, A) at 72 dpi.
     static ::testing::AssertionResult holdsLayer(const Page& page, const LayerDocument& doc, int layer)
     {
         if (page.width != doc.layerWidth || int(page.rows.size()) != doc.layerHeight)
@@ -291,6 +305,8 @@ protected:
                     if (page.rows[size_t(y)][size_t(x) * 4 + size_t(c)] != want[size_t(x) * 4 + size_t(order[c])])
                         return ::testing::AssertionFailure() << "x " << x << " y " << y << " c " << c;
         }
+        if (page.dpi != 72.0f)
+            return ::testing::AssertionFailure() << page.dpi << " dpi";
         return ::testing::AssertionSuccess();
     }
     // The layer records of a PSD file: signature, then the count in its layer section.
@@ -323,6 +339,31 @@ protected:
         return QSize(int(be32(b, 18)), int(be32(b, 14)));
     }
 
+    // The image resources of a PSD file by id.
+    static std::map<int, QByteArray> psdResources(const QString& file)
+    {
+        std::map<int, QByteArray> out;
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return out;
+        const QByteArray b = in.readAll();
+        int at = 26;
+        at += 4 + int(be32(b, at)); // colour mode data
+        const int end = at + 4 + int(be32(b, at));
+        at += 4;
+        while (at + 12 <= end && end <= b.size() && b.mid(at, 4) == "8BIM") {
+            const int id = uint8_t(b[at + 4]) << 8 | uint8_t(b[at + 5]);
+            int name = 1 + uint8_t(b[at + 6]);
+            name += name & 1;
+            const int size = int(be32(b, at + 6 + name));
+            out[id] = b.mid(at + 10 + name, size);
+            at += 10 + name + size + (size & 1);
+        }
+        return out;
+    }
+    // The profile the document works in; the exports embed it.
+    static inline const QByteArray kProfile = QByteArray("profile of the panorama, 40 bytes long..");
+
     bool ownManager = false;
 };
 
@@ -338,6 +379,11 @@ TEST_F(LayerFiles, PsdLayersAreWrittenWithEveryLayer)
     EXPECT_EQ(doc->exitCalls, 1);
     EXPECT_NE(doc->panoImage, nullptr) << "the panorama is back";
     EXPECT_EQ(psdSize(target), QSize(50, 40)) << "the panorama's size";
+    const std::map<int, QByteArray> resources = psdResources(target);
+    ASSERT_EQ(resources.count(1005), 1u) << "the resolution";
+    EXPECT_EQ(be32(resources.at(1005), 0), 72u << 16) << "72 dpi";
+    ASSERT_EQ(resources.count(1039), 1u) << "the profile";
+    EXPECT_EQ(resources.at(1039), kProfile);
     EXPECT_FALSE(Progress::open);
     EXPECT_EQ(QDir::currentPath(), workingFolder);
 }
@@ -353,6 +399,7 @@ TEST_F(LayerFiles, AMultiPageTiffHoldsOnePagePerLayer)
     ASSERT_EQ(pages.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(holdsLayer(pages[size_t(i)], *doc, i)) << "page " << i;
+    EXPECT_EQ(pages[0].profile, kProfile) << "the file carries the document's profile";
     EXPECT_EQ(doc->exitCalls, 1);
     EXPECT_FALSE(Progress::open);
 }
@@ -378,6 +425,7 @@ TEST_F(LayerFiles, ATiffSeriesNumbersOneFilePerLayer)
             const std::vector<Page> pages = tiffPages(file);
             ASSERT_EQ(pages.size(), 1u) << file.toStdString();
             EXPECT_TRUE(holdsLayer(pages[0], *doc, i)) << file.toStdString();
+            EXPECT_EQ(pages[0].profile, kProfile);
         }
         EXPECT_EQ(QDir(path(sub)).entryList(QDir::Files).size(), failing < 0 ? 3 : 2);
         EXPECT_EQ(Prompts::boxes.size(), failing < 0 ? 0u : 1u);
