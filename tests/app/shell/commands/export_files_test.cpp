@@ -7,6 +7,7 @@
 #include "app/shell/progress.h"
 #include "app/views/display_props.h"
 #include "engine/document/image_saving.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/imaging/color/color_management.h"
@@ -146,30 +147,50 @@ TEST_F(SavedFiles, TheTypeListFollowsThePanoramaSize)
 }
 
 // The saved file names the panorama's projection in its XMP packet: none for a flat document,
-// spherical or cylindrical for a multi-row panorama by its option.
+// spherical or cylindrical for a multi-row panorama by its option. A whole sphere in the full
+// form takes its heading from the geotag when that is valid.
 TEST_F(SavedFiles, TheSavedImageNamesItsProjection)
 {
     struct Case {
         int kind, cylindricalOutput;
         const char* projection; // null: no packet
+        bool full, headingValid;
+        const char* heading; // null: the short form
     };
-    const Case cases[] = {{1, 0, nullptr}, {2, 0, "-projection spherical"}, {2, 1, "-projection cylindrical"}};
+    const Case cases[] = {
+        {1, 0, nullptr, false, false, nullptr},
+        {2, 0, "-projection spherical", false, false, nullptr},
+        {2, 1, "-projection cylindrical", false, false, nullptr},
+        {2, 1, "-projection cylindrical", true, true, nullptr}, // the full form is spherical only
+        {2, 0, "-projection spherical", true, true, "GPano:PoseHeadingDegrees=\"123.5\""},
+        {2, 0, "-projection spherical", true, false, "GPano:PoseHeadingDegrees=\"0.0\""},
+    };
     int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind * 10 + c.cylindricalOutput);
+        SCOPED_TRACE(++n);
+        cbl::globalConfig.pSphereXMP = c.full;
         cbl::PanoramaBase* doc = withPanorama(c.kind, 64, 32);
         doc->options->cylindricalOutput = c.cylindricalOutput;
-        const QString target = path(QStringLiteral("pano%1.jpg").arg(++n));
+        if (auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(doc))
+            multiRow->section = cbl::_tFOVSection{0.0, 360.0, -90.0, 90.0};
+        ASSERT_NE(doc->metadata, nullptr);
+        doc->metadata->location.block.direction = 123.5;
+        doc->metadata->location.block.directionValid = c.headingValid ? 1 : 0;
+        const QString target = path(QStringLiteral("pano%1.jpg").arg(n));
         answerSaveForm(target);
         window->on_actionSaveAsImage_triggered();
         ASSERT_TRUE(QFileInfo::exists(target));
         const std::string xmp = Formats->readXMPData(target.toStdWString());
-        if (c.projection) {
-            EXPECT_NE(xmp.find(c.projection), std::string::npos) << xmp;
-            EXPECT_NE(xmp.find("-maxpan"), std::string::npos);
-        } else {
+        if (!c.projection) {
             EXPECT_EQ(xmp.find("-projection"), std::string::npos) << xmp;
+            continue;
         }
+        EXPECT_NE(xmp.find(c.projection), std::string::npos) << xmp;
+        EXPECT_NE(xmp.find("-maxpan 360.0000"), std::string::npos) << xmp;
+        if (c.heading)
+            EXPECT_NE(xmp.find(c.heading), std::string::npos) << xmp;
+        else
+            EXPECT_EQ(xmp.find("GPano:"), std::string::npos) << xmp;
     }
 }
 
