@@ -16,9 +16,11 @@
 #include "engine/imaging/formats/image_load_options.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "engine/registration/registration_config.h"
 #include "tests/app/shell/commands/commands_fixture.h"
 #include "tests/app/shell/commands/save_form.h"
 #include "tests/support/layer_document.h"
+#include "tests/support/test_data.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -454,6 +456,93 @@ TEST_F(LayerFiles, ATiffSeriesNumbersOneFilePerLayer)
         EXPECT_NE(doc->panoImage, nullptr) << "the panorama is back";
         EXPECT_FALSE(Progress::open);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The weir's three photographs aligned and rendered in a document window, then written as a
+// TIFF series: one file per photograph, each the panorama's size, opaque where its photograph
+// lies and clear elsewhere.
+class WeirSeries : public SavedFiles {
+protected:
+    void SetUp() override
+    {
+        SavedFiles::SetUp();
+        savedReg = GlobalRegConfig;
+        InitRegistrationConfig(&GlobalRegConfig, 0);
+    }
+    void TearDown() override
+    {
+        GlobalRegConfig = savedReg; // the changed document goes with the main window, unasked
+        SavedFiles::TearDown();
+    }
+    _REGISTRATION_CONFIG savedReg;
+};
+
+TEST_F(WeirSeries, EveryPhotographBecomesAFileOfThePanoramasSize)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    MDIChildWin* w = newActiveDocument();
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    ASSERT_NE(doc, nullptr);
+    std::vector<std::wstring> files = {weir(1), weir(2), weir(3)};
+    ASSERT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
+    ASSERT_EQ(doc->images.size(), 3u);
+    cbl::PanoramaOptions& o = *doc->options;
+    o.panoConfig.detection = 1;
+    SetRegistrationQuality(&o.registration, 1);
+    o.lensKind = 1;
+    o.panoConfig.focalMode = 0;
+    o.panoConfig.focalTolerance = 15;
+    doc->StitchMultirow(true, true, false, false);
+    ASSERT_EQ(doc->connectedImages.size(), 3u);
+    o.panoConfig.interpolation = 1;
+    o.panoConfig.fillGaps = 0;
+    o.pixelType = cbl::tPixelType::pixRGBA8;
+    o.cylindricalOutput = 0;
+    o.panoConfig.renderScale = 0.25;
+    doc->calcCrop(false);
+    ASSERT_TRUE(doc->render());
+    ASSERT_NE(doc->panoImage, nullptr);
+    const int W = doc->panoImage->width, H = doc->panoImage->height;
+    w->project->status.stitchState = 12;
+
+    answerSaveForm(path(QStringLiteral("weir.tif")));
+    window->on_actionExportTIFFSeries_triggered();
+    EXPECT_TRUE(Prompts::boxes.empty());
+    std::vector<int> covered(size_t(W) * size_t(H), 0);
+    for (int i = 1; i <= 3; ++i) {
+        const QString file = path(QStringLiteral("weir0%1.tif").arg(i));
+        TIFF* t = TIFFOpen(QFile::encodeName(file).constData(), "r");
+        ASSERT_NE(t, nullptr) << file.toStdString();
+        uint32_t fw = 0, fh = 0;
+        TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &fw);
+        TIFFGetField(t, TIFFTAG_IMAGELENGTH, &fh);
+        EXPECT_EQ(int(fw), W);
+        EXPECT_EQ(int(fh), H);
+        std::vector<uint8_t> row(size_t(TIFFScanlineSize(t)));
+        int opaque = 0;
+        for (uint32_t y = 0; y < fh && int(y) < H; ++y) {
+            ASSERT_EQ(TIFFReadScanline(t, row.data(), y, 0), 1);
+            for (uint32_t x = 0; x < fw && int(x) < W; ++x)
+                if (row[size_t(x) * 4 + 3] == 255) {
+                    ++opaque;
+                    ++covered[size_t(y) * size_t(W) + x];
+                }
+        }
+        TIFFClose(t);
+        EXPECT_GT(opaque, W * H / 5) << "photograph " << i << " shows in its file";
+        EXPECT_LT(opaque, W * H) << "photograph " << i << " covers only its part";
+    }
+    int twice = 0;
+    for (int c : covered)
+        twice += c >= 2 ? 1 : 0;
+    EXPECT_GT(twice, 0) << "neighbouring photographs overlap";
+    ASSERT_NE(doc->panoImage, nullptr) << "the panorama is back";
+    EXPECT_TRUE(doc->panoImage->hasPixels());
+    EXPECT_FALSE(Progress::open);
 }
 
 } // namespace
