@@ -414,11 +414,11 @@ TEST_F(GraphicsPanel, NewLayerIn3DViewComesFromTheCamera)
     delete w->renderer;
     auto* r = new cbl::Renderer3D(w->project, w);
     w->renderer = r;
-    r->viewTo(0.0, 0.0);
+    r->viewTo(0.0, 0.0, w->displayProps);
     panel().addLayerFile(picture("logo.png"));
     ASSERT_EQ(layers(w).size(), 1u);
     double pan = 0, tilt = 0, hfov = 0, vfov = 0;
-    r->getView(pan, tilt, hfov, vfov);
+    r->getView(&pan, &tilt, &hfov, &vfov, w->displayProps);
     EXPECT_NEAR(layers(w)[0].size, hfov / 360.0 * 0.2, 1e-12);
     EXPECT_NEAR(layers(w)[0].y, 0.5, 1e-2); // the centre pixel of an odd height lies half a row low
 }
@@ -643,7 +643,7 @@ TEST_F(GraphicsPanel, ZenithAndNadir)
         if (view3D) {
             double pan = 0, tilt = 0, hfov = 0, vfov = 0;
             ASSERT_NE(r, nullptr);
-            r->getView(pan, tilt, hfov, vfov);
+            r->getView(&pan, &tilt, &hfov, &vfov, w->displayProps);
             EXPECT_NEAR(pan, 180.0, 1e-9);
             EXPECT_NEAR(tilt, 90.0, 1e-9);
             EXPECT_EQ(sizeUpdates, 1); // the layout switch only
