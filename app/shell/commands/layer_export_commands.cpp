@@ -133,10 +133,12 @@ void writeSeries(QWidget* parent, MDIChildWin* window, cbl::PanoramaBase* doc, c
         return;
     if (!doc->InitRenderToFiles(nullptr, nullptr, nullptr, sixteenBit(doc), false))
         return;
-    cbl::_SimpleImage& target = cbl::ExportLayers::render2f.target;
     for (size_t i = 0; i < doc->images.size(); ++i) {
         const std::wstring file = cbl::fileCommands::seriesFileName(path, counter + 1);
-        bool written = doc->RenderToFile(int(i), nullptr) && !cbl::ExportLayers::render2f.layerFailed;
+        // The layer as the document describes it; a render that names no line provider wrote nothing.
+        cbl::_SimpleImage target{};
+        bool written = doc->RenderToFile(int(i), &target) && !cbl::ExportLayers::render2f.layerFailed &&
+                       target.getLine && target.source;
         if (written) {
             Profile profile;
             cbl::_FormatRecord record = exportRecord(doc, file, profile);

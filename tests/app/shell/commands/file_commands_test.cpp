@@ -4,10 +4,12 @@
 #include "app/shell/commands/file_commands.h"
 #include "app/shell/commands/pano_export.h"
 #include "app/shell/progress.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/app/shell/commands/save_form.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -23,40 +25,8 @@ namespace {
 
 using vxtest::Prompts;
 
-// Acts on the next modal dialog once it is shown; the watcher ends itself then.
-template <class D>
-QTimer* whenModal(std::function<void(D*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(d);
-        }
-    });
-    timer->start();
-    return timer;
-}
-
-// The save form answered: the path chosen through its file button and Save, or Cancel for an
-// empty path; proposed receives the path the form showed first.
-void answerSaveForm(const QString& path, QString* proposed = nullptr)
-{
-    Prompts::saveFile = [path](const QString&, const QString&) { return path; };
-    whenModal<QDialog>([path, proposed](QDialog* form) {
-        if (proposed)
-            *proposed = form->findChild<QLineEdit*>(QStringLiteral("filenameEdit"))->text();
-        auto* buttons = form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        if (path.isEmpty()) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
-            return;
-        }
-        form->findChild<QPushButton*>(QStringLiteral("saveFileButton"))->click();
-        buttons->button(QDialogButtonBox::Save)->click();
-    });
-}
+using vxtest::answerSaveForm;
+using vxtest::whenModal;
 
 TEST(FileCommandNames, SeriesFilesNumberTheBaseOfTheChosenPath)
 {
@@ -204,6 +174,7 @@ struct ScriptedLibrary {
     static inline int32_t declaredBlob = 16;
     static inline std::vector<uint8_t> blob;
     static inline int frees = 0;
+    static inline std::vector<unsigned char> shown; // the record's bytes as the dialog step saw them
     static void reset(const std::wstring& pagePath)
     {
         commands.clear();
@@ -217,6 +188,8 @@ struct ScriptedLibrary {
         commands.push_back(command);
         switch (command) {
         case cbl::exportShowDialog:
+            shown.assign(reinterpret_cast<const unsigned char*>(record),
+                         reinterpret_cast<const unsigned char*>(record) + sizeof *record);
             if (!page.empty())
                 std::wcscpy(record->htmlPath, page.c_str());
             *io = 0;
@@ -422,6 +395,40 @@ TEST_F(ViewerExportCommand, TheRecordTakesTheSingleRowProjection)
         window->on_actionSaveAsFlash_triggered();
         EXPECT_EQ(rec.spherical, spherical ? 1 : 0);
         EXPECT_DOUBLE_EQ(rec.panMax, 360.0) << "the single-row section";
+    }
+}
+
+} // namespace
+
+namespace {
+
+int32_t int32At(const std::vector<unsigned char>& bytes, size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// The library reads the size at 12 and 16 and the full-circle flag at 112; a multi-row panorama
+// counts as a full circle from a span of 359.99 degrees.
+TEST_F(ViewerExportCommand, TheLibrarySeesTheSizeAndTheFullCircleAtTheirOffsets)
+{
+    struct Case {
+        double span;
+        int32_t full360;
+    };
+    for (const Case c : {Case{359.995, 1}, Case{359.99, 1}, Case{359.98, 0}, Case{180.0, 0}}) {
+        SCOPED_TRACE(c.span);
+        cbl::PanoramaBase* doc = withPanorama(720, 361);
+        auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(doc);
+        ASSERT_NE(multiRow, nullptr);
+        multiRow->section = cbl::_tFOVSection{0.0, c.span, -90.0, 90.0};
+        ScriptedLibrary::reset(L"");
+        window->on_actionSaveAsFlash_triggered();
+        ASSERT_EQ(ScriptedLibrary::shown.size(), 480u);
+        EXPECT_EQ(int32At(ScriptedLibrary::shown, 12), 720);
+        EXPECT_EQ(int32At(ScriptedLibrary::shown, 16), 361);
+        EXPECT_EQ(int32At(ScriptedLibrary::shown, 112), c.full360);
     }
 }
 
