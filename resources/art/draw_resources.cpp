@@ -760,6 +760,7 @@ const struct {
          p.setBrush(kSky);
          p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
          p.drawLine(QPointF(8, 5), QPointF(8, 13.5));
+     }},
     // The hotspot panel: a lens flare (a bright sun with rays and two reflections), the gear.
     {"lensflare",
      [](QPainter& p) {
