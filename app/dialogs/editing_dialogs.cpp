@@ -1,6 +1,5 @@
 #include "app/dialogs/editing_dialogs.h"
 
-#include "engine/document/multirow/keypoint_editor_mgr.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,8 +7,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
-
-KeypointEditorDialog* kp_dlg = nullptr;
 
 namespace {
 
@@ -21,21 +18,6 @@ template <class W> W* named(QWidget* parent, const char* name)
 }
 
 } // namespace
-
-KeypointEditorDialog::KeypointEditorDialog(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("KeypointEditorDialog"));
-    infoLabel = named<QLabel>(this, "infoLabel");
-    keypointNumberLabel = named<QLabel>(this, "keypointNumberLabel");
-    kpView = named<QTableView>(this, "kpView");
-    linkView = named<QTableView>(this, "linkView");
-    leftPanel = named<QWidget>(this, "leftPanel");
-    rightPanel = named<QWidget>(this, "rightPanel");
-}
-
-KeypointEditorDialog::~KeypointEditorDialog() = default;
-
-int KeypointEditorDialog::run() { return runHook ? runHook(*this) : exec(); }
 
 MaskDialog::MaskDialog(QWidget* parent) : QDialog(parent)
 {

@@ -79,10 +79,12 @@ void placeFromMetadata(PanoramaMultiRow& doc)
     doc.insertMetaDataOrGridImages();
 }
 
+void featureExtraction(PanoramaMultiRow& doc) { doc.featureExtractionAndDescription(false); }
+
 const Table kReal{stitchMultirow,  stitchSingleRow,        addMissingLinks,    createSets,
                   updateConnectedImages, optimizeBundleAdjust, geometricRearrange, rearrangeControlPoints,
                   levelPanorama,   exposureCorrection,     sizeUpdate,         setRegistrationQuality,
-                  metaDataAvailable, placeFromMetadata};
+                  metaDataAvailable, placeFromMetadata, featureExtraction};
 
 } // namespace
 

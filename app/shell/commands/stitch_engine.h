@@ -33,6 +33,8 @@ struct Table {
     bool (*metaDataAvailable)(PanoramaMultiRow& doc);
     // the grid's metadata flag set and the unmatched images placed from metadata or grid
     void (*placeFromMetadata)(PanoramaMultiRow& doc);
+    // keypoints of every image without them
+    void (*featureExtraction)(PanoramaMultiRow& doc);
 };
 
 extern Table steps;

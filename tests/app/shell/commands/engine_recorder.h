@@ -82,6 +82,7 @@ struct Engine {
         };
         steps::steps.metaDataAvailable = [](cbl::PanoramaMultiRow&) { return metadata; };
         steps::steps.placeFromMetadata = [](cbl::PanoramaMultiRow&) { add("placeFromMetadata"); };
+        steps::steps.featureExtraction = [](cbl::PanoramaMultiRow&) { add("featureExtraction"); };
     }
     static int count(const std::string& s) { return int(std::count(calls.begin(), calls.end(), s)); }
     static bool any(const std::string& prefix)
