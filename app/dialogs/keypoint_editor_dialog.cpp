@@ -49,6 +49,17 @@ cbl::PanoImage* pictureOf(cbl::PanoramaMultiRow* doc, int index)
 
 bool inMemory(const cbl::PanoImage* picture) { return picture && picture->hasPixels(); }
 
+// Full pictures not shown stay on disk: the thumbnail then comes from a smaller copy.
+const cbl::PanoImage* thumbSource(const cbl::InputImage* input)
+{
+    if (!input)
+        return nullptr;
+    for (const cbl::PanoImage* picture : {input->fullImage, input->workImage, input->thumbImage})
+        if (inMemory(picture))
+            return picture;
+    return nullptr;
+}
+
 QString fileNameOf(const cbl::PanoImage* picture)
 {
     return picture ? QFileInfo(QString::fromStdWString(picture->fileInfo.fileName)).fileName() : QString();
@@ -145,7 +156,7 @@ void KeypointEditorDialog::showEvent(QShowEvent* event)
                           : nullptr;
     for (int i = 0; i < n; ++i) {
         const cbl::PanoImage* picture = pictureOf(document, i);
-        const QImage thumb = cbl::kplists::keypointThumb(inMemory(picture) ? picture : nullptr, i, numberFont,
+        const QImage thumb = cbl::kplists::keypointThumb(thumbSource(inputAt(document, i)), i, numberFont,
                                                           transform, ui.leftImgRow->iconSize());
         auto* item = new QTableWidgetItem(QIcon(QPixmap::fromImage(thumb)), QString());
         item->setToolTip(cbl::fillPlaceholders(QObject::tr("#%d (%ls)"), QStringLiteral("#%d (%ls)"), i + 1,

@@ -138,7 +138,7 @@ void Ui_KeypointEditorDialog::setupUi(QDialog* dialog)
     middle->addLayout(imageArea, 1);
 
     tabWidget = named<QTabWidget>(dialog, "tabWidget");
-    tabWidget->setFixedWidth(340);
+    tabWidget->setFixedWidth(380);
     tabWidget->setDocumentMode(true);
     linkSheet = named<QWidget>(tabWidget, "linkSheet");
     auto* links = new QVBoxLayout(linkSheet);

@@ -27,6 +27,7 @@
 //   -360       single-row: stitch the images as a full circle before the mode
 //   -dark      a dark palette, as a dark desktop theme gives
 //   -posterdialog [PAGES] the poster print preview on the example panorama
+//   -kpeditor [points]    the control-point editor on the weir photographs
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -45,6 +46,7 @@
 #include "canvas_page.h"
 #include "crop_dialog_demo.h"
 #include "poster_dialog_demo.h"
+#include "keypoint_editor_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -134,6 +136,8 @@ int main(int argc, char** argv)
             return runCropDialogDemo(argc, argv);
         if (a == "-posterdialog")
             return runPosterDialogDemo(argc, argv);
+        if (a == "-kpeditor")
+            return runKeypointEditorDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
