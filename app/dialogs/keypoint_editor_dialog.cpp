@@ -227,6 +227,8 @@ void KeypointEditorDialog::imageChosen(bool left)
     UpdateLinkView();
     selectShownLink();
     ui.delLinkButton->setEnabled(curPair >= 0);
+    // A new working copy may hold the shown pair at another index.
+    leftRenderer->pairIndex = rightRenderer->pairIndex = curPair;
     repaintCanvases();
 }
 

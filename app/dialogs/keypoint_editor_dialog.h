@@ -70,6 +70,8 @@ public:
     static double zoomFactor(int step);
 
     void ChangeImages();
+    // The working copy into the document, the alignment run again, a fresh copy.
+    void realignPano(bool cleanPoints, bool keepAlignment);
     void UpdateZoom();
     void done(int result) override;
 
@@ -98,6 +100,11 @@ public:
 public slots:
     void on_okButton_clicked();
     void on_cancelButton_clicked();
+    void on_alignButton_clicked();
+    void on_delLinkButton_clicked();
+    void on_removeBadButton_clicked();
+    void on_newControlPointsButton_clicked();
+    void on_addImgLinksButton_clicked();
     void on_zoomInButton_clicked();
     void on_zoomOutButton_clicked();
     void on_rSizeButton_clicked();
@@ -123,6 +130,11 @@ private:
     std::vector<QObject*> watchedWidgets() const;
     void setUpLists();
     void arrowKey(bool leftCanvas, int key);
+    void setStatus(int state);
+    // The working copy's pairs (without insufficient ones) into the document, the copy freed.
+    void handWorkingCopyOver();
+    // A new working copy of the document's pairs, the lists and the shown pair found again.
+    void takeFreshCopy();
     void imageChosen(bool left);
     void zoomBy(int step);
     void repaintCanvases();
@@ -136,5 +148,11 @@ private:
 extern KeypointEditorDialog* kp_dlg;
 // While set, the point list's current-row slot does nothing.
 extern bool kpViewSlotsDisabled;
+// The pair being renewed and the number of pairs renewed by the redistribution.
+extern int rearrange_proc_i;
+extern int rearrange_proc_total;
+// Progress of the whole redistribution and of the link search, to the host's progress entry.
+void rearrange_procfunc(int done, int total);
+void addlinks_procfunc(int done, int total);
 // The canvases' reports: codes of cbl::kpEvent with their _kp_event_info; always 0.
 int editor_renderer_cb(void* renderer, int code, void* record);

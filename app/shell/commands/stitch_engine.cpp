@@ -2,6 +2,7 @@
 
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/render_info.h"
+#include "engine/features/bad_cp_cleaner.h"
 #include "engine/features/image_match.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/registration/registration_config.h"
@@ -81,10 +82,36 @@ void placeFromMetadata(PanoramaMultiRow& doc)
 
 void featureExtraction(PanoramaMultiRow& doc) { doc.featureExtractionAndDescription(false); }
 
+SetInfo largestSet(PanoramaMultiRow& doc)
+{
+    const VXMatching::PairSet* set = doc.imageMatch ? doc.imageMatch->getLargestImgSet() : nullptr;
+    return set ? SetInfo{set->count, set->rms} : SetInfo{};
+}
+
+void cleanLargestSet(PanoramaMultiRow& doc, bool circularFisheye)
+{
+    if (doc.imageMatch)
+        BadCPCleaner::cleanCPs(doc.imageMatch->getLargestImgSet(), doc.imageMatch, circularFisheye);
+}
+
+void renewPairs(PanoramaMultiRow& doc, Pairs& pairs, bool* done) { doc.GeometricRearrangeControlPoints(true, pairs, done); }
+
+void renewPair(PanoramaMultiRow& doc, VXMatching::MatchingImgPair* pair, ProgressFunc progress)
+{
+    if (pair)
+        doc.RearrangeControlPoints(pair, progress);
+}
+
+int findMissingLinks(PanoramaMultiRow& doc, Pairs& into, ProgressFunc progress)
+{
+    return doc.AddMissingLinks(into, progress, false);
+}
+
 const Table kReal{stitchMultirow,  stitchSingleRow,        addMissingLinks,    createSets,
                   updateConnectedImages, optimizeBundleAdjust, geometricRearrange, rearrangeControlPoints,
                   levelPanorama,   exposureCorrection,     sizeUpdate,         setRegistrationQuality,
-                  metaDataAvailable, placeFromMetadata, featureExtraction};
+                  metaDataAvailable, placeFromMetadata, featureExtraction, largestSet, cleanLargestSet,
+                  renewPairs, renewPair, findMissingLinks};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // cbl::engineSteps::useRealEngine() puts the engine back.
 #include "app/shell/commands/stitch_engine.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/features/image_match.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 #include <algorithm>
@@ -26,6 +27,21 @@ struct Engine {
     static inline std::vector<int> qualityAtDriver;
     static inline std::vector<char> renewed; // what the guided renewal marks done
     static inline int stageAfterDriver = 10;  // aligned and exposure-corrected, as the driver leaves it
+    static inline steps::SetInfo largest;      // what the largest set is said to be
+    static inline std::vector<cbl::VXMatching::MatchingImgPair*> foundLinks; // handed out by the link search
+    static inline std::vector<std::pair<int, int>> progress; // setProgress calls of the renewals
+
+    // Where p stands in the editor's working list, else in the document's pairs; -1 when nowhere.
+    static inline const std::vector<cbl::VXMatching::MatchingImgPair*>* workingPairs = nullptr;
+    static int pairPosition(cbl::PanoramaMultiRow& d, const cbl::VXMatching::MatchingImgPair* p)
+    {
+        const std::vector<cbl::VXMatching::MatchingImgPair*>* list =
+            workingPairs ? workingPairs : d.imageMatch ? &d.imageMatch->pairs : nullptr;
+        if (!list)
+            return -1;
+        const auto it = std::find(list->begin(), list->end(), p);
+        return it == list->end() ? -1 : int(it - list->begin());
+    }
 
     static void add(const std::string& s) { calls.push_back(s); }
     static std::string flags(std::initializer_list<bool> f)
@@ -46,6 +62,10 @@ struct Engine {
         qualityAtDriver.clear();
         renewed.clear();
         stageAfterDriver = 10;
+        largest = steps::SetInfo{};
+        foundLinks.clear();
+        progress.clear();
+        workingPairs = nullptr;
         steps::steps.stitchMultirow = [](cbl::PanoramaMultiRow& d, bool a, bool b, bool c, bool e) {
             stagesAtDriver.push_back(d.status->stitchState);
             qualityAtDriver.push_back(d.options->panoConfig.detection);
@@ -83,6 +103,31 @@ struct Engine {
         steps::steps.metaDataAvailable = [](cbl::PanoramaMultiRow&) { return metadata; };
         steps::steps.placeFromMetadata = [](cbl::PanoramaMultiRow&) { add("placeFromMetadata"); };
         steps::steps.featureExtraction = [](cbl::PanoramaMultiRow&) { add("featureExtraction"); };
+        steps::steps.largestSet = [](cbl::PanoramaMultiRow&) {
+            add("largestSet");
+            return largest;
+        };
+        steps::steps.cleanLargestSet = [](cbl::PanoramaMultiRow&, bool f) { add("cleanLargestSet" + flags({f})); };
+        steps::steps.renewPairs = [](cbl::PanoramaMultiRow&, steps::Pairs& pairs, bool* done) {
+            add("renewPairs");
+            for (size_t i = 0; i < pairs.size() && i < renewed.size(); ++i)
+                done[i] = renewed[i];
+        };
+        steps::steps.renewPair = [](cbl::PanoramaMultiRow& d, cbl::VXMatching::MatchingImgPair* p, steps::ProgressFunc f) {
+            add("renewPair(" + std::to_string(pairPosition(d, p)) + ")");
+            if (f) {
+                f(0, 10);
+                f(10, 10);
+            }
+        };
+        steps::steps.findMissingLinks = [](cbl::PanoramaMultiRow&, steps::Pairs& into, steps::ProgressFunc) {
+            add("findMissingLinks");
+            const int n = int(foundLinks.size());
+            for (cbl::VXMatching::MatchingImgPair* p : foundLinks)
+                into.push_back(p);
+            foundLinks.clear();
+            return n;
+        };
     }
     static int count(const std::string& s) { return int(std::count(calls.begin(), calls.end(), s)); }
     static bool any(const std::string& prefix)
