@@ -3,6 +3,8 @@
 #include "app/dialogs/keypoint_editor_dialog.h"
 
 #include "app/dialogs/keypoint_list_models.h"
+#include "app/shell/commands/stitch_engine.h"
+#include "app/shell/progress.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 #include "app/views/editor_renderer.h"
 #include "engine/document/input_image.h"
@@ -11,6 +13,8 @@
 #include "engine/features/image_match.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/debug_message.h"
+
+#include <memory>
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -302,6 +306,86 @@ void KeypointEditorDialog::onkpView_DEL()
     }
 }
 
+namespace {
+
+bool hasArea(const cbl::_trect& r) { return r.left >= 0 && r.top >= 0 && r.right >= 0 && r.bottom >= 0; }
+
+cbl::_trect ordered(const cbl::_trect& r)
+{
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
+}
+
+} // namespace
+
+void KeypointEditorDialog::searchInAreas()
+{
+    namespace steps = cbl::engineSteps;
+    if (!hasArea(leftRenderer->area) || !hasArea(rightRenderer->area) || !document)
+        return;
+    cbl::_trect left = ordered(leftRenderer->area), right = ordered(rightRenderer->area);
+    if (leftImage == rightImage) {
+        leftRenderer->area = rightRenderer->area = kNoArea;
+        repaintCanvases();
+        return;
+    }
+    cbl::InputImage* a = leftImage >= 0 && leftImage < int(document->images.size()) ? document->images[size_t(leftImage)]
+                                                                                    : nullptr;
+    cbl::InputImage* b = rightImage >= 0 && rightImage < int(document->images.size())
+                             ? document->images[size_t(rightImage)]
+                             : nullptr;
+    if (!a || !b || !a->fullImage || !b->fullImage)
+        return;
+    Progress::Show(0, this);
+    const steps::SetInfo set = steps::steps.largestSet(*document);
+    const bool trusted = set.count >= 1 && set.rms < 1.5;
+    if (a->features.empty() || b->features.empty())
+        steps::steps.featureExtraction(*document);
+    cbl::debug_message("RMSER: %.2f", set.count >= 0 ? set.rms : -1.0);
+    cbl::debug_message("Areas: [%d %d], [%d %d]  --  [%d %d], [%d %d]", left.left, left.top, left.right, left.bottom,
+                       right.left, right.top, right.right, right.bottom);
+    std::unique_ptr<MatchingImgPair> found;
+    if (trusted) {
+        found = std::make_unique<MatchingImgPair>(
+            document->images, leftImage, rightImage, cbl::tpoint{a->fullImage->width, a->fullImage->height},
+            cbl::tpoint{b->fullImage->width, b->fullImage->height}, cbl::PanoramaMultiRow::focalPixels(a),
+            cbl::PanoramaMultiRow::focalPixels(b), 0, a->projection.distortion, b->projection.distortion, false);
+        if (!steps::steps.rematchInAreas(*document, found.get(), &left, &right, 0.02))
+            found.reset();
+    }
+    if (!found)
+        found.reset(steps::steps.matchInAreas(*document, leftImage, rightImage, &left, &right));
+
+    const cbl::kplists::PointRows existing = cbl::kplists::rebuildPoints(manager->pairs, leftImage, rightImage);
+    curPair = existing.curPair;
+    for (int k = 0; found && found->inliers && k < found->numInliers; ++k) {
+        const cbl::VXMatching::_ControlPointPair& q = found->inliers[k];
+        // Whole pixels in the existing pair's order: its first image may be the right one.
+        auto same = [](double u, double v) { return int(u) == int(v); };
+        const bool duplicate =
+            curPair >= 0 && std::any_of(existing.records.begin(), existing.records.end(), [&](const cbl::_kp_key_info& r) {
+                const double lx = existing.reversed ? r.xB : r.xA, ly = existing.reversed ? r.yB : r.yA;
+                const double rx = existing.reversed ? r.xA : r.xB, ry = existing.reversed ? r.yA : r.yB;
+                return (same(lx, q.x1) && same(ly, q.y1)) || (same(rx, q.x2) && same(ry, q.y2));
+            });
+        if (duplicate)
+            continue;
+        cbl::_kp_key_info point{q.x1, q.y1, q.x2, q.y2, leftImage, rightImage};
+        manager->addKeypoint(&point, false, false);
+    }
+    found.reset();
+    Progress::Close();
+
+    leftRenderer->area = rightRenderer->area = kNoArea;
+    RebuildLinkRecord();
+    UpdateLinkView();
+    RebuildKPRecord();
+    KPViewSortChange();
+    leftRenderer->pairIndex = rightRenderer->pairIndex = curPair;
+    ui.kpView->clearSelection();
+    repaintCanvases();
+    manager->changed = true;
+}
+
 int editor_renderer_cb(void*, int code, void* data)
 {
     KeypointEditorDialog* d = kp_dlg;
@@ -327,6 +411,9 @@ int editor_renderer_cb(void*, int code, void* data)
     case cbl::kpAreaChanged:
         if (info)
             d->selectInArea(info->image, info->area);
+        break;
+    case cbl::kpAreaDone:
+        d->searchInAreas();
         break;
     default:
         break;

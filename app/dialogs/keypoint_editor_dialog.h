@@ -94,6 +94,8 @@ public:
     void addPendingPoint();
     // The points inside the rectangle (borders included) in the canvas's image become selected.
     void selectInArea(int image, const cbl::_trect& area);
+    // Control points searched inside the two canvases' rectangles and added.
+    void searchInAreas();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

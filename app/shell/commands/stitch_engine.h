@@ -10,6 +10,7 @@ class PanoramaOptions;
 namespace singlerow {
 class PanoramaSingleRow;
 }
+struct _trect;
 namespace VXMatching {
 class MatchingImgPair;
 }
@@ -58,6 +59,14 @@ struct Table {
     void (*renewPair)(PanoramaMultiRow& doc, VXMatching::MatchingImgPair* pair, ProgressFunc progress);
     // new pairs of overlapping images without one, appended to into; their number
     int (*findMissingLinks)(PanoramaMultiRow& doc, Pairs& into, ProgressFunc progress);
+    // the guided re-match of pair inside the two rectangles; true when links were found
+    bool (*rematchInAreas)(PanoramaMultiRow& doc, VXMatching::MatchingImgPair* pair, _trect* first, _trect* second,
+                           double tolerance);
+    // the two images' features matched inside the rectangles, counted, filtered by RANSAC and
+    // thinned: a new pair the caller owns (its images 0 and 1 stand for first and second);
+    // null when an image is missing
+    VXMatching::MatchingImgPair* (*matchInAreas)(PanoramaMultiRow& doc, int first, int second, _trect* firstArea,
+                                                 _trect* secondArea);
 };
 
 extern Table steps;

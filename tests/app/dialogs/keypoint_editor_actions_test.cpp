@@ -357,3 +357,60 @@ TEST_F(KeypointEditing, TheLinkSearchReportsTheGrowthOfTheLargestSet)
         doc->imageMatch->pairs.clear();
     }
 }
+
+TEST_F(KeypointEditing, AreaSearchAddsNewPointsInsideBothRectangles)
+{
+    struct Case {
+        const char* what;
+        cbl::engineSteps::SetInfo largest;
+        bool rematchFinds;
+        std::vector<std::string> calls;
+    };
+    const std::string rematch = "rematchInAreas(1,2|10,20,200,150|30,40,300,200|0.02)";
+    const std::string match = "matchInAreas(1,2|10,20,200,150|30,40,300,200)";
+    const Case cases[] = {
+        {"trusted, the re-match finds", {2, 1.49}, true, {"largestSet", rematch}},
+        {"trusted, the re-match fails", {2, 1.49}, false, {"largestSet", rematch, match}},
+        {"RMS 1.5", {2, 1.5}, true, {"largestSet", match}},
+        {"no set", {}, true, {"largestSet", match}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.reset();
+        for (MatchingImgPair* p : doc->imageMatch->pairs)
+            delete p;
+        doc->imageMatch->pairs.clear();
+        pair(2, 1, 2); // stored with the right image first: (10, 20) in image 2, (30, 40) in image 1
+        open(1, 2);
+        Engine::install();
+        Engine::largest = c.largest;
+        Engine::rematchFinds = c.rematchFinds;
+        // New points left first; the first repeats the existing point's whole pixel in image 1.
+        Engine::rematchPoints = Engine::matchPoints = {{30.7, 40.2, 99, 99}, {50, 60, 70, 80}};
+        dialog->leftRenderer->area = cbl::_trect{200, 150, 10, 20}; // drawn from the lower right
+        dialog->rightRenderer->area = cbl::_trect{30, 40, 300, 200};
+        report(cbl::kpAreaDone);
+        EXPECT_EQ(Engine::calls, c.calls);
+        const MatchingImgPair* p = working(0);
+        ASSERT_EQ(p->numInliers, 3);
+        EXPECT_EQ(p->inliers[2].x1, 70.0); // in the stored pair's order
+        EXPECT_EQ(p->inliers[2].x2, 50.0);
+        EXPECT_EQ(p->inliers[2].flags & 3, 0);
+        EXPECT_EQ(dialog->leftRenderer->area.left, -1);
+        EXPECT_EQ(dialog->rightRenderer->area.left, -1);
+        EXPECT_EQ(dialog->kpRecords.size(), 3u);
+        EXPECT_TRUE(dialog->manager->changed);
+    }
+    // The same image on both sides: only the rectangles go.
+    open(1, 1);
+    Engine::install();
+    dialog->leftRenderer->area = dialog->rightRenderer->area = cbl::_trect{1, 1, 50, 50};
+    report(cbl::kpAreaDone);
+    EXPECT_TRUE(Engine::calls.empty());
+    EXPECT_EQ(dialog->leftRenderer->area.left, -1);
+    // One rectangle only: nothing.
+    dialog->leftRenderer->area = cbl::_trect{1, 1, 50, 50};
+    report(cbl::kpAreaDone);
+    EXPECT_EQ(dialog->leftRenderer->area.left, 1);
+    EXPECT_TRUE(Engine::calls.empty());
+}

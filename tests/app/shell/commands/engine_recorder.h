@@ -4,10 +4,12 @@
 // cbl::engineSteps::useRealEngine() puts the engine back.
 #include "app/shell/commands/stitch_engine.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+#include "common/trect.h"
 #include "engine/features/image_match.h"
 #include "engine/singlerow/panorama_single_row.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,6 +32,16 @@ struct Engine {
     static inline steps::SetInfo largest;      // what the largest set is said to be
     static inline std::vector<cbl::VXMatching::MatchingImgPair*> foundLinks; // handed out by the link search
     static inline std::vector<std::pair<int, int>> progress; // setProgress calls of the renewals
+    // The area search's answers: whether the guided re-match succeeds, and the points
+    // (x1, y1, x2, y2) each match finds.
+    static inline bool rematchFinds = false;
+    static inline std::vector<std::array<double, 4>> rematchPoints, matchPoints;
+    static std::string area(const cbl::_trect* r)
+    {
+        return r ? std::to_string(r->left) + "," + std::to_string(r->top) + "," + std::to_string(r->right) + "," +
+                       std::to_string(r->bottom)
+                 : "null";
+    }
 
     // Where p stands in the editor's working list, else in the document's pairs; -1 when nowhere.
     static inline const std::vector<cbl::VXMatching::MatchingImgPair*>* workingPairs = nullptr;
@@ -63,6 +75,9 @@ struct Engine {
         renewed.clear();
         stageAfterDriver = 10;
         largest = steps::SetInfo{};
+        rematchFinds = false;
+        rematchPoints.clear();
+        matchPoints.clear();
         foundLinks.clear();
         progress.clear();
         workingPairs = nullptr;
@@ -103,6 +118,24 @@ struct Engine {
         steps::steps.metaDataAvailable = [](cbl::PanoramaMultiRow&) { return metadata; };
         steps::steps.placeFromMetadata = [](cbl::PanoramaMultiRow&) { add("placeFromMetadata"); };
         steps::steps.featureExtraction = [](cbl::PanoramaMultiRow&) { add("featureExtraction"); };
+        steps::steps.rematchInAreas = [](cbl::PanoramaMultiRow&, cbl::VXMatching::MatchingImgPair* p, cbl::_trect* a,
+                                         cbl::_trect* b, double tolerance) {
+            add("rematchInAreas(" + std::to_string(p->img1) + "," + std::to_string(p->img2) + "|" + area(a) + "|" +
+                area(b) + "|" + std::to_string(tolerance).substr(0, 4) + ")");
+            if (rematchFinds)
+                for (const auto& q : rematchPoints)
+                    p->addInlier(q[0], q[1], q[2], q[3], false, false);
+            return rematchFinds;
+        };
+        steps::steps.matchInAreas = [](cbl::PanoramaMultiRow& d, int first, int second, cbl::_trect* a, cbl::_trect* b) {
+            add("matchInAreas(" + std::to_string(first) + "," + std::to_string(second) + "|" + area(a) + "|" + area(b) +
+                ")");
+            auto* p = new cbl::VXMatching::MatchingImgPair(d.images, first, second, {1, 1}, {1, 1}, 1.0, 1.0, 0,
+                                                         nullptr, nullptr, false);
+            for (const auto& q : matchPoints)
+                p->addInlier(q[0], q[1], q[2], q[3], false, false);
+            return p;
+        };
         steps::steps.largestSet = [](cbl::PanoramaMultiRow&) {
             add("largestSet");
             return largest;
