@@ -6,6 +6,8 @@
 #include "app/shell/host_callbacks.h"
 #include "app/shell/pano_application.h"
 #include "app/shell/startup.h"
+#include "app/shell/docwindow/scroll_canvas_widget.h"
+#include "app/views/editor_renderer.h"
 #include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
 #include "engine/document/multirow/panorama_multi_row.h"
@@ -21,9 +23,11 @@
 
 int runKeypointEditorDemo(int argc, char** argv)
 {
-    bool pointTab = false;
-    for (int i = 1; i < argc; ++i)
+    bool pointTab = false, areaSearch = false;
+    for (int i = 1; i < argc; ++i) {
         pointTab = pointTab || std::string(argv[i]) == "points";
+        areaSearch = areaSearch || std::string(argv[i]) == "area";
+    }
     PanoApplication app(argc, argv);
     Q_INIT_RESOURCE(vexora);
     cbl::startup::setProcessFolders();
@@ -43,10 +47,16 @@ int runKeypointEditorDemo(int argc, char** argv)
         files.push_back(QStringLiteral(VX_TEST_DATA "/real/weir/weir_%1.jpg").arg(i).toStdWString());
     if (!doc->loadImages(files, false, nullptr, -1, true) || doc->images.size() != 3)
         return 2;
-    // No detection for a look at the editor.
-    for (cbl::InputImage* image : doc->images)
-        image->features.push_back(new cbl::VXDetection::Feature());
-    cbl::engineSteps::steps.featureExtraction = [](cbl::PanoramaMultiRow&) {};
+    // No detection for a look at the editor; the area search detects and matches for real.
+    if (!areaSearch) {
+        for (cbl::InputImage* image : doc->images)
+            image->features.push_back(new cbl::VXDetection::Feature());
+        cbl::engineSteps::steps.featureExtraction = [](cbl::PanoramaMultiRow&) {};
+    } else {
+        // Before the dialog: the search below is queued and must not start inside the
+        // extraction that showing the dialog would run (its progress lets events through).
+        doc->featureExtractionAndDescription(false);
+    }
     struct Made {
         int a, b;
         double dx, rms;
@@ -67,7 +77,20 @@ int runKeypointEditorDemo(int argc, char** argv)
     }
     KeypointEditorDialog dialog(nullptr, doc, 0, 1);
     dialog.resize(1400, 820);
-    if (pointTab)
+    if (areaSearch)
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            // The overlap of the first two photographs: the right of the first, the left of the second.
+            dialog.leftRenderer->area = cbl::_trect{760, 60, 1320, 700};
+            dialog.rightRenderer->area = cbl::_trect{10, 60, 560, 700};
+            dialog.searchInAreas();
+            dialog.ui.areaButton->click();
+            dialog.leftRenderer->area = cbl::_trect{760, 60, 1320, 700}; // drawn again for the picture
+            dialog.rightRenderer->area = cbl::_trect{10, 60, 560, 700};
+            dialog.ui.tabWidget->setCurrentWidget(dialog.ui.keypointSheet);
+            dialog.ui.leftImgPanel->viewport()->update();
+            dialog.ui.rightImgPanel->viewport()->update();
+        });
+    else if (pointTab)
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.ui.tabWidget->setCurrentWidget(dialog.ui.keypointSheet); });
     const int result = dialog.exec();
     cbl::startup::stopEngine();
