@@ -414,3 +414,4 @@ TEST_F(KeypointEditing, AreaSearchAddsNewPointsInsideBothRectangles)
     EXPECT_EQ(dialog->leftRenderer->area.left, 1);
     EXPECT_TRUE(Engine::calls.empty());
 }
+
