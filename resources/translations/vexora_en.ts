@@ -4619,5 +4619,21 @@ Press &quot;Del&quot; to delete existing control points. Badly placed control po
         <source>Kontrollpunkte Bild %ls und %ls</source>
         <translation>Control points of images %ls and %ls</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
+        <translation>No further images could be linked.</translation>
+    </message>
+    <message>
+        <source>Es wurde eine Bildverknüpfung ergänzt.</source>
+        <translation>One image link was added.</translation>
+    </message>
+    <message>
+        <source>Es wurden %d Bildverknüpfungen ergänzt.</source>
+        <translation>%d image links were added.</translation>
+    </message>
 </context>
 </TS>

@@ -4619,5 +4619,21 @@ Avec « Suppr », les points de contrôle existants peuvent être supprimés. Le
         <source>Kontrollpunkte Bild %ls und %ls</source>
         <translation>Points de contrôle des images %ls et %ls</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
+        <translation>Aucune autre image n&apos;a pu être liée.</translation>
+    </message>
+    <message>
+        <source>Es wurde eine Bildverknüpfung ergänzt.</source>
+        <translation>Une liaison d&apos;image a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>Es wurden %d Bildverknüpfungen ergänzt.</source>
+        <translation>%d liaisons d&apos;images ont été ajoutées.</translation>
+    </message>
 </context>
 </TS>

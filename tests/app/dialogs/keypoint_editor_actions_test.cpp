@@ -415,3 +415,22 @@ TEST_F(KeypointEditing, AreaSearchAddsNewPointsInsideBothRectangles)
     EXPECT_TRUE(Engine::calls.empty());
 }
 
+
+TEST_F(KeypointEditing, CanvasInputReachesTheRenderersAndDeleteDeletes)
+{
+    pair(0, 1, 4);
+    open(0, 1);
+    dialog->ui.rSizeButton->click(); // 100 %: window pixels are picture pixels
+    QWidget* viewport = dialog->ui.leftImgPanel->viewport();
+    ASSERT_EQ(dialog->ui.tabWidget->currentWidget(), dialog->ui.linkSheet);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    EXPECT_EQ(dialog->ui.tabWidget->currentWidget(), dialog->ui.keypointSheet);
+    EXPECT_GE(dialog->leftRenderer->newPoint.x, 0.0); // beside the points: a pending point
+
+    // The Delete key anywhere in the window deletes the selected rows.
+    dialog->ui.kpView->selectRow(1);
+    dialog->ui.okButton->setFocus();
+    QTest::keyClick(dialog->ui.okButton, Qt::Key_Delete);
+    EXPECT_EQ(working(0)->numInliers, 3);
+}
