@@ -795,6 +795,27 @@ const struct {
          p.setBrush(kPaper);
          p.drawEllipse(QPointF(8, 8), 2.0, 2.0);
      }},
+    // The control-point editor: the point and area tools, deleting.
+    {"cpoint",
+     [](QPainter& p) {
+         p.setPen(QPen(kAlert, 1.6));
+         p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+         p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+         p.setPen(ink());
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QPointF(8, 8), 3.5, 3.5);
+     }},
+    {"carea",
+     [](QPainter& p) {
+         p.setPen(QPen(kSky, 1.4, Qt::DashLine));
+         p.setBrush(QColor(70, 140, 225, 60));
+         p.drawRect(QRectF(2, 3, 12, 10));
+         p.setPen(QPen(kAlert, 1.2));
+         for (const QPointF c : {QPointF(5.5, 6.5), QPointF(10.5, 9.5)}) {
+             p.drawLine(c - QPointF(2, 0), c + QPointF(2, 0));
+             p.drawLine(c - QPointF(0, 2), c + QPointF(0, 2));
+         }
+     }},
 };
 
 // Every glyph in the theme's two sizes.

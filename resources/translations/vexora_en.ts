@@ -6977,4 +6977,174 @@ Note: in the interactive panorama lens flares show only when the browser support
         <translation>Do not show this note again</translation>
     </message>
 </context>
+<context>
+    <name>KeypointEditorDialog</name>
+    <message>
+        <source>Kontrollpunkte bearbeiten</source>
+        <translation>Edit control points</translation>
+    </message>
+    <message>
+        <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
+Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
+Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+        <translation>Here you can edit the control points that link the images.
+Mark common features in two images to insert a control point. With the area tool you can mark common areas to add control points automatically.
+Press &quot;Del&quot; to delete existing control points. Badly placed control points can be corrected by dragging them with the mouse.</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Punkt-Werkzeug</source>
+        <translation>Point tool</translation>
+    </message>
+    <message>
+        <source>Punkte markieren, um einen neuen Kontrollpunkt hinzuzufügen oder zu selektieren</source>
+        <translation>Mark points to add or select a control point</translation>
+    </message>
+    <message>
+        <source>Flächen-Werkzeug</source>
+        <translation>Area tool</translation>
+    </message>
+    <message>
+        <source>Bereiche markieren, um Gruppen von Kontrollpunkten hinzuzufügen oder zu entfernen</source>
+        <translation>Mark areas to add or remove groups of control points</translation>
+    </message>
+    <message>
+        <source>Bild-Verknüpfungen</source>
+        <translation>Image links</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Control points</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen zwischen den Bildern</source>
+        <translation>Links between the images</translation>
+    </message>
+    <message>
+        <source>Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen</source>
+        <translation>Double-click an image pair to open it in the editor</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Delete link</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Remove bad control points</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren</source>
+        <translation>Remove bad control points from all image links and optimise the alignment</translation>
+    </message>
+    <message>
+        <source>Alle Kontrollpunkte neu verteilen</source>
+        <translation>Redistribute all control points</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte in allen Verknüpfungen neu verteilen</source>
+        <translation>Redistribute the control points in all links</translation>
+    </message>
+    <message>
+        <source>Weitere Bild-Verknüpfungen suchen</source>
+        <translation>Search further image links</translation>
+    </message>
+    <message>
+        <source>Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese</source>
+        <translation>Searches further image links from the current alignment and adds them</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte Bild 1 und 2</source>
+        <translation>Control points of images 1 and 2</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Kontrollpunkte löschen</source>
+        <translation>Delete the selected control points</translation>
+    </message>
+    <message>
+        <source>Ausrichtung aktualisieren</source>
+        <translation>Update alignment</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Control points</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Position links</source>
+        <translation>Left position</translation>
+    </message>
+    <message>
+        <source>Position rechts</source>
+        <translation>Right position</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Eine Verknüpfung sollte aus mindestens 3 Kontrollpunkten bestehen!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;A link should consist of at least 3 control points!&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte Bild %ls und %ls</source>
+        <translation>Control points of images %ls and %ls</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
+        <translation>No further images could be linked.</translation>
+    </message>
+    <message>
+        <source>Es wurde eine Bildverknüpfung ergänzt.</source>
+        <translation>One image link was added.</translation>
+    </message>
+    <message>
+        <source>Es wurden %d Bildverknüpfungen ergänzt.</source>
+        <translation>%d image links were added.</translation>
+    </message>
+</context>
 </TS>

@@ -6977,4 +6977,174 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
         <translation>Ne plus afficher cette remarque</translation>
     </message>
 </context>
+<context>
+    <name>KeypointEditorDialog</name>
+    <message>
+        <source>Kontrollpunkte bearbeiten</source>
+        <translation>Modifier les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.
+Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu ergänzen.
+Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden.</source>
+        <translation>Vous pouvez modifier ici les points de contrôle qui relient les images.
+Marquez des éléments communs dans deux images pour insérer un point de contrôle. Avec l&apos;outil de zone, vous pouvez marquer des zones communes pour ajouter automatiquement des points de contrôle.
+Avec « Suppr », les points de contrôle existants peuvent être supprimés. Les points de contrôle mal placés peuvent être corrigés en les déplaçant avec la souris.</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille originale</translation>
+    </message>
+    <message>
+        <source>Ansicht vergrößern</source>
+        <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+        <source>Ansicht verkleinern</source>
+        <translation>Réduire la vue</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Punkt-Werkzeug</source>
+        <translation>Outil point</translation>
+    </message>
+    <message>
+        <source>Punkte markieren, um einen neuen Kontrollpunkt hinzuzufügen oder zu selektieren</source>
+        <translation>Marquer des points pour ajouter ou sélectionner un point de contrôle</translation>
+    </message>
+    <message>
+        <source>Flächen-Werkzeug</source>
+        <translation>Outil zone</translation>
+    </message>
+    <message>
+        <source>Bereiche markieren, um Gruppen von Kontrollpunkten hinzuzufügen oder zu entfernen</source>
+        <translation>Marquer des zones pour ajouter ou supprimer des groupes de points de contrôle</translation>
+    </message>
+    <message>
+        <source>Bild-Verknüpfungen</source>
+        <translation>Liaisons d&apos;images</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Points de contrôle</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen zwischen den Bildern</source>
+        <translation>Liaisons entre les images</translation>
+    </message>
+    <message>
+        <source>Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen</source>
+        <translation>Double-cliquez sur une paire d&apos;images pour l&apos;ouvrir dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Verknüpfung löschen</source>
+        <translation>Supprimer la liaison</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte entfernen</source>
+        <translation>Supprimer les mauvais points de contrôle</translation>
+    </message>
+    <message>
+        <source>Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren</source>
+        <translation>Supprimer les mauvais points de contrôle de toutes les liaisons d&apos;images et optimiser l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Alle Kontrollpunkte neu verteilen</source>
+        <translation>Redistribuer tous les points de contrôle</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte in allen Verknüpfungen neu verteilen</source>
+        <translation>Redistribuer les points de contrôle dans toutes les liaisons</translation>
+    </message>
+    <message>
+        <source>Weitere Bild-Verknüpfungen suchen</source>
+        <translation>Rechercher d&apos;autres liaisons d&apos;images</translation>
+    </message>
+    <message>
+        <source>Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese</source>
+        <translation>Recherche d&apos;autres liaisons d&apos;images à partir de l&apos;alignement actuel et les ajoute</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte Bild 1 und 2</source>
+        <translation>Points de contrôle des images 1 et 2</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Kontrollpunkte löschen</source>
+        <translation>Supprimer les points de contrôle sélectionnés</translation>
+    </message>
+    <message>
+        <source>Ausrichtung aktualisieren</source>
+        <translation>Mettre à jour l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Verknüpfungen</source>
+        <translation>Liaisons</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte</source>
+        <translation>Points de contrôle</translation>
+    </message>
+    <message>
+        <source>Abweichung</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Position links</source>
+        <translation>Position gauche</translation>
+    </message>
+    <message>
+        <source>Position rechts</source>
+        <translation>Position droite</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;Eine Verknüpfung sollte aus mindestens 3 Kontrollpunkten bestehen!&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;red&apos;&gt;Une liaison devrait comporter au moins 3 points de contrôle !&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Kontrollpunkte Bild %ls und %ls</source>
+        <translation>Points de contrôle des images %ls et %ls</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es konnten keine weiteren Bilder verknüpft werden.</source>
+        <translation>Aucune autre image n&apos;a pu être liée.</translation>
+    </message>
+    <message>
+        <source>Es wurde eine Bildverknüpfung ergänzt.</source>
+        <translation>Une liaison d&apos;image a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>Es wurden %d Bildverknüpfungen ergänzt.</source>
+        <translation>%d liaisons d&apos;images ont été ajoutées.</translation>
+    </message>
+</context>
 </TS>

@@ -29,14 +29,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableView>
 
 #include <algorithm>
 #include <vector>
@@ -81,48 +78,6 @@ void labelFont(QDialog* dialog)
 const Qt::WindowFlags kEditorFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                                      Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
-QStandardItemModel* tableModel(QTableView* view, const QStringList& headers)
-{
-    auto* model = new QStandardItemModel(1, headers.size(), view);
-    model->setHorizontalHeaderLabels(headers);
-    view->setModel(model);
-    return model;
-}
-
-void setUpEditor(KeypointEditorDialog& d, cbl::PanoramaMultiRow& doc, int first, int second)
-{
-    d.infoLabel->setStyleSheet(globalConfig.darkPalette ? QStringLiteral("background-color: #2a2a2a")
-                                                        : QStringLiteral("background-color: white"));
-    d.setWindowFlags(kEditorFlags);
-    const QString selection = QStringLiteral("QTableView {selection-background-color: #%1; selection-color: white; }")
-                                  .arg(QString::number(d.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF, 16)
-                                           .toUpper()
-                                           .rightJustified(6, QLatin1Char('0')));
-    d.kpView->setStyleSheet(selection);
-    d.linkView->setStyleSheet(selection);
-    d.keypointNumberLabel->setText(QObject::tr(
-        "<font color='red'>Eine Verknüpfung sollte aus mindestens 3 Kontrollpunkten bestehen!</font>"));
-    d.changed = d.reopen = false;
-    d.first = first;
-    d.second = second;
-    d.nextFirst = d.nextSecond = -1;
-    d.document = &doc;
-    tableModel(d.linkView, {QObject::tr("Verknüpfungen"), QObject::tr("Kontrollpunkte"), QObject::tr("Abweichung")});
-    tableModel(d.kpView, {QObject::tr("Index"), QObject::tr("Position links"), QObject::tr("Position rechts"),
-                          QObject::tr("Abweichung")});
-    d.manager = std::make_unique<cbl::KeypointEditorMgr>(&doc);
-    if (doc.imageMatch)
-        d.manager->copyPairs(doc.imageMatch->pairs, d.manager->pairs);
-    d.manager->changed = false;
-    QFont tableFont = d.linkView->font();
-    tableFont.setWeight(75);
-    d.linkView->setFont(tableFont);
-    d.kpView->setFont(tableFont);
-    dpiScale(&d, false);
-    labelFont(&d);
-    placeOverMainWindow(&d);
-}
-
 int toolboxIndex(MDIChildWin* window, int image)
 {
     using namespace cbl::editTarget;
@@ -166,9 +121,8 @@ void VexoraQT::OpenKeyPointEditor(MDIChildWin* window, int first, int second)
         int result = 0;
         bool changed = false, reopen = false;
         {
-            auto dialog = std::make_unique<KeypointEditorDialog>(PanoMain);
-            kp_dlg = dialog.get();
-            setUpEditor(*dialog, *doc, first, second);
+            auto dialog = std::make_unique<KeypointEditorDialog>(PanoMain, doc, first, second);
+            placeOverMainWindow(dialog.get());
             result = dialog->run();
             changed = dialog->changed;
             reopen = dialog->reopen;

@@ -225,6 +225,35 @@ TEST_F(EditModeCommands, TheControlPointEditorReAlignsAsItsResultSays)
     EXPECT_EQ(Prompts::boxes.size(), 1u);
 }
 
+// The editor's own OK: an edit on the working copy re-aligns from the points, none only refreshes.
+TEST_F(EditModeCommands, TheEditorsOkWritesItsWorkingCopyBack)
+{
+    MDIChildWin* w = document(2, {0, 40, 80}, 10);
+    w->project->options.presetsConfirmed = true;
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    doc->connectedImages.assign(doc->images.begin(), doc->images.end());
+    for (const bool edit : {true, false}) {
+        SCOPED_TRACE(edit ? "edited" : "unchanged");
+        const size_t pairsBefore = doc->imageMatch->pairs.size();
+        std::vector<const cbl::VXMatching::MatchingImgPair*> working;
+        KeypointEditorDialog::runHook = [&](KeypointEditorDialog& d) {
+            if (edit) {
+                cbl::_kp_key_info point{11, 12, 13, 14, 0, 2};
+                d.manager->addKeypoint(&point, true, true);
+            }
+            working.assign(d.manager->pairs.begin(), d.manager->pairs.end());
+            d.ui.okButton->click();
+            return d.result();
+        };
+        Engine::install();
+        VexoraQT::OpenKeyPointEditor(w, 0, 2);
+        EXPECT_EQ(Engine::stagesAtDriver, std::vector<int>{edit ? 3 : 10});
+        EXPECT_EQ(doc->imageMatch->pairs.size(), edit ? pairsBefore + 1 : pairsBefore);
+        for (const auto* p : doc->imageMatch->pairs) // copies, not the editor's own pairs
+            EXPECT_EQ(std::count(working.begin(), working.end(), p), 0);
+    }
+}
+
 // The weir aligned by the real driver; an editor pass accepted without changes refreshes sizes
 // and thumbnails only: the same keypoints, pairs, control points and orientations.
 TEST_F(EditModeCommands, AnUnchangedEditorPassKeepsTheRealAlignment)

@@ -39,6 +39,7 @@
 //   -viewdialog [planet] [result] [save FILE] [viewer] the view dialog on the example panorama
 //   -imagecmd C  an image command on the first image: rotate or props (image_command_demo.h)
 //   -hotspotpanel K [OUT] the hotspot panel with three hotspots placed (hotspot_panel_demo.h)
+//   -kpeditor [points]    the control-point editor on the weir photographs
 #include "app/shell/cmdline/cmdline_windows.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/host_callbacks.h"
@@ -60,6 +61,7 @@
 #include "hotspot_popup_demo.h"
 #include "import_dialog_demo.h"
 #include "editing_dialogs_demo.h"
+#include "keypoint_editor_demo.h"
 #include "cloud_demo.h"
 #include "file_dialog_demo.h"
 #include "geometry_page.h"
@@ -173,6 +175,8 @@ int main(int argc, char** argv)
             return runPrefsDialogDemo(argc, argv);
         if (a == "-viewdialog")
             return runViewDialogDemo(argc, argv);
+        if (a == "-kpeditor")
+            return runKeypointEditorDemo(argc, argv);
         if (a == "-ms")
             singleRow = true;
         else if (a == "-lines")
