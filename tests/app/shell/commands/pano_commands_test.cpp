@@ -398,6 +398,7 @@ TEST_F(PanoCommands, ThePlanarViewGetsTheExtentInItsOrder)
         void* transform = nullptr;
         cbl::PanoramaBase* document = nullptr;
         QRect geometry;
+        QSize minimum;
     };
     auto open = [&] {
         Seen seen;
@@ -413,6 +414,7 @@ TEST_F(PanoCommands, ThePlanarViewGetsTheExtentInItsOrder)
                          seen.transform = d->displayTransform;
                          seen.document = d->document;
                          seen.geometry = QRect(d->pos(), d->size());
+                         seen.minimum = d->minimumSize();
                      });
         return seen;
     };
@@ -427,7 +429,8 @@ TEST_F(PanoCommands, ThePlanarViewGetsTheExtentInItsOrder)
     EXPECT_TRUE(s.wrap);
     EXPECT_EQ(s.transform, multi->colorManagement->displayTransform);
     EXPECT_EQ(s.document, multi);
-    EXPECT_EQ(s.geometry, QRect(window->pos(), window->size()));
+    // Over the main window, as large as it, unless the form needs more room.
+    EXPECT_EQ(s.geometry, QRect(window->pos(), window->size().expandedTo(s.minimum)));
 
     cbl::ColorManagement::displayTransformEnabled = false;
     multi->section = {0.0, 120.0, -20.0, 20.0};
