@@ -346,6 +346,21 @@ void Mouse3DHandler::overviewDown(int x, int y, _trect& redraw, int keys, int bu
     }
 }
 
+void Mouse3DHandler::imagePressed(InputImage* image, int k, double ix, double iy)
+{
+    if (!image) {
+        cursor(2);
+    } else if (mode == 4) {
+        cursor(0);
+    } else {
+        const tImageDimension& d = image->dimension(inputWorking);
+        dragAction = grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? grab::kTurn : grab::kMove;
+        cursor(dragAction == grab::kTurn ? 8 : 3);
+    }
+    if (panoInterface.toolboxSetOverlap)
+        panoInterface.toolboxSetOverlap(image ? k : -1, 0, 0);
+}
+
 void Mouse3DHandler::grabImage(InputImage* image)
 {
     if (!image)
@@ -401,17 +416,7 @@ void Mouse3DHandler::sphericalDown(int x, int y, _trect&, int button, bool& chan
                     image->selected = image == connected[size_t(k)];
         }
         updateSelection();
-        if (!valid) {
-            cursor(2);
-        } else if (mode == 4) {
-            cursor(0);
-        } else {
-            const tImageDimension& d = connected[size_t(k)]->dimension(inputWorking);
-            dragAction = grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? grab::kTurn : grab::kMove;
-            cursor(dragAction == grab::kTurn ? 8 : 3);
-        }
-        if (panoInterface.toolboxSetOverlap)
-            panoInterface.toolboxSetOverlap(valid ? k : -1, 0, 0);
+        imagePressed(valid ? connected[size_t(k)] : nullptr, k, ix, iy);
     } else if (button == 1 && mode == 8 && doc->layerImages) {
         LayerImages& layers = *doc->layerImages;
         const bool spherical = doc->sphericalLayout;

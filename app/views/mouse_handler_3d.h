@@ -113,6 +113,9 @@ private:
     void overviewUp(int x, int y, cbl::_trect& redraw);
     void dropLoose(int x, int y, cbl::_trect& redraw);
     void grabImage(cbl::InputImage* image);
+    // After a press on connected image k (null: none there) at its pixel (ix, iy): the cursor,
+    // the drag it starts and the toolbox's image.
+    void imagePressed(cbl::InputImage* image, int k, double ix, double iy);
     void grabLayer(int k);
     void startTurn();
 

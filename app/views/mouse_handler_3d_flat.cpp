@@ -81,17 +81,7 @@ void Mouse3DHandler::flatDown(int x, int y, _trect& redraw, int button, bool& ch
             if (connected[i])
                 connected[i]->selected = int(i) == k;
         updateSelection();
-        if (!valid) {
-            cursor(2);
-        } else if (mode == 4) {
-            cursor(0);
-        } else {
-            const tImageDimension& d = connected[size_t(k)]->dimension(inputWorking);
-            dragAction = grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? grab::kTurn : grab::kMove;
-            cursor(dragAction == grab::kTurn ? 8 : 3);
-        }
-        if (panoInterface.toolboxSetOverlap)
-            panoInterface.toolboxSetOverlap(valid ? k : -1, 0, 0);
+        imagePressed(valid ? connected[size_t(k)] : nullptr, k, ix, iy);
     } else if (button == 1 && mode == 8 && document->layerImages) {
         LayerImages& layers = *document->layerImages;
         double gx = 0, gy = 0, gx2 = 0, gy2 = 0;

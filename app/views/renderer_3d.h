@@ -117,6 +117,10 @@ private:
     static VXRenderer::mappingTransform layerMapping(PanoramaMultiRow* doc, _LayerImage* layer);
     void mapArea(VXRenderer::Projection& p, const _trect& area, RenderPath* path, int last, bool reverse);
 
+    // The connected images that have pixels, in order; hoverAt is the hovered one's place among
+    // them, or -1.
+    static std::vector<InputImage*> imagesWithPixels(PanoramaMultiRow* doc, int hover, int& hoverAt);
+
     void renderFlat(PanoramaMultiRow* doc, DisplayProps* props, QImage& image);
     void renderFlatStrip(PanoramaMultiRow* doc, DisplayProps* props, const _trect& strip);
     void drawFlatOverlays(PanoramaMultiRow* doc, DisplayProps* props, QImage& image);

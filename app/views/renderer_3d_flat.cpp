@@ -126,16 +126,8 @@ void Renderer3D::renderFlatStrip(PanoramaMultiRow* doc, DisplayProps* props, con
         std::fill_n(fv.pixels.data() + size_t(y) * W + strip.left, strip.right - strip.left,
                     EditorColors::editor_background | 0xFF000000u);
     const int hover = props->hoverImage;
-    std::vector<InputImage*> drawn;
     int last = -1;
-    for (size_t k = 0; k < doc->connectedImages.size(); ++k) {
-        InputImage* image = doc->connectedImages[k];
-        if (!image || !image->workImage || !image->workImage->hasPixels())
-            continue;
-        if (int(k) == hover)
-            last = int(drawn.size());
-        drawn.push_back(image);
-    }
+    std::vector<InputImage*> drawn = imagesWithPixels(doc, hover, last);
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(drawn, list, inputWorking, false, false, modeNearest, doc->colorManagement);
     if (list.size() != drawn.size())

@@ -123,21 +123,28 @@ void Renderer3D::render3D(PanoramaMultiRow* doc, DisplayProps* props, QImage& im
     Timer::stop();
 }
 
-void Renderer3D::renderView3D(PanoramaMultiRow* doc, DisplayProps* props, int w, int h)
+std::vector<InputImage*> Renderer3D::imagesWithPixels(PanoramaMultiRow* doc, int hover, int& hoverAt)
 {
-    std::fill(viewBuffer.begin(), viewBuffer.end(), emptyBackground());
-    // The images that have pixels; the hovered one keeps its place among them.
-    const int hover = props->hoverImage;
-    std::vector<InputImage*> drawn;
-    int last = -1;
+    std::vector<InputImage*> images;
+    hoverAt = -1;
     for (size_t k = 0; k < doc->connectedImages.size(); ++k) {
         InputImage* image = doc->connectedImages[k];
         if (!image || !image->workImage || !image->workImage->hasPixels())
             continue;
         if (int(k) == hover)
-            last = int(drawn.size());
-        drawn.push_back(image);
+            hoverAt = int(images.size());
+        images.push_back(image);
     }
+    return images;
+}
+
+void Renderer3D::renderView3D(PanoramaMultiRow* doc, DisplayProps* props, int w, int h)
+{
+    std::fill(viewBuffer.begin(), viewBuffer.end(), emptyBackground());
+    // The images that have pixels; the hovered one keeps its place among them.
+    const int hover = props->hoverImage;
+    int last = -1;
+    std::vector<InputImage*> drawn = imagesWithPixels(doc, hover, last);
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(drawn, list, inputWorking, false, false, modeNearest, nullptr);
     if (list.size() != drawn.size())
