@@ -346,17 +346,34 @@ void Mouse3DHandler::overviewDown(int x, int y, _trect& redraw, int keys, int bu
     }
 }
 
+int Mouse3DHandler::imageCursor(InputImage* image, double ix, double iy) const
+{
+    if (!image)
+        return 2;
+    if (mode == 4)
+        return 0;
+    const tImageDimension& d = image->dimension(inputWorking);
+    return grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? 8 : 3;
+}
+
+void Mouse3DHandler::pressOnImage(int k, bool valid, double qx, double qy, bool& changed)
+{
+    pressImageX = qx;
+    pressImageY = qy;
+    if (k != current()) {
+        setCurrent(k);
+        changed = true;
+        if (valid)
+            focusManager(connectedToImage(k));
+    }
+}
+
 void Mouse3DHandler::imagePressed(InputImage* image, int k, double ix, double iy)
 {
-    if (!image) {
-        cursor(2);
-    } else if (mode == 4) {
-        cursor(0);
-    } else {
-        const tImageDimension& d = image->dimension(inputWorking);
-        dragAction = grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? grab::kTurn : grab::kMove;
-        cursor(dragAction == grab::kTurn ? 8 : 3);
-    }
+    const int shape = imageCursor(image, ix, iy);
+    if (shape == 8 || shape == 3)
+        dragAction = shape == 8 ? grab::kTurn : grab::kMove;
+    cursor(shape);
     if (panoInterface.toolboxSetOverlap)
         panoInterface.toolboxSetOverlap(image ? k : -1, 0, 0);
 }
@@ -400,14 +417,7 @@ void Mouse3DHandler::sphericalDown(int x, int y, _trect&, int button, bool& chan
         const int k = cam->getImageAt(connected, inputWorking, x, y, &ix, &iy, &qx, &qy, v.width(), v.height(),
                                       true, false);
         const bool valid = k >= 0 && k < int(connected.size()) && connected[size_t(k)];
-        pressImageX = qx;
-        pressImageY = qy;
-        if (k != current()) {
-            setCurrent(k);
-            changed = true;
-            if (valid)
-                focusManager(connectedToImage(k));
-        }
+        pressOnImage(k, valid, qx, qy, changed);
         directionAngles(cam->pixelToDirection({double(x), double(y)}), pressPan, pressTilt);
         if (valid) {
             grabImage(connected[size_t(k)]);

@@ -116,6 +116,12 @@ private:
     // After a press on connected image k (null: none there) at its pixel (ix, iy): the cursor,
     // the drag it starts and the toolbox's image.
     void imagePressed(cbl::InputImage* image, int k, double ix, double iy);
+    // The cursor over connected image `image` (null: none there) at its pixel (ix, iy): 2 off
+    // the images, 0 in the exposure mode, else 8 on the turning zone and 3 for a move.
+    int imageCursor(cbl::InputImage* image, double ix, double iy) const;
+    // A press on connected image k (valid: one is there) at its pixel (qx, qy): the press point
+    // kept, k made the selected image and the image manager's row.
+    void pressOnImage(int k, bool valid, double qx, double qy, bool& changed);
     void grabLayer(int k);
     void startTurn();
 

@@ -65,14 +65,7 @@ void Mouse3DHandler::flatDown(int x, int y, _trect& redraw, int button, bool& ch
         const int k = Renderer2D::getImageAt(connected, inputWorking, F.kind, props, x, y, &ix, &iy, &qx, &qy,
                                              F.width, F.height, true, &F.section);
         const bool valid = k >= 0 && k < int(connected.size()) && connected[size_t(k)];
-        pressImageX = qx;
-        pressImageY = qy;
-        if (k != current()) {
-            setCurrent(k);
-            changed = true;
-            if (valid)
-                focusManager(connectedToImage(k));
-        }
+        pressOnImage(k, valid, qx, qy, changed);
         if (valid)
             grabImage(connected[size_t(k)]);
         if (!flatAngle(x, y, pressPan, pressTilt))
@@ -251,14 +244,7 @@ void Mouse3DHandler::flatMove(int x, int y, _trect& redraw, int keys)
         const bool valid = k >= 0 && k < int(doc->connectedImages.size()) && doc->connectedImages[size_t(k)];
         const int before = props->hoverImage;
         props->hoverImage = valid ? k : -1;
-        if (!valid) {
-            cursor(2);
-        } else if (mode == 4) {
-            cursor(0);
-        } else {
-            const tImageDimension& d = doc->connectedImages[size_t(k)]->dimension(inputWorking);
-            cursor(grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? 8 : 3);
-        }
+        cursor(imageCursor(valid ? doc->connectedImages[size_t(k)] : nullptr, ix, iy));
         if (props->hoverImage != before)
             redrawAll(redraw);
     } else if (mode == 8 && document->layerImages) {

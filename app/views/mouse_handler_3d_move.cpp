@@ -203,14 +203,7 @@ void Mouse3DHandler::sphericalMove(int x, int y, _trect& redraw, int keys)
         const bool valid = k >= 0 && k < int(doc->connectedImages.size()) && doc->connectedImages[size_t(k)];
         const int before = props->hoverImage;
         props->hoverImage = valid ? k : -1;
-        if (!valid) {
-            cursor(2);
-        } else if (mode == 4) {
-            cursor(0);
-        } else {
-            const tImageDimension& d = doc->connectedImages[size_t(k)]->dimension(inputWorking);
-            cursor(grab::zone(ix, iy, d.width, d.height) == grab::kTurn ? 8 : 3);
-        }
+        cursor(imageCursor(valid ? doc->connectedImages[size_t(k)] : nullptr, ix, iy));
         if (props->hoverImage != before)
             redrawAll(redraw);
     } else if (mode == 8 && doc->layerImages) {
