@@ -144,6 +144,68 @@ function(vx_add_gtest_dir dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300 ${lock})
 endfunction()
 
+# Sanitizer checks: tests run once more with some sources instrumented, the rest of the tree
+# linked plain. All checks of one set of sanitizer flags share one program, test_<kind>_sanitizer,
+# which compiles the union of their sources once; each check is a ctest entry that runs the
+# cases of its own test files there. The instrumented definitions, linked before the plain
+# libraries that hold them too, are the ones used.
+set(VX_SANITIZER_FLAGS_address -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+# Float division by zero and casts of its result are not in "undefined" by default.
+set(VX_SANITIZER_FLAGS_address_float
+  -fsanitize=address,undefined,float-divide-by-zero,float-cast-overflow -fno-sanitize-recover=all)
+set(VX_SANITIZER_FLAGS_thread -fsanitize=thread)
+
+# vx_add_sanitizer_check(<test name> <kind> TESTS <test files> [SOURCES <instrumented sources>]
+#   [GUI] [FILTER <gtest filter>] [LIBS <plain libraries>] [ENVIRONMENT <VAR=value>...]):
+# <kind> is address, address_float or thread (see above); GUI gives the cases a QApplication.
+# Returns the program's name in VX_SANITIZER_PROGRAM, for properties a check needs beyond these.
+function(vx_add_sanitizer_check name kind)
+  cmake_parse_arguments(C "GUI" "FILTER" "TESTS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT DEFINED VX_SANITIZER_FLAGS_${kind})
+    message(FATAL_ERROR "vx_add_sanitizer_check: unknown kind ${kind}")
+  endif()
+  # A build with VX_SANITIZE instruments every target, which ThreadSanitizer cannot join.
+  if((VX_SANITIZE AND kind STREQUAL "thread") OR TEST ${name})
+    return()
+  endif()
+  set(program test_${kind}_sanitizer)
+  set(VX_SANITIZER_PROGRAM ${program} PARENT_SCOPE)
+  if(NOT TARGET ${program})
+    add_executable(${program} "${CMAKE_SOURCE_DIR}/tests/support/main/sanitizer_main.cpp")
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_include_directories(${program} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+    target_compile_definitions(${program} PRIVATE VX_TEST_DATA="${VX_TEST_DATA}"
+      VX_BIN_DIR="${VX_BIN_DIR}" VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_options(${program} PRIVATE ${VX_SANITIZER_FLAGS_${kind}} -fno-omit-frame-pointer
+      ${VX_TEST_COMPILE_OPTIONS})
+    list(GET VX_SANITIZER_FLAGS_${kind} 0 link_flag)
+    target_link_options(${program} PRIVATE ${link_flag} -Wl,--allow-multiple-definition)
+    target_link_libraries(${program} PRIVATE GTest::gtest Qt5::Test Qt5::Widgets Qt5::Gui Qt5::Core
+      Threads::Threads)
+  endif()
+  set(files)
+  set(rel_files)
+  foreach(f IN LISTS C_TESTS)
+    get_filename_component(f "${f}" ABSOLUTE)
+    list(APPEND files "${f}")
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${f}")
+    list(APPEND rel_files "${rel}")
+  endforeach()
+  target_sources(${program} PRIVATE ${C_SOURCES} ${files})
+  target_link_libraries(${program} PRIVATE ${C_LIBS})
+  list(JOIN rel_files ":" file_arg)
+  set(args "--vx_test_files=${file_arg}")
+  if(C_GUI)
+    list(APPEND args --vx_gui)
+    list(APPEND C_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(C_FILTER)
+    list(APPEND args "--gtest_filter=${C_FILTER}")
+  endif()
+  add_test(NAME ${name} COMMAND ${program} ${args})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${C_ENVIRONMENT}" TIMEOUT 300)
+endfunction()
+
 # vx_add_program_target(<name> <target>...): one target that builds exactly the listed parts of
 # the installed program folder (those this tree defines), so that a first build compiles no test,
 # benchmark or sanitizer copy.

@@ -6,24 +6,14 @@ cmake_language(DEFER CALL add_dependencies test_viewerexport vexlet)
 # and the blobs must be freed by their commands.
 file(GLOB vx_vexlet_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/viewerexport/*.cpp")
 file(GLOB vx_vexlet_tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.cpp")
-add_executable(test_viewerexport_address_sanitizer ${vx_vexlet_sources} ${vx_vexlet_tests})
-set_target_properties(test_viewerexport_address_sanitizer PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests" AUTOMOC ON AUTOUIC ON
-  AUTOUIC_SEARCH_PATHS "${CMAKE_SOURCE_DIR}/viewerexport")
-target_include_directories(test_viewerexport_address_sanitizer PRIVATE
-  "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-target_compile_definitions(test_viewerexport_address_sanitizer PRIVATE VX_BIN_DIR="${VX_BIN_DIR}"
-  $<TARGET_PROPERTY:vx_vexlet_objects,COMPILE_DEFINITIONS>)
-target_compile_options(test_viewerexport_address_sanitizer PRIVATE
-  -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-target_link_options(test_viewerexport_address_sanitizer PRIVATE -fsanitize=address,undefined)
 # The shared helpers (paths, numbers, file copies) come from the plain common library.
-target_link_libraries(test_viewerexport_address_sanitizer PRIVATE
-  vx_test_main GTest::gtest vx_common vx_common_widgets vx_resources Qt5::Widgets Qt5::Gui Qt5::Core ${CMAKE_DL_LIBS})
-add_dependencies(test_viewerexport_address_sanitizer vexlet)
-add_test(NAME Vexlet.AddressSanitizer COMMAND test_viewerexport_address_sanitizer)
-set_tests_properties(Vexlet.AddressSanitizer PROPERTIES
-  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" TIMEOUT 300)
-# The controls tests compare against golden files in the source tree.
-target_compile_definitions(test_viewerexport_address_sanitizer PRIVATE
-  VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+vx_add_sanitizer_check(Vexlet.AddressSanitizer address
+  SOURCES ${vx_vexlet_sources} TESTS ${vx_vexlet_tests}
+  LIBS vx_common vx_common_widgets vx_resources ${CMAKE_DL_LIBS}
+  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+# The settings pages are a Designer form, whose header the library's own run of uic makes; the
+# library's definitions (its about address) hold for its sources here too.
+add_dependencies(${VX_SANITIZER_PROGRAM} vx_vexlet_objects vexlet)
+target_include_directories(${VX_SANITIZER_PROGRAM} PRIVATE
+  "${CMAKE_BINARY_DIR}/viewerexport/vx_vexlet_objects_autogen/include")
+target_compile_definitions(${VX_SANITIZER_PROGRAM} PRIVATE $<TARGET_PROPERTY:vx_vexlet_objects,COMPILE_DEFINITIONS>)
