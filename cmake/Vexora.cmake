@@ -23,10 +23,11 @@ macro(vx_setup_linker)
   endif()
 endmacro()
 
-# Precompiled headers: the engine's libraries and the test programs parse the outside headers
-# they share once per build instead of once per file.
-option(VX_PCH "Precompiled headers for the engine and the test programs" ON)
+# Precompiled headers: the engine's libraries, the widget libraries and the test programs parse
+# the outside headers they share once per build instead of once per file.
+option(VX_PCH "Precompiled headers for the engine, the widget code and the test programs" ON)
 set(VX_ENGINE_PCH "${CMAKE_CURRENT_LIST_DIR}/pch/engine_pch.h")
+set(VX_WIDGETS_PCH "${CMAKE_CURRENT_LIST_DIR}/pch/widgets_pch.h")
 set(VX_TEST_PCH "${CMAKE_CURRENT_LIST_DIR}/pch/test_pch.h")
 # vx_use_pch(<target> <header>): the target compiles its own precompiled header.
 # vx_use_pch(<target> REUSE <owner>): the target takes the one of <owner>, which must have
@@ -182,6 +183,7 @@ function(vx_add_sanitizer_check name kind)
     target_link_options(${program} PRIVATE ${link_flag} -Wl,--allow-multiple-definition)
     target_link_libraries(${program} PRIVATE GTest::gtest Qt5::Test Qt5::Widgets Qt5::Gui Qt5::Core
       Threads::Threads)
+    vx_use_pch(${program} "${VX_TEST_PCH}") # its own: the flags differ from the plain tests'
   endif()
   set(files)
   set(rel_files)
