@@ -13,6 +13,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/stream_image.h"
+#include "tests/engine/document/multirow/sphere_render_support.h"
 #include "tests/support/real_formats.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/rotation_error.h"
@@ -41,110 +42,10 @@ namespace {
 using vxtest::dataFiles;
 using vxtest::realFormats;
 
-struct M3 {
-    double m[3][3] = {};
-    static M3 of(const tmatrix4x4& t)
-    {
-        M3 r;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = t.at(i, j);
-        return r;
-    }
-    M3 t() const
-    {
-        M3 r;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                r.m[i][j] = m[j][i];
-        return r;
-    }
-    M3 operator*(const M3& b) const
-    {
-        M3 r;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                for (int k = 0; k < 3; ++k)
-                    r.m[i][j] += m[i][k] * b.m[k][j];
-        return r;
-    }
-    void apply(const double v[3], double out[3]) const
-    {
-        for (int i = 0; i < 3; ++i)
-            out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
-    }
-};
-
-// The rotation nearest to a sum of rotations (polar decomposition by iteration).
-M3 nearestRotation(M3 a)
-{
-    for (int it = 0; it < 50; ++it) {
-        const double (*m)[3] = a.m;
-        const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-        M3 inv;
-        inv.m[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) / det;
-        inv.m[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det;
-        inv.m[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det;
-        inv.m[1][0] = (m[1][2] * m[2][0] - m[1][0] * m[2][2]) / det;
-        inv.m[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det;
-        inv.m[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det;
-        inv.m[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) / det;
-        inv.m[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det;
-        inv.m[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det;
-        const M3 it_ = inv.t();
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                a.m[i][j] = 0.5 * (a.m[i][j] + it_.m[i][j]);
-    }
-    return a;
-}
-
-// Camera-to-world rotation of image angles: camera x right, y down, z forward.
-M3 cameraToWorld(double yaw, double pitch, double roll)
-{
-    M3 r = M3::of(vxtest::imageRotation(yaw, pitch, roll));
-    // Whichever of the matrix or its transpose sends the optical axis where the angles point.
-    const double y = 30.0 * kDegToRad, p = 20.0 * kDegToRad;
-    const M3 probe = M3::of(vxtest::imageRotation(30.0, 20.0, 0.0));
-    const double axis[3] = {std::cos(p) * std::sin(y), -std::sin(p), std::cos(p) * std::cos(y)};
-    const double column = std::fabs(probe.m[0][2] - axis[0]) + std::fabs(probe.m[1][2] - axis[1]) +
-                          std::fabs(probe.m[2][2] - axis[2]);
-    return column < 1e-9 ? r : r.t();
-}
-
-// World direction of a pan and an upward tilt (degrees) of a render.
-void direction(double pan, double tilt, double d[3])
-{
-    const double p = pan * kDegToRad, t = tilt * kDegToRad;
-    d[0] = std::cos(t) * std::sin(p);
-    d[1] = -std::sin(t);
-    d[2] = std::cos(t) * std::cos(p);
-}
-
-double luminance(const uint8_t* bgr) { return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2]; }
-
-// A 3 x 3 box blur of a plane.
-std::vector<double> blurred(const std::vector<double>& v, int w, int h)
-{
-    std::vector<double> out(v.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double s = 0;
-            int n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int yy = y + dy, xx = (x + dx + w) % w;
-                    if (yy < 0 || yy >= h)
-                        continue;
-                    s += v[size_t(yy) * size_t(w) + size_t(xx)];
-                    ++n;
-                }
-            out[size_t(y) * size_t(w) + size_t(x)] = s / n;
-        }
-    return out;
-}
+using vxtest::sphere::blurred;
+using vxtest::sphere::luminance;
+using vxtest::sphere::SourcePanorama;
+using vxtest::sphere::TruthFrame;
 
 class RenderReal : public vxtest::StreamImageTest {
 protected:
@@ -182,40 +83,12 @@ protected:
     // Loads and aligns as the command line's align command does.
     static std::unique_ptr<PanoramaProject> aligned(const std::vector<std::wstring>& files)
     {
-        auto project = std::make_unique<PanoramaProject>(L"render", 1, 2);
-        auto* doc = static_cast<PanoramaMultiRow*>(project->document);
-        if (!doc->loadImages(const_cast<std::vector<std::wstring>&>(files), true, nullptr, -1, true) ||
-            doc->images.size() != files.size())
-            return nullptr;
-        PanoramaOptions& o = *doc->options;
-        o.panoConfig.detection = 1;
-        SetRegistrationQuality(&o.registration, 1);
-        o.lensKind = 1;
-        double focal = 0.0;
-        ExifInfo* exif = doc->images[0]->metadata.exif;
-        if (exif && !(exif->get35mmFilmFocalLength(&focal) && focal > 0.0) && !exif->getFocalLength(&focal))
-            focal = 0.0;
-        o.panoConfig.focalMode = focal > 0.0 ? 1 : 0;
-        o.panoConfig.manualFocalLength = focal;
-        o.panoConfig.focalTolerance = 15;
-        doc->StitchMultirow(true, true, false, false);
-        return project;
+        return vxtest::sphere::alignedLikeTheCommandLine(files);
     }
     // The command line's render settings.
     static void renderSettings(PanoramaMultiRow* doc, double scale, bool full360)
     {
-        globalConfig.stitch.interpolation = 1;
-        PanoramaOptions& o = *doc->options;
-        o.panoConfig.interpolation = 1;
-        o.panoConfig.adaptive = false;
-        globalConfig.stitch.fillGaps = 0;
-        o.panoConfig.fillGaps = 0;
-        o.pixelType = tPixelType::pixRGBA8;
-        o.cylindricalOutput = 0;
-        o.panoConfig.renderScale = scale;
-        doc->calcCrop(false);
-        if (full360)
-            doc->section = {0.0, 360.0, -90.0, 90.0};
+        vxtest::sphere::commandLineRenderSettings(doc, scale, full360);
     }
     PanoramaMultiRow* sphere()
     {
@@ -251,82 +124,23 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
     ASSERT_EQ(doc->status->stitchState, 10);
     renderSettings(doc, 0.25, true);
 
-    // The rotation from the panorama frame to the truth frame, fitted over the connected views.
-    std::vector<int> connected;
-    M3 sum;
-    for (size_t i = 0; i < doc->images.size(); ++i) {
-        const InputImage* image = doc->images[i];
-        if (std::find(doc->connectedImages.begin(), doc->connectedImages.end(), image) == doc->connectedImages.end())
-            continue;
-        connected.push_back(int(i));
-        const vxtest::TruthView& t = truth.views[i];
-        const M3 e = cameraToWorld(image->projection.yaw, image->projection.pitch, image->projection.roll);
-        const M3 r = cameraToWorld(t.yaw, t.pitch, t.roll);
-        const M3 f = e * r.t();
-        for (int a = 0; a < 3; ++a)
-            for (int b = 0; b < 3; ++b)
-                sum.m[a][b] += f.m[a][b];
-    }
-    ASSERT_GE(connected.size(), 15u);
-    const M3 fit = nearestRotation(sum);
-    const M3 toTruth = fit.t();
-
     int W = 0, H = 0;
     _tFOVSection blendSection;
     ASSERT_TRUE(doc->renderDiskSize(W, H, blendSection));
     EXPECT_EQ(W % 2, 0);
     EXPECT_EQ(H, W / 2);
 
-    // Coverage of every output pixel by the connected views at their truth angles.
-    std::vector<M3> worldToCamera;
-    for (int i : connected) {
-        const vxtest::TruthView& t = truth.views[size_t(i)];
-        worldToCamera.push_back(cameraToWorld(t.yaw, t.pitch, t.roll).t());
-    }
-    const double tx = std::tan(truth.views[0].hfov * 0.5 * kDegToRad);
-    const double ty = tx * truth.views[0].height / truth.views[0].width;
-    std::vector<uint8_t> cover(size_t(W) * size_t(H), 0);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            double d[3], v[3];
-            direction((x + 0.5) * 360.0 / W, 90.0 - (y + 0.5) * 180.0 / H, d);
-            toTruth.apply(d, v);
-            const size_t k = size_t(y) * size_t(W) + size_t(x);
-            for (const M3& c : worldToCamera) {
-                double cam[3];
-                c.apply(v, cam);
-                if (cam[2] > 0 && std::fabs(cam[0] / cam[2]) < tx && std::fabs(cam[1] / cam[2]) < ty)
-                    cover[k] = uint8_t(std::min(255, cover[k] + 1));
-            }
-        }
-    // Covered with a margin of 2 pixels: where a hole would be a fault.
-    std::vector<uint8_t> inside(cover.size(), 0);
-    for (int y = 2; y < H - 2; ++y)
-        for (int x = 0; x < W; ++x) {
-            bool in = true;
-            for (int dy = -2; dy <= 2 && in; ++dy)
-                for (int dx = -2; dx <= 2 && in; ++dx)
-                    in = cover[size_t(y + dy) * size_t(W) + size_t((x + dx + W) % W)] > 0;
-            inside[size_t(y) * size_t(W) + size_t(x)] = in;
-        }
+    // The rotation from the panorama frame to the truth frame, fitted over the connected views,
+    // and the coverage of every output pixel by the connected views at their truth angles.
+    TruthFrame frame;
+    ASSERT_TRUE(frame.build(*doc, truth, W, H));
+    ASSERT_GE(frame.connected.size(), 15u);
+    const std::vector<uint8_t>& cover = frame.cover;
+    const std::vector<uint8_t>& inside = frame.inside;
 
     // The source panorama through the fitted rotation, averaged over each output pixel.
-    const QImage pano(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"));
-    ASSERT_EQ(pano.width(), 4096);
-    const QImage panoRgb = pano.convertToFormat(QImage::Format_RGB32);
-    const auto panoLuminance = [&](double lon, double lat) {
-        const double px = (lon + 180.0) / 360.0 * 4096.0 - 0.5, py = (90.0 - lat) / 180.0 * 2048.0 - 0.5;
-        const int x0 = int(std::floor(px)), y0 = std::clamp(int(std::floor(py)), 0, 2046);
-        const double fx = px - x0, fy = std::clamp(py - y0, 0.0, 1.0);
-        double s = 0;
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 2; ++i) {
-                const QRgb c = panoRgb.pixel(((x0 + i) % 4096 + 4096) % 4096, y0 + j);
-                const uint8_t bgr[3] = {uint8_t(qBlue(c)), uint8_t(qGreen(c)), uint8_t(qRed(c))};
-                s += luminance(bgr) * (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
-            }
-        return s;
-    };
+    SourcePanorama pano;
+    ASSERT_TRUE(pano.load());
     std::vector<double> b(cover.size());
     for (int y = 0; y < H; ++y) {
         if (std::fabs(90.0 - (y + 0.5) * 180.0 / H) > 21.0)
@@ -335,11 +149,10 @@ TEST_F(RenderReal, SphereMatchesThePanoramaItWasCutFrom)
             double s = 0;
             for (int j = -1; j <= 1; ++j)
                 for (int i = -1; i <= 1; ++i) {
-                    double d[3], v[3];
-                    direction((x + 0.5 + i / 3.0) * 360.0 / W, 90.0 - (y + 0.5 + j / 3.0) * 180.0 / H, d);
-                    toTruth.apply(d, v);
-                    s += panoLuminance(std::atan2(v[0], v[2]) * kRadToDeg,
-                                       std::asin(std::clamp(-v[1], -1.0, 1.0)) * kRadToDeg);
+                    double v[3], lon, lat;
+                    frame.truthDirection(x + 0.5 + i / 3.0, y + 0.5 + j / 3.0, v);
+                    TruthFrame::angles(v, lon, lat);
+                    s += pano.luminanceAt(lon, lat);
                 }
             b[size_t(y) * size_t(W) + size_t(x)] = s / 9.0;
         }
