@@ -564,91 +564,64 @@ function facePoint(fi, u, v) {
 
 // ---------------------------------------------------------------- renderers
 
-// CSS 3-D: every tile is an image element placed on the cube by a matrix; works from disk,
-// where WebGL may not read local images.
+// CSS 3-D: every quad is one image element placed on the cube once; only the scene's camera
+// matrix changes from frame to frame. Works from disk, where WebGL may not read local images.
+// The compositor sorts the quads by depth and clips what reaches behind the eye; a quad out
+// of view leaves the document, so its layer and its decoded pixels go with it.
 function CssRenderer(viewer) {
     this.viewer = viewer;
+    // Its own stacking context: the quads stay below the toolbar and the hotspots.
     this.root = document.createElement('div');
-    // Its own stacking context: the pieces' z-order stays below the toolbar and the hotspots.
     this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;z-index:0;';
     this.scene = document.createElement('div');
-    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
+    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;transform-style:preserve-3d;';
     this.root.appendChild(this.scene);
     viewer.panoLayer.appendChild(this.root);
+    this.quads = {};
     this.shown = {};
-    this.pieces = {};
 }
+// Depth sorting needs a z that grows towards the eye: DEPTH_Z / depth after the division by w.
+var DEPTH_Z = 1000;
 CssRenderer.prototype.begin = function (cam) {
-    this.cam = cam;
+    var F = cam.F, r = cam.r, u = cam.u, f = cam.f;
+    // World point p: x = F r.p, y = -F u.p, z = DEPTH_Z, w = f.p (column-major).
+    var m = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, DEPTH_Z, 0];
+    var text = 'matrix3d(' + m.join(',') + ')';
+    if (text !== this._camText) { this.scene.style.transform = text; this._camText = text; }
     this.used = {};
 };
-// A quad is drawn as pieces cut from its image, each a flat element under its own projective
-// transform (no 3-D sorting: the preview lies under the tiles by z-index); a piece reaching
-// behind the eye is left out, which only ever happens outside the view.
-CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv, z) {
-    var cam = this.cam, set = this.pieces[key];
-    if (!set || set.img !== img) {
-        if (set) this.release(key);
-        var len = Math.max(Math.hypot(pu[0], pu[1], pu[2]), Math.hypot(pv[0], pv[1], pv[2]));
-        set = this.pieces[key] = { img: img, n: Math.max(1, Math.ceil(8 * len - 1e-9)), parts: [] };
+// The element's pixel (x, y) lies at the world point p0 + x pu / w + y pv / h (a pixel wider all round).
+CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
+    var q = this.quads[key], at = p0.join() + pu.join();
+    if (!q || q.img !== img || q.at !== at) {
+        if (q) this.release(key);
+        var w = img._w || img.naturalWidth || img.width, h = img._h || img.naturalHeight || img.height;
+        var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
+        // A pixel wider on every side: neighbours overlap, and no seam lets the background through.
+        var a = (w + 2) / (w * w), b = (h + 2) / (h * h);
+        var o = [p0[0] - (pu[0] / w + pv[0] / h), p0[1] - (pu[1] / w + pv[1] / h), p0[2] - (pu[2] / w + pv[2] / h)];
+        var m = [pu[0] * a, pu[1] * a, pu[2] * a, 0, pv[0] * b, pv[1] * b, pv[2] * b, 0, n[0], n[1], n[2], 0, o[0], o[1], o[2], 1];
+        img.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;max-width:none;transform-origin:0 0;' +
+            'pointer-events:none;will-change:transform;width:' + w + 'px;height:' + h + 'px;transform:matrix3d(' + m.join(',') + ');' + (img._style || '');
+        q = this.quads[key] = { img: img, at: at };
     }
-    function at(u, v) { return [p0[0] + u * pu[0] + v * pv[0], p0[1] + u * pu[1] + v * pv[1], p0[2] + u * pu[2] + v * pv[2]]; }
-    var n = set.n, w = img.naturalWidth || img.width, h = img.naturalHeight || img.height;
-    for (var j = 0; j < n; j++) for (var i = 0; i < n; i++) {
-        var idx = j * n + i, part = set.parts[idx];
-        var front = true;
-        [[i, j], [i + 1, j], [i, j + 1], [i + 1, j + 1]].forEach(function (c) {
-            if (dot(at(c[0] / n, c[1] / n), cam.f) < 0.02) front = false;
-        });
-        if (!front) { if (part) part.el.style.display = 'none'; continue; }
-        if (!part) part = set.parts[idx] = this._cut(img, w, h, i, j, n);
-        // Element pixel (x, y) is the world point o + x eu + y ev, seen at (F cx / cz, -F cy / cz).
-        var o = at(part.u0, part.v0), pu1 = at(part.u1, part.v0), pv1 = at(part.u0, part.v1);
-        var pw = part.el.width, ph = part.el.height, F = cam.F;
-        var eu = [(pu1[0] - o[0]) / pw, (pu1[1] - o[1]) / pw, (pu1[2] - o[2]) / pw];
-        var ev = [(pv1[0] - o[0]) / ph, (pv1[1] - o[1]) / ph, (pv1[2] - o[2]) / ph];
-        var m = [F * dot(eu, cam.r), -F * dot(eu, cam.u), 0, dot(eu, cam.f),
-                 F * dot(ev, cam.r), -F * dot(ev, cam.u), 0, dot(ev, cam.f),
-                 0, 0, 1, 0,
-                 F * dot(o, cam.r), -F * dot(o, cam.u), 0, dot(o, cam.f)];
-        part.el.style.transform = 'matrix3d(' + m.join(',') + ')';
-        part.el.style.zIndex = z;
-        part.el.style.display = '';
-    }
-    this.used[key] = set;
-};
-// One piece of an image, with a pixel of overlap so no seam opens between pieces. At the
-// image's own edges the piece reaches EDGE_PAD pixels further, filled from its edge, so that
-// neighbouring tiles overlap too and their antialiased borders never let the background through.
-var EDGE_PAD = 2;
-CssRenderer.prototype._cut = function (img, w, h, i, j, n) {
-    var x0 = Math.max(0, Math.floor(i * w / n) - 1), x1 = Math.min(w, Math.ceil((i + 1) * w / n) + 1);
-    var y0 = Math.max(0, Math.floor(j * h / n) - 1), y1 = Math.min(h, Math.ceil((j + 1) * h / n) + 1);
-    var l = x0 === 0 ? EDGE_PAD : 0, r = x1 === w ? EDGE_PAD : 0, t = y0 === 0 ? EDGE_PAD : 0, b = y1 === h ? EDGE_PAD : 0;
-    var pw = Math.max(1, x1 - x0), ph = Math.max(1, y1 - y0);
-    var c = document.createElement('canvas');
-    c.width = pw + l + r; c.height = ph + t + b;
-    var g = c.getContext('2d');
-    if (l || r || t || b) g.drawImage(img, x0, y0, pw, ph, 0, 0, c.width, c.height); // the padding
-    g.drawImage(img, x0, y0, pw, ph, l, t, pw, ph);
-    c.style.cssText = 'position:absolute;left:0;top:0;transform-origin:0 0;pointer-events:none;';
-    this.scene.appendChild(c);
-    return { el: c, u0: (x0 - l) / w, u1: (x1 + r) / w, v0: (y0 - t) / h, v1: (y1 + b) / h };
+    if (img.parentNode !== this.scene) this.scene.appendChild(img);
+    this.used[key] = q;
 };
 CssRenderer.prototype.end = function () {
     var used = this.used, shown = this.shown;
     Object.keys(shown).forEach(function (k) {
-        if (!used[k]) shown[k].parts.forEach(function (p) { if (p) p.el.style.display = 'none'; });
+        var q = shown[k];
+        if (!used[k] && q.img.parentNode) q.img.parentNode.removeChild(q.img);
     });
     this.shown = used;
 };
 CssRenderer.prototype.release = function (key) {
-    var set = this.pieces[key];
-    if (set) set.parts.forEach(function (p) { if (p && p.el.parentNode) p.el.parentNode.removeChild(p.el); });
-    delete this.pieces[key];
+    var q = this.quads[key];
+    if (q && q.img.parentNode) q.img.parentNode.removeChild(q.img);
+    delete this.quads[key];
     delete this.shown[key];
 };
-
 // Rows r, u, f of the camera in m; k the scale of x and y, d the distortion. Without
 // distortion w is the plain depth (texture interpolation stays exact on the cube's faces);
 // behind the projection centre w turns negative and the vertex is clipped.
@@ -1039,11 +1012,18 @@ P._loadPreview = function () {
     img.onload = function () {
         if (self.node !== scene) return;
         var n = img.naturalWidth, m = img.naturalHeight, horizontal = n > m, s = Math.min(n, m);
-        var faces = [];
+        var faces = [], css = !self.renderer.gl;
         for (var i = 0; i < 6; i++) {
-            var c = document.createElement('canvas'); c.width = c.height = s;
-            c.getContext('2d').drawImage(img, horizontal ? i * s : 0, horizontal ? 0 : i * s, s, s, 0, 0, s, s);
-            c.naturalWidth = c.naturalHeight = s;
+            var x = horizontal ? i * s : 0, y = horizontal ? 0 : i * s, c;
+            if (css) {
+                // The image-only drawing shows a crop of the strip: no canvas to composite.
+                c = new Image(); c.src = img.src; c.alt = '';
+                c._w = c._h = s;
+                c._style = 'object-fit:none;object-position:' + (-x) + 'px ' + (-y) + 'px;';
+            } else {
+                c = document.createElement('canvas'); c.width = c.height = s;
+                c.getContext('2d').drawImage(img, x, y, s, s, 0, 0, s, s);
+            }
             faces.push(c);
         }
         self.preview = { faces: faces };
@@ -1072,33 +1052,37 @@ function tileWritten(face, row, col) {
     return typeof rows[row] === 'string' && rows[row].charAt(col) === '1';
 }
 
+// A tile's states: 0 asked for, 1 loaded, 2 failed for good, 3 failed and waiting to be asked
+// for again. A failed request is repeated after RETRY_MS, then twice and four times as long.
+var RETRY_MS = 400, RETRIES = 3;
 P._tile = function (key, url) {
-    var t = this.tiles[key], self = this;
+    var t = this.tiles[key];
     if (t) { t.used = this.frame; return t; }
-    t = this.tiles[key] = { img: new Image(), state: 0, used: this.frame };
+    t = this.tiles[key] = { state: 0, used: this.frame, tries: 0, url: url };
     this.tileCount++;
-    t.img.decoding = 'async';
-    t.img.onload = function () { t.state = 1; self.redraw(); };
-    t.img.onerror = function () { t.state = 2; }; // shows the background, not fetched again
-    t.img.src = url;
+    this._fetchTile(key, t);
     return t;
 };
-P._backgroundTile = function (t) {
-    if (!t.bg) {
-        var c = t.bg = document.createElement('canvas'), b = this.background;
-        c.width = c.height = 2;
-        var g = c.getContext('2d');
-        g.fillStyle = 'rgb(' + Math.round(b[0] * 255) + ',' + Math.round(b[1] * 255) + ',' + Math.round(b[2] * 255) + ')';
-        g.fillRect(0, 0, 2, 2);
-        c.naturalWidth = c.naturalHeight = 2;
-    }
-    return t.bg;
+P._fetchTile = function (key, t) {
+    var self = this, img = t.img = new Image();
+    t.state = 0;
+    img.decoding = 'async';
+    img.alt = '';
+    img.onload = function () { if (t.img === img) { t.state = 1; self.redraw(); } };
+    img.onerror = function () {
+        if (t.img !== img) return;
+        if (t.tries >= RETRIES) { t.state = 2; self.redraw(); return; }
+        t.state = 3;
+        setTimeout(function () { if (self.tiles[key] === t && t.state === 3) self._fetchTile(key, t); }, RETRY_MS * Math.pow(2, t.tries++));
+    };
+    img.src = t.url;
 };
 P._dropTile = function (key) {
     var t = this.tiles[key];
     if (!t) return;
-    this.renderer.release(key, t.state === 1 ? t.img : t.bg);
+    this.renderer.release(key);
     t.img.onload = t.img.onerror = null;
+    t.state = 2;
     delete this.tiles[key];
     this.tileCount--;
 };
@@ -1193,29 +1177,79 @@ P._draw = function () {
     this._orientAll();
 };
 P._drawCube = function (cam) {
-    var r = this.renderer, self = this, complete = true;
-    if (this.preview) this.preview.faces.forEach(function (f, i) {
-        var F = FACES[i];
-        // A little outside the tiles' cube: the same picture, always behind them.
-        r.drawQuad('p' + i, f, scale3(F.o, 1.02), scale3(F.u, 1.02), scale3(F.v, 1.02), 0);
-    });
+    var r = this.renderer, self = this, complete = true, faces = this._visibleFaces(cam);
+    // The preview a little outside the tiles' cube, stand-ins from coarser levels between:
+    // always behind the tiles, in depth for the image-only drawing, in order for WebGL.
+    // The preview's faces overlap by a pixel and a half, so that no seam opens between them.
     var level = this.levels.length ? this._levelFor(cam) : null;
-    if (level) {
-        this._visibleTiles(cam, level).forEach(function (v) {
-            var F = FACES[v.face], face = level.src[F.key], src = face && face.src;
-            if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
-            var key = 'L' + level.index + F.key + v.row + '_' + v.col;
-            var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
-            if (t.state === 0) { complete = false; return; }
-            var ts = level.tilesize, n = level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
-            var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
-            var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
-            // A tile that does not exist shows the background, not the blurred preview.
-            r.drawQuad(key, t.state === 1 ? t.img : self._backgroundTile(t), p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
-                       [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], 1);
-        });
+    var loaded = [], standIns = {}, bare = [!level, !level, !level, !level, !level, !level];
+    if (level) this._visibleTiles(cam, level).forEach(function (v) {
+        var face = level.src[FACES[v.face].key], src = face && face.src;
+        if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) { bare[v.face] = true; return; }
+        var key = self._tileKey(level, v.face, v.row, v.col);
+        var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
+        if (t.state === 1) { loaded.push({ key: key, t: t, level: level, v: v }); return; }
+        if (t.state === 0 || t.state === 3) complete = false;
+        var s = self._standIn(level, v);
+        if (s) standIns[s.key] = s; else bare[v.face] = true;
+    });
+    // The preview's faces overlap by a pixel and a half, so that no seam opens between them.
+    // The image-only drawing leaves out those its tiles cover: each layer costs a screen's fill.
+    if (this.preview) this.preview.faces.forEach(function (f, i) {
+        var F = FACES[i], e = 1.5 / (f._w || f.width), k = 1.02 * (1 + 2 * e);
+        if (!faces[i] || (!r.gl && !bare[i])) return;
+        var o = [F.o[0] - e * (F.u[0] + F.v[0]), F.o[1] - e * (F.u[1] + F.v[1]), F.o[2] - e * (F.u[2] + F.v[2])];
+        r.drawQuad('p' + i, f, scale3(o, 1.02), scale3(F.u, k), scale3(F.v, k));
+    });
+    if (!level) return false;
+    Object.keys(standIns).forEach(function (k) { self._drawTileQuad(standIns[k], 1.01); });
+    loaded.forEach(function (q) { self._drawTileQuad(q, 1); });
+    return complete;
+};
+P._tileKey = function (level, face, row, col) { return 'L' + level.index + FACES[face].key + row + '_' + col; };
+// The loaded tile of the finest coarser level that covers the tile v of the level, or null:
+// the preview behind shows where none has come yet.
+P._standIn = function (level, v) {
+    var i = this.levels.indexOf(level), ts = level.tilesize, n = level.width;
+    var u = Math.min(n, (v.col + 0.5) * ts) / n, w = Math.min(n, (v.row + 0.5) * ts) / n;
+    for (var j = i + 1; j < this.levels.length; j++) {
+        var L = this.levels[j], cols = Math.ceil(L.width / L.tilesize);
+        var col = Math.min(cols - 1, Math.floor(u * L.width / L.tilesize)), row = Math.min(cols - 1, Math.floor(w * L.width / L.tilesize));
+        var key = this._tileKey(L, v.face, row, col), t = this.tiles[key];
+        if (t && t.state === 1) { t.used = this.frame; return { key: key, t: t, level: L, v: { face: v.face, row: row, col: col } }; }
     }
-    return complete && !!level;
+    return null;
+};
+P._drawTileQuad = function (q, k) {
+    var v = q.v, ts = q.level.tilesize, n = q.level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
+    var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
+    var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
+    if (!this.renderer.gl) {
+        // Each face a pixel and a half nearer the centre, its edges through its neighbours':
+        // no seam opens along the cube's edges.
+        var F = FACES[v.face], nrm = [F.u[1] * F.v[2] - F.u[2] * F.v[1], F.u[2] * F.v[0] - F.u[0] * F.v[2], F.u[0] * F.v[1] - F.u[1] * F.v[0]];
+        var d = 2 * (1.5 / n) * dot(p0, nrm);
+        p0 = [p0[0] - d * nrm[0], p0[1] - d * nrm[1], p0[2] - d * nrm[2]];
+        pu = [pu[0] - d * nrm[0], pu[1] - d * nrm[1], pu[2] - d * nrm[2]];
+        pv = [pv[0] - d * nrm[0], pv[1] - d * nrm[1], pv[2] - d * nrm[2]];
+    }
+    this.renderer.drawQuad(q.key, q.t.img, scale3(p0, k), scale3([pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], k),
+                           scale3([pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], k));
+};
+// The cube faces in view: hit by a ray of the screen's grid, or with a point of their own grid
+// on the screen.
+P._visibleFaces = function (cam) {
+    var out = [false, false, false, false, false, false], nx = Math.ceil(cam.W / 32), ny = Math.ceil(cam.H / 32), i, j;
+    for (i = 0; i <= nx; i++) for (j = 0; j <= ny; j++) out[faceOf(rayAt(cam, (i / nx - 0.5) * cam.W, (0.5 - j / ny) * cam.H)).face] = true;
+    for (var f = 0; f < 6; f++) {
+        for (i = 0; i <= 8 && !out[f]; i++) for (j = 0; j <= 8 && !out[f]; j++) {
+            var p = facePoint(f, i / 8, j / 8), l = Math.sqrt(dot(p, p)), z = dot(p, cam.f) / l + cam.t;
+            if (z <= 0) continue;
+            var x = cam.K * dot(p, cam.r) / l / z, y = cam.K * dot(p, cam.u) / l / z;
+            if (Math.abs(x) <= cam.W / 2 && Math.abs(y) <= cam.H / 2) out[f] = true;
+        }
+    }
+    return out;
 };
 
 // A zoom image is laid out flat: the level fitting the screen, positioned by the view
@@ -1705,10 +1739,10 @@ P.ready = function () {
     return !!this.node && this.frame > 0 && !this._drawPending && this.pendingTiles() === 0 &&
         (this.planar || !this.image.preview || !!this.preview);
 };
-// Tiles asked for and not yet arrived (or failed).
+// Tiles asked for and not yet arrived, those waiting to be asked for again included.
 P.pendingTiles = function () {
     var t = this.tiles;
-    return Object.keys(t).filter(function (k) { return t[k].state === 0; }).length;
+    return Object.keys(t).filter(function (k) { return t[k].state === 0 || t[k].state === 3; }).length;
 };
 P.toggleFullscreen = function () {
     var el = this.container;
