@@ -707,6 +707,78 @@ GlRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
     gl.drawArrays(gl.TRIANGLES, 0, N * N * 6);
 };
 GlRenderer.prototype.end = function () {};
+// The little planet and the way into it: every pixel's own ray looks up the whole sphere in
+// one texture, six faces side by side (left, front, right above back, up, down), so the sky
+// far from the centre is drawn as exactly as the ground.
+var SPHERE_VS = 'attribute vec2 q; uniform vec2 halfSize; varying vec2 s; void main(){ s = q * halfSize; gl_Position = vec4(q, 0.0, 1.0); }';
+var SPHERE_FS = '#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n' +
+    'varying vec2 s; uniform mat3 m; uniform float K; uniform float t; uniform float edge; uniform sampler2D atlas;' +
+    'void main(){' +
+    ' vec2 X = s / K; float q = dot(X, X);' +
+    ' float z = (-q * t + sqrt(max(0.0, 1.0 + q * (1.0 - t * t)))) / (q + 1.0);' +
+    ' vec3 d = m * vec3(X * (z + t), z); vec3 a = abs(d); vec2 uv; float f;' +
+    ' if (a.x >= a.y && a.x >= a.z) { vec3 p = d * 0.5 / a.x; if (d.x > 0.0) { f = 2.0; uv = vec2(0.5 - p.z, 0.5 - p.y); } else { f = 0.0; uv = vec2(p.z + 0.5, 0.5 - p.y); } }' +
+    ' else if (a.y >= a.z) { vec3 p = d * 0.5 / a.y; if (d.y > 0.0) { f = 4.0; uv = vec2(p.x + 0.5, p.z + 0.5); } else { f = 5.0; uv = vec2(p.x + 0.5, 0.5 - p.z); } }' +
+    ' else { vec3 p = d * 0.5 / a.z; if (d.z > 0.0) { f = 1.0; uv = vec2(p.x + 0.5, 0.5 - p.y); } else { f = 3.0; uv = vec2(0.5 - p.x, 0.5 - p.y); } }' +
+    ' uv = clamp(uv, edge, 1.0 - edge);' +
+    ' vec2 cell = vec2(f - 3.0 * floor(f / 3.0), floor(f / 3.0));' +
+    ' gl_FragColor = texture2D(atlas, (cell + uv) / vec2(3.0, 2.0)); }';
+function glProgram(gl, vs, fs) {
+    function shader(type, src) { var s = gl.createShader(type); gl.shaderSource(s, src); gl.compileShader(s); return s; }
+    var pr = gl.createProgram();
+    gl.attachShader(pr, shader(gl.VERTEX_SHADER, vs));
+    gl.attachShader(pr, shader(gl.FRAGMENT_SHADER, fs));
+    gl.linkProgram(pr);
+    return pr;
+}
+// The face size of the whole-sphere texture: as fine as the browser allows, up to 1024.
+GlRenderer.prototype.sphereSize = function () {
+    var max = this.gl.getParameter(this.gl.MAX_TEXTURE_SIZE) || 2048;
+    return Math.max(64, Math.min(1024, Math.floor(max / 3)));
+};
+// Draws the view through the atlas (a canvas of 3 x 2 faces); changed says it was drawn into.
+GlRenderer.prototype.drawSphere = function (cam, atlas, changed) {
+    var gl = this.gl;
+    if (!this.sphere) {
+        var pr = glProgram(gl, SPHERE_VS, SPHERE_FS);
+        this.sphere = { program: pr, q: gl.getAttribLocation(pr, 'q'), half: gl.getUniformLocation(pr, 'halfSize'),
+                        m: gl.getUniformLocation(pr, 'm'), K: gl.getUniformLocation(pr, 'K'), t: gl.getUniformLocation(pr, 't'),
+                        edge: gl.getUniformLocation(pr, 'edge'), buf: gl.createBuffer(), tex: null };
+        gl.bindBuffer(gl.ARRAY_BUFFER, this.sphere.buf);
+        gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+    }
+    var S = this.sphere;
+    if (!S.tex || S.texFor !== atlas) {
+        if (S.tex) gl.deleteTexture(S.tex);
+        S.tex = gl.createTexture(); S.texFor = atlas; changed = true;
+        gl.bindTexture(gl.TEXTURE_2D, S.tex);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+    }
+    gl.bindTexture(gl.TEXTURE_2D, S.tex);
+    if (changed) {
+        gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, atlas);
+    }
+    gl.useProgram(S.program);
+    var r = cam.r, u = cam.u, f = cam.f;
+    gl.uniformMatrix3fv(S.m, false, new Float32Array([r[0], r[1], r[2], u[0], u[1], u[2], f[0], f[1], f[2]]));
+    gl.uniform2f(S.half, cam.W / 2, cam.H / 2);
+    gl.uniform1f(S.K, cam.K);
+    gl.uniform1f(S.t, cam.t);
+    gl.uniform1f(S.edge, 0.5 / (atlas.width / 3));
+    gl.bindBuffer(gl.ARRAY_BUFFER, S.buf);
+    gl.disableVertexAttribArray(this.aP); gl.disableVertexAttribArray(this.aT);
+    gl.enableVertexAttribArray(S.q);
+    gl.vertexAttribPointer(S.q, 2, gl.FLOAT, false, 8, 0);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    gl.disableVertexAttribArray(S.q);
+};
+GlRenderer.prototype.releaseSphere = function () {
+    if (this.sphere && this.sphere.tex) { this.gl.deleteTexture(this.sphere.tex); this.sphere.tex = null; this.sphere.texFor = null; }
+};
 GlRenderer.prototype.release = function (key) {
     if (this.tex[key]) { this.gl.deleteTexture(this.tex[key]); delete this.tex[key]; }
     delete this.geom[key];
@@ -975,6 +1047,8 @@ P._clearScene = function () {
     this.hotspotList = [];
     Object.keys(this.tiles).forEach(function (k) { self._dropTile(k); });
     if (this.preview) this.preview.faces.forEach(function (f, i) { if (f) self.renderer.release('p' + i, f); });
+    if (this._atlas && this.renderer.releaseSphere) this.renderer.releaseSphere();
+    this._atlas = null;
     if (this.flatLayer && this.flatLayer.parentNode) this.flatLayer.parentNode.removeChild(this.flatLayer);
     this.flatLayer = null;
     if (this.currentMBId) this.remove(this.currentMBId);
@@ -1164,7 +1238,7 @@ P._draw = function () {
     for (var eye = 0; eye < (vr ? 2 : 1); eye++) {
         var cam = this._camera(vr ? W / 2 : 0);
         r.begin(cam, vr ? eye : -1);
-        complete = this._drawCube(cam) && complete;
+        complete = (this.fisheye > 0 && r.gl ? this._drawPlanet(cam) : this._drawCube(cam)) && complete;
         r.end();
     }
     var level = this.levels.length ? this._levelFor(this._camera(vr ? W / 2 : 0)) : null;
@@ -1205,6 +1279,42 @@ P._drawCube = function (cam) {
     Object.keys(standIns).forEach(function (k) { self._drawTileQuad(standIns[k], 1.01); });
     loaded.forEach(function (q) { self._drawTileQuad(q, 1); });
     return complete;
+};
+// The little planet (WebGL): the whole sphere in one texture, the preview first, then the tiles
+// of the level nearest the texture's face size as they come.
+P._drawPlanet = function (cam) {
+    var r = this.renderer, self = this, a = this._atlas, complete = true;
+    if (!a) {
+        var S = r.sphereSize(), c = document.createElement('canvas');
+        c.width = 3 * S; c.height = 2 * S;
+        var level = this.levels[0] || null;
+        this.levels.forEach(function (l) { if (l.width >= S) level = l; });
+        a = this._atlas = { canvas: c, g: c.getContext('2d'), S: S, level: level, drawn: {}, preview: false };
+        a.g.fillStyle = 'rgb(' + this.background.map(function (x) { return Math.round(x * 255); }).join(',') + ')';
+        a.g.fillRect(0, 0, c.width, c.height);
+    }
+    var changed = false, S2 = a.S;
+    function cell(face, u0, v0, u1, v1) { return [(face % 3 + u0) * S2, (Math.floor(face / 3) + v0) * S2, (u1 - u0) * S2, (v1 - v0) * S2]; }
+    if (this.preview && !a.preview) {
+        a.preview = changed = true;
+        this.preview.faces.forEach(function (f, i) { var b = cell(i, 0, 0, 1, 1); a.g.drawImage(f, 0, 0, f._w || f.width, f._h || f.height, b[0], b[1], b[2], b[3]); });
+    }
+    var L = a.level;
+    if (L) for (var i = 0; i < 6; i++) {
+        var face = L.src[FACES[i].key], src = face && face.src, n = Math.ceil(L.width / L.tilesize);
+        if (typeof src !== 'string') continue;
+        for (var row = 0; row < n; row++) for (var col = 0; col < n; col++) {
+            if (!tileWritten(face, row, col)) continue;
+            var key = this._tileKey(L, i, row, col), t = this._tile(key, resolve(tileName(src, row + 1, col + 1), this.paramsUrl));
+            if (t.state === 0 || t.state === 3) complete = false;
+            if (t.state !== 1 || a.drawn[key]) continue;
+            var ts = L.tilesize, w = L.width, b = cell(i, col * ts / w, row * ts / w, Math.min(w, (col + 1) * ts) / w, Math.min(w, (row + 1) * ts) / w);
+            a.g.drawImage(t.img, b[0], b[1], b[2], b[3]);
+            a.drawn[key] = changed = true;
+        }
+    }
+    r.drawSphere(cam, a.canvas, changed);
+    return complete && (!this.image.preview || !!this.preview);
 };
 P._tileKey = function (level, face, row, col) { return 'L' + level.index + FACES[face].key + row + '_' + col; };
 // The loaded tile of the finest coarser level that covers the tile v of the level, or null:
@@ -2218,7 +2328,8 @@ P._setupAudio = function (first) {
 // ---------------------------------------------------------------- little planet
 
 P.fisheyeDistortion = function () { return this.fisheye || 0; };
-// 0 is the rectilinear view, 1 the stereographic one, blended in between; drawn only by WebGL.
+// 0 is the rectilinear view, 1 the stereographic one, blended in between; drawn only by WebGL,
+// every pixel from its own ray.
 P.setFisheyeDistortion = function (v) {
     if (!this.webglAvailable) { this.fisheye = 0; return; }
     this.fisheye = clamp(num(v, 0), 0, 1);
