@@ -7,6 +7,7 @@ var PARAMS_VAR = 'VexoraViewerParams';
 var MEMBER = 'vexoraViewer';
 var MAX_TILES = 256;
 var BUTTON_STEP = 0.2; // seconds of a held arrow or zoom button's motion that one click makes
+var MAX_MAGNIFICATION = 2; // screen pixels per panorama pixel at the deepest zoom, unless the export sets one
 var PLANET_HFOV = 150; // the little planet's own field of view, beyond the normal view's cap
 var viewers = {};
 
@@ -320,12 +321,14 @@ function Element(viewer, def, kind, container) {
     if (this.visible === undefined) this.visible = true;
     this.handlers = {};
     this._tweens = [];
-    var d = this.dom = document.createElement('div');
+    // A toolbar button is a real button: Tab reaches it, Enter and Space press it.
+    var d = this.dom = document.createElement(kind === 'toolbutton' ? 'button' : 'div');
+    if (kind === 'toolbutton') d.type = 'button';
     d.className = 'vexoViewerElement';
     d.style.position = 'absolute';
     d.style.boxSizing = 'border-box';
     if (this.id) d.setAttribute('data-id', this.id);
-    if (typeof this.title === 'string' && this.title) d.title = viewer.tr(this.title);
+    if (typeof this.title === 'string' && this.title) { d.title = viewer.tr(this.title); d.setAttribute('aria-label', d.title); }
     this.canvas = document.createElement('canvas');
     this.canvas.style.position = 'absolute';
     this.canvas.style.pointerEvents = 'none';
@@ -354,7 +357,12 @@ function Element(viewer, def, kind, container) {
     d.addEventListener('pointercancel', up);
     d.addEventListener('click', function (e) {
         e.stopPropagation();
+        // From the keyboard (no pointer before it) an arrow or zoom button makes one step.
+        if (!e.detail && self.type >= 1 && self.type <= 6 && self.kind === 'toolbutton') {
+            viewer._startButtonMotion(self.type); viewer._stopButtonMotion();
+        }
         if (self.handlers.onclick) call(self.handlers.onclick, self, [], (self.id || kind) + '.onclick');
+        viewer._updateStateLabels();
     });
     d.addEventListener('wheel', function (e) { e.stopPropagation(); });
     d.addEventListener('mousedown', function (e) { e.stopPropagation(); });
@@ -366,7 +374,8 @@ Element.prototype.getItem = function () { return null; };
 Element.prototype.setVisible = function (v) { this.visible = !!v; this.dom.style.display = this.visible ? '' : 'none';
     if (this.parentBox) this.parentBox.layoutButtons(); };
 Element.prototype.updateStyles = function () {
-    var base = 'position:absolute; box-sizing:border-box;';
+    var base = 'position:absolute; box-sizing:border-box;' +
+        (this.kind === 'toolbutton' ? 'background:none; border:0; padding:0; margin:0; font:inherit; color:inherit;' : '');
     var s = (this.parentBox ? this.parentBox.buttonstyle || '' : '') + ';' + (this.style || '');
     if (this._hover) s += ';' + (this.parentBox ? this.parentBox.buttonstylehover || '' : '') + ';' + (this.stylehover || '');
     if (this._active) s += ';' + (this.parentBox ? this.parentBox.buttonstyleactive || '' : '') + ';' + (this.styleactive || '');
@@ -861,7 +870,13 @@ P._resized = function () {
     if (w === this._lastSize[0] && h === this._lastSize[1]) return;
     this._lastSize = [w, h];
     // The window's new shape may show more than the panorama has: the limits hold again.
-    if (this.node) this.view = this._limit(this.view);
+    // A window that grows again gives back the field of view its narrowing took, unless the
+    // user zoomed since.
+    if (this.node) {
+        var asked = this._resizedTo !== undefined && Math.abs(this.view.hfov - this._resizedTo) < 1e-9 ? this._resizeAsked : this.view.hfov;
+        this.view = this._limit({ pan: this.view.pan, tilt: this.view.tilt, hfov: asked });
+        this._resizeAsked = asked; this._resizedTo = this.view.hfov;
+    }
     this.elementList.forEach(function (e) { e.updateAlign(); });
     this._fire('onresize', []);
     this.redraw();
@@ -902,7 +917,11 @@ P._load = function (url, transition) {
     var self = this;
     this.paramsUrl = url;
     loadParameterSet(url, function (params) {
-        if (!params) { console.error('vexoViewer: cannot load ' + url); return; }
+        if (!params) {
+            console.error('vexoViewer: cannot load ' + url);
+            if (!self.params) self._failed(url);
+            return;
+        }
         var first = !self.params;
         if (first) { self.params = params; self.galleryBase = url; self._setupControls(); }
         else {
@@ -911,6 +930,16 @@ P._load = function (url, transition) {
         }
         self._setupScene(first, transition);
     });
+};
+
+// The page says why it stays empty: the parameter file did not come or held no panorama.
+P._failed = function (url) {
+    var d = document.createElement('div');
+    d.className = 'vexoViewerFailure';
+    d.setAttribute('role', 'alert');
+    d.style.cssText = 'position:absolute;left:10%;right:10%;top:40%;color:#fff;font:15px sans-serif;text-align:center;';
+    d.textContent = 'The panorama cannot be shown: its parameter file is missing or broken (' + url + ').';
+    this.root.appendChild(d);
 };
 
 P._setupControls = function () {
@@ -985,8 +1014,10 @@ P._setupScene = function (first, transition) {
     var cam = node.camera || {};
     this.camera = {
         minpan: num(cam.minpan, 0), maxpan: num(cam.maxpan, 360), mintilt: num(cam.mintilt, -90),
-        maxtilt: num(cam.maxtilt, 90), minhfov: num(cam.minhfov, 5), maxhfov: num(cam.maxhfov, 140)
+        maxtilt: num(cam.maxtilt, 90), minhfov: num(cam.minhfov, 5), maxhfov: num(cam.maxhfov, 140),
+        ownMinHfov: isFinite(num(cam.minhfov, NaN))
     };
+    this._resizedTo = undefined;
     this.image = node.image || {};
     this.planar = this.image.projection === 'planar';
     this.levels = (Array.isArray(this.image.bitmap) ? this.image.bitmap : []).map(function (l, i) {
@@ -1033,6 +1064,7 @@ P._setupScene = function (first, transition) {
     if (this.switchStartedAt) this.lastSwitchMs = now() - this.switchStartedAt;
     var ap = node.autoplay || {};
     if (ap.status === 'on') this.startAutoPlay();
+    this._updateStateLabels();
     this._fire('onscenechanged', []);
     this.elementList.slice().forEach(function (e) {
         if (e.handlers.onscenechanged && e.dom.parentNode) call(e.handlers.onscenechanged, e, [], (e.id || e.kind) + '.onscenechanged');
@@ -1404,11 +1436,13 @@ P._limit = function (v) {
     var c = this.camera;
     if (this.planar) {
         var fs = this.flatSize || [1, 1];
-        v.hfov = clamp(num(v.hfov, fs[0]), 1, Math.max(fs[0], fs[1] * 4) * 2);
+        var most = Math.max(fs[0], fs[1] * 4) * 2;
+        v.hfov = clamp(num(v.hfov, fs[0]), Math.min(most, (this.root.clientWidth || 1) * (global.devicePixelRatio || 1) / MAX_MAGNIFICATION), most);
         v.pan = clamp(num(v.pan, fs[0] / 2), 0, fs[0]);
         v.tilt = clamp(num(v.tilt, fs[1] / 2), 0, fs[1]);
         return v;
     }
+    c.minhfov = this._minHfov();
     v.hfov = clamp(num(v.hfov, 90), c.minhfov, Math.max(c.minhfov, this._maxHfov()));
     v.pan = num(v.pan, 0);
     v.tilt = clamp(num(v.tilt, 0), -90, 90);
@@ -1435,6 +1469,14 @@ P._innerExtent = function (hfov) {
     var pole = fullPan ? 90 : 90 - m;
     return { fullPan: fullPan, minpan: c.minpan + m, maxpan: c.maxpan - m,
              mintilt: c.mintilt <= -90 ? -pole : c.mintilt + m, maxtilt: c.maxtilt >= 90 ? pole : c.maxtilt - m };
+};
+// The narrowest field of view: the export's, or where a pixel of the finest level (a face's
+// width over 90 degrees) covers MAX_MAGNIFICATION pixels of the screen.
+P._minHfov = function () {
+    var c = this.camera, L = this.levels[0];
+    if (c.ownMinHfov || !L) return c.minhfov;
+    var W = (this.root.clientWidth || 1) * (global.devicePixelRatio || 1);
+    return Math.min(c.maxhfov, deg(2 * Math.atan(W * Math.PI / (4 * MAX_MAGNIFICATION * L.width))));
 };
 // The field of view's cap: the normal view's, widening towards the little planet's own as
 // the view turns into one.
@@ -1582,6 +1624,49 @@ P._stopButtonMotion = function () {
     if (m.done >= BUTTON_STEP) this.motion = null; else m.released = true;
 };
 
+// Keys act as the toolbar's buttons: held, they move on; a tap makes one step.
+var KEY_MOTIONS = { ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, '+': 5, '=': 5, Add: 5, PageUp: 5,
+                    '-': 6, Subtract: 6, PageDown: 6 };
+P._key = function (e, down) {
+    var t = e.target, tag = t && t.tagName;
+    if (e.ctrlKey || e.altKey || e.metaKey || !this.node) return false;
+    if (tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || (t && t.isContentEditable)) return false;
+    // Keys belong to this viewer when nothing else on the page has the focus.
+    if (t && t !== document.body && t !== document.documentElement && !this.container.contains(t)) return false;
+    var k = e.key;
+    if (k === 'Escape') {
+        if (!down) return false;
+        if (this.contextMenu && this.contextMenu.shown()) this.contextMenu.hide();
+        else if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen();
+        else return false;
+        return true;
+    }
+    var type = KEY_MOTIONS[k] || (e.code === 'NumpadAdd' ? 5 : e.code === 'NumpadSubtract' ? 6 : 0);
+    if (type) {
+        if (!down) { if (this.motion && this.motion.button === type) this._stopButtonMotion(); return true; }
+        if (e.repeat && this.motion && this.motion.button === type) return true;
+        if (!this._inputAllowed() || !this.control) return true;
+        this.anim = null;
+        this._userAction();
+        this._startButtonMotion(type);
+        return true;
+    }
+    if (!down || e.repeat) return false;
+    if (k === 'Home') {
+        if (!this._inputAllowed()) return true;
+        this._userAction();
+        var v = this.node.view || {};
+        if (this.planar) {
+            this.view.pan = this.flatSize[0] / 2; this.view.tilt = this.flatSize[1] / 2;
+            if (v.mode === 'fitInWindow') this.fitMode = true; else this.view.hfov = num(v.hfov, this.flatSize[0]);
+            this.view = this._limit(this.view); this.redraw();
+        } else this.panTo(num(v.pan, 0), num(v.tilt, 0), num(v.hfov, 90), 0.5, 0, 'easeInOutSine', false);
+        return true;
+    }
+    if (k === 'f' || k === 'F') { this.toggleFullscreen(); return true; }
+    return false;
+};
+
 P._zoomAt = function (factor, x, y) {
     var v = this.view, W = this.root.clientWidth, H = this.root.clientHeight;
     if (this.planar) {
@@ -1662,6 +1747,9 @@ P._bindInput = function () {
     }
     root.addEventListener('pointerup', end);
     root.addEventListener('pointercancel', end);
+    document.addEventListener('fullscreenchange', function () { self._updateStateLabels(); });
+    document.addEventListener('keydown', function (e) { if (self._key(e, true)) e.preventDefault(); });
+    document.addEventListener('keyup', function (e) { if (self._key(e, false)) e.preventDefault(); });
     root.addEventListener('wheel', function (e) {
         e.preventDefault();
         if (!self._inputAllowed() || !self.control) return;
@@ -1853,6 +1941,19 @@ P.ready = function () {
 P.pendingTiles = function () {
     var t = this.tiles;
     return Object.keys(t).filter(function (k) { return t[k].state === 0 || t[k].state === 3; }).length;
+};
+// The play and fullscreen buttons tell what a press does now.
+var STATE_TITLES = { playbutton: ['Auto-play', 'Pause'], fullscreenButton: ['Fullscreen', 'Exit fullscreen'] };
+P._updateStateLabels = function () {
+    var self = this;
+    Object.keys(STATE_TITLES).forEach(function (id) {
+        var e = self.elements[id];
+        if (!e || e.kind !== 'toolbutton') return;
+        var on = id === 'playbutton' ? self.isPlaying() : !!document.fullscreenElement;
+        var text = self.tr(STATE_TITLES[id][on ? 1 : 0]);
+        e.dom.title = text; e.dom.setAttribute('aria-label', text);
+        e.dom.setAttribute('aria-pressed', on ? 'true' : 'false');
+    });
 };
 P.toggleFullscreen = function () {
     var el = this.container;
@@ -2195,6 +2296,7 @@ function ContextMenu(viewer, def) {
 }
 ContextMenu.prototype.getItem = function (id) { return this.items.filter(function (i) { return i.id === id; })[0] || null; };
 ContextMenu.prototype.hide = function () { this.dom.style.display = 'none'; };
+ContextMenu.prototype.shown = function () { return this.dom.style.display !== 'none'; };
 // Hidden items go; a separator only stands between two shown items.
 ContextMenu.prototype.update = function () {
     var self = this, d = this.dom, shown = [];
@@ -2242,12 +2344,14 @@ P.startAutoPlay = function () {
     if (this.playing) return;
     this.playing = true; this._playLast = null; this._resumeAt = 0;
     this._fire('onplay', []);
+    this._updateStateLabels();
     this._loop();
 };
 P.stopAutoPlay = function () {
     if (!this.playing) return;
     this.playing = false;
     this._fire('onstop', []);
+    this._updateStateLabels();
 };
 // A user's hand on the view stops the play; with "restart" it comes back after that many seconds.
 P._userAction = function () {
@@ -2265,7 +2369,7 @@ P._autoPlayStep = function (t) {
     var dt = this._playLast ? Math.min(1, (t - this._playLast) / 1000) : 0;
     this._playLast = t;
     if (!dt) return;
-    var a = (this.node && this.node.autoplay) || {}, v = this.view;
+    var a = (this.node && this.node.autoplay) || {}, v = this.view, was = [v.pan, v.tilt, v.hfov];
     if (this.planar) {
         v.pan += num(a.x, 0) * this.flatSize[0] * dt; v.tilt += num(a.y, 0) * this.flatSize[1] * dt;
     } else {
@@ -2275,6 +2379,9 @@ P._autoPlayStep = function (t) {
     if (z > 0) v.hfov *= Math.pow(z, dt);
     this.view = this._limit(v);
     this.redraw();
+    // Held at the panorama's end: the play is over, and its button says so.
+    var w = this.view, moving = (this.planar ? num(a.x, 0) || num(a.y, 0) : num(a.pan, 0) || num(a.tilt, 0)) || (z > 0 && z !== 1);
+    if (moving && Math.abs(w.pan - was[0]) < 1e-9 && Math.abs(w.tilt - was[1]) < 1e-9 && Math.abs(w.hfov - was[2]) < 1e-9) this.stopAutoPlay();
 };
 
 // ---------------------------------------------------------------- audio
