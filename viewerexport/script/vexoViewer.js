@@ -1288,22 +1288,22 @@ P._drawCube = function (cam) {
     // always behind the tiles, in depth for the image-only drawing, in order for WebGL.
     // The preview's faces overlap by a pixel and a half, so that no seam opens between them.
     var level = this.levels.length ? this._levelFor(cam) : null;
-    var loaded = [], standIns = {}, bare = [!level, !level, !level, !level, !level, !level];
+    var loaded = [], standIns = {};
     if (level) this._visibleTiles(cam, level).forEach(function (v) {
         var face = level.src[FACES[v.face].key], src = face && face.src;
-        if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) { bare[v.face] = true; return; }
+        if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
         var key = self._tileKey(level, v.face, v.row, v.col);
         var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
         if (t.state === 1) { loaded.push({ key: key, t: t, level: level, v: v }); return; }
         if (t.state === 0 || t.state === 3) complete = false;
         var s = self._standIn(level, v);
-        if (s) standIns[s.key] = s; else bare[v.face] = true;
+        if (s) standIns[s.key] = s;
     });
-    // The preview's faces overlap by a pixel and a half, so that no seam opens between them.
-    // The image-only drawing leaves out those its tiles cover: each layer costs a screen's fill.
+    // The preview's faces overlap by a pixel and a half, so that no seam opens between them;
+    // behind the tiles they fill what the tiles' edges leave at grazing angles.
     if (this.preview) this.preview.faces.forEach(function (f, i) {
         var F = FACES[i], e = 1.5 / (f._w || f.width), k = 1.02 * (1 + 2 * e);
-        if (!faces[i] || (!r.gl && !bare[i])) return;
+        if (!faces[i]) return;
         var o = [F.o[0] - e * (F.u[0] + F.v[0]), F.o[1] - e * (F.u[1] + F.v[1]), F.o[2] - e * (F.u[2] + F.v[2])];
         r.drawQuad('p' + i, f, scale3(o, 1.02), scale3(F.u, k), scale3(F.v, k));
     });
