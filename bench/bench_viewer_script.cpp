@@ -1,6 +1,7 @@
 // The exported viewer in a headless browser: time to the first full picture of a real
 // photograph and frame times while panning at 1024 x 640, over http (WebGL) and from disk
-// (image-only drawing). Needs chromium on PATH.
+// (image-only drawing); the 22-view sphere stitched by the program, dragged after a tour, with
+// the memory the browser then holds. Needs chromium on PATH.
 #include "tests/support/headless_browser.h"
 #include "tests/support/local_http_server.h"
 #include "tests/support/test_data.h"
@@ -12,12 +13,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -157,6 +165,110 @@ void sceneSwitch(benchmark::State& state, bool http)
     state.counters["switch_ms"] = ms;
 }
 
+// The proportional set size of a process and its descendants, in MB.
+double treeMegabytes(pid_t pid)
+{
+    double kb = 0;
+    std::vector<long> pids{long(pid)};
+    for (size_t i = 0; i < pids.size(); ++i) {
+        const std::string dir = "/proc/" + std::to_string(pids[i]);
+        std::ifstream children(dir + "/task/" + std::to_string(pids[i]) + "/children");
+        for (long c; children >> c;)
+            pids.push_back(c);
+        std::ifstream rollup(dir + "/smaps_rollup");
+        for (std::string line; std::getline(rollup, line);)
+            if (line.rfind("Pss:", 0) == 0)
+                kb += std::stod(line.substr(4));
+    }
+    return kb / 1024;
+}
+
+// The 22 views of the synthetic sphere, stitched and exported by the program's command line.
+struct SphereSetup {
+    QString folder;
+    std::string error;
+    SphereSetup()
+    {
+        Setup& s = setup();
+        folder = s.root.path() + QStringLiteral("/sphere22");
+        QDir().mkpath(folder + QStringLiteral("/home"));
+        QStringList args{"-pA", "-pR", "-oi", folder + QStringLiteral("/sphere.html"), "-x"};
+        const QDir views(QString::fromStdString(dataDir() + "/synthetic/sphere"));
+        for (const QString& f : views.entryList({"*.jpg"}, QDir::Files, QDir::Name))
+            args << views.filePath(f);
+        if (args.size() < 7) {
+            error = "test data missing: synthetic/sphere";
+            return;
+        }
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", folder + QStringLiteral("/home"));
+        env.insert("XDG_CONFIG_HOME", folder + QStringLiteral("/home/.config"));
+        program.setProcessEnvironment(env);
+        program.start(VX_BIN_DIR "/vexora", args);
+        if (!program.waitForFinished(600000) || program.exitCode() != 0)
+            error = "the command line failed: " + program.readAllStandardError().toStdString();
+    }
+};
+
+// A tour of the whole sphere (every tile once in view), then a drag in 4 s: a step each frame.
+void sphereDrag(benchmark::State& state, bool http, bool webgl)
+{
+    Setup& s = setup();
+    static SphereSetup sphere;
+    if (!s.ok || !sphere.error.empty()) {
+        state.SkipWithError((s.ok ? sphere.error : s.error).c_str());
+        return;
+    }
+    HeadlessBrowser plain;
+    std::string error;
+    if (!webgl && !plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    HeadlessBrowser& b = webgl ? s.browser : plain;
+    const QString url = http ? s.server.url(QStringLiteral("sphere22/sphere.html"))
+                             : QUrl::fromLocalFile(sphere.folder + QStringLiteral("/sphere.html")).toString();
+    const QString v = QStringLiteral("vexoViewer.get('vexoViewerID')");
+    double fps = 0, mean = 0, megabytes = 0, canvases = 0, nodes = 0, usesWebGL = 0;
+    for (auto _ : state) {
+        b.navigate(url);
+        b.waitFor(v + QStringLiteral(" && ") + v + QStringLiteral(".ready()"), 60000);
+        for (int pan = 0; pan < 360; pan += 30)
+            for (int tilt : {-60, 0, 60}) {
+                b.evaluate(QStringLiteral("%1.setView(%2, %3, 90)").arg(v).arg(pan).arg(tilt));
+                b.waitFor(v + QStringLiteral(".ready()"), 60000);
+            }
+        const QJsonArray times =
+            b.evaluate(QStringLiteral("new Promise(function(r){ var w = %1, t0 = performance.now(); w.frameStamps = [];"
+                                      " (function drag(){ var t = performance.now() - t0; w.setView(0.09 * t, 20 * Math.sin(t / 600), 90);"
+                                      " if (t < 4000) requestAnimationFrame(drag); else r(w.frameTimes()); })(); })")
+                           .arg(v),
+                       nullptr, 30000)
+                .toArray();
+        double sum = 0;
+        for (const QJsonValue& x : times)
+            sum += x.toDouble();
+        mean = times.isEmpty() ? 0 : sum / times.size();
+        fps = mean > 0 ? 1000 / mean : 0;
+        megabytes = treeMegabytes(b.pid());
+        canvases = b.evaluate(QStringLiteral("document.getElementsByTagName('canvas').length")).toDouble();
+        nodes = b.evaluate(QStringLiteral("document.getElementsByTagName('*').length")).toDouble();
+        usesWebGL = b.evaluate(v + QStringLiteral(".webglAvailable")).toBool() ? 1 : 0;
+    }
+    state.counters["fps"] = fps;
+    state.counters["frame_ms_mean"] = mean;
+    state.counters["browser_pss_mb"] = megabytes;
+    state.counters["canvases"] = canvases;
+    state.counters["nodes"] = nodes;
+    state.counters["webgl"] = usesWebGL;
+}
+
+void BM_ViewerSphereDragWebGL(benchmark::State& state) { sphereDrag(state, true, true); }
+void BM_ViewerSphereDragImageOnlyDisk(benchmark::State& state) { sphereDrag(state, false, true); }
+void BM_ViewerSphereDragImageOnlyHttp(benchmark::State& state) { sphereDrag(state, true, false); }
+
 void BM_ViewerPanHttp(benchmark::State& state) { viewerPan(state, true); }
 void BM_ViewerSceneSwitchHttp(benchmark::State& state) { sceneSwitch(state, true); }
 void BM_ViewerSceneSwitchDisk(benchmark::State& state) { sceneSwitch(state, false); }
@@ -168,5 +280,8 @@ BENCHMARK(BM_ViewerPanDisk)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(BM_ViewerSceneSwitchHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewerSceneSwitchDisk)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewerLittlePlanetHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerSphereDragWebGL)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerSphereDragImageOnlyDisk)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewerSphereDragImageOnlyHttp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

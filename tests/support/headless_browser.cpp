@@ -457,4 +457,14 @@ void HeadlessBrowser::wheel(double x, double y, double deltaY)
             {{"type", "mouseWheel"}, {"x", x}, {"y", y}, {"deltaX", 0}, {"deltaY", deltaY}});
 }
 
+void HeadlessBrowser::key(const QString& key, const QString& code, int keyCode, const QString& text)
+{
+    QJsonObject down{{"type", "keyDown"}, {"key", key}, {"code", code}, {"windowsVirtualKeyCode", keyCode}};
+    if (!text.isEmpty())
+        down.insert(QStringLiteral("text"), text);
+    command(QStringLiteral("Input.dispatchKeyEvent"), down);
+    command(QStringLiteral("Input.dispatchKeyEvent"),
+            {{"type", "keyUp"}, {"key", key}, {"code", code}, {"windowsVirtualKeyCode", keyCode}});
+}
+
 } // namespace vxtest

@@ -63,6 +63,11 @@ public:
     // A press, moves in steps, a release.
     void drag(double x0, double y0, double x1, double y1, int steps = 10);
     void wheel(double x, double y, double deltaY);
+    // A key pressed and released (DOM key and code names, the Windows key code, and the text it
+    // types: "\r" for Enter, which presses a focused button).
+    void key(const QString& key, const QString& code, int keyCode, const QString& text = {});
+    // The browser's process id (its renderers and helpers are its children).
+    pid_t pid() const { return pid_; }
 
     // Uncaught exceptions, console errors and error log entries since the last clear; 404s of
     // tiles and failures of hosts outside the machine are not counted.

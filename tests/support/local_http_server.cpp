@@ -54,6 +54,7 @@ struct LocalHttpServer::Impl : QThread {
     mutable QMutex mutex;
     QStringList log;
     QVector<QPair<QString, int>> delays;
+    QVector<QPair<QString, int>> failures; // path part, failures left
     std::promise<quint16> ready;
 
     // The delay of a request: 0 none, negative never answered.
@@ -64,6 +65,18 @@ struct LocalHttpServer::Impl : QThread {
             if (path.contains(d.first))
                 return d.second;
         return 0;
+    }
+
+    // Whether this request is one to fail (and counts it).
+    bool failNow(const QString& path)
+    {
+        QMutexLocker lock(&mutex);
+        for (auto& f : failures)
+            if (f.second > 0 && path.contains(f.first)) {
+                --f.second;
+                return true;
+            }
+        return false;
     }
 
     void run() override
@@ -112,7 +125,9 @@ struct LocalHttpServer::Impl : QThread {
             delay = delayOf(path);
             const QString clean = QDir::cleanPath(path);
             const QString file = root + clean;
-            if (path == QLatin1String("/favicon.ico")) {
+            if (failNow(path)) {
+                reply = response(503, "Service Unavailable", "text/plain", "try again");
+            } else if (path == QLatin1String("/favicon.ico")) {
                 reply = response(204, "No Content", {}, {});
             } else if (!clean.startsWith(QLatin1Char('/')) || clean.contains(QLatin1String("/../")) ||
                        !QFileInfo(file).isFile()) {
@@ -186,6 +201,13 @@ void LocalHttpServer::clearDelays()
 {
     QMutexLocker lock(&d_->mutex);
     d_->delays.clear();
+    d_->failures.clear();
+}
+
+void LocalHttpServer::failRequests(const QString& pathPart, int times)
+{
+    QMutexLocker lock(&d_->mutex);
+    d_->failures.append({pathPart, times});
 }
 
 } // namespace vxtest

@@ -1,6 +1,6 @@
 #pragma once
 // A small web server on 127.0.0.1 for browser tests: GET of the files of one folder, 204 for
-// /favicon.ico, 404 otherwise; it runs in a thread of its own and logs the paths asked for.
+// /favicon.ico, 404 otherwise (or 503 where told to fail); it runs in a thread of its own and logs the paths asked for.
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +26,10 @@ public:
     // Answers the requests whose decoded path contains pathPart only after ms milliseconds, or
     // never when ms is negative: a slow machine or network, for tests of waiting for a page.
     void delayRequests(const QString& pathPart, int ms);
-    void clearDelays();
+    void clearDelays(); // the failures too
+    // Answers the first `times` requests whose decoded path contains pathPart with 503: a
+    // server that fails now and then.
+    void failRequests(const QString& pathPart, int times);
 
     struct Impl;
 

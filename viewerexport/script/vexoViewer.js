@@ -7,6 +7,7 @@ var PARAMS_VAR = 'VexoraViewerParams';
 var MEMBER = 'vexoraViewer';
 var MAX_TILES = 256;
 var BUTTON_STEP = 0.2; // seconds of a held arrow or zoom button's motion that one click makes
+var MAX_MAGNIFICATION = 2; // screen pixels per panorama pixel at the deepest zoom, unless the export sets one
 var PLANET_HFOV = 150; // the little planet's own field of view, beyond the normal view's cap
 var viewers = {};
 
@@ -320,12 +321,14 @@ function Element(viewer, def, kind, container) {
     if (this.visible === undefined) this.visible = true;
     this.handlers = {};
     this._tweens = [];
-    var d = this.dom = document.createElement('div');
+    // A toolbar button is a real button: Tab reaches it, Enter and Space press it.
+    var d = this.dom = document.createElement(kind === 'toolbutton' ? 'button' : 'div');
+    if (kind === 'toolbutton') d.type = 'button';
     d.className = 'vexoViewerElement';
     d.style.position = 'absolute';
     d.style.boxSizing = 'border-box';
     if (this.id) d.setAttribute('data-id', this.id);
-    if (typeof this.title === 'string' && this.title) d.title = viewer.tr(this.title);
+    if (typeof this.title === 'string' && this.title) { d.title = viewer.tr(this.title); d.setAttribute('aria-label', d.title); }
     this.canvas = document.createElement('canvas');
     this.canvas.style.position = 'absolute';
     this.canvas.style.pointerEvents = 'none';
@@ -354,7 +357,12 @@ function Element(viewer, def, kind, container) {
     d.addEventListener('pointercancel', up);
     d.addEventListener('click', function (e) {
         e.stopPropagation();
+        // From the keyboard (no pointer before it) an arrow or zoom button makes one step.
+        if (!e.detail && self.type >= 1 && self.type <= 6 && self.kind === 'toolbutton') {
+            viewer._startButtonMotion(self.type); viewer._stopButtonMotion();
+        }
         if (self.handlers.onclick) call(self.handlers.onclick, self, [], (self.id || kind) + '.onclick');
+        viewer._updateStateLabels();
     });
     d.addEventListener('wheel', function (e) { e.stopPropagation(); });
     d.addEventListener('mousedown', function (e) { e.stopPropagation(); });
@@ -366,7 +374,8 @@ Element.prototype.getItem = function () { return null; };
 Element.prototype.setVisible = function (v) { this.visible = !!v; this.dom.style.display = this.visible ? '' : 'none';
     if (this.parentBox) this.parentBox.layoutButtons(); };
 Element.prototype.updateStyles = function () {
-    var base = 'position:absolute; box-sizing:border-box;';
+    var base = 'position:absolute; box-sizing:border-box;' +
+        (this.kind === 'toolbutton' ? 'background:none; border:0; padding:0; margin:0; font:inherit; color:inherit;' : '');
     var s = (this.parentBox ? this.parentBox.buttonstyle || '' : '') + ';' + (this.style || '');
     if (this._hover) s += ';' + (this.parentBox ? this.parentBox.buttonstylehover || '' : '') + ';' + (this.stylehover || '');
     if (this._active) s += ';' + (this.parentBox ? this.parentBox.buttonstyleactive || '' : '') + ';' + (this.styleactive || '');
@@ -564,91 +573,64 @@ function facePoint(fi, u, v) {
 
 // ---------------------------------------------------------------- renderers
 
-// CSS 3-D: every tile is an image element placed on the cube by a matrix; works from disk,
-// where WebGL may not read local images.
+// CSS 3-D: every quad is one image element placed on the cube once; only the scene's camera
+// matrix changes from frame to frame. Works from disk, where WebGL may not read local images.
+// The compositor sorts the quads by depth and clips what reaches behind the eye; a quad out
+// of view leaves the document, so its layer and its decoded pixels go with it.
 function CssRenderer(viewer) {
     this.viewer = viewer;
+    // Its own stacking context: the quads stay below the toolbar and the hotspots.
     this.root = document.createElement('div');
-    // Its own stacking context: the pieces' z-order stays below the toolbar and the hotspots.
     this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;z-index:0;';
     this.scene = document.createElement('div');
-    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
+    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;transform-style:preserve-3d;';
     this.root.appendChild(this.scene);
     viewer.panoLayer.appendChild(this.root);
+    this.quads = {};
     this.shown = {};
-    this.pieces = {};
 }
+// Depth sorting needs a z that grows towards the eye: DEPTH_Z / depth after the division by w.
+var DEPTH_Z = 1000;
 CssRenderer.prototype.begin = function (cam) {
-    this.cam = cam;
+    var F = cam.F, r = cam.r, u = cam.u, f = cam.f;
+    // World point p: x = F r.p, y = -F u.p, z = DEPTH_Z, w = f.p (column-major).
+    var m = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, DEPTH_Z, 0];
+    var text = 'matrix3d(' + m.join(',') + ')';
+    if (text !== this._camText) { this.scene.style.transform = text; this._camText = text; }
     this.used = {};
 };
-// A quad is drawn as pieces cut from its image, each a flat element under its own projective
-// transform (no 3-D sorting: the preview lies under the tiles by z-index); a piece reaching
-// behind the eye is left out, which only ever happens outside the view.
-CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv, z) {
-    var cam = this.cam, set = this.pieces[key];
-    if (!set || set.img !== img) {
-        if (set) this.release(key);
-        var len = Math.max(Math.hypot(pu[0], pu[1], pu[2]), Math.hypot(pv[0], pv[1], pv[2]));
-        set = this.pieces[key] = { img: img, n: Math.max(1, Math.ceil(8 * len - 1e-9)), parts: [] };
+// The element's pixel (x, y) lies at the world point p0 + x pu / w + y pv / h (a pixel wider all round).
+CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
+    var q = this.quads[key], at = p0.join() + pu.join();
+    if (!q || q.img !== img || q.at !== at) {
+        if (q) this.release(key);
+        var w = img._w || img.naturalWidth || img.width, h = img._h || img.naturalHeight || img.height;
+        var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
+        // A pixel wider on every side: neighbours overlap, and no seam lets the background through.
+        var a = (w + 2) / (w * w), b = (h + 2) / (h * h);
+        var o = [p0[0] - (pu[0] / w + pv[0] / h), p0[1] - (pu[1] / w + pv[1] / h), p0[2] - (pu[2] / w + pv[2] / h)];
+        var m = [pu[0] * a, pu[1] * a, pu[2] * a, 0, pv[0] * b, pv[1] * b, pv[2] * b, 0, n[0], n[1], n[2], 0, o[0], o[1], o[2], 1];
+        img.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;max-width:none;transform-origin:0 0;' +
+            'pointer-events:none;will-change:transform;width:' + w + 'px;height:' + h + 'px;transform:matrix3d(' + m.join(',') + ');' + (img._style || '');
+        q = this.quads[key] = { img: img, at: at };
     }
-    function at(u, v) { return [p0[0] + u * pu[0] + v * pv[0], p0[1] + u * pu[1] + v * pv[1], p0[2] + u * pu[2] + v * pv[2]]; }
-    var n = set.n, w = img.naturalWidth || img.width, h = img.naturalHeight || img.height;
-    for (var j = 0; j < n; j++) for (var i = 0; i < n; i++) {
-        var idx = j * n + i, part = set.parts[idx];
-        var front = true;
-        [[i, j], [i + 1, j], [i, j + 1], [i + 1, j + 1]].forEach(function (c) {
-            if (dot(at(c[0] / n, c[1] / n), cam.f) < 0.02) front = false;
-        });
-        if (!front) { if (part) part.el.style.display = 'none'; continue; }
-        if (!part) part = set.parts[idx] = this._cut(img, w, h, i, j, n);
-        // Element pixel (x, y) is the world point o + x eu + y ev, seen at (F cx / cz, -F cy / cz).
-        var o = at(part.u0, part.v0), pu1 = at(part.u1, part.v0), pv1 = at(part.u0, part.v1);
-        var pw = part.el.width, ph = part.el.height, F = cam.F;
-        var eu = [(pu1[0] - o[0]) / pw, (pu1[1] - o[1]) / pw, (pu1[2] - o[2]) / pw];
-        var ev = [(pv1[0] - o[0]) / ph, (pv1[1] - o[1]) / ph, (pv1[2] - o[2]) / ph];
-        var m = [F * dot(eu, cam.r), -F * dot(eu, cam.u), 0, dot(eu, cam.f),
-                 F * dot(ev, cam.r), -F * dot(ev, cam.u), 0, dot(ev, cam.f),
-                 0, 0, 1, 0,
-                 F * dot(o, cam.r), -F * dot(o, cam.u), 0, dot(o, cam.f)];
-        part.el.style.transform = 'matrix3d(' + m.join(',') + ')';
-        part.el.style.zIndex = z;
-        part.el.style.display = '';
-    }
-    this.used[key] = set;
-};
-// One piece of an image, with a pixel of overlap so no seam opens between pieces. At the
-// image's own edges the piece reaches EDGE_PAD pixels further, filled from its edge, so that
-// neighbouring tiles overlap too and their antialiased borders never let the background through.
-var EDGE_PAD = 2;
-CssRenderer.prototype._cut = function (img, w, h, i, j, n) {
-    var x0 = Math.max(0, Math.floor(i * w / n) - 1), x1 = Math.min(w, Math.ceil((i + 1) * w / n) + 1);
-    var y0 = Math.max(0, Math.floor(j * h / n) - 1), y1 = Math.min(h, Math.ceil((j + 1) * h / n) + 1);
-    var l = x0 === 0 ? EDGE_PAD : 0, r = x1 === w ? EDGE_PAD : 0, t = y0 === 0 ? EDGE_PAD : 0, b = y1 === h ? EDGE_PAD : 0;
-    var pw = Math.max(1, x1 - x0), ph = Math.max(1, y1 - y0);
-    var c = document.createElement('canvas');
-    c.width = pw + l + r; c.height = ph + t + b;
-    var g = c.getContext('2d');
-    if (l || r || t || b) g.drawImage(img, x0, y0, pw, ph, 0, 0, c.width, c.height); // the padding
-    g.drawImage(img, x0, y0, pw, ph, l, t, pw, ph);
-    c.style.cssText = 'position:absolute;left:0;top:0;transform-origin:0 0;pointer-events:none;';
-    this.scene.appendChild(c);
-    return { el: c, u0: (x0 - l) / w, u1: (x1 + r) / w, v0: (y0 - t) / h, v1: (y1 + b) / h };
+    if (img.parentNode !== this.scene) this.scene.appendChild(img);
+    this.used[key] = q;
 };
 CssRenderer.prototype.end = function () {
     var used = this.used, shown = this.shown;
     Object.keys(shown).forEach(function (k) {
-        if (!used[k]) shown[k].parts.forEach(function (p) { if (p) p.el.style.display = 'none'; });
+        var q = shown[k];
+        if (!used[k] && q.img.parentNode) q.img.parentNode.removeChild(q.img);
     });
     this.shown = used;
 };
 CssRenderer.prototype.release = function (key) {
-    var set = this.pieces[key];
-    if (set) set.parts.forEach(function (p) { if (p && p.el.parentNode) p.el.parentNode.removeChild(p.el); });
-    delete this.pieces[key];
+    var q = this.quads[key];
+    if (q && q.img.parentNode) q.img.parentNode.removeChild(q.img);
+    delete this.quads[key];
     delete this.shown[key];
 };
-
 // Rows r, u, f of the camera in m; k the scale of x and y, d the distortion. Without
 // distortion w is the plain depth (texture interpolation stays exact on the cube's faces);
 // behind the projection centre w turns negative and the vertex is clipped.
@@ -734,6 +716,78 @@ GlRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
     gl.drawArrays(gl.TRIANGLES, 0, N * N * 6);
 };
 GlRenderer.prototype.end = function () {};
+// The little planet and the way into it: every pixel's own ray looks up the whole sphere in
+// one texture, six faces side by side (left, front, right above back, up, down), so the sky
+// far from the centre is drawn as exactly as the ground.
+var SPHERE_VS = 'attribute vec2 q; uniform vec2 halfSize; varying vec2 s; void main(){ s = q * halfSize; gl_Position = vec4(q, 0.0, 1.0); }';
+var SPHERE_FS = '#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n' +
+    'varying vec2 s; uniform mat3 m; uniform float K; uniform float t; uniform float edge; uniform sampler2D atlas;' +
+    'void main(){' +
+    ' vec2 X = s / K; float q = dot(X, X);' +
+    ' float z = (-q * t + sqrt(max(0.0, 1.0 + q * (1.0 - t * t)))) / (q + 1.0);' +
+    ' vec3 d = m * vec3(X * (z + t), z); vec3 a = abs(d); vec2 uv; float f;' +
+    ' if (a.x >= a.y && a.x >= a.z) { vec3 p = d * 0.5 / a.x; if (d.x > 0.0) { f = 2.0; uv = vec2(0.5 - p.z, 0.5 - p.y); } else { f = 0.0; uv = vec2(p.z + 0.5, 0.5 - p.y); } }' +
+    ' else if (a.y >= a.z) { vec3 p = d * 0.5 / a.y; if (d.y > 0.0) { f = 4.0; uv = vec2(p.x + 0.5, p.z + 0.5); } else { f = 5.0; uv = vec2(p.x + 0.5, 0.5 - p.z); } }' +
+    ' else { vec3 p = d * 0.5 / a.z; if (d.z > 0.0) { f = 1.0; uv = vec2(p.x + 0.5, 0.5 - p.y); } else { f = 3.0; uv = vec2(0.5 - p.x, 0.5 - p.y); } }' +
+    ' uv = clamp(uv, edge, 1.0 - edge);' +
+    ' vec2 cell = vec2(f - 3.0 * floor(f / 3.0), floor(f / 3.0));' +
+    ' gl_FragColor = texture2D(atlas, (cell + uv) / vec2(3.0, 2.0)); }';
+function glProgram(gl, vs, fs) {
+    function shader(type, src) { var s = gl.createShader(type); gl.shaderSource(s, src); gl.compileShader(s); return s; }
+    var pr = gl.createProgram();
+    gl.attachShader(pr, shader(gl.VERTEX_SHADER, vs));
+    gl.attachShader(pr, shader(gl.FRAGMENT_SHADER, fs));
+    gl.linkProgram(pr);
+    return pr;
+}
+// The face size of the whole-sphere texture: as fine as the browser allows, up to 1024.
+GlRenderer.prototype.sphereSize = function () {
+    var max = this.gl.getParameter(this.gl.MAX_TEXTURE_SIZE) || 2048;
+    return Math.max(64, Math.min(1024, Math.floor(max / 3)));
+};
+// Draws the view through the atlas (a canvas of 3 x 2 faces); changed says it was drawn into.
+GlRenderer.prototype.drawSphere = function (cam, atlas, changed) {
+    var gl = this.gl;
+    if (!this.sphere) {
+        var pr = glProgram(gl, SPHERE_VS, SPHERE_FS);
+        this.sphere = { program: pr, q: gl.getAttribLocation(pr, 'q'), half: gl.getUniformLocation(pr, 'halfSize'),
+                        m: gl.getUniformLocation(pr, 'm'), K: gl.getUniformLocation(pr, 'K'), t: gl.getUniformLocation(pr, 't'),
+                        edge: gl.getUniformLocation(pr, 'edge'), buf: gl.createBuffer(), tex: null };
+        gl.bindBuffer(gl.ARRAY_BUFFER, this.sphere.buf);
+        gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+    }
+    var S = this.sphere;
+    if (!S.tex || S.texFor !== atlas) {
+        if (S.tex) gl.deleteTexture(S.tex);
+        S.tex = gl.createTexture(); S.texFor = atlas; changed = true;
+        gl.bindTexture(gl.TEXTURE_2D, S.tex);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+        gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+    }
+    gl.bindTexture(gl.TEXTURE_2D, S.tex);
+    if (changed) {
+        gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, atlas);
+    }
+    gl.useProgram(S.program);
+    var r = cam.r, u = cam.u, f = cam.f;
+    gl.uniformMatrix3fv(S.m, false, new Float32Array([r[0], r[1], r[2], u[0], u[1], u[2], f[0], f[1], f[2]]));
+    gl.uniform2f(S.half, cam.W / 2, cam.H / 2);
+    gl.uniform1f(S.K, cam.K);
+    gl.uniform1f(S.t, cam.t);
+    gl.uniform1f(S.edge, 0.5 / (atlas.width / 3));
+    gl.bindBuffer(gl.ARRAY_BUFFER, S.buf);
+    gl.disableVertexAttribArray(this.aP); gl.disableVertexAttribArray(this.aT);
+    gl.enableVertexAttribArray(S.q);
+    gl.vertexAttribPointer(S.q, 2, gl.FLOAT, false, 8, 0);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    gl.disableVertexAttribArray(S.q);
+};
+GlRenderer.prototype.releaseSphere = function () {
+    if (this.sphere && this.sphere.tex) { this.gl.deleteTexture(this.sphere.tex); this.sphere.tex = null; this.sphere.texFor = null; }
+};
 GlRenderer.prototype.release = function (key) {
     if (this.tex[key]) { this.gl.deleteTexture(this.tex[key]); delete this.tex[key]; }
     delete this.geom[key];
@@ -816,7 +870,13 @@ P._resized = function () {
     if (w === this._lastSize[0] && h === this._lastSize[1]) return;
     this._lastSize = [w, h];
     // The window's new shape may show more than the panorama has: the limits hold again.
-    if (this.node) this.view = this._limit(this.view);
+    // A window that grows again gives back the field of view its narrowing took, unless the
+    // user zoomed since.
+    if (this.node) {
+        var asked = this._resizedTo !== undefined && Math.abs(this.view.hfov - this._resizedTo) < 1e-9 ? this._resizeAsked : this.view.hfov;
+        this.view = this._limit({ pan: this.view.pan, tilt: this.view.tilt, hfov: asked });
+        this._resizeAsked = asked; this._resizedTo = this.view.hfov;
+    }
     this.elementList.forEach(function (e) { e.updateAlign(); });
     this._fire('onresize', []);
     this.redraw();
@@ -857,7 +917,11 @@ P._load = function (url, transition) {
     var self = this;
     this.paramsUrl = url;
     loadParameterSet(url, function (params) {
-        if (!params) { console.error('vexoViewer: cannot load ' + url); return; }
+        if (!params) {
+            console.error('vexoViewer: cannot load ' + url);
+            if (!self.params) self._failed(url);
+            return;
+        }
         var first = !self.params;
         if (first) { self.params = params; self.galleryBase = url; self._setupControls(); }
         else {
@@ -866,6 +930,16 @@ P._load = function (url, transition) {
         }
         self._setupScene(first, transition);
     });
+};
+
+// The page says why it stays empty: the parameter file did not come or held no panorama.
+P._failed = function (url) {
+    var d = document.createElement('div');
+    d.className = 'vexoViewerFailure';
+    d.setAttribute('role', 'alert');
+    d.style.cssText = 'position:absolute;left:10%;right:10%;top:40%;color:#fff;font:15px sans-serif;text-align:center;';
+    d.textContent = 'The panorama cannot be shown: its parameter file is missing or broken (' + url + ').';
+    this.root.appendChild(d);
 };
 
 P._setupControls = function () {
@@ -940,8 +1014,10 @@ P._setupScene = function (first, transition) {
     var cam = node.camera || {};
     this.camera = {
         minpan: num(cam.minpan, 0), maxpan: num(cam.maxpan, 360), mintilt: num(cam.mintilt, -90),
-        maxtilt: num(cam.maxtilt, 90), minhfov: num(cam.minhfov, 5), maxhfov: num(cam.maxhfov, 140)
+        maxtilt: num(cam.maxtilt, 90), minhfov: num(cam.minhfov, 5), maxhfov: num(cam.maxhfov, 140),
+        ownMinHfov: isFinite(num(cam.minhfov, NaN))
     };
+    this._resizedTo = undefined;
     this.image = node.image || {};
     this.planar = this.image.projection === 'planar';
     this.levels = (Array.isArray(this.image.bitmap) ? this.image.bitmap : []).map(function (l, i) {
@@ -988,6 +1064,7 @@ P._setupScene = function (first, transition) {
     if (this.switchStartedAt) this.lastSwitchMs = now() - this.switchStartedAt;
     var ap = node.autoplay || {};
     if (ap.status === 'on') this.startAutoPlay();
+    this._updateStateLabels();
     this._fire('onscenechanged', []);
     this.elementList.slice().forEach(function (e) {
         if (e.handlers.onscenechanged && e.dom.parentNode) call(e.handlers.onscenechanged, e, [], (e.id || e.kind) + '.onscenechanged');
@@ -1002,6 +1079,8 @@ P._clearScene = function () {
     this.hotspotList = [];
     Object.keys(this.tiles).forEach(function (k) { self._dropTile(k); });
     if (this.preview) this.preview.faces.forEach(function (f, i) { if (f) self.renderer.release('p' + i, f); });
+    if (this._atlas && this.renderer.releaseSphere) this.renderer.releaseSphere();
+    this._atlas = null;
     if (this.flatLayer && this.flatLayer.parentNode) this.flatLayer.parentNode.removeChild(this.flatLayer);
     this.flatLayer = null;
     if (this.currentMBId) this.remove(this.currentMBId);
@@ -1039,11 +1118,18 @@ P._loadPreview = function () {
     img.onload = function () {
         if (self.node !== scene) return;
         var n = img.naturalWidth, m = img.naturalHeight, horizontal = n > m, s = Math.min(n, m);
-        var faces = [];
+        var faces = [], css = !self.renderer.gl;
         for (var i = 0; i < 6; i++) {
-            var c = document.createElement('canvas'); c.width = c.height = s;
-            c.getContext('2d').drawImage(img, horizontal ? i * s : 0, horizontal ? 0 : i * s, s, s, 0, 0, s, s);
-            c.naturalWidth = c.naturalHeight = s;
+            var x = horizontal ? i * s : 0, y = horizontal ? 0 : i * s, c;
+            if (css) {
+                // The image-only drawing shows a crop of the strip: no canvas to composite.
+                c = new Image(); c.src = img.src; c.alt = '';
+                c._w = c._h = s;
+                c._style = 'object-fit:none;object-position:' + (-x) + 'px ' + (-y) + 'px;';
+            } else {
+                c = document.createElement('canvas'); c.width = c.height = s;
+                c.getContext('2d').drawImage(img, x, y, s, s, 0, 0, s, s);
+            }
             faces.push(c);
         }
         self.preview = { faces: faces };
@@ -1072,33 +1158,37 @@ function tileWritten(face, row, col) {
     return typeof rows[row] === 'string' && rows[row].charAt(col) === '1';
 }
 
+// A tile's states: 0 asked for, 1 loaded, 2 failed for good, 3 failed and waiting to be asked
+// for again. A failed request is repeated after RETRY_MS, then twice and four times as long.
+var RETRY_MS = 400, RETRIES = 3;
 P._tile = function (key, url) {
-    var t = this.tiles[key], self = this;
+    var t = this.tiles[key];
     if (t) { t.used = this.frame; return t; }
-    t = this.tiles[key] = { img: new Image(), state: 0, used: this.frame };
+    t = this.tiles[key] = { state: 0, used: this.frame, tries: 0, url: url };
     this.tileCount++;
-    t.img.decoding = 'async';
-    t.img.onload = function () { t.state = 1; self.redraw(); };
-    t.img.onerror = function () { t.state = 2; }; // shows the background, not fetched again
-    t.img.src = url;
+    this._fetchTile(key, t);
     return t;
 };
-P._backgroundTile = function (t) {
-    if (!t.bg) {
-        var c = t.bg = document.createElement('canvas'), b = this.background;
-        c.width = c.height = 2;
-        var g = c.getContext('2d');
-        g.fillStyle = 'rgb(' + Math.round(b[0] * 255) + ',' + Math.round(b[1] * 255) + ',' + Math.round(b[2] * 255) + ')';
-        g.fillRect(0, 0, 2, 2);
-        c.naturalWidth = c.naturalHeight = 2;
-    }
-    return t.bg;
+P._fetchTile = function (key, t) {
+    var self = this, img = t.img = new Image();
+    t.state = 0;
+    img.decoding = 'async';
+    img.alt = '';
+    img.onload = function () { if (t.img === img) { t.state = 1; self.redraw(); } };
+    img.onerror = function () {
+        if (t.img !== img) return;
+        if (t.tries >= RETRIES) { t.state = 2; self.redraw(); return; }
+        t.state = 3;
+        setTimeout(function () { if (self.tiles[key] === t && t.state === 3) self._fetchTile(key, t); }, RETRY_MS * Math.pow(2, t.tries++));
+    };
+    img.src = t.url;
 };
 P._dropTile = function (key) {
     var t = this.tiles[key];
     if (!t) return;
-    this.renderer.release(key, t.state === 1 ? t.img : t.bg);
+    this.renderer.release(key);
     t.img.onload = t.img.onerror = null;
+    t.state = 2;
     delete this.tiles[key];
     this.tileCount--;
 };
@@ -1180,7 +1270,7 @@ P._draw = function () {
     for (var eye = 0; eye < (vr ? 2 : 1); eye++) {
         var cam = this._camera(vr ? W / 2 : 0);
         r.begin(cam, vr ? eye : -1);
-        complete = this._drawCube(cam) && complete;
+        complete = (this.fisheye > 0 && r.gl ? this._drawPlanet(cam) : this._drawCube(cam)) && complete;
         r.end();
     }
     var level = this.levels.length ? this._levelFor(this._camera(vr ? W / 2 : 0)) : null;
@@ -1193,29 +1283,115 @@ P._draw = function () {
     this._orientAll();
 };
 P._drawCube = function (cam) {
-    var r = this.renderer, self = this, complete = true;
-    if (this.preview) this.preview.faces.forEach(function (f, i) {
-        var F = FACES[i];
-        // A little outside the tiles' cube: the same picture, always behind them.
-        r.drawQuad('p' + i, f, scale3(F.o, 1.02), scale3(F.u, 1.02), scale3(F.v, 1.02), 0);
-    });
+    var r = this.renderer, self = this, complete = true, faces = this._visibleFaces(cam);
+    // The preview a little outside the tiles' cube, stand-ins from coarser levels between:
+    // always behind the tiles, in depth for the image-only drawing, in order for WebGL.
+    // The preview's faces overlap by a pixel and a half, so that no seam opens between them.
     var level = this.levels.length ? this._levelFor(cam) : null;
-    if (level) {
-        this._visibleTiles(cam, level).forEach(function (v) {
-            var F = FACES[v.face], face = level.src[F.key], src = face && face.src;
-            if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
-            var key = 'L' + level.index + F.key + v.row + '_' + v.col;
-            var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
-            if (t.state === 0) { complete = false; return; }
-            var ts = level.tilesize, n = level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
-            var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
-            var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
-            // A tile that does not exist shows the background, not the blurred preview.
-            r.drawQuad(key, t.state === 1 ? t.img : self._backgroundTile(t), p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
-                       [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], 1);
-        });
+    var loaded = [], standIns = {};
+    if (level) this._visibleTiles(cam, level).forEach(function (v) {
+        var face = level.src[FACES[v.face].key], src = face && face.src;
+        if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
+        var key = self._tileKey(level, v.face, v.row, v.col);
+        var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
+        if (t.state === 1) { loaded.push({ key: key, t: t, level: level, v: v }); return; }
+        if (t.state === 0 || t.state === 3) complete = false;
+        var s = self._standIn(level, v);
+        if (s) standIns[s.key] = s;
+    });
+    // The preview's faces overlap by a pixel and a half, so that no seam opens between them;
+    // behind the tiles they fill what the tiles' edges leave at grazing angles.
+    if (this.preview) this.preview.faces.forEach(function (f, i) {
+        var F = FACES[i], e = 1.5 / (f._w || f.width), k = 1.02 * (1 + 2 * e);
+        if (!faces[i]) return;
+        var o = [F.o[0] - e * (F.u[0] + F.v[0]), F.o[1] - e * (F.u[1] + F.v[1]), F.o[2] - e * (F.u[2] + F.v[2])];
+        r.drawQuad('p' + i, f, scale3(o, 1.02), scale3(F.u, k), scale3(F.v, k));
+    });
+    if (!level) return false;
+    Object.keys(standIns).forEach(function (k) { self._drawTileQuad(standIns[k], 1.01); });
+    loaded.forEach(function (q) { self._drawTileQuad(q, 1); });
+    return complete;
+};
+// The little planet (WebGL): the whole sphere in one texture, the preview first, then the tiles
+// of the level nearest the texture's face size as they come.
+P._drawPlanet = function (cam) {
+    var r = this.renderer, self = this, a = this._atlas, complete = true;
+    if (!a) {
+        var S = r.sphereSize(), c = document.createElement('canvas');
+        c.width = 3 * S; c.height = 2 * S;
+        var level = this.levels[0] || null;
+        this.levels.forEach(function (l) { if (l.width >= S) level = l; });
+        a = this._atlas = { canvas: c, g: c.getContext('2d'), S: S, level: level, drawn: {}, preview: false };
+        a.g.fillStyle = 'rgb(' + this.background.map(function (x) { return Math.round(x * 255); }).join(',') + ')';
+        a.g.fillRect(0, 0, c.width, c.height);
     }
-    return complete && !!level;
+    var changed = false, S2 = a.S;
+    function cell(face, u0, v0, u1, v1) { return [(face % 3 + u0) * S2, (Math.floor(face / 3) + v0) * S2, (u1 - u0) * S2, (v1 - v0) * S2]; }
+    if (this.preview && !a.preview) {
+        a.preview = changed = true;
+        this.preview.faces.forEach(function (f, i) { var b = cell(i, 0, 0, 1, 1); a.g.drawImage(f, 0, 0, f._w || f.width, f._h || f.height, b[0], b[1], b[2], b[3]); });
+    }
+    var L = a.level;
+    if (L) for (var i = 0; i < 6; i++) {
+        var face = L.src[FACES[i].key], src = face && face.src, n = Math.ceil(L.width / L.tilesize);
+        if (typeof src !== 'string') continue;
+        for (var row = 0; row < n; row++) for (var col = 0; col < n; col++) {
+            if (!tileWritten(face, row, col)) continue;
+            var key = this._tileKey(L, i, row, col), t = this._tile(key, resolve(tileName(src, row + 1, col + 1), this.paramsUrl));
+            if (t.state === 0 || t.state === 3) complete = false;
+            if (t.state !== 1 || a.drawn[key]) continue;
+            var ts = L.tilesize, w = L.width, b = cell(i, col * ts / w, row * ts / w, Math.min(w, (col + 1) * ts) / w, Math.min(w, (row + 1) * ts) / w);
+            a.g.drawImage(t.img, b[0], b[1], b[2], b[3]);
+            a.drawn[key] = changed = true;
+        }
+    }
+    r.drawSphere(cam, a.canvas, changed);
+    return complete && (!this.image.preview || !!this.preview);
+};
+P._tileKey = function (level, face, row, col) { return 'L' + level.index + FACES[face].key + row + '_' + col; };
+// The loaded tile of the finest coarser level that covers the tile v of the level, or null:
+// the preview behind shows where none has come yet.
+P._standIn = function (level, v) {
+    var i = this.levels.indexOf(level), ts = level.tilesize, n = level.width;
+    var u = Math.min(n, (v.col + 0.5) * ts) / n, w = Math.min(n, (v.row + 0.5) * ts) / n;
+    for (var j = i + 1; j < this.levels.length; j++) {
+        var L = this.levels[j], cols = Math.ceil(L.width / L.tilesize);
+        var col = Math.min(cols - 1, Math.floor(u * L.width / L.tilesize)), row = Math.min(cols - 1, Math.floor(w * L.width / L.tilesize));
+        var key = this._tileKey(L, v.face, row, col), t = this.tiles[key];
+        if (t && t.state === 1) { t.used = this.frame; return { key: key, t: t, level: L, v: { face: v.face, row: row, col: col } }; }
+    }
+    return null;
+};
+P._drawTileQuad = function (q, k) {
+    var v = q.v, ts = q.level.tilesize, n = q.level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
+    var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
+    var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
+    if (!this.renderer.gl) {
+        // Each face a pixel and a half nearer the centre, its edges through its neighbours':
+        // no seam opens along the cube's edges.
+        var F = FACES[v.face], nrm = [F.u[1] * F.v[2] - F.u[2] * F.v[1], F.u[2] * F.v[0] - F.u[0] * F.v[2], F.u[0] * F.v[1] - F.u[1] * F.v[0]];
+        var d = 2 * (1.5 / n) * dot(p0, nrm);
+        p0 = [p0[0] - d * nrm[0], p0[1] - d * nrm[1], p0[2] - d * nrm[2]];
+        pu = [pu[0] - d * nrm[0], pu[1] - d * nrm[1], pu[2] - d * nrm[2]];
+        pv = [pv[0] - d * nrm[0], pv[1] - d * nrm[1], pv[2] - d * nrm[2]];
+    }
+    this.renderer.drawQuad(q.key, q.t.img, scale3(p0, k), scale3([pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], k),
+                           scale3([pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], k));
+};
+// The cube faces in view: hit by a ray of the screen's grid, or with a point of their own grid
+// on the screen.
+P._visibleFaces = function (cam) {
+    var out = [false, false, false, false, false, false], nx = Math.ceil(cam.W / 32), ny = Math.ceil(cam.H / 32), i, j;
+    for (i = 0; i <= nx; i++) for (j = 0; j <= ny; j++) out[faceOf(rayAt(cam, (i / nx - 0.5) * cam.W, (0.5 - j / ny) * cam.H)).face] = true;
+    for (var f = 0; f < 6; f++) {
+        for (i = 0; i <= 8 && !out[f]; i++) for (j = 0; j <= 8 && !out[f]; j++) {
+            var p = facePoint(f, i / 8, j / 8), l = Math.sqrt(dot(p, p)), z = dot(p, cam.f) / l + cam.t;
+            if (z <= 0) continue;
+            var x = cam.K * dot(p, cam.r) / l / z, y = cam.K * dot(p, cam.u) / l / z;
+            if (Math.abs(x) <= cam.W / 2 && Math.abs(y) <= cam.H / 2) out[f] = true;
+        }
+    }
+    return out;
 };
 
 // A zoom image is laid out flat: the level fitting the screen, positioned by the view
@@ -1260,11 +1436,13 @@ P._limit = function (v) {
     var c = this.camera;
     if (this.planar) {
         var fs = this.flatSize || [1, 1];
-        v.hfov = clamp(num(v.hfov, fs[0]), 1, Math.max(fs[0], fs[1] * 4) * 2);
+        var most = Math.max(fs[0], fs[1] * 4) * 2;
+        v.hfov = clamp(num(v.hfov, fs[0]), Math.min(most, (this.root.clientWidth || 1) * (global.devicePixelRatio || 1) / MAX_MAGNIFICATION), most);
         v.pan = clamp(num(v.pan, fs[0] / 2), 0, fs[0]);
         v.tilt = clamp(num(v.tilt, fs[1] / 2), 0, fs[1]);
         return v;
     }
+    c.minhfov = this._minHfov();
     v.hfov = clamp(num(v.hfov, 90), c.minhfov, Math.max(c.minhfov, this._maxHfov()));
     v.pan = num(v.pan, 0);
     v.tilt = clamp(num(v.tilt, 0), -90, 90);
@@ -1291,6 +1469,14 @@ P._innerExtent = function (hfov) {
     var pole = fullPan ? 90 : 90 - m;
     return { fullPan: fullPan, minpan: c.minpan + m, maxpan: c.maxpan - m,
              mintilt: c.mintilt <= -90 ? -pole : c.mintilt + m, maxtilt: c.maxtilt >= 90 ? pole : c.maxtilt - m };
+};
+// The narrowest field of view: the export's, or where a pixel of the finest level (a face's
+// width over 90 degrees) covers MAX_MAGNIFICATION pixels of the screen.
+P._minHfov = function () {
+    var c = this.camera, L = this.levels[0];
+    if (c.ownMinHfov || !L) return c.minhfov;
+    var W = (this.root.clientWidth || 1) * (global.devicePixelRatio || 1);
+    return Math.min(c.maxhfov, deg(2 * Math.atan(W * Math.PI / (4 * MAX_MAGNIFICATION * L.width))));
 };
 // The field of view's cap: the normal view's, widening towards the little planet's own as
 // the view turns into one.
@@ -1438,6 +1624,49 @@ P._stopButtonMotion = function () {
     if (m.done >= BUTTON_STEP) this.motion = null; else m.released = true;
 };
 
+// Keys act as the toolbar's buttons: held, they move on; a tap makes one step.
+var KEY_MOTIONS = { ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, '+': 5, '=': 5, Add: 5, PageUp: 5,
+                    '-': 6, Subtract: 6, PageDown: 6 };
+P._key = function (e, down) {
+    var t = e.target, tag = t && t.tagName;
+    if (e.ctrlKey || e.altKey || e.metaKey || !this.node) return false;
+    if (tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || (t && t.isContentEditable)) return false;
+    // Keys belong to this viewer when nothing else on the page has the focus.
+    if (t && t !== document.body && t !== document.documentElement && !this.container.contains(t)) return false;
+    var k = e.key;
+    if (k === 'Escape') {
+        if (!down) return false;
+        if (this.contextMenu && this.contextMenu.shown()) this.contextMenu.hide();
+        else if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen();
+        else return false;
+        return true;
+    }
+    var type = KEY_MOTIONS[k] || (e.code === 'NumpadAdd' ? 5 : e.code === 'NumpadSubtract' ? 6 : 0);
+    if (type) {
+        if (!down) { if (this.motion && this.motion.button === type) this._stopButtonMotion(); return true; }
+        if (e.repeat && this.motion && this.motion.button === type) return true;
+        if (!this._inputAllowed() || !this.control) return true;
+        this.anim = null;
+        this._userAction();
+        this._startButtonMotion(type);
+        return true;
+    }
+    if (!down || e.repeat) return false;
+    if (k === 'Home') {
+        if (!this._inputAllowed()) return true;
+        this._userAction();
+        var v = this.node.view || {};
+        if (this.planar) {
+            this.view.pan = this.flatSize[0] / 2; this.view.tilt = this.flatSize[1] / 2;
+            if (v.mode === 'fitInWindow') this.fitMode = true; else this.view.hfov = num(v.hfov, this.flatSize[0]);
+            this.view = this._limit(this.view); this.redraw();
+        } else this.panTo(num(v.pan, 0), num(v.tilt, 0), num(v.hfov, 90), 0.5, 0, 'easeInOutSine', false);
+        return true;
+    }
+    if (k === 'f' || k === 'F') { this.toggleFullscreen(); return true; }
+    return false;
+};
+
 P._zoomAt = function (factor, x, y) {
     var v = this.view, W = this.root.clientWidth, H = this.root.clientHeight;
     if (this.planar) {
@@ -1518,6 +1747,9 @@ P._bindInput = function () {
     }
     root.addEventListener('pointerup', end);
     root.addEventListener('pointercancel', end);
+    document.addEventListener('fullscreenchange', function () { self._updateStateLabels(); });
+    document.addEventListener('keydown', function (e) { if (self._key(e, true)) e.preventDefault(); });
+    document.addEventListener('keyup', function (e) { if (self._key(e, false)) e.preventDefault(); });
     root.addEventListener('wheel', function (e) {
         e.preventDefault();
         if (!self._inputAllowed() || !self.control) return;
@@ -1705,10 +1937,23 @@ P.ready = function () {
     return !!this.node && this.frame > 0 && !this._drawPending && this.pendingTiles() === 0 &&
         (this.planar || !this.image.preview || !!this.preview);
 };
-// Tiles asked for and not yet arrived (or failed).
+// Tiles asked for and not yet arrived, those waiting to be asked for again included.
 P.pendingTiles = function () {
     var t = this.tiles;
-    return Object.keys(t).filter(function (k) { return t[k].state === 0; }).length;
+    return Object.keys(t).filter(function (k) { return t[k].state === 0 || t[k].state === 3; }).length;
+};
+// The play and fullscreen buttons tell what a press does now.
+var STATE_TITLES = { playbutton: ['Auto-play', 'Pause'], fullscreenButton: ['Fullscreen', 'Exit fullscreen'] };
+P._updateStateLabels = function () {
+    var self = this;
+    Object.keys(STATE_TITLES).forEach(function (id) {
+        var e = self.elements[id];
+        if (!e || e.kind !== 'toolbutton') return;
+        var on = id === 'playbutton' ? self.isPlaying() : !!document.fullscreenElement;
+        var text = self.tr(STATE_TITLES[id][on ? 1 : 0]);
+        e.dom.title = text; e.dom.setAttribute('aria-label', text);
+        e.dom.setAttribute('aria-pressed', on ? 'true' : 'false');
+    });
 };
 P.toggleFullscreen = function () {
     var el = this.container;
@@ -2051,6 +2296,7 @@ function ContextMenu(viewer, def) {
 }
 ContextMenu.prototype.getItem = function (id) { return this.items.filter(function (i) { return i.id === id; })[0] || null; };
 ContextMenu.prototype.hide = function () { this.dom.style.display = 'none'; };
+ContextMenu.prototype.shown = function () { return this.dom.style.display !== 'none'; };
 // Hidden items go; a separator only stands between two shown items.
 ContextMenu.prototype.update = function () {
     var self = this, d = this.dom, shown = [];
@@ -2098,12 +2344,14 @@ P.startAutoPlay = function () {
     if (this.playing) return;
     this.playing = true; this._playLast = null; this._resumeAt = 0;
     this._fire('onplay', []);
+    this._updateStateLabels();
     this._loop();
 };
 P.stopAutoPlay = function () {
     if (!this.playing) return;
     this.playing = false;
     this._fire('onstop', []);
+    this._updateStateLabels();
 };
 // A user's hand on the view stops the play; with "restart" it comes back after that many seconds.
 P._userAction = function () {
@@ -2121,7 +2369,7 @@ P._autoPlayStep = function (t) {
     var dt = this._playLast ? Math.min(1, (t - this._playLast) / 1000) : 0;
     this._playLast = t;
     if (!dt) return;
-    var a = (this.node && this.node.autoplay) || {}, v = this.view;
+    var a = (this.node && this.node.autoplay) || {}, v = this.view, was = [v.pan, v.tilt, v.hfov];
     if (this.planar) {
         v.pan += num(a.x, 0) * this.flatSize[0] * dt; v.tilt += num(a.y, 0) * this.flatSize[1] * dt;
     } else {
@@ -2131,6 +2379,9 @@ P._autoPlayStep = function (t) {
     if (z > 0) v.hfov *= Math.pow(z, dt);
     this.view = this._limit(v);
     this.redraw();
+    // Held at the panorama's end: the play is over, and its button says so.
+    var w = this.view, moving = (this.planar ? num(a.x, 0) || num(a.y, 0) : num(a.pan, 0) || num(a.tilt, 0)) || (z > 0 && z !== 1);
+    if (moving && Math.abs(w.pan - was[0]) < 1e-9 && Math.abs(w.tilt - was[1]) < 1e-9 && Math.abs(w.hfov - was[2]) < 1e-9) this.stopAutoPlay();
 };
 
 // ---------------------------------------------------------------- audio
@@ -2184,7 +2435,8 @@ P._setupAudio = function (first) {
 // ---------------------------------------------------------------- little planet
 
 P.fisheyeDistortion = function () { return this.fisheye || 0; };
-// 0 is the rectilinear view, 1 the stereographic one, blended in between; drawn only by WebGL.
+// 0 is the rectilinear view, 1 the stereographic one, blended in between; drawn only by WebGL,
+// every pixel from its own ray.
 P.setFisheyeDistortion = function (v) {
     if (!this.webglAvailable) { this.fisheye = 0; return; }
     this.fisheye = clamp(num(v, 0), 0, 1);

@@ -199,7 +199,7 @@ VexoraViewerParams = {
             {
                 "id": "littlePlanetView",
                 "onclick": "function(){ if (this.viewer.fisheyeDistortion()!=1.0){ this.viewer.action('enterLittlePlanet'); } }",
-                "oninit": "function(){  this.caption = this.viewer.tr('LittlePlanet View'); }"
+                "oninit": "function(){  this.caption = this.viewer.tr('Little Planet View'); }"
             },
             {
                 "caption": "-"
@@ -233,7 +233,7 @@ VexoraViewerParams = {
         "de": {
             "About Vexora...": "&Uuml;ber Vexora...",
             "Fullscreen": "Vollbild",
-            "LittlePlanet View": "LittlePlanet-Ansicht",
+            "Little Planet View": "Little-Planet-Ansicht",
             "Normal View": "Normale Ansicht"
         }
     }

@@ -416,7 +416,7 @@ VexoraViewerParams = {
             {
                 "id": "littlePlanetView",
                 "onclick": "function(){ if (this.viewer.fisheyeDistortion()!=1.0){ this.viewer.action('enterLittlePlanet'); } }",
-                "oninit": "function(){  this.caption = this.viewer.tr('LittlePlanet View'); }"
+                "oninit": "function(){  this.caption = this.viewer.tr('Little Planet View'); }"
             },
             {
                 "caption": "-"
@@ -467,7 +467,7 @@ VexoraViewerParams = {
             "About Vexora...": "&Uuml;ber Vexora...",
             "Fullscreen": "Vollbild",
             "Gyroscope Control": "Gyroskop-Steuerung",
-            "LittlePlanet View": "LittlePlanet-Ansicht",
+            "Little Planet View": "Little-Planet-Ansicht",
             "Normal View": "Normale Ansicht"
         }
     }

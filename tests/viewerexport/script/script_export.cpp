@@ -98,7 +98,9 @@ void plainSettings(double pan, double tilt, double hfov)
     f.Pan = pan;
     f.Tilt = tilt;
     f.HFov = hfov;
-    f.HFovMin = 5;
+    // The tests look closely at small synthetic panoramas: a deep limit of the export's own
+    // instead of the viewer's, which holds to twice a panorama's pixels.
+    f.HFovMin = 1;
     f.HFovMax = 140;
 }
 

@@ -20,6 +20,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -253,6 +256,50 @@ inline void sphereExport(const QString& dir, const std::wstring& base = L"sphere
     e.width = 1024;
     e.height = 512;
     ASSERT_TRUE(e.write());
+}
+
+// An unnatural background, so that any of it showing is found in a screenshot.
+inline const Rgb kBackground{255, 0, 255};
+
+// The weir's three photographs stitched and exported by the program's command line, once, with
+// the background made magenta; false (with the reason) when it could not be made.
+inline bool weirExport(const QString& dir, std::string& why)
+{
+    if (QFileInfo::exists(dir + "/weir.html"))
+        return true;
+    QDir().mkpath(dir + "/home");
+    QProcess program;
+    program.setWorkingDirectory(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", dir + "/home"); // the program's own settings, not the user's
+    env.insert("XDG_CONFIG_HOME", dir + "/home/.config");
+    program.setProcessEnvironment(env);
+    const QString weir = QString::fromStdString(dataDir() + "/real/weir/");
+    program.start(VX_BIN_DIR "/vexora", {"-pA", "-pR", "-oi", dir + "/weir.html", "-x", weir + "weir_1.jpg",
+                                         weir + "weir_2.jpg", weir + "weir_3.jpg"});
+    if (!program.waitForFinished(300000) || program.exitCode() != 0) {
+        why = "the command line failed: " + program.readAllStandardError().toStdString();
+        return false;
+    }
+    QByteArray controls = readFile(dir + "/weir_controls.js");
+    if (!controls.contains("\"settings\": {")) {
+        why = "no settings in the controls file";
+        return false;
+    }
+    controls.replace("\"settings\": {", "\"settings\": {\n        \"backgroundcolor\": \"#ff00ff\",");
+    QFile f(dir + "/weir_controls.js");
+    if (!f.open(QIODevice::WriteOnly) || f.write(controls) != controls.size()) {
+        why = "cannot rewrite the controls file";
+        return false;
+    }
+    return true;
+}
+
+inline void resizeTo(HeadlessBrowser& b, int w, int h)
+{
+    b.command(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+              {{"width", w}, {"height", h}, {"deviceScaleFactor", 1}, {"mobile", false}});
 }
 
 } // namespace vxtest

@@ -23,43 +23,6 @@ namespace {
 
 using namespace vxtest;
 
-// An unnatural background, so that any of it showing is found in a screenshot.
-const Rgb kBackground{255, 0, 255};
-
-// The weir's three photographs stitched and exported by the program's command line, once, with
-// the background made magenta; false (with the reason) when it could not be made.
-bool weirExport(const QString& dir, std::string& why)
-{
-    if (QFileInfo::exists(dir + "/weir.html"))
-        return true;
-    QDir().mkpath(dir + "/home");
-    QProcess program;
-    program.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("HOME", dir + "/home"); // the program's own settings, not the user's
-    env.insert("XDG_CONFIG_HOME", dir + "/home/.config");
-    program.setProcessEnvironment(env);
-    const QString weir = QString::fromStdString(dataDir() + "/real/weir/");
-    program.start(VX_BIN_DIR "/vexora", {"-pA", "-pR", "-oi", dir + "/weir.html", "-x", weir + "weir_1.jpg",
-                                         weir + "weir_2.jpg", weir + "weir_3.jpg"});
-    if (!program.waitForFinished(300000) || program.exitCode() != 0) {
-        why = "the command line failed: " + program.readAllStandardError().toStdString();
-        return false;
-    }
-    QByteArray controls = readFile(dir + "/weir_controls.js");
-    if (!controls.contains("\"settings\": {")) {
-        why = "no settings in the controls file";
-        return false;
-    }
-    controls.replace("\"settings\": {", "\"settings\": {\n        \"backgroundcolor\": \"#ff00ff\",");
-    QFile f(dir + "/weir_controls.js");
-    if (!f.open(QIODevice::WriteOnly) || f.write(controls) != controls.size()) {
-        why = "cannot rewrite the controls file";
-        return false;
-    }
-    return true;
-}
 
 // Pixels of the screenshot's border rows and columns near the background colour, and those of
 // pure white (the preview's colour outside the panorama).
@@ -82,12 +45,6 @@ Border borderOf(const QImage& shot)
     for (int y = 1; y + 1 < shot.height(); ++y)
         look(0, y), look(shot.width() - 1, y);
     return b;
-}
-
-void resizeTo(HeadlessBrowser& b, int w, int h)
-{
-    b.command(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-              {{"width", w}, {"height", h}, {"deviceScaleFactor", 1}, {"mobile", false}});
 }
 
 class ViewerScriptUser : public ViewerScript {
