@@ -21,17 +21,19 @@ public Q_SLOTS:
 };
 
 // Empty when the file is a PDF of more than one page, else what is wrong with it.
-QString pdfProblem(const QString& path)
+std::string pdfProblem(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("missing");
+        return "missing";
     const QByteArray bytes = file.readAll();
     if (!bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
-        return QStringLiteral("not a PDF file");
-    const int pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")));
+        return "not a PDF file";
+    // The whole file: binary streams hold zero bytes, where a plain conversion would stop.
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    const int pages = text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")));
     if (pages < 2)
-        return QStringLiteral("%1 page(s)").arg(pages);
+        return std::to_string(pages) + " page(s)";
     return {};
 }
 
@@ -53,7 +55,7 @@ TEST_F(HelpDocuments, EveryLanguageOpensItsOwnManualAndViewerDocumentation)
     languages += QDir(bin).entryList({QStringLiteral("vexora_*.qm")}, QDir::Files, QDir::Name);
     ASSERT_GE(languages.size(), 3) << "the English and French translations are part of the build";
 
-    QSet<QString> manuals;
+    QSet<QString> manuals, viewerGuides;
     for (const QString& qm : languages) {
         SCOPED_TRACE(qm.isEmpty() ? QStringLiteral("German sources").toStdString() : qm.toStdString());
         QTranslator translator;
@@ -72,12 +74,14 @@ TEST_F(HelpDocuments, EveryLanguageOpensItsOwnManualAndViewerDocumentation)
         for (const QUrl& url : opened.urls) {
             const QString path = url.toLocalFile();
             EXPECT_TRUE(path.startsWith(bin)) << path.toStdString();
-            EXPECT_EQ(pdfProblem(path), QString()) << path.toStdString();
+            EXPECT_EQ(pdfProblem(path), "") << path.toStdString();
         }
         manuals.insert(opened.urls[0].toLocalFile());
+        viewerGuides.insert(opened.urls[1].toLocalFile());
     }
-    // German, English and French each have a manual of their own, not a shared file.
+    // German, English and French each have documents of their own, not a shared file.
     EXPECT_GE(manuals.size(), 3);
+    EXPECT_GE(viewerGuides.size(), 3);
 }
 
 } // namespace
