@@ -163,7 +163,6 @@ void ToolboxDialog::on_detailsButton_clicked()
     SetDetailed(!detailed);
 }
 
-// Ready and the presets come with their panels; until then they end the tool.
 // Ends the tool: the panel of the mode and the action take over what was edited.
 void ToolboxDialog::on_OkButton_clicked()
 {

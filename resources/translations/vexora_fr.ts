@@ -6749,7 +6749,7 @@ cette taille de vue : %ls</translation>
     </message>
     <message>
         <source>VexoraViewer/Dokumentation.pdf</source>
-        <translation>VexoraViewer/Documentation.pdf</translation>
+        <translation>VexoraViewer/Documentation-fr.pdf</translation>
     </message>
 </context>
 <context>

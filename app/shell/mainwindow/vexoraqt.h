@@ -218,7 +218,7 @@ public Q_SLOTS:
     void setWorkingAreaColor(int profile);
     void childWinActivated(QMdiSubWindow* window);
     void setActiveSubWindow(QWidget* window);
-    // An effect chosen from the effects menu; it does nothing until the effect commands land.
+    // An effect chosen from the effects menu: its dialog, then the effect on the rendered panorama.
     void effect_triggered();
     // Adds images to the active document before it is aligned.
     void on_actionImportImages_triggered();
@@ -235,8 +235,7 @@ public Q_SLOTS:
     // The horizon mode (edit mode 7).
     void on_actionEditMRHorizon_triggered();
 
-    // Commands whose work comes later: connected by name now, empty until then
-    // (pending_slots.cpp).
+    // The other menu commands, connected by name; each one's work is in app/shell/commands/.
     void on_actionOpenProject_triggered();
     void on_actionSaveProject_triggered();
     void on_actionSaveProjectAs_triggered();
