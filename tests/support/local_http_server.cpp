@@ -141,7 +141,8 @@ struct LocalHttpServer::Impl : QThread {
         if (delay < 0)
             return; // held until the browser gives up or the server ends
         if (delay > 0) {
-            QTimer::singleShot(delay, s, [s, reply] {
+            // Precise: a coarse timer may fire 5 % early, and the tests measure the hold.
+            QTimer::singleShot(delay, Qt::PreciseTimer, s, [s, reply] {
                 s->write(reply);
                 s->disconnectFromHost();
             });
