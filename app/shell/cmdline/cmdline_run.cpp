@@ -25,6 +25,8 @@
 #include "engine/imaging/host/pano_interface.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +35,8 @@
 namespace {
 // The viewer export's result of the last SaveInteractiveProc; -1 when nothing was handed over.
 int g_viewerResult = -1;
+// When this run started: temporaries older than that were left by a run that was killed.
+QDateTime g_runStart;
 } // namespace
 
 void SaveInteractiveProc(void* image, int part)
@@ -233,8 +237,11 @@ bool outputsAllowed(const CmdLineRun& run, const std::vector<std::wstring>& sour
     const QString viewer = QString::fromStdWString(absolutePath(run.viewerPath));
     const QString jpegProblem = jpeg.isEmpty() ? QString() : cbl::cmdline::outputProblem(jpeg, inputs);
     const QString viewerProblem = viewer.isEmpty() ? QString() : cbl::cmdline::viewerProblem(viewer, inputs);
-    if (jpegProblem.isEmpty() && viewerProblem.isEmpty())
+    if (jpegProblem.isEmpty() && viewerProblem.isEmpty()) {
+        if (!jpeg.isEmpty())
+            cbl::cmdline::removeStaleTemporaries(jpeg, g_runStart);
         return true;
+    }
     if (!jpegProblem.isEmpty()) {
         out.fail(cbl::exitStatus::outputFailed, jpegProblem);
         out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
@@ -243,6 +250,19 @@ bool outputsAllowed(const CmdLineRun& run, const std::vector<std::wstring>& sour
         out.fail(cbl::exitStatus::outputFailed, viewerProblem);
         out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
     }
+    return false;
+}
+
+// The JPEG and the viewer export of one run never write one file.
+bool outputsApart(const CmdLineRun& run, Outcome& out)
+{
+    if (run.jpegPath.empty() || run.viewerPath.empty())
+        return true;
+    const QString clash = cbl::cmdline::outputsClash(QString::fromStdWString(absolutePath(run.jpegPath)),
+                                                     QString::fromStdWString(absolutePath(run.viewerPath)));
+    if (clash.isEmpty())
+        return true;
+    out.fail(cbl::exitStatus::commandLineError, clash);
     return false;
 }
 
@@ -263,10 +283,10 @@ bool checkRequest(const CmdLineRun& run, bool haveInput, Outcome& out)
         return false;
     }
     if (run.kind == CmdLineRun::Kind::imageList && run.startMode != 2 && (p.align || p.render)) {
-        out.fail(cbl::exitStatus::notAligned, L"Aligning and rendering are available in the multi-row mode only");
+        out.fail(cbl::exitStatus::commandLineError, L"Aligning and rendering are available in the multi-row mode only");
         return false;
     }
-    return true;
+    return outputsApart(run, out);
 }
 
 bool formatsReady(Outcome& out)
@@ -369,7 +389,7 @@ int projectRun(const CmdLineRun& run)
     Outcome out;
     if (PanoMain)
         PanoMain->startupPending = false;
-    if (!formatsReady(out))
+    if (!outputsApart(run, out) || !formatsReady(out))
         return out.status;
     const std::vector<std::wstring> projectFile{absolutePath(run.projectPath)};
     if (asksForOutput(run) && !outputsAllowed(run, projectFile, out))
@@ -420,9 +440,12 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
         return cbl::exitStatus::success;
     }
     quit = run.quit;
+    g_runStart = QDateTime::currentDateTime();
+    for (const QString& note : run.notes)
+        consoleLog(L"%ls", cbl::printableName(note).toStdWString().c_str());
     if (!run.errors.isEmpty()) {
         for (const QString& error : run.errors)
-            consoleLog(L"%ls", error.toStdWString().c_str());
+            consoleLog(L"%ls", cbl::printableName(error).toStdWString().c_str());
         quit = true;
         return cbl::exitStatus::commandLineError;
     }
