@@ -132,23 +132,21 @@ private:
             if (file == run_.projectPath && !projectNamed_)
                 projectNamed_ = true;
             else
-                refuseMix(path);
+                run_.errors << QCoreApplication::translate(
+                                   "CmdLineProcessor",
+                                   "Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2")
+                                   .arg(path, QString::fromStdWString(run_.projectPath));
             return;
         }
         if (isProject_ && isProject_(file)) {
-            refuseMix(path);
+            run_.errors << QCoreApplication::translate(
+                               "CmdLineProcessor", "Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt")
+                               .arg(path);
             return;
         }
         run_.inputs.push_back(file);
         if (run_.inputs.size() == 1)
             run_.importDir = extractFilePath(run_.inputs.front());
-    }
-
-    void refuseMix(const QString& path)
-    {
-        run_.errors << QCoreApplication::translate("CmdLineProcessor",
-                                                   "Ein Projekt und Bilder können nicht gemischt werden: %1")
-                           .arg(path);
     }
 
     void startMode(const QString& a)
