@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -170,6 +171,26 @@ void nameAfterOutput(MDIChildWin& window, const std::wstring& jpeg)
 {
     window.project->document->name = cbl::changeFileType(jpeg, L".vxp");
     cbl::cmdline::refreshViews(&window);
+}
+
+// The images the alignment could not join to the others are left out of the panorama: each
+// is named with the reason.
+void tellDroppedImages(const cbl::PanoramaMultiRow& document)
+{
+    const std::vector<cbl::InputImage*>& joined = document.connectedImages;
+    for (const cbl::InputImage* image : document.images) {
+        if (!image || std::find(joined.begin(), joined.end(), image) != joined.end())
+            continue;
+        const QString name = image->fullImage ? QString::fromStdWString(image->fullImage->fileInfo.fileName)
+                                              : QString();
+        const QString message =
+            image->features.empty()
+                ? QCoreApplication::translate("CmdLineProcessor",
+                                              "Das Bild %1 fehlt im Panorama: keine Merkmale gefunden")
+                : QCoreApplication::translate("CmdLineProcessor",
+                                              "Das Bild %1 fehlt im Panorama: keine Passpunkte zu den anderen Bildern");
+        CmdLineProcessor::consoleLog(L"%ls", message.arg(cbl::printableName(name)).toStdWString().c_str());
+    }
 }
 
 // Renders to disk, handing the render to the viewer export and writing the JPEG as asked.
@@ -345,10 +366,14 @@ int imageListRun(const CmdLineRun& run)
         cmdParameters alignParams = params;
         if (params.align)
             CmdLineProcessor::cmdAlign(alignParams, window, multiRow);
-        if (multiRow->status->stitchState <= 9)
+        if (multiRow->status->stitchState <= 9) {
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
-        else if (params.render)
-            writeOutputs(run, *window, *multiRow, out);
+        } else {
+            if (params.align)
+                tellDroppedImages(*multiRow);
+            if (params.render)
+                writeOutputs(run, *window, *multiRow, out);
+        }
     }
     return out.status;
 }
@@ -407,6 +432,8 @@ int projectRun(const CmdLineRun& run)
         cmdParameters params = run.params;
         if (params.align)
             CmdLineProcessor::cmdAlign(params, window, multiRow);
+        if (params.align && multiRow->status->stitchState > 9)
+            tellDroppedImages(*multiRow);
         if (multiRow->status->stitchState <= 9 && (params.align || params.render)) {
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
         } else if (params.render) {

@@ -93,6 +93,9 @@ TEST_F(CmdLineUnattended, BadCommandLinesEndWithTheirStatus)
     writeFile(start("proj.vxp"), QByteArray("VXPF\x2e\0\0\1\1\0\0\0\0\0\0\0", 16));
     makeClaimingJpeg(start("claims20000.jpg"), 20000, 20000);
     makeClaimingJpeg(start("claims16000.jpg"), 16000, 16000);
+    // A set of one photograph, one too small for features and one the others do not overlap.
+    ASSERT_TRUE(QImage(photos[1]).scaledToWidth(120).save(start("tiny.jpg"), "JPG", 90));
+    ASSERT_TRUE(QImage(photos[2]).scaledToWidth(6000).save(start("huge.jpg"), "JPG", 90));
 
     struct Case {
         const char* name;
@@ -130,6 +133,8 @@ TEST_F(CmdLineUnattended, BadCommandLinesEndWithTheirStatus)
         {"a small JPEG claiming 16000 x 16000",
          {"-pA", "-pR", "-o", "out.jpg", "-x", photos[0], start("claims16000.jpg"), photos[1]}, 3,
          {"claims16000.jpg", "16000 x 16000"}},
+        {"images the alignment leaves out", {"-pA", "-x", photos[0], start("tiny.jpg"), start("huge.jpg")}, 0,
+         {"tiny.jpg", "huge.jpg"}},
     };
     const QStringList before = startFiles();
     for (const Case& c : cases) {
