@@ -140,8 +140,9 @@ private:
         }
         if (isProject_ && isProject_(file)) {
             run_.errors << QCoreApplication::translate(
-                               "CmdLineProcessor", "Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt")
-                               .arg(path);
+                                   "CmdLineProcessor",
+                                   "Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt")
+                                   .arg(path);
             return;
         }
         run_.inputs.push_back(file);

@@ -75,9 +75,12 @@ QString outputProblem(const QString& output, const QStringList& inputs)
 {
     const QString input = sameAs(output, inputs);
     if (!input.isEmpty())
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The output %1 is the input %2: nothing is written over it")).arg(shown(output), shown(input));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The output %1 is the input %2: nothing is written over it"))
+            .arg(shown(output), shown(input));
     if (!SafeFile::canReplace(QFile::encodeName(output).toStdString()))
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The output %1 exists and is not a regular file: nothing is written over it")).arg(shown(output));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor",
+                                      "The output %1 exists and is not a regular file: nothing is written over it"))
+            .arg(shown(output));
     return QString();
 }
 
@@ -102,7 +105,8 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     for (const QString& input : inputs) {
         const QString real = QFileInfo(input).canonicalFilePath();
         if (real.startsWith(tiles + QLatin1Char('/')))
-            return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The input %1 lies in the tile folder %2 that the export replaces"))
+            return text(QT_TRANSLATE_NOOP("CmdLineProcessor",
+                                          "The input %1 lies in the tile folder %2 that the export replaces"))
                 .arg(shown(input), shown(tiles));
     }
     return QString();
