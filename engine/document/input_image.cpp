@@ -101,7 +101,7 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
                                         true, sourceVersion, nullptr, false)) {
         loadResult = reader.options.sizeRefused ? imgIOTooLarge : imgIOUnknownFormat;
         if (reader.options.sizeRefused) {
-            loadDetail = imageSizeProblem(reader.options.width, reader.options.height, 4);
+            loadDetail = reader.options.refusal;
             if (loadDetail.empty())
                 loadDetail = text("%1 x %2 pixels").arg(reader.options.width).arg(reader.options.height).toStdWString();
         }

@@ -434,6 +434,38 @@ int SingleRowLoad::readPanorama()
     return done ? ProjectFile::loadOk : ProjectFile::loadCanceled;
 }
 
+namespace {
+
+// A stored crop far outside the stitched row is a damaged field, not a crop: every corner lies
+// within the box around the images' corners, widened by that box's size on each side.
+bool cropFitsRow(const std::vector<InputImage*>& images, const _tRotatedRect& r)
+{
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (const InputImage* image : images) {
+        const PanoImage* work = image ? image->workImage : nullptr;
+        if (!work)
+            continue;
+        for (const auto& c : work->corners) {
+            const double x = c.x + work->positionX, y = c.y + work->positionY;
+            left = any ? std::min(left, x) : x;
+            right = any ? std::max(right, x) : x;
+            top = any ? std::min(top, y) : y;
+            bottom = any ? std::max(bottom, y) : y;
+            any = true;
+        }
+    }
+    if (!any)
+        return true;
+    const double w = std::max(1.0, right - left), h = std::max(1.0, bottom - top);
+    for (const auto& [x, y] : {std::pair<double, double>{r.x0, r.y0}, {r.x1, r.y1}, {r.x2, r.y2}, {r.x3, r.y3}})
+        if (x < left - w || x > right + w || y < top - h || y > bottom + h)
+            return false;
+    return true;
+}
+
+} // namespace
+
 int SingleRowLoad::readRendered()
 {
     const bool present = in.readInt32() != 0;
@@ -458,6 +490,8 @@ int SingleRowLoad::readRendered()
             doc.CalcFOV(tPanoEditMode(5));
         // The size comes from stored values: a damaged file must not make the render on
         // opening allocate without bound.
+        if (!cropFitsRow(doc.images, r))
+            return ProjectFile::loadBroken;
         _tmapping mapping;
         int width = 0, height = 0;
         doc.projectedRenderSize(width, height, &mapping);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace cbl::platform {
@@ -82,6 +83,11 @@ uint64_t physicalMemoryBytes()
     const uint64_t limit = cgroupMemoryLimit(readFile("/proc/self/cgroup"), "/sys/fs/cgroup");
     if (limit != 0 && (bytes == 0 || limit < bytes))
         bytes = limit;
+    // Under an address-space limit, mappings beyond it fail however much memory is free.
+    rlimit space{};
+    if (::getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY &&
+        (bytes == 0 || uint64_t(space.rlim_cur) < bytes))
+        bytes = uint64_t(space.rlim_cur);
     return bytes;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Physical memory available to this process: the machine's size, lowered to the memory limit
-// of the process's control group when that is smaller.
+// of the process's control group and to its address-space limit when those are smaller.
 #include <cstdint>
 #include <string>
 

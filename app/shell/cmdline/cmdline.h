@@ -54,6 +54,7 @@ struct CmdLineRun {
     std::vector<std::wstring> inputs;
     std::wstring importDir;        // the folder of the first input ("" without inputs)
     QStringList errors;            // one line per problem; a run with any does not start
+    QStringList notes;             // lines told on stderr before the run starts
 };
 
 class CmdLineProcessor {
@@ -65,9 +66,10 @@ public:
     static CmdLineRun parse(const QStringList& args, const ProjectTest& isProject);
 
     // Applies the "-p" option args[index] (its third character selects it); index moves on by
-    // one when the option takes the next argument as its value. Problems go to errors.
+    // one when the option takes the next argument as its value. Problems go to errors; a value
+    // that was clamped into its range is told in notes.
     static void readNextProcessParam(cmdParameters& params, QString option, QStringList& args,
-                                     int& index, QStringList& errors);
+                                     int& index, QStringList& errors, QStringList* notes = nullptr);
 
     // The help, its usage line naming programPath, in UTF-8.
     static QByteArray helpText(const QString& programPath);

@@ -1,8 +1,8 @@
 #include "app/shell/cmdline/cmdline.h"
 
-#include "common/c_number.h"
 #include "common/path_utils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -14,16 +14,13 @@ namespace {
 constexpr int kMaxParameterFiles = 8;
 constexpr qint64 kMaxParameterFileSize = 1 << 20;
 
-double numberOf(const QString& value)
+// "-" alone, an empty argument or another option where a value belongs: the value is missing.
+// A negative number is a value.
+bool isValue(const QString& argument)
 {
-    const QByteArray utf8 = value.toUtf8();
-    return cbl::parseLeadingDouble(utf8.constData(), utf8.constData() + utf8.size());
-}
-
-int integerOf(const QString& value)
-{
-    const QByteArray utf8 = value.toUtf8();
-    return cbl::parseLeadingInt(utf8.constData(), utf8.constData() + utf8.size());
+    if (argument.isEmpty() || argument == QLatin1String("-"))
+        return false;
+    return !(argument.startsWith(QLatin1Char('-')) && !argument[1].isDigit() && argument[1] != QLatin1Char('.'));
 }
 
 struct Interpolation {
@@ -34,10 +31,11 @@ const Interpolation kInterpolations[] = {
     {"Lin", 0}, {"CNo", 1}, {"CSh", 3}, {"CSm", 4}, {"La3", 6}, {"La4", 7}, {"La8", 8}, {"Non", 12},
 };
 
-// The option's value: the next argument, which is then not read again.
+// The option's value: the next argument, which is then not read again. Without one the
+// option fails and the next argument is read as usual.
 bool takeValue(const QStringList& args, int& index, QString& value, QStringList& errors)
 {
-    if (index + 1 >= args.size()) {
+    if (index + 1 >= args.size() || !isValue(args[index + 1])) {
         errors << QStringLiteral("Option %1 needs a value").arg(args[index]);
         return false;
     }
@@ -76,7 +74,10 @@ QStringList parameterEntries(const QString& text)
 
 class Reader {
 public:
-    Reader(CmdLineRun& run, bool projectRun) : run_(run), projectRun_(projectRun) {}
+    Reader(CmdLineRun& run, const CmdLineProcessor::ProjectTest& isProject)
+        : run_(run), projectRun_(run.kind == CmdLineRun::Kind::project), isProject_(isProject)
+    {
+    }
 
     void read(QStringList args)
     {
@@ -85,8 +86,7 @@ public:
             if (a.isEmpty() || a == QLatin1String("-"))
                 continue;
             if (!a.startsWith(QLatin1Char('-'))) {
-                if (!projectRun_)
-                    addInput(a);
+                addFile(a);
                 continue;
             }
             QString value;
@@ -96,12 +96,15 @@ public:
                 if (takeValue(args, i, value, run_.errors) && !projectRun_)
                     run_.inputDir = value;
             } else if (a == QLatin1String("-P")) {
-                if (projectRun_ || !takeValue(args, i, value, run_.errors))
+                // A project run ignores the parameter file, but its path is no image.
+                if (!takeValue(args, i, value, run_.errors) || projectRun_)
                     continue;
                 QStringList entries;
                 if (readParameterFile(value, entries)) {
-                    args = entries; // what follows "-P" on the command line is dropped
-                    i = -1;
+                    // The file's entries take the place of "-P" and its path; what follows
+                    // them on the command line is read after them.
+                    args = args.mid(0, i - 1) + entries + args.mid(i + 1);
+                    i -= 2;
                 }
             } else if (a == QLatin1String("-oi")) {
                 if (takeValue(args, i, value, run_.errors))
@@ -113,7 +116,7 @@ public:
                 if (!projectRun_)
                     startMode(a);
             } else if (a.size() > 2 && a.startsWith(QLatin1String("-p"))) {
-                CmdLineProcessor::readNextProcessParam(run_.params, a, args, i, run_.errors);
+                CmdLineProcessor::readNextProcessParam(run_.params, a, args, i, run_.errors, &run_.notes);
             } else {
                 run_.errors << QStringLiteral("Unknown option %1").arg(a);
             }
@@ -121,9 +124,28 @@ public:
     }
 
 private:
-    void addInput(const QString& path)
+    // One project or a list of images: the two are never mixed.
+    void addFile(const QString& path)
     {
-        run_.inputs.push_back(path.toStdWString());
+        const std::wstring file = path.toStdWString();
+        if (projectRun_) {
+            if (file == run_.projectPath && !projectNamed_)
+                projectNamed_ = true;
+            else
+                run_.errors << QCoreApplication::translate(
+                                   "CmdLineProcessor",
+                                   "Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2")
+                                   .arg(path, QString::fromStdWString(run_.projectPath));
+            return;
+        }
+        if (isProject_ && isProject_(file)) {
+            run_.errors << QCoreApplication::translate(
+                                   "CmdLineProcessor",
+                                   "Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt")
+                                   .arg(path);
+            return;
+        }
+        run_.inputs.push_back(file);
         if (run_.inputs.size() == 1)
             run_.importDir = extractFilePath(run_.inputs.front());
     }
@@ -175,13 +197,60 @@ private:
 
     CmdLineRun& run_;
     const bool projectRun_;
+    const CmdLineProcessor::ProjectTest& isProject_;
+    bool projectNamed_ = false;
     std::set<QString> read_;
 };
 
 } // namespace
 
+namespace {
+
+// The whole value as a number read by "C" rules; false for text, trailing characters, NaN
+// or infinity.
+bool numberOf(const QString& value, double& number)
+{
+    bool ok = false;
+    number = value.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+
+bool integerOf(const QString& value, int& number)
+{
+    bool ok = false;
+    number = value.toInt(&ok);
+    return ok;
+}
+
+QString notANumber(const QString& option, const QString& value, const char* range)
+{
+    return QCoreApplication::translate("CmdLineProcessor", "Option %1: %2 ist keine Zahl im Bereich %3")
+        .arg(option, value, QLatin1String(range));
+}
+
+QString outOfRange(const QString& option, const QString& value, const char* range)
+{
+    return QCoreApplication::translate("CmdLineProcessor", "Option %1: %2 liegt nicht im Bereich %3")
+        .arg(option, value, QLatin1String(range));
+}
+
+// An integer value within first..last, else the problem goes to errors.
+void readInteger(const QString& option, const QString& value, int first, int last, const char* range, int& field,
+                 QStringList& errors)
+{
+    int number = 0;
+    if (!integerOf(value, number))
+        errors << notANumber(option, value, range);
+    else if (number < first || number > last)
+        errors << outOfRange(option, value, range);
+    else
+        field = number;
+}
+
+} // namespace
+
 void CmdLineProcessor::readNextProcessParam(cmdParameters& params, QString option, QStringList& args,
-                                            int& index, QStringList& errors)
+                                            int& index, QStringList& errors, QStringList* notes)
 {
     if (option.size() < 3) {
         errors << QStringLiteral("Unknown option %1").arg(option);
@@ -198,29 +267,43 @@ void CmdLineProcessor::readNextProcessParam(cmdParameters& params, QString optio
     case 'E': params.full360 = true; break;
     case 'f':
         if (takeValue(args, index, value, errors)) {
-            const double focal = numberOf(value);
-            params.focal = focal >= 8 && focal <= 1200 ? focal : 0;
+            // 0 asks for the EXIF focal length, as when the option is not given.
+            constexpr const char* range = "[8;1200]";
+            double focal = 0;
+            if (!numberOf(value, focal))
+                errors << notANumber(option, value, range);
+            else if (focal != 0 && (focal < 8 || focal > 1200))
+                errors << outOfRange(option, value, range);
+            else
+                params.focal = focal;
         }
         break;
     case 'l':
-        if (takeValue(args, index, value, errors)) {
-            const int lens = integerOf(value);
-            params.lens = lens >= 0 && lens <= 2 ? lens : 0;
-        }
+        if (takeValue(args, index, value, errors))
+            readInteger(option, value, 0, 2, "[0-2]", params.lens, errors);
         break;
     case 'q':
-        if (takeValue(args, index, value, errors)) {
-            const int quality = integerOf(value);
-            params.quality = quality >= 0 && quality <= 3 ? quality : 1;
-        }
+        if (takeValue(args, index, value, errors))
+            readInteger(option, value, 0, 3, "[0-3]", params.quality, errors);
         break;
     case 's':
         if (takeValue(args, index, value, errors)) {
-            double scale = numberOf(value);
-            if (std::isnan(scale) || scale == 0 || scale > 1)
+            // The scale is clamped into its range, as the help says, and the run is told.
+            constexpr const char* range = "[0.1;1.0]";
+            double scale = 0;
+            if (!numberOf(value, scale)) {
+                errors << notANumber(option, value, range);
+                break;
+            }
+            const double asked = scale;
+            if (scale == 0 || scale > 1)
                 scale = 1.0;
             if (scale < 0.1)
                 scale = 0.1;
+            if (scale != asked && notes)
+                *notes << QCoreApplication::translate("CmdLineProcessor",
+                                                      "Option %1: %2 liegt nicht im Bereich %3, verwendet wird %4")
+                              .arg(option, value, QLatin1String(range), QString::number(scale));
             params.scale = scale;
         }
         break;
@@ -264,6 +347,6 @@ CmdLineRun CmdLineProcessor::parse(const QStringList& args, const ProjectTest& i
     }
     if (!run.projectPath.empty())
         run.kind = CmdLineRun::Kind::project;
-    Reader(run, run.kind == CmdLineRun::Kind::project).read(rest);
+    Reader(run, isProject).read(rest);
     return run;
 }

@@ -25,14 +25,19 @@
 #include "engine/imaging/host/pano_interface.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <new>
 
 namespace {
 // The viewer export's result of the last SaveInteractiveProc; -1 when nothing was handed over.
 int g_viewerResult = -1;
+// When this run started: temporaries older than that were left by a run that was killed.
+QDateTime g_runStart;
 } // namespace
 
 void SaveInteractiveProc(void* image, int part)
@@ -168,6 +173,26 @@ void nameAfterOutput(MDIChildWin& window, const std::wstring& jpeg)
     cbl::cmdline::refreshViews(&window);
 }
 
+// The images the alignment could not join to the others are left out of the panorama: each
+// is named with the reason.
+void tellDroppedImages(const cbl::PanoramaMultiRow& document)
+{
+    const std::vector<cbl::InputImage*>& joined = document.connectedImages;
+    for (const cbl::InputImage* image : document.images) {
+        if (!image || std::find(joined.begin(), joined.end(), image) != joined.end())
+            continue;
+        const QString name = image->fullImage ? QString::fromStdWString(image->fullImage->fileInfo.fileName)
+                                              : QString();
+        const QString message =
+            image->features.empty()
+                ? QCoreApplication::translate("CmdLineProcessor",
+                                              "Das Bild %1 fehlt im Panorama: keine Merkmale gefunden")
+                : QCoreApplication::translate("CmdLineProcessor",
+                                              "Das Bild %1 fehlt im Panorama: keine Passpunkte zu den anderen Bildern");
+        CmdLineProcessor::consoleLog(L"%ls", message.arg(cbl::printableName(name)).toStdWString().c_str());
+    }
+}
+
 // Renders to disk, handing the render to the viewer export and writing the JPEG as asked.
 void writeOutputs(const CmdLineRun& run, MDIChildWin& window, cbl::PanoramaMultiRow& document, Outcome& out)
 {
@@ -233,8 +258,11 @@ bool outputsAllowed(const CmdLineRun& run, const std::vector<std::wstring>& sour
     const QString viewer = QString::fromStdWString(absolutePath(run.viewerPath));
     const QString jpegProblem = jpeg.isEmpty() ? QString() : cbl::cmdline::outputProblem(jpeg, inputs);
     const QString viewerProblem = viewer.isEmpty() ? QString() : cbl::cmdline::viewerProblem(viewer, inputs);
-    if (jpegProblem.isEmpty() && viewerProblem.isEmpty())
+    if (jpegProblem.isEmpty() && viewerProblem.isEmpty()) {
+        if (!jpeg.isEmpty())
+            cbl::cmdline::removeStaleTemporaries(jpeg, g_runStart);
         return true;
+    }
     if (!jpegProblem.isEmpty()) {
         out.fail(cbl::exitStatus::outputFailed, jpegProblem);
         out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
@@ -243,6 +271,19 @@ bool outputsAllowed(const CmdLineRun& run, const std::vector<std::wstring>& sour
         out.fail(cbl::exitStatus::outputFailed, viewerProblem);
         out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
     }
+    return false;
+}
+
+// The JPEG and the viewer export of one run never write one file.
+bool outputsApart(const CmdLineRun& run, Outcome& out)
+{
+    if (run.jpegPath.empty() || run.viewerPath.empty())
+        return true;
+    const QString clash = cbl::cmdline::outputsClash(QString::fromStdWString(absolutePath(run.jpegPath)),
+                                                     QString::fromStdWString(absolutePath(run.viewerPath)));
+    if (clash.isEmpty())
+        return true;
+    out.fail(cbl::exitStatus::commandLineError, clash);
     return false;
 }
 
@@ -263,10 +304,10 @@ bool checkRequest(const CmdLineRun& run, bool haveInput, Outcome& out)
         return false;
     }
     if (run.kind == CmdLineRun::Kind::imageList && run.startMode != 2 && (p.align || p.render)) {
-        out.fail(cbl::exitStatus::notAligned, L"Aligning and rendering are available in the multi-row mode only");
+        out.fail(cbl::exitStatus::commandLineError, L"Aligning and rendering are available in the multi-row mode only");
         return false;
     }
-    return true;
+    return outputsApart(run, out);
 }
 
 bool formatsReady(Outcome& out)
@@ -325,10 +366,14 @@ int imageListRun(const CmdLineRun& run)
         cmdParameters alignParams = params;
         if (params.align)
             CmdLineProcessor::cmdAlign(alignParams, window, multiRow);
-        if (multiRow->status->stitchState <= 9)
+        if (multiRow->status->stitchState <= 9) {
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
-        else if (params.render)
-            writeOutputs(run, *window, *multiRow, out);
+        } else {
+            if (params.align)
+                tellDroppedImages(*multiRow);
+            if (params.render)
+                writeOutputs(run, *window, *multiRow, out);
+        }
     }
     return out.status;
 }
@@ -369,7 +414,7 @@ int projectRun(const CmdLineRun& run)
     Outcome out;
     if (PanoMain)
         PanoMain->startupPending = false;
-    if (!formatsReady(out))
+    if (!outputsApart(run, out) || !formatsReady(out))
         return out.status;
     const std::vector<std::wstring> projectFile{absolutePath(run.projectPath)};
     if (asksForOutput(run) && !outputsAllowed(run, projectFile, out))
@@ -387,6 +432,8 @@ int projectRun(const CmdLineRun& run)
         cmdParameters params = run.params;
         if (params.align)
             CmdLineProcessor::cmdAlign(params, window, multiRow);
+        if (params.align && multiRow->status->stitchState > 9)
+            tellDroppedImages(*multiRow);
         if (multiRow->status->stitchState <= 9 && (params.align || params.render)) {
             out.fail(cbl::exitStatus::notAligned, L"Panorama not aligned, nothing rendered");
         } else if (params.render) {
@@ -420,9 +467,12 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
         return cbl::exitStatus::success;
     }
     quit = run.quit;
+    g_runStart = QDateTime::currentDateTime();
+    for (const QString& note : run.notes)
+        consoleLog(L"%ls", cbl::printableName(note).toStdWString().c_str());
     if (!run.errors.isEmpty()) {
         for (const QString& error : run.errors)
-            consoleLog(L"%ls", error.toStdWString().c_str());
+            consoleLog(L"%ls", cbl::printableName(error).toStdWString().c_str());
         quit = true;
         return cbl::exitStatus::commandLineError;
     }

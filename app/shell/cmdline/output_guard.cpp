@@ -4,6 +4,7 @@
 #include "common/safe_file.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@ namespace cbl::cmdline {
 
 namespace {
 
+// The sources are marked with QT_TRANSLATE_NOOP so that lupdate finds them.
 QString text(const char* source) { return QCoreApplication::translate("CmdLineProcessor", source); }
 
 QString shown(const QString& path) { return printableName(QDir::toNativeSeparators(path)); }
@@ -73,9 +75,12 @@ QString outputProblem(const QString& output, const QStringList& inputs)
 {
     const QString input = sameAs(output, inputs);
     if (!input.isEmpty())
-        return text("The output %1 is the input %2: nothing is written over it").arg(shown(output), shown(input));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The output %1 is the input %2: nothing is written over it"))
+            .arg(shown(output), shown(input));
     if (!SafeFile::canReplace(QFile::encodeName(output).toStdString()))
-        return text("The output %1 exists and is not a regular file: nothing is written over it").arg(shown(output));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor",
+                                      "The output %1 exists and is not a regular file: nothing is written over it"))
+            .arg(shown(output));
     return QString();
 }
 
@@ -84,11 +89,11 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     const QString folder = QFileInfo(page).absolutePath();
     const QFileInfo place(folder);
     if (place.exists() && !place.isDir())
-        return text("%1 is not a folder").arg(shown(folder));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "%1 is not a folder")).arg(shown(folder));
     if (!place.isDir())
-        return text("The folder %1 does not exist").arg(shown(folder));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The folder %1 does not exist")).arg(shown(folder));
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return text("The folder %1 cannot be written").arg(shown(folder));
+        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The folder %1 cannot be written")).arg(shown(folder));
     for (const QString& file : viewerOutputs(page)) {
         const QString problem = outputProblem(file, inputs);
         if (!problem.isEmpty())
@@ -100,9 +105,45 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     for (const QString& input : inputs) {
         const QString real = QFileInfo(input).canonicalFilePath();
         if (real.startsWith(tiles + QLatin1Char('/')))
-            return text("The input %1 lies in the tile folder %2 that the export replaces")
+            return text(QT_TRANSLATE_NOOP("CmdLineProcessor",
+                                          "The input %1 lies in the tile folder %2 that the export replaces"))
                 .arg(shown(input), shown(tiles));
     }
+    return QString();
+}
+
+int removeStaleTemporaries(const QString& output, const QDateTime& before)
+{
+    const QFileInfo target(output);
+    const QDir folder = target.dir();
+    const QString prefix = QLatin1Char('.') + target.fileName() + QStringLiteral(".part-");
+    int removed = 0;
+    for (const QFileInfo& file : folder.entryInfoList({prefix + QStringLiteral("??????")},
+                                                      QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        // Only our own files, and none a run that is still writing keeps fresh.
+        if (file.ownerId() != ::getuid() || file.lastModified() >= before)
+            continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+QString outputsClash(const QString& jpeg, const QString& page)
+{
+    const QString picture = QDir::cleanPath(QFileInfo(jpeg).absoluteFilePath());
+    for (const QString& file : viewerOutputs(page)) {
+        const QString written = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+        if (written == picture || !sameAs(picture, {written}).isEmpty())
+            return QCoreApplication::translate("CmdLineProcessor",
+                                               "Die Ausgaben -o und -oi schreiben beide die Datei %1")
+                .arg(shown(picture));
+    }
+    const QString tiles = QDir::cleanPath(QFileInfo(pageTileFolder(page)).absoluteFilePath());
+    if (picture.startsWith(tiles + QLatin1Char('/')))
+        return QCoreApplication::translate("CmdLineProcessor",
+                                           "Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt")
+            .arg(shown(picture), shown(tiles));
     return QString();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/document/projectfile/project_file.h"
 #include "engine/features/image_match.h"
 #include "engine/geometry/image_distortion.h"
+#include "engine/imaging/formats/image_formats.h"
 #include "engine/registration/registration_config.h"
 
 #include <cmath>
@@ -327,6 +328,21 @@ int MultiRowLoad::readAlignment()
     return ProjectFile::loadOk;
 }
 
+namespace {
+
+// A rendered section lies on the sphere: at most one turn of pan, tilt within the poles.
+bool sectionOnSphere(const _tFOVSection& s)
+{
+    constexpr double kSlack = 1e-6;
+    for (double v : {s.panMin, s.panMax, s.tiltMin, s.tiltMax})
+        if (!std::isfinite(v))
+            return false;
+    return std::fabs(s.panMax - s.panMin) <= 360.0 + kSlack && std::fabs(s.panMin) <= 720.0 &&
+           std::fabs(s.tiltMin) <= 90.0 + kSlack && std::fabs(s.tiltMax) <= 90.0 + kSlack;
+}
+
+} // namespace
+
 int MultiRowLoad::readRendered()
 {
     _panoconfig& c = o.panoConfig;
@@ -345,9 +361,14 @@ int MultiRowLoad::readRendered()
         c.backgroundColor = in.readInt32();
         if (c.fillGaps != 1)
             c.backgroundColor = 0xFFFFFF;
-        if (!in.ok())
+        if (!in.ok() || !sectionOnSphere(s))
             return ProjectFile::loadBroken;
         doc.section = s;
+        // A damaged size must not make the render on opening allocate without bound.
+        int width = 0, height = 0;
+        doc.projectedRenderSize(width, height, nullptr);
+        if (width > 0 && height > 0 && !imageSizeProblem(width, height, 8).empty())
+            return ProjectFile::loadBroken;
         doc.render();
     }
     if (ProjectFile::canceled())

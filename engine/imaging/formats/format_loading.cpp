@@ -7,6 +7,7 @@
 #include "engine/imaging/color/color_profile.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/formats/format_host_services.h"
+#include "engine/imaging/formats/image_claim.h"
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/imaging/formats/io_progress.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -183,11 +184,18 @@ bool ImageFormats::loadImage(const std::wstring& path, LineGetter getLine, LineU
         if (loadedId < 0)
             return false;
         // Checked before anyone allocates pixels for what a header claims.
-        if (r.width > 0 && r.height > 0 && !imageSizeProblem(r.width, r.height, loadedPixelBytes(r.filePixelType)).empty()) {
-            out.width = r.width;
-            out.height = r.height;
-            out.sizeRefused = true;
-            return false;
+        if (r.width > 0 && r.height > 0) {
+            const int pixelBytes = loadedPixelBytes(r.filePixelType);
+            std::wstring problem = imageSizeProblem(r.width, r.height, pixelBytes);
+            if (problem.empty())
+                problem = imageClaimProblem(path, r.width, r.height, pixelBytes);
+            if (!problem.empty()) {
+                out.width = r.width;
+                out.height = r.height;
+                out.sizeRefused = true;
+                out.refusal = problem;
+                return false;
+            }
         }
 
         out.width = r.width;

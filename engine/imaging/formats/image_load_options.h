@@ -2,6 +2,7 @@
 // What a load through the format plug-ins found, and the RAW decoding options it used.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace cbl {
 
@@ -30,6 +31,7 @@ struct ImageLoadOptions {
     // A format read the header, but the host refused its size (imageSizeProblem); width
     // and height stay as the header gave them.
     bool sizeRefused = false;
+    std::wstring refusal;    // why, when sizeRefused
 
     // The state at the start of every load.
     void reset() { *this = ImageLoadOptions(); }

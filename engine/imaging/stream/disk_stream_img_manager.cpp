@@ -105,6 +105,12 @@ int DiskStreamImgManager::blocksForMemory(uint64_t memoryBytes)
     return int(std::min<uint64_t>(kMaxBlocks, budget / kBlockBytes));
 }
 
+uint64_t DiskStreamImgManager::budgetBytes()
+{
+    const uint64_t memory = memoryOverride ? memoryOverride : platform::physicalMemoryBytes();
+    return uint64_t(blocksForMemory(memory)) * kBlockBytes;
+}
+
 void DiskStreamImgManager::updateAllowedMemoryBlocks(int)
 {
     const uint64_t memory = memoryOverride ? memoryOverride : platform::physicalMemoryBytes();

@@ -52,6 +52,8 @@ public:
     static void setAllowedMemoryBlocks(int count);
     // Budget for a memory size: 3/4 below 2 GiB, else 2/3, at least 128 MiB, in blocks.
     static int blocksForMemory(uint64_t memoryBytes);
+    // That budget in bytes for this process's memory (or the test override).
+    static uint64_t budgetBytes();
 
     // Test hooks (0 = real): memory size seen by the budget, block size used by init.
     static void setMemorySizeOverride(uint64_t bytes);

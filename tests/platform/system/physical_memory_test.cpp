@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -79,4 +80,22 @@ TEST(PhysicalMemory, IsAtMostTheMachineSize)
     const uint64_t bytes = cbl::platform::physicalMemoryBytes();
     EXPECT_GT(bytes, 0u);
     EXPECT_LE(bytes, machine);
+}
+
+// Under an address-space limit the memory a process can use is that limit.
+TEST(PhysicalMemory, IsAtMostTheAddressSpaceLimit)
+{
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+    constexpr uint64_t kLimit = uint64_t(8) << 30;
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < kLimit) {
+        GTEST_SKIP() << "the hard address-space limit is below 8 GB";
+    }
+    rlimit lowered = saved;
+    lowered.rlim_cur = kLimit;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &lowered), 0);
+    const uint64_t bytes = cbl::platform::physicalMemoryBytes();
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &saved), 0);
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LE(bytes, kLimit);
 }

@@ -41,23 +41,43 @@ TEST(CmdLineParser, TableOfCases)
 {
     using Kind = CmdLineRun::Kind;
     const std::vector<ParseCase> cases = {
-        {{"-pf", "5"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); }, 0},
+        // Values that are no number, or outside the option's range, are refused.
+        {{"-pf", "5"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); }, 1},
+        {{"-pf", "0"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); }, 0},
         {{"-pf", "8"}, [](auto& r) { EXPECT_EQ(r.params.focal, 8); }, 0},
         {{"-pf", "1200"}, [](auto& r) { EXPECT_EQ(r.params.focal, 1200); }, 0},
-        {{"-pf", "1500"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); }, 0},
-        {{"-pf", "12mm"}, [](auto& r) { EXPECT_EQ(r.params.focal, 12); }, 0},
-        {{"-pq", "7"}, [](auto& r) { EXPECT_EQ(r.params.quality, 1); }, 0},
+        {{"-pf", "1500"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); }, 1},
+        {{"-pf", "12mm"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); }, 1},
+        {{"-pf", "10.5"}, [](auto& r) { EXPECT_EQ(r.params.focal, 10.5); }, 0},
+        {{"-pq", "7"}, [](auto& r) { EXPECT_EQ(r.params.quality, 1); }, 1},
+        {{"-pq", "abc"}, [](auto& r) { EXPECT_EQ(r.params.quality, 1); }, 1},
+        {{"-pq", "0"}, [](auto& r) { EXPECT_EQ(r.params.quality, 0); }, 0},
+        {{"-pq", "2.0"}, [](auto& r) { EXPECT_EQ(r.params.quality, 1); }, 1},
         {{"-pq", "3"}, [](auto& r) { EXPECT_EQ(r.params.quality, 3); }, 0},
-        {{"-pl", "3"}, [](auto& r) { EXPECT_EQ(r.params.lens, 0); }, 0},
-        {{"-pl", "-1"}, [](auto& r) { EXPECT_EQ(r.params.lens, 0); }, 0},
+        {{"-pl", "3"}, [](auto& r) { EXPECT_EQ(r.params.lens, 0); }, 1},
+        {{"-pl", "-1"}, [](auto& r) { EXPECT_EQ(r.params.lens, 0); }, 1},
         {{"-pl", "2"}, [](auto& r) { EXPECT_EQ(r.params.lens, 2); }, 0},
-        {{"-ps", "0"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); }, 0},
-        {{"-ps", "2"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); }, 0},
-        {{"-ps", "word"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); }, 0},
-        {{"-ps", "nan"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); }, 0},
-        {{"-ps", "0.05"}, [](auto& r) { EXPECT_EQ(r.params.scale, 0.1); }, 0},
-        {{"-ps", "-1"}, [](auto& r) { EXPECT_EQ(r.params.scale, 0.1); }, 0},
-        {{"-ps", "0.5"}, [](auto& r) { EXPECT_EQ(r.params.scale, 0.5); }, 0},
+        // The scale is clamped (a note, no error); a word is no scale.
+        {{"-ps", "0"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); EXPECT_EQ(r.notes.size(), 1); }, 0},
+        {{"-ps", "2"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); EXPECT_EQ(r.notes.size(), 1); }, 0},
+        {{"-ps", "word"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); }, 1},
+        {{"-ps", "nan"}, [](auto& r) { EXPECT_EQ(r.params.scale, 1.0); }, 1},
+        {{"-ps", "0.05"}, [](auto& r) { EXPECT_EQ(r.params.scale, 0.1); EXPECT_EQ(r.notes.size(), 1); }, 0},
+        {{"-ps", "-1"}, [](auto& r) { EXPECT_EQ(r.params.scale, 0.1); EXPECT_EQ(r.notes.size(), 1); }, 0},
+        {{"-ps", "0.5"}, [](auto& r) { EXPECT_EQ(r.params.scale, 0.5); EXPECT_TRUE(r.notes.isEmpty()); }, 0},
+        // An option where a value belongs: the value is missing, the option is read.
+        {{"-pA", "-pR", "-o", "-x", "a.jpg"},
+         [](auto& r) {
+             EXPECT_TRUE(r.jpegPath.empty());
+             EXPECT_TRUE(r.quit);
+             EXPECT_EQ(r.inputs, wide({L"a.jpg"}));
+         },
+         1},
+        {{"-oi", "-x"}, [](auto& r) { EXPECT_TRUE(r.viewerPath.empty()); EXPECT_TRUE(r.quit); }, 1},
+        {{"-pf", "-x"}, [](auto& r) { EXPECT_EQ(r.params.focal, 0); EXPECT_TRUE(r.quit); }, 1},
+        {{"-i", "-pA"}, [](auto& r) { EXPECT_TRUE(r.inputDir.isEmpty()); EXPECT_TRUE(r.params.align); }, 1},
+        {{"-o", "-"}, [](auto& r) { EXPECT_TRUE(r.jpegPath.empty()); }, 1},
+        {{"-o", ""}, [](auto& r) { EXPECT_TRUE(r.jpegPath.empty()); }, 1},
         {{"-pi", "La4"}, [](auto& r) { EXPECT_EQ(r.params.interp, 7); }, 0},
         {{"-pi", "Non"}, [](auto& r) { EXPECT_EQ(r.params.interp, 12); }, 0},
         {{"-pi", "Xyz", "a.jpg"},
@@ -92,7 +112,7 @@ TEST(CmdLineParser, TableOfCases)
              EXPECT_TRUE(r.inputs.empty());
          },
          0},
-        {{"/p/a.pano", "-ms", "-P", "missing.txt", "-i", "dir", "x.jpg"},
+        {{"/p/a.pano", "-ms", "-P", "missing.txt", "-i", "dir"},
          [](auto& r) {
              EXPECT_EQ(r.kind, Kind::project);
              EXPECT_EQ(r.startMode, 2);
@@ -100,13 +120,16 @@ TEST(CmdLineParser, TableOfCases)
              EXPECT_TRUE(r.inputs.empty());
          },
          0},
+        // One project or a list of images, never both.
+        {{"/p/a.pano", "-x", "x.jpg"}, [](auto& r) { EXPECT_EQ(r.kind, Kind::project); }, 1},
+        {{"/p/a.pano", "/p/b.pano"}, [](auto& r) { EXPECT_EQ(r.kind, Kind::project); }, 1},
         {{"/i/b.jpg", "a.pano", "c.jpg"},
          [](auto& r) {
              EXPECT_EQ(r.kind, Kind::imageList);
-             EXPECT_EQ(r.inputs, wide({L"/i/b.jpg", L"a.pano", L"c.jpg"}));
+             EXPECT_EQ(r.inputs, wide({L"/i/b.jpg", L"c.jpg"}));
              EXPECT_EQ(r.importDir, L"/i/");
          },
-         0},
+         1},
         {{"-pAR"}, [](auto& r) { EXPECT_TRUE(r.params.align); EXPECT_FALSE(r.params.render); }, 0},
         {{"-pa", "-pF", "-ph", "-pE"},
          [](auto& r) {
@@ -176,20 +199,32 @@ TEST_F(ParameterFiles, EntriesSplitAtSpacesOutsideQuotes)
     EXPECT_EQ(quoted.params.scale, 0.5);
     EXPECT_TRUE(quoted.errors.isEmpty()) << quoted.errors.join('\n').toStdString();
 
+    // An empty file adds nothing; the arguments after it are still read.
     const CmdLineRun empty = parse({"a.jpg", "-P", write("empty", ""), "b.jpg"});
-    EXPECT_EQ(empty.inputs, wide({L"a.jpg"}));
+    EXPECT_EQ(empty.inputs, wide({L"a.jpg", L"b.jpg"}));
     EXPECT_TRUE(empty.errors.isEmpty());
 }
 
-TEST_F(ParameterFiles, ReplacesWhatFollowsAndKeepsWhatCameBefore)
+// The file's entries stand where "-P" and its path stood: what came before and what follows
+// are read too.
+TEST_F(ParameterFiles, EntriesStandInPlaceOfTheOption)
 {
     const QString file = write("p", "-x c.jpg");
     const CmdLineRun r = parse({"a.jpg", "-ms", "-P", file, "b.jpg", "-pA"});
-    EXPECT_EQ(r.inputs, wide({L"a.jpg", L"c.jpg"}));
+    EXPECT_EQ(r.inputs, wide({L"a.jpg", L"c.jpg", L"b.jpg"}));
     EXPECT_EQ(r.startMode, 0);
     EXPECT_TRUE(r.quit);
-    EXPECT_FALSE(r.params.align);
+    EXPECT_TRUE(r.params.align);
     EXPECT_TRUE(r.errors.isEmpty());
+
+    const CmdLineRun quitAfter = parse({"-P", write("ms", "-ms"), "-x"});
+    EXPECT_TRUE(quitAfter.quit);
+    EXPECT_EQ(quitAfter.startMode, 0);
+
+    // A parameter file without its path: the option after it is read as an option.
+    const CmdLineRun missing = parse({"-P", "-x"});
+    EXPECT_TRUE(missing.quit);
+    EXPECT_EQ(missing.errors.size(), 1);
 }
 
 TEST_F(ParameterFiles, ProblemsAreReportedAndReadingGoesOn)

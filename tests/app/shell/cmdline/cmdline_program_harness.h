@@ -72,7 +72,8 @@ struct Result {
 
 // The program's own error texts; none may show in a run that succeeds.
 const char* const kErrorTexts[] = {"Error loading images", "Error saving panorama!", "No input images",
-                                   "Panorama not aligned", "not available", "Fehler", "Error loading project"};
+                                   "Panorama not aligned", "not available", "Fehler", "Error loading project",
+                                   "fehlt im Panorama"};
 
 class CmdLineProgram : public ::testing::Test {
 protected:
@@ -149,8 +150,8 @@ protected:
     }
 
     // Stitches and renders the weir photographs as a single row in this process and saves the
-    // project at path; the rendered size goes to width and height.
-    static void saveRenderedWeirRow(const QString& path, int& width, int& height)
+    // project at path; the rendered size goes to width and height, the rendered crop to crop.
+    static void saveRenderedWeirRow(const QString& path, int& width, int& height, cbl::_tRotatedRect* crop = nullptr)
     {
         vxtest::RecordingHost host;
         const cbl::_CONFIG savedConfig = cbl::globalConfig;
@@ -171,6 +172,8 @@ protected:
                 width = doc->panoImage->width;
                 height = doc->panoImage->height;
             }
+            if (crop)
+                *crop = doc->renderedCrop;
             EXPECT_TRUE(cbl::ProjectFile::saveProject(path.toStdWString(), &project));
         }
         cbl::VXRenderer::DiskStreamImgManager::initialize(L"");

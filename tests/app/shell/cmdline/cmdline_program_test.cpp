@@ -31,7 +31,7 @@ TEST_F(CmdLineProgram, FailuresEndWithTheirStatus)
 
     for (const char* mode : {"-ms", "-md"}) {
         const Result other = run(QStringList{mode, "-pA", "-pR", "-o", "out.jpg", "-x"} + weir());
-        EXPECT_EQ(other.status, 4) << mode;
+        EXPECT_EQ(other.status, 1) << mode; // a wrong command line
         EXPECT_TRUE(other.err.contains("multi-row mode")) << other.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out));
