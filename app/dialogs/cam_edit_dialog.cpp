@@ -168,7 +168,6 @@ void Ui_CamEditDialog::setupUi(QDialog* dialog)
 
 void Ui_CamEditDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CamEditDialog", text); };
     dialog->setWindowTitle(tr("Kameradaten bearbeiten"));
     textLabel->setText(tr("TextLabel"));
     groupBox->setTitle(tr("Bezeichnung"));

@@ -128,7 +128,6 @@ void Ui_GeotaggingDialog::setupUi(QDialog* dialog)
 
 void Ui_GeotaggingDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("GeotaggingDialog", text); };
     dialog->setWindowTitle(tr("Standort bearbeiten (Geotagging)"));
     textLabel->setText(tr("Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.\n\nBreiten- und "
                           "Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° "

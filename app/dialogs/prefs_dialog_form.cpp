@@ -456,7 +456,6 @@ void Ui_PrefsDialog::setupUi(QDialog* dialog)
 
 void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("PrefsDialog", text); };
     auto tips = [](QWidget* w, const QString& text) {
         w->setToolTip(text);
         w->setStatusTip(text);

@@ -154,7 +154,6 @@ void Ui_imageManageWidget::setupUi(QDockWidget* dock)
 
 void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("imageManageWidget", text); };
     dock->setWindowTitle(tr("Einzelbilder verwalten"));
     actionSelectiveParameters->setText(tr("Bild-Parameter"));
     actionOneStepOptimize->setText(tr("Schnelle Optimierung"));

@@ -136,7 +136,7 @@ void ToolboxFocal::formUpdate(cbl::PanoramaProject* project)
     ui.camTypeBox->setCurrentIndex(c.sensorFormat);
     if (c.sensorFormat >= 1 && c.sensorFormat <= 5) {
         const bool other = c.sensorFormat == 5;
-        ui.focalBox->setTitle(qtr("Brennweite"));
+        ui.focalBox->setTitle(QObject::tr("Brennweite"));
         ui.focalLengthMode->setEnabled(true);
         for (QWidget* w : {static_cast<QWidget*>(ui.filmWidth), static_cast<QWidget*>(ui.filmHeight),
                            static_cast<QWidget*>(ui.filmWidthLabel), static_cast<QWidget*>(ui.filmSizeLabel)}) {
@@ -149,7 +149,7 @@ void ToolboxFocal::formUpdate(cbl::PanoramaProject* project)
                            static_cast<QWidget*>(ui.converterEdit), static_cast<QWidget*>(ui.defineButton)})
             w->hide();
     } else if (c.sensorFormat == 0) {
-        ui.focalBox->setTitle(qtr("Brennweite (35mm-Kleinbild-Äquivalent)"));
+        ui.focalBox->setTitle(QObject::tr("Brennweite (35mm-Kleinbild-Äquivalent)"));
         for (QWidget* w : {static_cast<QWidget*>(ui.filmWidth), static_cast<QWidget*>(ui.filmHeight),
                            static_cast<QWidget*>(ui.filmWidthLabel)}) {
             w->setEnabled(false);
@@ -301,14 +301,14 @@ void ToolboxFocal::updateCamBox()
         ui.camLabel2->setText(
             fill("Brennweite: %.2fmm ( = %.2fmm im KB-Format)", {m.focalLength, m.focalLength35}));
     } else if (m.exifMake.empty() && m.exifModel.empty()) {
-        ui.camLabel1->setText(qtr("Keine EXIF-Information"));
+        ui.camLabel1->setText(QObject::tr("Keine EXIF-Information"));
         ui.camLabel2->setText(QString());
         o.useExif = false;
     } else {
         if (c.sensorFormat == 1)
             c.sensorFormat = 0;
         if (m.focalLength == 0.0) {
-            ui.camLabel2->setText(qtr("Exif-Daten nicht ausreichend!"));
+            ui.camLabel2->setText(QObject::tr("Exif-Daten nicht ausreichend!"));
             o.useExif = false;
         } else if (m.focalLength35 == 0.0) {
             ui.camLabel2->setText(fill("Brennweite: %.2fmm ( = ?? im 35mm-Format)", {m.focalLength}));
@@ -373,8 +373,8 @@ void ToolboxFocal::exifButtonClicked()
     parentFormUpdate();
     if (ui.exifButton->isChecked() && !cbl::globalConfig.useExifFocalLength && !cbl::globalConfig.askForExifFL) {
         cbl::globalConfig.askForExifFL = true;
-        if (cbl::prompts::box(widget, QMessageBox::Question, qtr("Frage"),
-                              qtr("Soll diese Auswahl künftig immer voreingestellt sein?"),
+        if (cbl::prompts::box(widget, QMessageBox::Question, QObject::tr("Frage"),
+                              QObject::tr("Soll diese Auswahl künftig immer voreingestellt sein?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
             cbl::globalConfig.useExifFocalLength = true;
     }

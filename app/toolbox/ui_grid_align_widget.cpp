@@ -195,40 +195,40 @@ void Ui_gridAlignWidget::setupUi(QWidget* form)
 
 void Ui_gridAlignWidget::retranslateUi(QWidget* form)
 {
-    form->setWindowTitle(text("Form"));
-    gridEnableBox->setTitle(text("Gitter-Ausrichtung aktivieren"));
-    gridSizeLabel->setText(text("99999 Bilder in "));
-    rowsLabel->setText(text("Reihen und"));
-    columnsLabel->setText(text("Spalten "));
-    startImgLabel->setText(text("Start-Bild:"));
-    groupBox_4->setTitle(text("  Layout"));
-    label->setText(text("Anordnung:"));
-    orderBox->setItemText(0, text("Zeilen"));
-    orderBox->setItemText(1, text("Spalten"));
-    label_2->setText(text("Start:"));
-    startBox->setItemText(0, text("Links-oben"));
-    startBox->setItemText(1, text("Links-unten"));
-    startBox->setItemText(2, text("Rechts-oben"));
-    startBox->setItemText(3, text("Rechts-unten"));
-    label_3->setText(text("Richtung:"));
-    directionBox->setItemText(0, text("Konstant"));
-    directionBox->setItemText(1, text("Alternierend"));
+    form->setWindowTitle(tr("Form"));
+    gridEnableBox->setTitle(tr("Gitter-Ausrichtung aktivieren"));
+    gridSizeLabel->setText(tr("99999 Bilder in "));
+    rowsLabel->setText(tr("Reihen und"));
+    columnsLabel->setText(tr("Spalten "));
+    startImgLabel->setText(tr("Start-Bild:"));
+    groupBox_4->setTitle(tr("  Layout"));
+    label->setText(tr("Anordnung:"));
+    orderBox->setItemText(0, tr("Zeilen"));
+    orderBox->setItemText(1, tr("Spalten"));
+    label_2->setText(tr("Start:"));
+    startBox->setItemText(0, tr("Links-oben"));
+    startBox->setItemText(1, tr("Links-unten"));
+    startBox->setItemText(2, tr("Rechts-oben"));
+    startBox->setItemText(3, tr("Rechts-unten"));
+    label_3->setText(tr("Richtung:"));
+    directionBox->setItemText(0, tr("Konstant"));
+    directionBox->setItemText(1, tr("Alternierend"));
     layoutButton->setText(QString());
-    overlapBox->setTitle(text("  Überlappungen/Abstände"));
+    overlapBox->setTitle(tr("  Überlappungen/Abstände"));
     horzEditLabel->setText(link("Horizontal"));
-    horzTypeBox->setItemText(0, text("Überlappung (%)"));
-    horzTypeBox->setItemText(1, text("Abstand (°)"));
-    horzTypeBox->setItemText(2, text("Auf 360° strecken"));
+    horzTypeBox->setItemText(0, tr("Überlappung (%)"));
+    horzTypeBox->setItemText(1, tr("Abstand (°)"));
+    horzTypeBox->setItemText(2, tr("Auf 360° strecken"));
     horzEdit->setSuffix(QStringLiteral("%"));
     vertEditLabel->setText(link("Vertikal"));
-    vertTypeBox->setItemText(0, text("Überlappung (%)"));
-    vertTypeBox->setItemText(1, text("Abstand (°)"));
+    vertTypeBox->setItemText(0, tr("Überlappung (%)"));
+    vertTypeBox->setItemText(1, tr("Abstand (°)"));
     vertEdit->setSuffix(QStringLiteral("%"));
     horzCenterLabel->setText(link("Zentrieren:"));
     vertCenterLabel->setText(link("Zentrieren:"));
     for (QDoubleSpinBox* box : {horzCenterEdit, vertCenterEdit, rotateEdit})
         box->setSuffix(QStringLiteral("°"));
     rotateLabel->setText(link("Drehen:"));
-    presetsButton->setText(text("Zurück zu den Vorgaben (Brennweite)..."));
-    presetsButton->setToolTip(text("Einstellungen für Brennweite und Kamera ändern."));
+    presetsButton->setText(tr("Zurück zu den Vorgaben (Brennweite)..."));
+    presetsButton->setToolTip(tr("Einstellungen für Brennweite und Kamera ändern."));
 }

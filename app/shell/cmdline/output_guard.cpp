@@ -15,7 +15,9 @@ namespace cbl::cmdline {
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("CmdLineProcessor", source); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CmdLineProcessor)
+};
 
 QString shown(const QString& path) { return printableName(QDir::toNativeSeparators(path)); }
 
@@ -73,9 +75,9 @@ QString outputProblem(const QString& output, const QStringList& inputs)
 {
     const QString input = sameAs(output, inputs);
     if (!input.isEmpty())
-        return text("The output %1 is the input %2: nothing is written over it").arg(shown(output), shown(input));
+        return Texts::tr("The output %1 is the input %2: nothing is written over it").arg(shown(output), shown(input));
     if (!SafeFile::canReplace(QFile::encodeName(output).toStdString()))
-        return text("The output %1 exists and is not a regular file: nothing is written over it").arg(shown(output));
+        return Texts::tr("The output %1 exists and is not a regular file: nothing is written over it").arg(shown(output));
     return QString();
 }
 
@@ -84,11 +86,11 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     const QString folder = QFileInfo(page).absolutePath();
     const QFileInfo place(folder);
     if (place.exists() && !place.isDir())
-        return text("%1 is not a folder").arg(shown(folder));
+        return Texts::tr("%1 is not a folder").arg(shown(folder));
     if (!place.isDir())
-        return text("The folder %1 does not exist").arg(shown(folder));
+        return Texts::tr("The folder %1 does not exist").arg(shown(folder));
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return text("The folder %1 cannot be written").arg(shown(folder));
+        return Texts::tr("The folder %1 cannot be written").arg(shown(folder));
     for (const QString& file : viewerOutputs(page)) {
         const QString problem = outputProblem(file, inputs);
         if (!problem.isEmpty())
@@ -100,7 +102,7 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     for (const QString& input : inputs) {
         const QString real = QFileInfo(input).canonicalFilePath();
         if (real.startsWith(tiles + QLatin1Char('/')))
-            return text("The input %1 lies in the tile folder %2 that the export replaces")
+            return Texts::tr("The input %1 lies in the tile folder %2 that the export replaces")
                 .arg(shown(input), shown(tiles));
     }
     return QString();

@@ -190,7 +190,7 @@ void exportLayers(VexoraQT& main, LayerExport kind)
     {
         const cbl::CommandWaitCursor wait;
         Progress::Show(0, nullptr);
-        const std::wstring status = tr("Bilder exportieren").toStdWString();
+        const std::wstring status = QObject::tr("Bilder exportieren").toStdWString();
         Progress::setStatusMsg(status.c_str());
         if (kind == LayerExport::Series)
             writeSeries(&main, window, doc, path);
