@@ -27,9 +27,9 @@ struct Texts {
 
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
 
-const char kGyroOn[] = "Steuerung mittels Bewegungssensor ein/aus";
-const char kGyroFirst[] = "Unter \"Steuerung\" zunächst die Gyroskop-Steuerung aktivieren";
-const char kSizeFormat[] = "%dx%d Pixel ≈ %.2f Megapixel";
+const char kGyroOn[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "Steuerung mittels Bewegungssensor ein/aus");
+const char kGyroFirst[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "Unter \"Steuerung\" zunächst die Gyroskop-Steuerung aktivieren");
+const char kSizeFormat[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "%dx%d Pixel ≈ %.2f Megapixel");
 const char kKeyPage[] = "https://developers.google.com/maps/documentation/javascript/get-api-key";
 
 enum Page { toolbarPage = 3, audioPage = 4, contextMenuPage = 8, galleryPage = 9, mapPage = 11 };
@@ -184,8 +184,8 @@ void InteractiveSettingsWidget::updateButtonsForZoomImage(bool zoom)
 
 void InteractiveSettingsWidget::updateAutoplayForZoomImage(bool zoom)
 {
-    ui.autoPanLabel->setText(text(zoom ? "Horizontal scrollen (%/sek):" : "Auto-Pan-Rate (°/sek):"));
-    ui.autoTiltLabel->setText(text(zoom ? "Vertikal scrollen (%/sek):" : "Auto-Tilt-Rate (°/sek):"));
+    ui.autoPanLabel->setText(text(zoom ? QT_TRANSLATE_NOOP("interactivesettingswidget", "Horizontal scrollen (%/sek):") : QT_TRANSLATE_NOOP("interactivesettingswidget", "Auto-Pan-Rate (°/sek):")));
+    ui.autoTiltLabel->setText(text(zoom ? QT_TRANSLATE_NOOP("interactivesettingswidget", "Vertikal scrollen (%/sek):") : QT_TRANSLATE_NOOP("interactivesettingswidget", "Auto-Tilt-Rate (°/sek):")));
     const double limit = zoom ? 100 : 90;
     ui.autoPanEdit->setRange(-limit, limit);
     ui.autoTiltEdit->setRange(-limit, limit);

@@ -66,7 +66,7 @@ QString pixelCount(int64_t width, int64_t height)
     const int64_t n = width * height;
     if (n < 1000000)
         return QString::number(n);
-    return filled("%.2f Mio", double(n) / 1000000.0);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f Mio"), double(n) / 1000000.0);
 }
 
 QString fileSize(const cbl::PanoramaBase& doc)
@@ -74,8 +74,8 @@ QString fileSize(const cbl::PanoramaBase& doc)
     const double factor = doc.panoImage && doc.panoImage->bytesPerPixel == 8 ? 6.0 : 3.0;
     const double bytes = double(doc.docWidth) * double(doc.docHeight) * factor;
     if (bytes > 1048576.0)
-        return filled("%.2f MB", bytes / 1048576.0);
-    return filled("%.2f kB", bytes / 1024.0);
+        return filled(QT_TRANSLATE_NOOP("QObject", "%.2f MB"), bytes / 1048576.0);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f kB"), bytes / 1024.0);
 }
 
 bool floatType(cbl::tPixelType type)
@@ -98,7 +98,7 @@ QString colourDepth(cbl::tPixelType type)
     int bytes = 0, channels = 0;
     cbl::getPixelProperties(type, bytes, channels);
     const int bits = channels > 0 ? bytes * 8 / channels : 0;
-    return filled("%d Bit/Kanal (%s)", bits, floatType(type) ? "float" : "integer");
+    return filled(QT_TRANSLATE_NOOP("QObject", "%d Bit/Kanal (%s)"), bits, floatType(type) ? "float" : "integer");
 }
 
 QString aspectRatio(int width, int height)
@@ -112,22 +112,22 @@ QString aspectRatio(int width, int height)
 
 QString panoramaSize(const cbl::PanoramaBase& doc)
 {
-    return filled("%dx%d", int(doc.docWidth), int(doc.docHeight));
+    return filled(QT_TRANSLATE_NOOP("QObject", "%dx%d"), int(doc.docWidth), int(doc.docHeight));
 }
 
 QString hfov(const cbl::_tFOVSection& s)
 {
-    return filled("%.2f°", s.panMax - s.panMin);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f°"), s.panMax - s.panMin);
 }
 
 QString vfov(const cbl::_tFOVSection& s)
 {
-    return filled("%.2f°", s.tiltMax - s.tiltMin);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f°"), s.tiltMax - s.tiltMin);
 }
 
 QString tiltRange(const cbl::_tFOVSection& s)
 {
-    return filled("%.2f bis %.2f°", s.tiltMin, s.tiltMax);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f bis %.2f°"), s.tiltMin, s.tiltMax);
 }
 
 void multiRowReport(Report& r, PanoInfoDialog& dialog, cbl::PanoramaMultiRow& doc, bool finished)
@@ -137,7 +137,7 @@ void multiRowReport(Report& r, PanoInfoDialog& dialog, cbl::PanoramaMultiRow& do
     r.add(QObject::tr("Größe (Pixel)"), finished ? panoramaSize(doc) : kDash);
     r.add(QObject::tr("Anzahl Pixel"), finished ? pixelCount(doc.docWidth, doc.docHeight) : kDash);
     r.add(QObject::tr("Dateigröße unkomprimiert"), finished ? fileSize(doc) : kDash);
-    r.add(QObject::tr("Brennweite"), filled("%.2f mm", doc.options->panoConfig.focalLength));
+    r.add(QObject::tr("Brennweite"), filled(QT_TRANSLATE_NOOP("QObject", "%.2f mm"), doc.options->panoConfig.focalLength));
     if (finished) {
         r.add(QObject::tr("Horizontaler Bildwinkel (HFOV)"), hfov(s));
         r.add(QObject::tr("Vertikaler Bildwinkel (VFOV)"), vfov(s));
@@ -162,7 +162,7 @@ void singleRowReport(Report& r, PanoInfoDialog& dialog, cbl::PanoramaBase& doc, 
     r.add(QObject::tr("Größe (Pixel)"), panoramaSize(doc));
     r.add(QObject::tr("Anzahl Pixel"), pixelCount(doc.docWidth, doc.docHeight));
     r.add(QObject::tr("Dateigröße unkomprimiert"), fileSize(doc));
-    r.add(QObject::tr("Brennweite"), isDocument || doc.importedPano() ? kDash : filled("%.2f mm", c.focalLength));
+    r.add(QObject::tr("Brennweite"), isDocument || doc.importedPano() ? kDash : filled(QT_TRANSLATE_NOOP("QObject", "%.2f mm"), c.focalLength));
     r.add(QObject::tr("Horizontaler Bildwinkel (HFOV)"), isDocument ? kDash : hfov(s));
     r.add(QObject::tr("Vertikaler Bildwinkel (VFOV)"), isDocument ? kDash : vfov(s));
     r.add(QObject::tr("Bereich vertikales Sichtfeld"), isDocument ? kDash : tiltRange(s));
@@ -307,7 +307,7 @@ void PanoInfoDialog::showEvent(QShowEvent* event)
     for (size_t i = 0; i < doc->images.size(); ++i) {
         const cbl::PanoImage* source = cbl::info::sourceImage(doc->images[i]);
         const QString file = source ? QString::fromStdWString(source->fileInfo.fileName) : QString();
-        report.add(filled("  Bild %d", int(i) + 1), file);
+        report.add(filled(QT_TRANSLATE_NOOP("QObject", "  Bild %d"), int(i) + 1), file);
     }
     treeView->resizeColumnToContents(0);
     QDialog::showEvent(event);

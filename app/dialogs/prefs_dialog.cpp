@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int kAlwaysAdaptive = 1000000; // Stitch/AdaptiveMr: adaptive at any size
-constexpr int kUnlimitedPreview = 10;    // srPreviewSizeBox: "unbeschränkt"
+constexpr int kUnlimitedPreview = 10;    // srPreviewSizeBox: QT_TRANSLATE_NOOP("VexoraQT", "unbeschränkt")
 
 QString qtr(const char* text) { return QCoreApplication::translate("QObject", text); }
 
@@ -195,11 +195,11 @@ void PrefsDialog::UpdateMemLabel()
     if (made) {
         const std::wstring folder = chosen.toStdWString();
         const int64_t bytes = freeSpace ? freeSpace(folder) : cbl::freeSpaceOnDrive(folder.c_str());
-        const char* source = "Ordner: %ls\n%d MB auf zugehörigem Laufwerk verfügbar.";
+        const char* source = QT_TRANSLATE_NOOP("QObject", "Ordner: %ls\n%d MB auf zugehörigem Laufwerk verfügbar.");
         text = cbl::fillPlaceholders(qtr(source), QString::fromUtf8(source), chosen,
                                      QString::number(std::max<int64_t>(bytes, 0) / 1048576));
     } else {
-        const char* source = "Fehler!\nIm Ordner %ls\nkann kein temporäres Verzeichnis erzeugt werden!";
+        const char* source = QT_TRANSLATE_NOOP("QObject", "Fehler!\nIm Ordner %ls\nkann kein temporäres Verzeichnis erzeugt werden!");
         text = cbl::fillPlaceholders(qtr(source), QString::fromUtf8(source), chosen);
     }
     memLabel->setText(text);

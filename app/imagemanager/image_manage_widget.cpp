@@ -160,8 +160,8 @@ void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
     actionTwoStepOptimize->setText(tr("Standard-Optimierung"));
     actionFullRealign->setText(tr("Erneut ausrichten"));
     label->setText(tr("Zeige: "));
-    const char* const sets[] = {"Bildeigenschaften", "Ausrichtung", "Belichtung", "Eigenschaften und Ausrichtung",
-                                "Eigenschaften und Belichtung", "Ausrichtung und Belichtung", "Alles"};
+    const char* const sets[] = {"Bildeigenschaften", QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung"), "Belichtung", QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Ausrichtung"),
+                                QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Alles")};
     for (int i = 0; i < 7; ++i)
         columnsBox->setItemText(i, tr(sets[i]));
     thumbButton->setToolTip(tr("Größe Miniaturbilder"));

@@ -215,20 +215,20 @@ void Ui_gridAlignWidget::retranslateUi(QWidget* form)
     directionBox->setItemText(1, tr("Alternierend"));
     layoutButton->setText(QString());
     overlapBox->setTitle(tr("  Überlappungen/Abstände"));
-    horzEditLabel->setText(link("Horizontal"));
+    horzEditLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Horizontal")));
     horzTypeBox->setItemText(0, tr("Überlappung (%)"));
     horzTypeBox->setItemText(1, tr("Abstand (°)"));
     horzTypeBox->setItemText(2, tr("Auf 360° strecken"));
     horzEdit->setSuffix(QStringLiteral("%"));
-    vertEditLabel->setText(link("Vertikal"));
+    vertEditLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Vertikal")));
     vertTypeBox->setItemText(0, tr("Überlappung (%)"));
     vertTypeBox->setItemText(1, tr("Abstand (°)"));
     vertEdit->setSuffix(QStringLiteral("%"));
-    horzCenterLabel->setText(link("Zentrieren:"));
-    vertCenterLabel->setText(link("Zentrieren:"));
+    horzCenterLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Zentrieren:")));
+    vertCenterLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Zentrieren:")));
     for (QDoubleSpinBox* box : {horzCenterEdit, vertCenterEdit, rotateEdit})
         box->setSuffix(QStringLiteral("°"));
-    rotateLabel->setText(link("Drehen:"));
+    rotateLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Drehen:")));
     presetsButton->setText(tr("Zurück zu den Vorgaben (Brennweite)..."));
     presetsButton->setToolTip(tr("Einstellungen für Brennweite und Kamera ändern."));
 }

@@ -290,12 +290,12 @@ QString ThumbnailRenderer::gridHeadline(const PanoramaMultiRow* doc)
         return Texts::tr("1 Bild in 1 Reihe und 1 Spalte");
     if (R == 1)
         return fillPlaceholders(Texts::tr("%d Bilder in 1 Reihe und %d Spalten"),
-                                QStringLiteral("%d Bilder in 1 Reihe und %d Spalten"), N, C);
+                                QStringLiteral(QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d Bilder in 1 Reihe und %d Spalten")), N, C);
     if (C == 1)
         return fillPlaceholders(Texts::tr("%d Bilder in %d Reihen und 1 Spalte"),
-                                QStringLiteral("%d Bilder in %d Reihen und 1 Spalte"), N, R);
+                                QStringLiteral(QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d Bilder in %d Reihen und 1 Spalte")), N, R);
     return fillPlaceholders(Texts::tr("%d Bilder in %d Reihen und %d Spalten"),
-                            QStringLiteral("%d Bilder in %d Reihen und %d Spalten"), N, R, C);
+                            QStringLiteral(QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d Bilder in %d Reihen und %d Spalten")), N, R, C);
 }
 
 QString ThumbnailRenderer::rmsLabelText(double rms)
@@ -392,7 +392,7 @@ void ThumbnailRenderer::drawGridTexts(PanoramaMultiRow* doc, DisplayProps* props
     if (N < count) {
         const int others = count - N;
         const QString more = others == 1 ? Texts::tr("1 weiteres Einzelbild")
-                                         : fill(Texts::tr("%d weitere Einzelbilder"), "%d weitere Einzelbilder", others);
+                                         : fill(Texts::tr("%d weitere Einzelbilder"), QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d weitere Einzelbilder"), others);
         const int top = R * (thumbSize + 2 * m) + Renderer3D::fatFontLineSpacing + 2 * m + 12;
         const int w = drawHeadline(painter, more, 4 - hs, top - vs, EditorColors::thumb_text_color);
         if (drawer) {

@@ -177,9 +177,9 @@ bool VexoraQT::EqualFocalLengthCheck(MDIChildWin* window)
     }
     if (equal)
         return true;
-    if (!askYesNo("Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.\nVexora erwartet, dass "
+    if (!askYesNo(QT_TRANSLATE_NOOP("QObject", "Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.\nVexora erwartet, dass "
                   "alle Bilder mit gleicher Brennweite aufgenommen wurden,\nansonsten kann es zu Problemen beim "
-                  "Zusammenfügen kommen.\nFortfahren?"))
+                  "Zusammenfügen kommen.\nFortfahren?")))
         return false;
     options.focalCheckAnswered = true;
     return true;
@@ -219,7 +219,7 @@ void VexoraQT::stitchSingleRow(bool full360)
     const size_t images = single->images.size();
     if (!options.presetsConfirmed && images >= 2) {
         initExifSwitch(options);
-        if (askYesNo("Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?")) {
+        if (askYesNo(QT_TRANSLATE_NOOP("QObject", "Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?"))) {
             markFocalPanelPending();
             on_actionPresets_triggered();
             if (Toolbox)
@@ -228,7 +228,7 @@ void VexoraQT::stitchSingleRow(bool full360)
             return;
         }
     } else if (images == 1 && project->status.stitchState <= 1) {
-        if (!askYesNo("Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?"))
+        if (!askYesNo(QT_TRANSLATE_NOOP("QObject", "Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?")))
             return;
     }
     options.presetsConfirmed = true;
@@ -291,14 +291,14 @@ void VexoraQT::AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, boo
     const size_t images = doc->images.size();
     if (!options.presetsConfirmed && images >= 2) {
         initExifSwitch(options);
-        if (askYesNo("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?")) {
+        if (askYesNo(QT_TRANSLATE_NOOP("QObject", "Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"))) {
             markFocalPanelPending();
             on_actionPresets_triggered();
             options.presetsConfirmed = true;
             return;
         }
     } else if (images == 1 && project->status.stitchState <= 1) {
-        if (!askYesNo("Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?"))
+        if (!askYesNo(QT_TRANSLATE_NOOP("QObject", "Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?")))
             return;
     }
     // Short focal lengths are taken for fisheye lenses unless the user set the presets.

@@ -204,18 +204,18 @@ void MDIChildWin::UpdateTitle()
     if (s <= 0) {
         title = QString::fromStdWString(n);
     } else if (s == 1) {
-        title = multi ? fill("%ls - %d Einzelbilder", n, k) : fill("%ls - %d Einzelbilder <%ls>", n, k, z);
+        title = multi ? fill(QT_TRANSLATE_NOOP("QObject", "%ls - %d Einzelbilder"), n, k) : fill(QT_TRANSLATE_NOOP("QObject", "%ls - %d Einzelbilder <%ls>"), n, k, z);
     } else if (s < 12) {
         if (multi)
-            title = project->status.mainView == 2 ? fill("%ls <%ls>", n, z) : QString::fromStdWString(n);
+            title = project->status.mainView == 2 ? fill(QT_TRANSLATE_NOOP("QObject", "%ls <%ls>"), n, z) : QString::fromStdWString(n);
         else {
             const double scale = doc->options && doc->options->singleRowScale > 0 ? doc->options->singleRowScale : 1.0;
             const int w = static_cast<int>(doc->docWidth / scale + 0.5);
             const int h = static_cast<int>(doc->docHeight / scale + 0.5);
-            title = fill("%ls [%dx%d Pixel] (Vorschau) <%ls>", n, w, h, z);
+            title = fill(QT_TRANSLATE_NOOP("QObject", "%ls [%dx%d Pixel] (Vorschau) <%ls>"), n, w, h, z);
         }
     } else {
-        title = fill("%ls [%dx%d Pixel] <%ls>", n, static_cast<int>(doc->docWidth), static_cast<int>(doc->docHeight), z);
+        title = fill(QT_TRANSLATE_NOOP("QObject", "%ls [%dx%d Pixel] <%ls>"), n, static_cast<int>(doc->docWidth), static_cast<int>(doc->docHeight), z);
     }
     setWindowTitle(title);
 }
