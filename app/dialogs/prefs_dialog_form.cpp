@@ -462,7 +462,7 @@ void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
     };
     dialog->setWindowTitle(tr("Einstellungen"));
     headerLabel->setText(tr("Einstellungen"));
-    const char* categories[] = {"Allgemein", "Import/Export", QT_TRANSLATE_NOOP("PrefsDialog", "Stitch-Parameter"), QT_TRANSLATE_NOOP("PrefsDialog", "Kameras"), QT_TRANSLATE_NOOP("PrefsDialog", "Farbverwaltung")};
+    const char* categories[] = {QT_TRANSLATE_NOOP("PrefsDialog", "Allgemein"), QT_TRANSLATE_NOOP("PrefsDialog", "Import/Export"), QT_TRANSLATE_NOOP("PrefsDialog", "Stitch-Parameter"), QT_TRANSLATE_NOOP("PrefsDialog", "Kameras"), QT_TRANSLATE_NOOP("PrefsDialog", "Farbverwaltung")};
     for (int i = 0; i < 5; ++i)
         catList->item(i)->setText(tr(categories[i]));
 

@@ -160,7 +160,7 @@ void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
     actionTwoStepOptimize->setText(tr("Standard-Optimierung"));
     actionFullRealign->setText(tr("Erneut ausrichten"));
     label->setText(tr("Zeige: "));
-    const char* const sets[] = {"Bildeigenschaften", QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung"), "Belichtung", QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Ausrichtung"),
+    const char* const sets[] = {QT_TRANSLATE_NOOP("imageManageWidget", "Bildeigenschaften"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Ausrichtung"),
                                 QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Alles")};
     for (int i = 0; i < 7; ++i)
         columnsBox->setItemText(i, tr(sets[i]));

@@ -122,8 +122,8 @@ ToolboxRender::ToolboxRender(QWidget* toolbox) : ToolboxBase(toolbox)
 
 void ToolboxRender::fillCombos()
 {
-    const char* kernels[] = {"Bilinear",          "Bikubisch (normal)", "Bikubisch (schärfer)", "Bikubisch (weicher)",
-                             "Lanczos3 (Sinc36)", "Lanczos4 (Sinc64)",  "Lanczos8 (Sinc256)",   "Keine (NN)"};
+    const char* kernels[] = {QT_TRANSLATE_NOOP("ToolboxRender", "Bilinear"),          QT_TRANSLATE_NOOP("ToolboxRender", "Bikubisch (normal)"), QT_TRANSLATE_NOOP("ToolboxRender", "Bikubisch (schärfer)"), QT_TRANSLATE_NOOP("ToolboxRender", "Bikubisch (weicher)"),
+                             QT_TRANSLATE_NOOP("ToolboxRender", "Lanczos3 (Sinc36)"), QT_TRANSLATE_NOOP("ToolboxRender", "Lanczos4 (Sinc64)"),  QT_TRANSLATE_NOOP("ToolboxRender", "Lanczos8 (Sinc256)"),   QT_TRANSLATE_NOOP("ToolboxRender", "Keine (NN)")};
     for (const char* text : kernels)
         ui.interpolationBox->addItem(tr(text));
     QFont bold = ui.interpolationBox->font();

@@ -452,6 +452,37 @@ Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gra
     </message>
 </context>
 <context>
+    <name>HsConfigWidget</name>
+    <message>
+        <source>Transparenz (regulär):</source>
+        <translation>Transparenz (regulär):</translation>
+    </message>
+    <message>
+        <source>Transparenz (onhover):</source>
+        <translation>Transparenz (onhover):</translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation>Verzögerung:</translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> sek</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> fps</translation>
+    </message>
+    <message>
+        <source>Wiederholungen:</source>
+        <translation>Wiederholungen:</translation>
+    </message>
+</context>
+<context>
     <name>ImageFormats</name>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
@@ -1113,6 +1144,22 @@ Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Bild %ls laden...</source>
+        <translation>Bild %ls laden...</translation>
+    </message>
+    <message>
+        <source>Datei %ls nicht gefunden!</source>
+        <translation>Datei %ls nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat in Datei %ls !</source>
+        <translation>Unbekanntes Bildformat in Datei %ls !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !</source>
+        <translation>Fehler beim Laden von %ls !</translation>
+    </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>
@@ -1120,12 +1167,94 @@ Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll
         <source>Belichtung angleichen...</source>
         <translation>Belichtung angleichen...</translation>
     </message>
+    <message>
+        <source>Bilder analysieren...</source>
+        <translation>Bilder analysieren...</translation>
+    </message>
+    <message>
+        <source>Überblenden/Rendern...</source>
+        <translation>Überblenden/Rendern...</translation>
+    </message>
+    <message>
+        <source>Bilder ausrichten...</source>
+        <translation>Bilder ausrichten...</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
+Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
+        <translation>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
+Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!
+Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
+        <translation>Nicht ausreichend Speicher im System verfügbar!
+Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>PanoramaSingleRow</name>
     <message>
         <source>Panoramabild berechnen</source>
         <translation>Panoramabild berechnen</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
+Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
+        <translation>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
+Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!
+Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
+        <translation>Nicht ausreichend Speicher im System verfügbar!
+Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</translation>
+    </message>
+    <message>
+        <source>Bild %1 verformen...</source>
+        <translation>Bild %1 verformen...</translation>
+    </message>
+    <message>
+        <source>Überlappung Bild %1 und %2 suchen...</source>
+        <translation>Überlappung Bild %1 und %2 suchen...</translation>
+    </message>
+    <message>
+        <source>Nur sehr kleine Überlappungen gefunden!
+Trotzdem versuchen Brennweite zu bestimmen?</source>
+        <translation>Nur sehr kleine Überlappungen gefunden!
+Trotzdem versuchen Brennweite zu bestimmen?</translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Brennweite abschätzen...</source>
+        <translation>Brennweite abschätzen...</translation>
+    </message>
+    <message>
+        <source>Bilder verformen...</source>
+        <translation>Bilder verformen...</translation>
+    </message>
+    <message>
+        <source>Bildüberlappungen ermitteln...</source>
+        <translation>Bildüberlappungen ermitteln...</translation>
+    </message>
+    <message>
+        <source>Details anpassen...</source>
+        <translation>Details anpassen...</translation>
+    </message>
+    <message>
+        <source>Überblenden...</source>
+        <translation>Überblenden...</translation>
+    </message>
+    <message>
+        <source>Vignettierung abschätzen...</source>
+        <translation>Vignettierung abschätzen...</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1290,14 @@ Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll
     <message>
         <source>EXIF Daten</source>
         <translation>EXIF Daten</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d Pixel</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal</source>
+        <translation>%d Bit/Kanal</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1606,30 @@ Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll
         <source>System-Bildschirmprofil:</source>
         <translation>System-Bildschirmprofil:</translation>
     </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Import/Export</translation>
+    </message>
+    <message>
+        <source>Kameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>Französisch</translation>
+    </message>
 </context>
 <context>
     <name>PreviewRenderer</name>
@@ -1649,14 +1810,6 @@ Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll
 </context>
 <context>
     <name>ProjectTypeDialog</name>
-    <message>
-        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
-        <translation>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</translation>
-    </message>
-    <message>
-        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
-        <translation>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</translation>
-    </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
         <translation>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</translation>
@@ -3028,6 +3181,718 @@ Jetzt im Browser anzeigen?</translation>
         <source>Kompression</source>
         <translation>Kompression</translation>
     </message>
+    <message>
+        <source>Brennweiten-Äquivalent</source>
+        <translation>Brennweiten-Äquivalent</translation>
+    </message>
+    <message>
+        <source>Brennweiten-Verlängerungsfaktor</source>
+        <translation>Brennweiten-Verlängerungsfaktor</translation>
+    </message>
+    <message>
+        <source>35mm-Brennweite aus Exif-Daten</source>
+        <translation>35mm-Brennweite aus Exif-Daten</translation>
+    </message>
+    <message>
+        <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
+        <translation>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
+        <translation>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
+        <translation>Das Feld für die Modellbezeichnung darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
+        <translation>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</translation>
+    </message>
+    <message>
+        <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
+        <translation>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</translation>
+    </message>
+    <message>
+        <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
+        <translation>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d Pixel</translation>
+    </message>
+    <message>
+        <source>- x - Pixel</source>
+        <translation>- x - Pixel</translation>
+    </message>
+    <message>
+        <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
+        <translation>Möchten Sie &quot;%ls&quot; wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation>Verknüpfungen Bild %d</translation>
+    </message>
+    <message>
+        <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
+        <translation>Kein gültiger Wert für Längen-/Breitengrad.</translation>
+    </message>
+    <message>
+        <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
+        <translation>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</translation>
+    </message>
+    <message>
+        <source>Die Höhe muss eine Zahl in Metern sein.</source>
+        <translation>Die Höhe muss eine Zahl in Metern sein.</translation>
+    </message>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Maske laden</translation>
+    </message>
+    <message>
+        <source>Vexora Maske (*.png)</source>
+        <translation>Vexora Maske (*.png)</translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation>Hinweis!</translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation>Das Bild enthält keine Maske zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation>Maske speichern...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Fehler beim Speichern! Bild wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%.2f Mio</source>
+        <translation>%.2f Mio</translation>
+    </message>
+    <message>
+        <source>%.2f MB</source>
+        <translation>%.2f MB</translation>
+    </message>
+    <message>
+        <source>%.2f kB</source>
+        <translation>%.2f kB</translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation>%d Bit/Kanal (%s)</translation>
+    </message>
+    <message>
+        <source>%dx%d</source>
+        <translation>%dx%d</translation>
+    </message>
+    <message>
+        <source>%.2f°</source>
+        <translation>%.2f°</translation>
+    </message>
+    <message>
+        <source>%.2f bis %.2f°</source>
+        <translation>%.2f bis %.2f°</translation>
+    </message>
+    <message>
+        <source>%.2f mm</source>
+        <translation>%.2f mm</translation>
+    </message>
+    <message>
+        <source>  Bild %d</source>
+        <translation>  Bild %d</translation>
+    </message>
+    <message>
+        <source>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</source>
+        <translation>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</translation>
+    </message>
+    <message>
+        <source>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</source>
+        <translation>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation>Links-Mitte</translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation>Mitte-oben</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation>Mitte-unten</translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation>Rechts-Mitte</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Einrichten...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation>Diese Seite drucken</translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation>Seitenzahl: %d x %d Seiten</translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation>%d Seite(n) ausgewählt</translation>
+    </message>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation>Es ist keine Seite zum Drucken ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation>Panorama-Bild</translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation>Fehler beim Drucken</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation>%dx%d Pixel</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %d x %d Pixel</source>
+        <translation>Ergebnis: %d x %d Pixel</translation>
+    </message>
+    <message>
+        <source>Qualität der Bildauflösung für
+diese Ausschnittsgröße: %ls</source>
+        <translation>Qualität der Bildauflösung für
+diese Ausschnittsgröße: %ls</translation>
+    </message>
+    <message>
+        <source>Vert. Bildwinkel (VFOV): %.2f</source>
+        <translation>Vert. Bildwinkel (VFOV): %.2f</translation>
+    </message>
+    <message>
+        <source>Ausgangsgröße: %d x %d Pixel</source>
+        <translation>Ausgangsgröße: %d x %d Pixel</translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!</source>
+        <translation>Nicht ausreichend Speicher im System verfügbar!</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d:1</source>
+        <translation>Ansicht: %d:1</translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:%d</source>
+        <translation>Ansicht: 1:%d</translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Datei %ls nicht gefunden!</source>
+        <translation>Datei %ls nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
+Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
+        <translation>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
+Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Eingefügte Hotspots und Nachbearbeitungen gehen verloren.
+Fortfahren?</source>
+        <translation>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Eingefügte Hotspots und Nachbearbeitungen gehen verloren.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Eingefügte Hotspots gehen verloren.
+Fortfahren?</source>
+        <translation>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Eingefügte Hotspots gehen verloren.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Nachbearbeitungen gehen verloren.
+Fortfahren?</source>
+        <translation>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Nachbearbeitungen gehen verloren.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Fortfahren?</source>
+        <translation>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
+Vexora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
+ansonsten kann es zu Problemen beim Zusammenfügen kommen.
+Fortfahren?</source>
+        <translation>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
+Vexora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
+ansonsten kann es zu Problemen beim Zusammenfügen kommen.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
+        <translation>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</translation>
+    </message>
+    <message>
+        <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
+        <translation>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
+        <translation>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
+Für %d von %d Bildern wurde keine Zuordnung gefunden!
+
+Sie können
+</source>
+        <translation>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
+Für %d von %d Bildern wurde keine Zuordnung gefunden!
+
+Sie können
+</translation>
+    </message>
+    <message>
+        <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
+  b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  c) Die fehlenden Bilder anhand ihrer Metadaten platzieren
+  d) Fortfahren</source>
+        <translation>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
+  b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  c) Die fehlenden Bilder anhand ihrer Metadaten platzieren
+  d) Fortfahren</translation>
+    </message>
+    <message>
+        <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
+  b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  c) Fortfahren</source>
+        <translation>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
+  b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  c) Fortfahren</translation>
+    </message>
+    <message>
+        <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  b) Die fehlenden Bilder anhand ihrer Metadaten platzieren
+  c) Fortfahren</source>
+        <translation>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  b) Die fehlenden Bilder anhand ihrer Metadaten platzieren
+  c) Fortfahren</translation>
+    </message>
+    <message>
+        <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  b) Fortfahren</source>
+        <translation>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  b) Fortfahren</translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder</source>
+        <translation>%ls - %d Einzelbilder</translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder &lt;%ls&gt;</source>
+        <translation>%ls - %d Einzelbilder &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls &lt;%ls&gt;</source>
+        <translation>%ls &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</source>
+        <translation>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] &lt;%ls&gt;</source>
+        <translation>%ls [%dx%d Pixel] &lt;%ls&gt;</translation>
+    </message>
+    <message>
+        <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
+Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
+Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
+        <translation>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
+Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
+Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</translation>
+    </message>
+    <message>
+        <source>Änderungen am Projekt %ls speichern ?</source>
+        <translation>Änderungen am Projekt %ls speichern ?</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
+        <translation>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Einzelbilder bearbeiten</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
+        <translation>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite vorgeben</source>
+        <translation>Kamerabrennweite vorgeben</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Kamerabrennweite und Horizont vorgeben</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation>Offset X: %d  Y: %d Pixel</translation>
+    </message>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation>Offset X: -  Y: - Pixel</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation>Bild %d und %d, Kachel %d</translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation>Bild %d und %d</translation>
+    </message>
+    <message>
+        <source>Digitalkamera</source>
+        <translation>Digitalkamera</translation>
+    </message>
+    <message>
+        <source>Analog 35mm-Film</source>
+        <translation>Analog 35mm-Film</translation>
+    </message>
+    <message>
+        <source>APS Panorama</source>
+        <translation>APS Panorama</translation>
+    </message>
+    <message>
+        <source>APS HD</source>
+        <translation>APS HD</translation>
+    </message>
+    <message>
+        <source>APS Classic</source>
+        <translation>APS Classic</translation>
+    </message>
+    <message>
+        <source>Andere Filmgröße</source>
+        <translation>Andere Filmgröße</translation>
+    </message>
+    <message>
+        <source>Regulär  (keine Verzeichnung)</source>
+        <translation>Regulär  (keine Verzeichnung)</translation>
+    </message>
+    <message>
+        <source>Regulär  (geringe Verzeichnung)</source>
+        <translation>Regulär  (geringe Verzeichnung)</translation>
+    </message>
+    <message>
+        <source>Regulär  (starke Verzeichnung)</source>
+        <translation>Regulär  (starke Verzeichnung)</translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge  (fullframe)</source>
+        <translation>Vollbild-Fischauge  (fullframe)</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge  (circular)</source>
+        <translation>Rundbild-Fischauge  (circular)</translation>
+    </message>
+    <message>
+        <source>Sehr Hoch (langsam)</source>
+        <translation>Sehr Hoch (langsam)</translation>
+    </message>
+    <message>
+        <source>( HFoV: %.2f° )</source>
+        <translation>( HFoV: %.2f° )</translation>
+    </message>
+    <message>
+        <source>Kamera: %s %s</source>
+        <translation>Kamera: %s %s</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
+        <translation>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
+        <translation>Brennweite: %.2fmm ( = ?? im 35mm-Format)</translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
+        <translation>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</translation>
+    </message>
+    <message>
+        <source>Unbekannte Kamera: %s; %s</source>
+        <translation>Unbekannte Kamera: %s; %s</translation>
+    </message>
+    <message>
+        <source>Bild beschneiden</source>
+        <translation>Bild beschneiden</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</translation>
+    </message>
+    <message>
+        <source>Panorama fertigstellen</source>
+        <translation>Panorama fertigstellen</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</source>
+        <translation>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation>Das Panoramabild wird dann in hoher Qualität berechnet.</translation>
+    </message>
+    <message>
+        <source>Fertigstellen</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Das Bild wird dann in hoher Qualität berechnet.</source>
+        <translation>Das Bild wird dann in hoher Qualität berechnet.</translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</translation>
+    </message>
+    <message>
+        <source>Brennweite und Horizont einstellen</source>
+        <translation>Brennweite und Horizont einstellen</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
+        <translation>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten</source>
+        <translation>An Gitter ausrichten</translation>
+    </message>
+    <message>
+        <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
+        <translation>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation>Bildausrichtung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
+        <translation>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</translation>
+    </message>
+    <message>
+        <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
+        <translation>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</translation>
+    </message>
+    <message>
+        <source>Belichtung und Weißabgleich</source>
+        <translation>Belichtung und Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
+        <translation>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</translation>
+    </message>
+    <message>
+        <source>Hotspots bearbeiten</source>
+        <translation>Hotspots bearbeiten</translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Horizont begradigen</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
+        <translation>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Grafiken einfügen</translation>
+    </message>
+    <message>
+        <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
+        <translation>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</translation>
+    </message>
+    <message>
+        <source>Detailanpassungen</source>
+        <translation>Detailanpassungen</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
+        <translation>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation>Überblendungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
+        <translation>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</translation>
+    </message>
+    <message>
+        <source>Interaktives 3D-Panorama</source>
+        <translation>Interaktives 3D-Panorama</translation>
+    </message>
+    <message>
+        <source>Flaches 2D-Zoom-Bild</source>
+        <translation>Flaches 2D-Zoom-Bild</translation>
+    </message>
+    <message>
+        <source>Interaktives Panorama/Zoom-Bild speichern...</source>
+        <translation>Interaktives Panorama/Zoom-Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
+        <translation>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</translation>
+    </message>
+    <message>
+        <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
+        <translation>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
+        <translation>Die Einstellung &apos;%ls&apos; überschreiben?</translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wirklich löschen?</source>
+        <translation>Diese Einstellung wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
+        <translation>Nur für 360x180°-Kugelpanoramen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
+        <translation>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
+        <translation>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
+        <translation>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Fügt eine Karte hinzu.</source>
+        <translation>Fügt eine Karte hinzu.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sichtfeld und Blickrichtung einstellen.</source>
+        <translation>Sichtfeld und Blickrichtung einstellen.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
+        <translation>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</translation>
+    </message>
+    <message>
+        <source>Darstellung für VR-Headsets anbieten.</source>
+        <translation>Darstellung für VR-Headsets anbieten.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -3218,6 +4083,29 @@ Jetzt im Browser anzeigen?</translation>
     </message>
 </context>
 <context>
+    <name>SaveBoxDialog</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation>Als Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
     <name>SingleCrop</name>
     <message>
         <source>Zuschneiden</source>
@@ -3369,6 +4257,37 @@ Jetzt im Browser anzeigen?</translation>
     </message>
 </context>
 <context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Yaw:</source>
+        <translation>Yaw:</translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation>Pitch:</translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation>VP-Yaw:</translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation>VP-Pitch:</translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation>VP-X:</translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation>VP-Y:</translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation>VP-Z:</translation>
+    </message>
+</context>
+<context>
     <name>ToolboxDialog</name>
     <message>
         <source>Hotspots werden in interaktive Panoramen eingebettet. Ein Hotspot ist eine Grafik mit einer Verknüpfung auf eine Webseite oder ein anderes Panorama. Geben Sie als URL die Ziel-Adresse und ggf. eine kurze Beschreibung an.</source>
@@ -3436,13 +4355,22 @@ Jetzt im Browser anzeigen?</translation>
     </message>
 </context>
 <context>
-    <name>ToolboxHotspots</name>
+    <name>ToolboxExposure</name>
     <message>
-        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
-Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
-        <translation>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
-Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</translation>
+        <source>Bild %d: +%.2f EV</source>
+        <translation>Bild %d: +%.2f EV</translation>
     </message>
+    <message>
+        <source>Bild %d: %.2f EV</source>
+        <translation>Bild %d: %.2f EV</translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation>Bild %d: R/B %s %s</translation>
+    </message>
+</context>
+<context>
+    <name>ToolboxHotspots</name>
     <message>
         <source>Keiner</source>
         <translation>Keiner</translation>
@@ -3478,10 +4406,6 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Hinweis</source>
         <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
-        <translation>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</translation>
     </message>
     <message>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
@@ -3522,6 +4446,50 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
         <source>maximale Überdeckung</source>
         <translation>maximale Überdeckung</translation>
     </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bikubisch (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bikubisch (schärfer)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bikubisch (weicher)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Keine (NN)</translation>
+    </message>
+    <message>
+        <source>Größe: %.2f Megapixel</source>
+        <translation>Größe: %.2f Megapixel</translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation>Sichtfeld: %.1f° x %.1f°</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheckDialog</name>
@@ -3537,6 +4505,14 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
         <source>Neue Version %1 Zel verfügbar (installiert ist %2 Zel)</source>
         <translation>Neue Version %1 Zel verfügbar (installiert ist %2 Zel)</translation>
     </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
+        <translation>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
+        <translation>Prüfung auf eine neue Version fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheckDlg</name>
@@ -3547,6 +4523,18 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Ein kostenfreies Update auf Vexora ... ist verfügbar</source>
         <translation>Ein kostenfreies Update auf Vexora ... ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Update-Information...</source>
+        <translation>Update-Information...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zur Download-Seite...</source>
+        <translation>Zur Download-Seite...</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +4606,10 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Ansicht:</source>
         <translation>Ansicht:</translation>
+    </message>
+    <message>
+        <source>Höchste (langsam)</source>
+        <translation>Höchste (langsam)</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +5438,45 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     </message>
 </context>
 <context>
+    <name>blendWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Aktuelle Überlappung</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Bild x und y:</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation>Breite Überblendung (%):</translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation>Position Überblendung:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Überblenden:</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</translation>
+    </message>
+</context>
+<context>
     <name>cbl::BmpIO</name>
     <message>
         <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
@@ -5150,6 +6181,34 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Ausrichtung optimieren</source>
         <translation>Ausrichtung optimieren</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Bildeigenschaften</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Ausrichtung</source>
+        <translation>Eigenschaften und Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Belichtung</source>
+        <translation>Eigenschaften und Belichtung</translation>
+    </message>
+    <message>
+        <source>Ausrichtung und Belichtung</source>
+        <translation>Ausrichtung und Belichtung</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>Alles</translation>
     </message>
 </context>
 <context>
@@ -6231,6 +7290,26 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen ist!</source>
         <translation>Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen ist!</translation>
+    </message>
+    <message>
+        <source>Steuerung mittels Bewegungssensor ein/aus</source>
+        <translation>Steuerung mittels Bewegungssensor ein/aus</translation>
+    </message>
+    <message>
+        <source>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</source>
+        <translation>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel ≈ %.2f Megapixel</source>
+        <translation>%dx%d Pixel ≈ %.2f Megapixel</translation>
+    </message>
+    <message>
+        <source>Horizontal scrollen (%/sek):</source>
+        <translation>Horizontal scrollen (%/sek):</translation>
+    </message>
+    <message>
+        <source>Vertikal scrollen (%/sek):</source>
+        <translation>Vertikal scrollen (%/sek):</translation>
     </message>
 </context>
 <context>

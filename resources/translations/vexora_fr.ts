@@ -452,6 +452,37 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     </message>
 </context>
 <context>
+    <name>HsConfigWidget</name>
+    <message>
+        <source>Transparenz (regulär):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparenz (onhover):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzögerung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sek</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Bildrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> fps</source>
+        <translation> i/s</translation>
+    </message>
+    <message>
+        <source>Wiederholungen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageFormats</name>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
@@ -1113,6 +1144,22 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Bild %ls laden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %ls nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat in Datei %ls !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden von %ls !</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>
@@ -1120,11 +1167,88 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <source>Belichtung angleichen...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bilder analysieren...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überblenden/Rendern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder ausrichten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
+Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!
+Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
 </context>
 <context>
     <name>PanoramaSingleRow</name>
     <message>
         <source>Panoramabild berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
+Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!
+Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild %1 verformen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überlappung Bild %1 und %2 suchen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur sehr kleine Überlappungen gefunden!
+Trotzdem versuchen Brennweite zu bestimmen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Brennweite abschätzen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder verformen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildüberlappungen ermitteln...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details anpassen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überblenden...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignettierung abschätzen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1161,6 +1285,14 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
     <message>
         <source>EXIF Daten</source>
         <translation>Données EXIF</translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1601,30 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <source>keines (sRGB)</source>
         <translation>aucun (sRGB)</translation>
     </message>
+    <message>
+        <source>Import/Export</source>
+        <translation>Importer/Exporter</translation>
+    </message>
+    <message>
+        <source>Kameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewRenderer</name>
@@ -1676,14 +1832,6 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
     <message>
         <source>Dieses Fenster nicht mehr anzeigen</source>
         <translation>Ne plus afficher cette fenêtre</translation>
-    </message>
-    <message>
-        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
-        <translation>Assemble des images en un panorama classique à une rangée, partiel ou à 360°.</translation>
-    </message>
-    <message>
-        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
-        <translation>Assemble des images prises dans n&apos;importe quelle disposition ou en plusieurs rangées. Permet des panoramas complets 360°x180°.</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
@@ -3013,6 +3161,688 @@ Jetzt im Browser anzeigen?</source>
         <source>Kompression</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Brennweiten-Äquivalent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brennweiten-Verlängerungsfaktor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>35mm-Brennweite aus Exif-Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
+Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d x %d Pixel</source>
+        <translation>%d x %d pixels</translation>
+    </message>
+    <message>
+        <source>- x - Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verknüpfungen Bild %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Höhe muss eine Zahl in Metern sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske laden</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Vexora Maske (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild enthält keine Maske zum Speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
+        <translation>Erreur lors de l&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%.2f Mio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2f MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2f kB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Bit/Kanal (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%dx%d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2f°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2f bis %.2f°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2f mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Bild %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner: %ls
+%d MB auf zugehörigem Laufwerk verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler!
+Im Ordner %ls
+kann kein temporäres Verzeichnis erzeugt werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links-Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte-oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte-unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts-Mitte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Einrichten...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Diese Seite drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seitenzahl: %d x %d Seiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%d Seite(n) ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine Seite zum Drucken ausgewählt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Drucken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis: %d x %d Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität der Bildauflösung für
+diese Ausschnittsgröße: %ls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vert. Bildwinkel (VFOV): %.2f</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgangsgröße: %d x %d Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht ausreichend Speicher im System verfügbar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Ansicht: %d:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht: 1:%d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei %ls nicht gefunden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
+Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Eingefügte Hotspots und Nachbearbeitungen gehen verloren.
+Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Eingefügte Hotspots gehen verloren.
+Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Nachbearbeitungen gehen verloren.
+Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
+Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
+Vexora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
+ansonsten kann es zu Problemen beim Zusammenfügen kommen.
+Fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
+Für %d von %d Bildern wurde keine Zuordnung gefunden!
+
+Sie können
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
+  b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  c) Die fehlenden Bilder anhand ihrer Metadaten platzieren
+  d) Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
+  b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  c) Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  b) Die fehlenden Bilder anhand ihrer Metadaten platzieren
+  c) Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
+  b) Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ls - %d Einzelbilder &lt;%ls&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ls &lt;%ls&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ls [%dx%d Pixel] &lt;%ls&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
+Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
+Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen am Projekt %ls speichern ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
+        <translation>Étape 2 : disposer, faire pivoter, préparer les images sources...</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Einzelbilder bearbeiten</source>
+        <translation>Modifier les images sources</translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
+        <translation>Étape 3 : indiquer l&apos;appareil, la focale et l&apos;horizon dans les images</translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite vorgeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamerabrennweite und Horizont vorgeben</source>
+        <translation>Indiquer la focale de l&apos;appareil et l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Offset X: %d  Y: %d Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset X: -  Y: - Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild %d und %d, Kachel %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild %d und %d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digitalkamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog 35mm-Film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APS Panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APS HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APS Classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Andere Filmgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulär  (keine Verzeichnung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulär  (geringe Verzeichnung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regulär  (starke Verzeichnung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vollbild-Fischauge  (fullframe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge  (circular)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sehr Hoch (langsam)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>( HFoV: %.2f° )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera: %s %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannte Kamera: %s; %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild beschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama fertigstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Panoramabild wird dann in hoher Qualität berechnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fertigstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild wird dann in hoher Qualität berechnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brennweite und Horizont einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Gitter ausrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildausrichtung bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung und Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspots bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont begradigen</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grafiken einfügen</source>
+        <translation>Insérer des graphiques</translation>
+    </message>
+    <message>
+        <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailanpassungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überblendungen bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaktives 3D-Panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flaches 2D-Zoom-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaktives Panorama/Zoom-Bild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fügt eine Karte hinzu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichtfeld und Blickrichtung einstellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung für VR-Headsets anbieten.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -3203,6 +4033,29 @@ Jetzt im Browser anzeigen?</source>
     </message>
 </context>
 <context>
+    <name>SaveBoxDialog</name>
+    <message>
+        <source>Als Bild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleCrop</name>
     <message>
         <source>Zuschneiden</source>
@@ -3354,6 +4207,37 @@ Jetzt im Browser anzeigen?</source>
     </message>
 </context>
 <context>
+    <name>ToolboxAlignMr</name>
+    <message>
+        <source>Yaw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VP-Yaw:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VP-Pitch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VP-X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VP-Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VP-Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolboxDialog</name>
     <message>
         <source>Werkzeuge</source>
@@ -3421,6 +4305,21 @@ Jetzt im Browser anzeigen?</source>
     </message>
 </context>
 <context>
+    <name>ToolboxExposure</name>
+    <message>
+        <source>Bild %d: +%.2f EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild %d: %.2f EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild %d: R/B %s %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolboxHotspots</name>
     <message>
         <source>Keiner</source>
@@ -3455,18 +4354,8 @@ Jetzt im Browser anzeigen?</source>
         <translation>Fichiers récents :</translation>
     </message>
     <message>
-        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
-Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
-        <translation>Cliquez à l&apos;endroit souhaité de l&apos;image pour insérer le reflet.
-Remarque : dans le panorama interactif, les reflets ne sont visibles que si le navigateur prend en charge WebGL et ne le bloque pas.</translation>
-    </message>
-    <message>
         <source>Hinweis</source>
         <translation>Remarque</translation>
-    </message>
-    <message>
-        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
-        <translation>Le projet contient des hotspots polygonaux. La sortie HTML5 actuelle ne les prend pas en charge. Veuillez utiliser des hotspots bitmap (fichiers PNG, JPG ou GIF).</translation>
     </message>
     <message>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
@@ -3507,6 +4396,50 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
         <source>maximale Überdeckung</source>
         <translation>couverture maximale</translation>
     </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Bikubisch (normal)</source>
+        <translation>Bicubique (normal)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (schärfer)</source>
+        <translation>Bicubique (plus net)</translation>
+    </message>
+    <message>
+        <source>Bikubisch (weicher)</source>
+        <translation>Bicubique (plus doux)</translation>
+    </message>
+    <message>
+        <source>Lanczos3 (Sinc36)</source>
+        <translation>Lanczos3 (Sinc36)</translation>
+    </message>
+    <message>
+        <source>Lanczos4 (Sinc64)</source>
+        <translation>Lanczos4 (Sinc64)</translation>
+    </message>
+    <message>
+        <source>Lanczos8 (Sinc256)</source>
+        <translation>Lanczos8 (Sinc256)</translation>
+    </message>
+    <message>
+        <source>Keine (NN)</source>
+        <translation>Aucune (NN)</translation>
+    </message>
+    <message>
+        <source>Größe: %.2f Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichtfeld: %.1f° x %.1f°</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheckDialog</name>
@@ -3522,6 +4455,14 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
         <source>Neue Version %1 Zel verfügbar (installiert ist %2 Zel)</source>
         <translation>Nouvelle version %1 Zel disponible (version installée : %2 Zel)</translation>
     </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateCheckDlg</name>
@@ -3532,6 +4473,18 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     <message>
         <source>Ein kostenfreies Update auf Vexora ... ist verfügbar</source>
         <translation>Une mise à jour gratuite de Vexora ... est disponible</translation>
+    </message>
+    <message>
+        <source>Update-Information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zur Download-Seite...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3602,6 +4555,10 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     </message>
     <message>
         <source>Die Einstellungen konnten nicht in %1 gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höchste (langsam)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4431,6 +5388,45 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     </message>
 </context>
 <context>
+    <name>blendWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Aktuelle Überlappung</source>
+        <translation>Chevauchement actuel</translation>
+    </message>
+    <message>
+        <source>Bild x und y:</source>
+        <translation>Image x et y :</translation>
+    </message>
+    <message>
+        <source>Breite Überblendung (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Überblendung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished">0</translation>
+    </message>
+    <message>
+        <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu rapide et de qualité ; la méthode adaptative analyse le contenu de l&apos;image et évite les défauts dus aux objets en mouvement (images fantômes)</translation>
+    </message>
+    <message>
+        <source>Überblenden:</source>
+        <translation>Fondu :</translation>
+    </message>
+    <message>
+        <source>Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
+        <translation>La méthode standard offre un fondu de haute qualité et très rapide ; la méthode adaptative analyse le contenu de l&apos;image et évite les erreurs dues aux objets en mouvement (images fantômes)</translation>
+    </message>
+</context>
+<context>
     <name>cbl::BmpIO</name>
     <message>
         <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
@@ -5135,6 +6131,34 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     <message>
         <source>Größe Miniaturbilder</source>
         <translation>Taille des miniatures</translation>
+    </message>
+    <message>
+        <source>Bildeigenschaften</source>
+        <translation>Propriétés de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenschaften und Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausrichtung und Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6216,6 +7240,26 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     <message>
         <source>Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen ist!</source>
         <translation>Google Maps ne peut être affiché dans le visualiseur que si une clé API Google Maps a été saisie !</translation>
+    </message>
+    <message>
+        <source>Steuerung mittels Bewegungssensor ein/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%dx%d Pixel ≈ %.2f Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal scrollen (%/sek):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal scrollen (%/sek):</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

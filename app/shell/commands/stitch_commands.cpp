@@ -381,21 +381,23 @@ bool VexoraQT::missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow&
     const int n = int(doc.images.size()), c = int(doc.connectedImages.size());
     const int q = options.panoConfig.detection;
     const bool meta = steps::steps.metaDataAvailable(doc);
-    const char* head = "Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.\nFür %d von %d Bildern wurde "
-                       "keine Zuordnung gefunden!\n\nSie können\n";
-    std::string tail;
+    const char* head = QT_TRANSLATE_NOOP("QObject", "Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.\nFür %d von %d Bildern wurde "
+                       "keine Zuordnung gefunden!\n\nSie können\n");
+    const char* tail = nullptr;
     if (q <= 2)
-        tail = meta ? "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
+        tail = meta ? QT_TRANSLATE_NOOP("QObject", "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
                       "Kontrollpunkteditor bearbeiten\n  c) Die fehlenden Bilder anhand ihrer Metadaten platzieren\n  "
-                      "d) Fortfahren"
-                    : "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
-                      "Kontrollpunkteditor bearbeiten\n  c) Fortfahren";
+                      "d) Fortfahren")
+                    : QT_TRANSLATE_NOOP("QObject", "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
+                      "Kontrollpunkteditor bearbeiten\n  c) Fortfahren");
     else
-        tail = meta ? "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Die fehlenden Bilder anhand "
-                      "ihrer Metadaten platzieren\n  c) Fortfahren"
-                    : "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Fortfahren";
+        tail = meta ? QT_TRANSLATE_NOOP("QObject", "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Die fehlenden Bilder anhand "
+                      "ihrer Metadaten platzieren\n  c) Fortfahren")
+                    : QT_TRANSLATE_NOOP("QObject", "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Fortfahren");
+    // The head and the list of choices are translated one by one.
     const std::string source = std::string(head) + tail;
-    const QString text = cbl::fillPlaceholders(QObject::tr(source.c_str()), QString::fromUtf8(source.c_str()), n - c, n);
+    const QString text =
+        cbl::fillPlaceholders(QObject::tr(head) + QObject::tr(tail), QString::fromUtf8(source.c_str()), n - c, n);
     enum Answer { useMetadata, repeat, edit, goOn };
     QVector<cbl::prompts::ChoiceButton> buttons;
     QVector<Answer> answers;
