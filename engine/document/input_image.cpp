@@ -65,7 +65,7 @@ bool InputImage::refuseIfTooSmall()
     if (shortSide >= kSmallestStitchSide && !vanishes)
         return false;
     loadResult = imgIOTooSmall;
-    loadDetail = Texts::tr("%1 x %2 pixels, too small or too narrow for the feature detector").arg(w).arg(h).toStdWString();
+    loadDetail = QCoreApplication::translate("InputImage", "%1 x %2 pixels, too small or too narrow for the feature detector").arg(w).arg(h).toStdWString();
     return true;
 }
 
@@ -80,7 +80,7 @@ InputImage::InputImage(const std::wstring& fileName, const _RawLoadOptions* rawO
         delete fullImage;
         fullImage = nullptr;
         loadResult = imgIOLoadError;
-        loadDetail = Texts::tr("not enough memory").toStdWString();
+        loadDetail = QCoreApplication::translate("InputImage", "not enough memory").toStdWString();
     } catch (...) {
         delete fullImage;
         fullImage = nullptr;
@@ -105,7 +105,7 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
         if (reader.options.sizeRefused) {
             loadDetail = imageSizeProblem(reader.options.width, reader.options.height, 4);
             if (loadDetail.empty())
-                loadDetail = Texts::tr("%1 x %2 pixels").arg(reader.options.width).arg(reader.options.height).toStdWString();
+                loadDetail = QCoreApplication::translate("InputImage", "%1 x %2 pixels").arg(reader.options.width).arg(reader.options.height).toStdWString();
         }
         return;
     }
@@ -123,7 +123,7 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
         fullImage = new PanoImage(reader);
     } catch (const std::bad_alloc&) {
         loadResult = imgIOLoadError;
-        loadDetail = Texts::tr("not enough memory").toStdWString();
+        loadDetail = QCoreApplication::translate("InputImage", "not enough memory").toStdWString();
         return;
     } catch (...) {
         loadResult = imgIOLoadError;

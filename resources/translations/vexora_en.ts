@@ -455,15 +455,15 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
     <name>HsConfigWidget</name>
     <message>
         <source>Transparenz (regulär):</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparency (normal):</translation>
     </message>
     <message>
         <source>Transparenz (onhover):</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparency (on hover):</translation>
     </message>
     <message>
         <source>Verzögerung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay:</translation>
     </message>
     <message>
         <source> sek</source>
@@ -471,7 +471,7 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
     </message>
     <message>
         <source>Bildrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate:</translation>
     </message>
     <message>
         <source> fps</source>
@@ -479,7 +479,7 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
     </message>
     <message>
         <source>Wiederholungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetitions:</translation>
     </message>
 </context>
 <context>
@@ -1288,11 +1288,11 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     </message>
     <message>
         <source>%dx%d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d pixels</translation>
     </message>
     <message>
         <source>%d Bit/Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bits/channel</translation>
     </message>
 </context>
 <context>
@@ -1607,23 +1607,23 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     </message>
     <message>
         <source>Kameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameras</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
 </context>
 <context>
@@ -3163,40 +3163,41 @@ Jetzt im Browser anzeigen?</source>
     </message>
     <message>
         <source>Brennweiten-Äquivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length equivalent</translation>
     </message>
     <message>
         <source>Brennweiten-Verlängerungsfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length multiplier</translation>
     </message>
     <message>
         <source>35mm-Brennweite aus Exif-Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm focal length from EXIF data</translation>
     </message>
     <message>
         <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
 Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The EXIF identification in the image tells which camera was used. The focal length information improves the quality and speed of the panorama calculation.
+The real focal length and its 35 mm equivalent or the focal length multiplier are usually given in the camera&apos;s manual.</translation>
     </message>
     <message>
         <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The make field must not be empty!</translation>
     </message>
     <message>
         <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The model field must not be empty!</translation>
     </message>
     <message>
         <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
-        <translation type="unfinished"></translation>
+        <translation>The camera&apos;s focal length equivalent must lie between 10 mm and 2000 mm!</translation>
     </message>
     <message>
         <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
-        <translation type="unfinished"></translation>
+        <translation>The digital camera&apos;s focal length must lie between 1 mm and 500 mm!</translation>
     </message>
     <message>
         <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The EXIF identification fields must not be empty!</translation>
     </message>
     <message>
         <source>%d x %d Pixel</source>
@@ -3204,31 +3205,31 @@ Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalen
     </message>
     <message>
         <source>- x - Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>- x - pixels</translation>
     </message>
     <message>
         <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete &quot;%ls&quot;?</translation>
     </message>
     <message>
         <source>Verknüpfungen Bild %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Links of image %d</translation>
     </message>
     <message>
         <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid value for longitude/latitude.</translation>
     </message>
     <message>
         <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>The direction must be a number of degrees between 0 and 360.</translation>
     </message>
     <message>
         <source>Die Höhe muss eine Zahl in Metern sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>The altitude must be a number of metres.</translation>
     </message>
     <message>
         <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the masks can change where control points lie. Align the panorama again?</translation>
     </message>
     <message>
         <source>Maske laden</source>
@@ -3236,23 +3237,23 @@ Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalen
     </message>
     <message>
         <source>Vexora Maske (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexora mask (*.png)</translation>
     </message>
     <message>
         <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown or unsuitable image format for a mask in file %s!</translation>
     </message>
     <message>
         <source>Hinweis!</source>
-        <translation type="unfinished"></translation>
+        <translation>Note!</translation>
     </message>
     <message>
         <source>Das Bild enthält keine Maske zum Speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image holds no mask to save.</translation>
     </message>
     <message>
         <source>Maske speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save mask...</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
@@ -3260,74 +3261,77 @@ Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalen
     </message>
     <message>
         <source>%.2f Mio</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f million</translation>
     </message>
     <message>
         <source>%.2f MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f MB</translation>
     </message>
     <message>
         <source>%.2f kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f kB</translation>
     </message>
     <message>
         <source>%d Bit/Kanal (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bits/channel (%s)</translation>
     </message>
     <message>
         <source>%dx%d</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d</translation>
     </message>
     <message>
         <source>%.2f°</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f°</translation>
     </message>
     <message>
         <source>%.2f bis %.2f°</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f to %.2f°</translation>
     </message>
     <message>
         <source>%.2f mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f mm</translation>
     </message>
     <message>
         <source>  Bild %d</source>
-        <translation type="unfinished"></translation>
+        <translation>  Image %d</translation>
     </message>
     <message>
         <source>Ordner: %ls
 %d MB auf zugehörigem Laufwerk verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder: %ls
+%d MB available on its drive.</translation>
     </message>
     <message>
         <source>Fehler!
 Im Ordner %ls
 kann kein temporäres Verzeichnis erzeugt werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error!
+No temporary folder can be created
+in the folder %ls!</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetres</translation>
     </message>
     <message>
         <source>Links-Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre left</translation>
     </message>
     <message>
         <source>Mitte-oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Top centre</translation>
     </message>
     <message>
         <source>Zentriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Centred</translation>
     </message>
     <message>
         <source>Mitte-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom centre</translation>
     </message>
     <message>
         <source>Rechts-Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre right</translation>
     </message>
     <message>
         <source>Drucken</source>
@@ -3343,23 +3347,23 @@ kann kein temporäres Verzeichnis erzeugt werden!</source>
     </message>
     <message>
         <source>Diese Seite drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print this page</translation>
     </message>
     <message>
         <source>Seitenzahl: %d x %d Seiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages: %d x %d</translation>
     </message>
     <message>
         <source>%d Seite(n) ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>%d page(s) selected</translation>
     </message>
     <message>
         <source>Es ist keine Seite zum Drucken ausgewählt!</source>
-        <translation type="unfinished"></translation>
+        <translation>No page is selected for printing!</translation>
     </message>
     <message>
         <source>Panorama-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama image</translation>
     </message>
     <message>
         <source>Drucken...</source>
@@ -3367,32 +3371,33 @@ kann kein temporäres Verzeichnis erzeugt werden!</source>
     </message>
     <message>
         <source>Fehler beim Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while printing</translation>
     </message>
     <message>
         <source>%dx%d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d pixels</translation>
     </message>
     <message>
         <source>Ergebnis: %d x %d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Result: %d x %d pixels</translation>
     </message>
     <message>
         <source>Qualität der Bildauflösung für
 diese Ausschnittsgröße: %ls</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution quality for
+this view size: %ls</translation>
     </message>
     <message>
         <source>Vert. Bildwinkel (VFOV): %.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert. field of view (VFOV): %.2f</translation>
     </message>
     <message>
         <source>Ausgangsgröße: %d x %d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Source size: %d x %d pixels</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available in the system!</translation>
     </message>
     <message>
         <source>Ergebnis</source>
@@ -3400,15 +3405,15 @@ diese Ausschnittsgröße: %ls</source>
     </message>
     <message>
         <source>Ansicht: %d:1</source>
-        <translation type="unfinished"></translation>
+        <translation>View: %d:1</translation>
     </message>
     <message>
         <source>Ansicht: 1:%d</source>
-        <translation type="unfinished"></translation>
+        <translation>View: 1:%d</translation>
     </message>
     <message>
         <source>unbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>untitled</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
@@ -3525,7 +3530,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 2: check the source images, look up their details...</translation>
     </message>
     <message>
         <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
@@ -3541,7 +3546,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Step 3: give the camera and the focal length</translation>
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
@@ -3549,7 +3554,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Kamerabrennweite vorgeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the camera&apos;s focal length</translation>
     </message>
     <message>
         <source>Kamerabrennweite und Horizont vorgeben</source>
@@ -3557,139 +3562,139 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Offset X: %d  Y: %d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X: %d  Y: %d pixels</translation>
     </message>
     <message>
         <source>Offset X: -  Y: - Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X: -  Y: - pixels</translation>
     </message>
     <message>
         <source>Bild %d und %d, Kachel %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Images %d and %d, tile %d</translation>
     </message>
     <message>
         <source>Bild %d und %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Images %d and %d</translation>
     </message>
     <message>
         <source>Digitalkamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital camera</translation>
     </message>
     <message>
         <source>Analog 35mm-Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue 35 mm film</translation>
     </message>
     <message>
         <source>APS Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>APS Panorama</translation>
     </message>
     <message>
         <source>APS HD</source>
-        <translation type="unfinished"></translation>
+        <translation>APS HD</translation>
     </message>
     <message>
         <source>APS Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>APS Classic</translation>
     </message>
     <message>
         <source>Andere Filmgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Other film size</translation>
     </message>
     <message>
         <source>Regulär  (keine Verzeichnung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular  (no distortion)</translation>
     </message>
     <message>
         <source>Regulär  (geringe Verzeichnung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular  (little distortion)</translation>
     </message>
     <message>
         <source>Regulär  (starke Verzeichnung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular  (strong distortion)</translation>
     </message>
     <message>
         <source>Vollbild-Fischauge  (fullframe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-frame fisheye  (fullframe)</translation>
     </message>
     <message>
         <source>Rundbild-Fischauge  (circular)</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular fisheye  (circular)</translation>
     </message>
     <message>
         <source>Sehr Hoch (langsam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very high (slow)</translation>
     </message>
     <message>
         <source>( HFoV: %.2f° )</source>
-        <translation type="unfinished"></translation>
+        <translation>( HFoV: %.2f° )</translation>
     </message>
     <message>
         <source>Kamera: %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera: %s %s</translation>
     </message>
     <message>
         <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length: %.2fmm ( = %.2fmm in 35 mm format)</translation>
     </message>
     <message>
         <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length: %.2fmm ( = ?? in 35 mm format)</translation>
     </message>
     <message>
         <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focal length: %.2fmm ( = %.2fmm in 35 mm format)</translation>
     </message>
     <message>
         <source>Unbekannte Kamera: %s; %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown camera: %s; %s</translation>
     </message>
     <message>
         <source>Bild beschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop image</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The marker lines set the area of the image. The corners rotate the area.</translation>
     </message>
     <message>
         <source>Panorama fertigstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish panorama</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The marker lines set the area of the panorama.</translation>
     </message>
     <message>
         <source>Das Panoramabild wird dann in hoher Qualität berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panorama image is then computed in high quality.</translation>
     </message>
     <message>
         <source>Fertigstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Das Bild wird dann in hoher Qualität berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image is then computed in high quality.</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The marker lines set the area of the panorama. The corners rotate the area.</translation>
     </message>
     <message>
         <source>Brennweite und Horizont einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set focal length and horizon</translation>
     </message>
     <message>
         <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>To join images correctly, the camera&apos;s focal length, any lens distortion and the position of the horizon must be taken into account.</translation>
     </message>
     <message>
         <source>An Gitter ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align to grid</translation>
     </message>
     <message>
         <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can pre-arrange regular layouts of many images, such as those taken with a (motorised) panoramic head. This allows alignment even when single images have no details for automatic detection. Especially helpful for gigapixel panoramas.</translation>
     </message>
     <message>
         <source>Vorgaben</source>
@@ -3697,23 +3702,23 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>To join images correctly, the camera&apos;s focal length and any lens distortion must be taken into account.</translation>
     </message>
     <message>
         <source>Bildausrichtung bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit image alignment</translation>
     </message>
     <message>
         <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can grab an image with the mouse and move it, or rotate it at its corners.</translation>
     </message>
     <message>
         <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to select the overlap of two images and drag with the mouse to move it.</translation>
     </message>
     <message>
         <source>Belichtung und Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure and white balance</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -3721,11 +3726,11 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>The upper part of the window sets the automatic correction and the brightness of the whole image. The lower part does the same for the single images.</translation>
     </message>
     <message>
         <source>Hotspots bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit hotspots</translation>
     </message>
     <message>
         <source>Horizont begradigen</source>
@@ -3733,7 +3738,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can move and rotate the panorama with the mouse. Bring it into a position where all vertical elements of the image run upright and the horizon lies on the marker.</translation>
     </message>
     <message>
         <source>Grafiken einfügen</source>
@@ -3741,107 +3746,107 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can insert image files such as logos into the panorama. The inserted graphics are merged into the image when it is computed or cropped.</translation>
     </message>
     <message>
         <source>Detailanpassungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail adjustments</translation>
     </message>
     <message>
         <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct details by marking a tile in the overlap and moving the image parts against each other with the mouse. Or use the direction pad in the dialog to move them pixel by pixel.</translation>
     </message>
     <message>
         <source>Überblendungen bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit blending</translation>
     </message>
     <message>
         <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag the marker lines to change the blend zone. This hides duplicates, for example from passing cars or walking people.</translation>
     </message>
     <message>
         <source>Interaktives 3D-Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactive 3D panorama</translation>
     </message>
     <message>
         <source>Flaches 2D-Zoom-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat 2D zoom image</translation>
     </message>
     <message>
         <source>Interaktives Panorama/Zoom-Bild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save interactive panorama/zoom image...</translation>
     </message>
     <message>
         <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web page with interactive panorama/zoom image (*.html)</translation>
     </message>
     <message>
         <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset &apos;%ls&apos; is damaged and was not loaded.</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save settings</translation>
     </message>
     <message>
         <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite the preset &apos;%ls&apos;?</translation>
     </message>
     <message>
         <source>Diese Einstellung wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Really delete this preset?</translation>
     </message>
     <message>
         <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only available for 360x180° spherical panoramas.</translation>
     </message>
     <message>
         <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds thumbnails and navigation for switching between panoramas.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;When saving, Vexora collects all other panoramas in the same output folder and makes a gallery of all panoramas in that folder.&lt;/p&gt;&lt;p&gt;Buttons for moving to the previous/next panorama and thumbnails of all interactive panoramas in the output folder are made and added to the panorama.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional field for notes and information with text and pictures.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;The information box is shown at the start or when the info button is clicked, as chosen.&lt;/p&gt;&lt;p&gt;The field can hold any HTML-formatted text and pictures.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a &amp;quot;virtual reality&amp;quot; mode for 360x180° panoramas.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;Offers a VR mode so that panoramas can be viewed with mobile devices and VR headsets such as Google Cardboard, GearVR or stand-alone headsets such as Oculus Go.&lt;/p&gt;&lt;p&gt;Uses WebXR where the browser supports it, otherwise VR is emulated with a split screen, for example for smartphones used with Google Cardboard.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Fügt eine Karte hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds a map.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;When saving, Vexora collects all other panoramas in the same output folder and shows their positions on a map when they hold location data.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Sichtfeld und Blickrichtung einstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the field of view and viewing direction.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;The starting direction can be set with &apos;Pan&apos; and &apos;Tilt&apos;.&lt;/p&gt;&lt;p&gt;The starting field of view and the smallest and largest values for zooming in and out are set in the fields of the &apos;HFov&apos; row.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
-        <translation type="unfinished"></translation>
+        <translation>At the start, swing a spherical panorama from a LittlePlanet view to the set field of view.</translation>
     </message>
     <message>
         <source>Darstellung für VR-Headsets anbieten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offer a view for VR headsets.</translation>
     </message>
 </context>
 <context>
@@ -4036,7 +4041,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>SaveBoxDialog</name>
     <message>
         <source>Als Bild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As Image...</translation>
     </message>
     <message>
         <source>Ausgabe</source>
@@ -4044,15 +4049,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>Dateityp:</source>
-        <translation type="unfinished"></translation>
+        <translation>File type:</translation>
     </message>
     <message>
         <source>Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -4210,31 +4215,31 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>ToolboxAlignMr</name>
     <message>
         <source>Yaw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaw:</translation>
     </message>
     <message>
         <source>Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitch:</translation>
     </message>
     <message>
         <source>VP-Yaw:</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-Yaw:</translation>
     </message>
     <message>
         <source>VP-Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-Pitch:</translation>
     </message>
     <message>
         <source>VP-X:</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-X:</translation>
     </message>
     <message>
         <source>VP-Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-Y:</translation>
     </message>
     <message>
         <source>VP-Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>VP-Z:</translation>
     </message>
 </context>
 <context>
@@ -4308,15 +4313,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>ToolboxExposure</name>
     <message>
         <source>Bild %d: +%.2f EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %d: +%.2f EV</translation>
     </message>
     <message>
         <source>Bild %d: %.2f EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %d: %.2f EV</translation>
     </message>
     <message>
         <source>Bild %d: R/B %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %d: R/B %s %s</translation>
     </message>
 </context>
 <context>
@@ -4430,15 +4435,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Größe: %.2f Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Size: %.2f megapixels</translation>
     </message>
     <message>
         <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizes above %d megapixels can only be written directly to disk!</translation>
     </message>
     <message>
         <source>Sichtfeld: %.1f° x %.1f°</source>
-        <translation type="unfinished"></translation>
+        <translation>Field of view: %.1f° x %.1f°</translation>
     </message>
 </context>
 <context>
@@ -4457,11 +4462,11 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking for a new version failed! The website could not be reached.</translation>
     </message>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking for a new version failed!</translation>
     </message>
 </context>
 <context>
@@ -4476,7 +4481,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Update-Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update information...</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -4484,7 +4489,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Zur Download-Seite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the download page...</translation>
     </message>
 </context>
 <context>
@@ -4559,7 +4564,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Höchste (langsam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Highest (slow)</translation>
     </message>
 </context>
 <context>
@@ -5403,15 +5408,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Breite Überblendung (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend width (%):</translation>
     </message>
     <message>
         <source>Position Überblendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend position:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
@@ -6138,7 +6143,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -6146,19 +6151,19 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Eigenschaften und Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties and alignment</translation>
     </message>
     <message>
         <source>Eigenschaften und Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties and exposure</translation>
     </message>
     <message>
         <source>Ausrichtung und Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment and exposure</translation>
     </message>
     <message>
         <source>Alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Everything</translation>
     </message>
 </context>
 <context>
@@ -7243,23 +7248,23 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Steuerung mittels Bewegungssensor ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion sensor navigation on/off</translation>
     </message>
     <message>
         <source>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>First enable gyroscope navigation under &quot;Navigation&quot;</translation>
     </message>
     <message>
         <source>%dx%d Pixel ≈ %.2f Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d pixels ≈ %.2f megapixels</translation>
     </message>
     <message>
         <source>Horizontal scrollen (%/sek):</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal scroll (%/s):</translation>
     </message>
     <message>
         <source>Vertikal scrollen (%/sek):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical scroll (%/s):</translation>
     </message>
 </context>
 <context>

@@ -455,15 +455,15 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     <name>HsConfigWidget</name>
     <message>
         <source>Transparenz (regulär):</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence (normale) :</translation>
     </message>
     <message>
         <source>Transparenz (onhover):</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence (survol) :</translation>
     </message>
     <message>
         <source>Verzögerung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai :</translation>
     </message>
     <message>
         <source> sek</source>
@@ -471,7 +471,7 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     </message>
     <message>
         <source>Bildrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images :</translation>
     </message>
     <message>
         <source> fps</source>
@@ -479,7 +479,7 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     </message>
     <message>
         <source>Wiederholungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitions :</translation>
     </message>
 </context>
 <context>
@@ -1288,11 +1288,11 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     </message>
     <message>
         <source>%dx%d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d pixels</translation>
     </message>
     <message>
         <source>%d Bit/Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bits/canal</translation>
     </message>
 </context>
 <context>
@@ -1607,23 +1607,23 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     </message>
     <message>
         <source>Kameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils photo</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
@@ -3163,40 +3163,41 @@ Jetzt im Browser anzeigen?</source>
     </message>
     <message>
         <source>Brennweiten-Äquivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Équivalent de focale</translation>
     </message>
     <message>
         <source>Brennweiten-Verlängerungsfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de conversion de focale</translation>
     </message>
     <message>
         <source>35mm-Brennweite aus Exif-Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale 35 mm des données EXIF</translation>
     </message>
     <message>
         <source>Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas verbessert werden.
 Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identification EXIF de l&apos;image permet de reconnaître l&apos;appareil utilisé. Les informations de focale améliorent la qualité et la vitesse du calcul d&apos;un panorama.
+La focale réelle et son équivalent 35 mm ou le facteur de conversion figurent le plus souvent dans le manuel de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Das Feld für die Herstellerbezeichnung darf nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ du fabricant ne doit pas être vide !</translation>
     </message>
     <message>
         <source>Das Feld für die Modellbezeichnung darf nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ du modèle ne doit pas être vide !</translation>
     </message>
     <message>
         <source>Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équivalent de focale de l&apos;appareil doit être compris entre 10 mm et 2000 mm !</translation>
     </message>
     <message>
         <source>Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!</source>
-        <translation type="unfinished"></translation>
+        <translation>La focale de l&apos;appareil numérique doit être comprise entre 1 mm et 500 mm !</translation>
     </message>
     <message>
         <source>Die Felder für die EXIF-Kennung dürfen nicht leer sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les champs d&apos;identification EXIF ne doivent pas être vides !</translation>
     </message>
     <message>
         <source>%d x %d Pixel</source>
@@ -3204,31 +3205,31 @@ Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalen
     </message>
     <message>
         <source>- x - Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>- x - pixels</translation>
     </message>
     <message>
         <source>Möchten Sie &quot;%ls&quot; wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer « %ls » ?</translation>
     </message>
     <message>
         <source>Verknüpfungen Bild %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaisons de l&apos;image %d</translation>
     </message>
     <message>
         <source>Kein gültiger Wert für Längen-/Breitengrad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de longitude/latitude non valide.</translation>
     </message>
     <message>
         <source>Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La direction doit être un nombre de degrés entre 0 et 360.</translation>
     </message>
     <message>
         <source>Die Höhe muss eine Zahl in Metern sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altitude doit être un nombre en mètres.</translation>
     </message>
     <message>
         <source>Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu ausrichten?</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification des masques peut changer la répartition des points de contrôle. Réaligner le panorama ?</translation>
     </message>
     <message>
         <source>Maske laden</source>
@@ -3236,23 +3237,23 @@ Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalen
     </message>
     <message>
         <source>Vexora Maske (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque Vexora (*.png)</translation>
     </message>
     <message>
         <source>Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image inconnu ou inadapté pour un masque dans le fichier %s !</translation>
     </message>
     <message>
         <source>Hinweis!</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque !</translation>
     </message>
     <message>
         <source>Das Bild enthält keine Maske zum Speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image ne contient aucun masque à enregistrer.</translation>
     </message>
     <message>
         <source>Maske speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le masque...</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert.</source>
@@ -3260,74 +3261,77 @@ Information über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalen
     </message>
     <message>
         <source>%.2f Mio</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f millions</translation>
     </message>
     <message>
         <source>%.2f MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f Mo</translation>
     </message>
     <message>
         <source>%.2f kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f ko</translation>
     </message>
     <message>
         <source>%d Bit/Kanal (%s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bits/canal (%s)</translation>
     </message>
     <message>
         <source>%dx%d</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d</translation>
     </message>
     <message>
         <source>%.2f°</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f°</translation>
     </message>
     <message>
         <source>%.2f bis %.2f°</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f à %.2f°</translation>
     </message>
     <message>
         <source>%.2f mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%.2f mm</translation>
     </message>
     <message>
         <source>  Bild %d</source>
-        <translation type="unfinished"></translation>
+        <translation>  Image %d</translation>
     </message>
     <message>
         <source>Ordner: %ls
 %d MB auf zugehörigem Laufwerk verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier : %ls
+%d Mo disponibles sur ce lecteur.</translation>
     </message>
     <message>
         <source>Fehler!
 Im Ordner %ls
 kann kein temporäres Verzeichnis erzeugt werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !
+Impossible de créer un dossier temporaire
+dans le dossier %ls !</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres</translation>
     </message>
     <message>
         <source>Links-Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Au milieu à gauche</translation>
     </message>
     <message>
         <source>Mitte-oben</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut au milieu</translation>
     </message>
     <message>
         <source>Zentriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Mitte-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas au milieu</translation>
     </message>
     <message>
         <source>Rechts-Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Au milieu à droite</translation>
     </message>
     <message>
         <source>Drucken</source>
@@ -3343,23 +3347,23 @@ kann kein temporäres Verzeichnis erzeugt werden!</source>
     </message>
     <message>
         <source>Diese Seite drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer cette page</translation>
     </message>
     <message>
         <source>Seitenzahl: %d x %d Seiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages : %d x %d</translation>
     </message>
     <message>
         <source>%d Seite(n) ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>%d page(s) sélectionnée(s)</translation>
     </message>
     <message>
         <source>Es ist keine Seite zum Drucken ausgewählt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page n&apos;est sélectionnée pour l&apos;impression !</translation>
     </message>
     <message>
         <source>Panorama-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image panoramique</translation>
     </message>
     <message>
         <source>Drucken...</source>
@@ -3367,32 +3371,33 @@ kann kein temporäres Verzeichnis erzeugt werden!</source>
     </message>
     <message>
         <source>Fehler beim Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;impression</translation>
     </message>
     <message>
         <source>%dx%d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d pixels</translation>
     </message>
     <message>
         <source>Ergebnis: %d x %d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat : %d x %d pixels</translation>
     </message>
     <message>
         <source>Qualität der Bildauflösung für
 diese Ausschnittsgröße: %ls</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de résolution pour
+cette taille de vue : %ls</translation>
     </message>
     <message>
         <source>Vert. Bildwinkel (VFOV): %.2f</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ vertical (VFOV) : %.2f</translation>
     </message>
     <message>
         <source>Ausgangsgröße: %d x %d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille source : %d x %d pixels</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire disponible insuffisante dans le système !</translation>
     </message>
     <message>
         <source>Ergebnis</source>
@@ -3400,15 +3405,15 @@ diese Ausschnittsgröße: %ls</source>
     </message>
     <message>
         <source>Ansicht: %d:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue : %d:1</translation>
     </message>
     <message>
         <source>Ansicht: 1:%d</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue : 1:%d</translation>
     </message>
     <message>
         <source>unbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>sans titre</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
@@ -3525,7 +3530,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 : contrôler les images sources, consulter leurs informations...</translation>
     </message>
     <message>
         <source>2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...</source>
@@ -3541,7 +3546,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera und die Brennweite vorgeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3 : indiquer l&apos;appareil et la focale</translation>
     </message>
     <message>
         <source>3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben</source>
@@ -3549,7 +3554,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Kamerabrennweite vorgeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer la focale de l&apos;appareil</translation>
     </message>
     <message>
         <source>Kamerabrennweite und Horizont vorgeben</source>
@@ -3557,139 +3562,139 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Offset X: %d  Y: %d Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X : %d  Y : %d pixel</translation>
     </message>
     <message>
         <source>Offset X: -  Y: - Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage X : -  Y : - pixel</translation>
     </message>
     <message>
         <source>Bild %d und %d, Kachel %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Images %d et %d, tuile %d</translation>
     </message>
     <message>
         <source>Bild %d und %d</source>
-        <translation type="unfinished"></translation>
+        <translation>Images %d et %d</translation>
     </message>
     <message>
         <source>Digitalkamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil numérique</translation>
     </message>
     <message>
         <source>Analog 35mm-Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film argentique 35 mm</translation>
     </message>
     <message>
         <source>APS Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>APS Panorama</translation>
     </message>
     <message>
         <source>APS HD</source>
-        <translation type="unfinished"></translation>
+        <translation>APS HD</translation>
     </message>
     <message>
         <source>APS Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>APS Classic</translation>
     </message>
     <message>
         <source>Andere Filmgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre taille de film</translation>
     </message>
     <message>
         <source>Regulär  (keine Verzeichnung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal  (sans distorsion)</translation>
     </message>
     <message>
         <source>Regulär  (geringe Verzeichnung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal  (faible distorsion)</translation>
     </message>
     <message>
         <source>Regulär  (starke Verzeichnung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal  (forte distorsion)</translation>
     </message>
     <message>
         <source>Vollbild-Fischauge  (fullframe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye plein format  (fullframe)</translation>
     </message>
     <message>
         <source>Rundbild-Fischauge  (circular)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisheye circulaire  (circular)</translation>
     </message>
     <message>
         <source>Sehr Hoch (langsam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Très élevée (lente)</translation>
     </message>
     <message>
         <source>( HFoV: %.2f° )</source>
-        <translation type="unfinished"></translation>
+        <translation>( CVH : %.2f° )</translation>
     </message>
     <message>
         <source>Kamera: %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil : %s %s</translation>
     </message>
     <message>
         <source>Brennweite: %.2fmm ( = %.2fmm im KB-Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale : %.2fmm ( = %.2fmm en format 24x36)</translation>
     </message>
     <message>
         <source>Brennweite: %.2fmm ( = ?? im 35mm-Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale : %.2fmm ( = ?? en format 35 mm)</translation>
     </message>
     <message>
         <source>Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale : %.2fmm ( = %.2fmm en format 35 mm)</translation>
     </message>
     <message>
         <source>Unbekannte Kamera: %s; %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil inconnu : %s; %s</translation>
     </message>
     <message>
         <source>Bild beschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer l&apos;image</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Bildes eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de repère définissent la surface de l&apos;image. Les coins font pivoter la zone.</translation>
     </message>
     <message>
         <source>Panorama fertigstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le panorama</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de repère définissent la surface du panorama.</translation>
     </message>
     <message>
         <source>Das Panoramabild wird dann in hoher Qualität berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image panoramique est ensuite calculée en haute qualité.</translation>
     </message>
     <message>
         <source>Fertigstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Das Bild wird dann in hoher Qualität berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est ensuite calculée en haute qualité.</translation>
     </message>
     <message>
         <source>An den Markierungslinien kann die Fläche des Panoramas eingestellt werden. An den Ecken kann der Bereich gedreht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de repère définissent la surface du panorama. Les coins font pivoter la zone.</translation>
     </message>
     <message>
         <source>Brennweite und Horizont einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la focale et l&apos;horizon</translation>
     </message>
     <message>
         <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, evtl. vorhandene Linsenverzeichnung und die Lage des Horizonts beachtet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour assembler correctement les images, il faut tenir compte de la focale de l&apos;appareil, d&apos;une éventuelle distorsion de l&apos;objectif et de la position de l&apos;horizon.</translation>
     </message>
     <message>
         <source>An Gitter ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner sur une grille</translation>
     </message>
     <message>
         <source>Hier können Sie regelmäßige Anordnungen aus vielen Bildern vorsortieren, die z.B. mit einem (motorisierten) Panoramakopf erstellt wurden. Ermöglicht das Ausrichten auch dann, wenn einzelne Bilder keine Details für eine automatische Erkennung aufweisen. Hilfreich insbesondere bei Gigapixel-Panoramen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez ici pré-ordonner des dispositions régulières de nombreuses images, prises par exemple avec une tête panoramique (motorisée). L&apos;alignement devient possible même lorsque certaines images n&apos;offrent aucun détail à la détection automatique. Utile surtout pour les panoramas gigapixel.</translation>
     </message>
     <message>
         <source>Vorgaben</source>
@@ -3697,23 +3702,23 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite und evtl. vorhandene Linsenverzeichnung beachtet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour assembler correctement les images, il faut tenir compte de la focale de l&apos;appareil et d&apos;une éventuelle distorsion de l&apos;objectif.</translation>
     </message>
     <message>
         <source>Bildausrichtung bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Sie können mit der Maus ein Bild greifen und verschieben oder an den Ecken drehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez saisir une image avec la souris et la déplacer, ou la faire pivoter par ses coins.</translation>
     </message>
     <message>
         <source>Sie können durch einen Mausklick den Überlappungsbereich zweier Bilder auswählen und diesen durch Ziehen mit der Maus verschieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour sélectionner le chevauchement de deux images et faites-le glisser avec la souris pour le déplacer.</translation>
     </message>
     <message>
         <source>Belichtung und Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition et balance des blancs</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -3721,11 +3726,11 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Im oberen Teil des Fensters kann die automatische Korrektur sowie die Helligkeit des Gesamtbildes eingestellt werden. Das Gleiche ist im unteren Teil für die Einzelbilder möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie supérieure de la fenêtre règle la correction automatique et la luminosité de l&apos;image entière. La partie inférieure fait de même pour chaque image.</translation>
     </message>
     <message>
         <source>Hotspots bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les hotspots</translation>
     </message>
     <message>
         <source>Horizont begradigen</source>
@@ -3733,7 +3738,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Sie können mit der Maus das Panorama verschieben und drehen. Bringen Sie das Panorama in eine Position, bei der alle vertikalen Elemente im Bild senkrecht verlaufen und der Horizont auf der Markierung liegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez déplacer et faire pivoter le panorama avec la souris. Placez-le de sorte que tous les éléments verticaux de l&apos;image soient droits et que l&apos;horizon se trouve sur le repère.</translation>
     </message>
     <message>
         <source>Grafiken einfügen</source>
@@ -3741,107 +3746,107 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Sie können hier Bilddateien, wie z.B. Logos, in das Panoramabild einfügen. Die eingefügten Grafiken werden anschließend beim Berechnen/Zuschneiden in das Bild integriert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez insérer ici des fichiers image, par exemple des logos, dans le panorama. Les images insérées sont intégrées à l&apos;image lors du calcul ou du recadrage.</translation>
     </message>
     <message>
         <source>Detailanpassungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustements de détail</translation>
     </message>
     <message>
         <source>Korrigieren Sie Details, indem Sie eine Kachel im Überlappungsbereich markieren und die Bildteile mit der Maus zueinander verschieben. Alternativ kann mit dem Steuerkreuz im Dialog pixelgenau verschoben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez les détails en marquant une tuile dans le chevauchement et en déplaçant les parties d&apos;image l&apos;une par rapport à l&apos;autre avec la souris. Vous pouvez aussi les déplacer au pixel près avec la croix directionnelle de la fenêtre.</translation>
     </message>
     <message>
         <source>Überblendungen bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les fondus</translation>
     </message>
     <message>
         <source>Sie können den Überblendbereich durch Ziehen der Markierungslinien verändern. Dadurch können z.B. Duplikate ausgeblendet werden, die etwa durch fahrende Autos oder laufende Personen entstehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les lignes de repère pour modifier la zone de fondu. Cela masque par exemple les doublons dus à des voitures ou des passants en mouvement.</translation>
     </message>
     <message>
         <source>Interaktives 3D-Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama 3D interactif</translation>
     </message>
     <message>
         <source>Flaches 2D-Zoom-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image zoomable 2D plate</translation>
     </message>
     <message>
         <source>Interaktives Panorama/Zoom-Bild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le panorama/l&apos;image zoomable interactif...</translation>
     </message>
     <message>
         <source>Webseite mit interaktivem Panorama/Zoom-Bild (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web avec panorama/image zoomable interactif (*.html)</translation>
     </message>
     <message>
         <source>Die Vorgabe &apos;%ls&apos; ist beschädigt und wurde nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préréglage &apos;%ls&apos; est endommagé et n&apos;a pas été chargé.</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les réglages</translation>
     </message>
     <message>
         <source>Die Einstellung &apos;%ls&apos; überschreiben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le préréglage &apos;%ls&apos; ?</translation>
     </message>
     <message>
         <source>Diese Einstellung wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraiment supprimer ce préréglage ?</translation>
     </message>
     <message>
         <source>Nur für 360x180°-Kugelpanoramen verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible uniquement pour les panoramas sphériques 360x180°.</translation>
     </message>
     <message>
         <source>Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute des vignettes et une navigation pour passer d&apos;un panorama à l&apos;autre.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine Galerie aller Panoramen in diesem Ordner.&lt;/p&gt;&lt;p&gt;Es werden Navigationsschaltflächen für den Wechsel in das vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum Panorama hinzugefügt.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;À l&apos;enregistrement, Vexora recense tous les autres panoramas du même dossier de sortie et en crée une galerie.&lt;/p&gt;&lt;p&gt;Des boutons pour passer au panorama précédent/suivant et des vignettes de tous les panoramas interactifs du dossier de sortie sont créés et ajoutés au panorama.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Optionales Feld für Hinweise, Informationen mit Text und Bildern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ facultatif pour des remarques et informations avec texte et images.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche eingeblendet.&lt;/p&gt;&lt;p&gt;Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;La boîte d&apos;information s&apos;affiche au démarrage ou au clic sur le bouton info, au choix.&lt;/p&gt;&lt;p&gt;Le champ peut contenir du texte au format HTML et des images.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Fügt einen &amp;quot;Virtual Reality&amp;quot;-Modus für 360x180°-Panoramen hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un mode &amp;quot;réalité virtuelle&amp;quot; pour les panoramas 360x180°.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.&lt;/p&gt;&lt;p&gt;Nutzt WebXR, wenn vom Browser unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für Smartphones, die mit Google Cardboard genutzt werden.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;Propose un mode VR pour regarder les panoramas avec des appareils mobiles et des casques VR comme Google Cardboard, GearVR ou des casques autonomes comme Oculus Go.&lt;/p&gt;&lt;p&gt;Utilise WebXR si le navigateur le permet, sinon la VR est émulée par un écran partagé, par exemple pour les smartphones utilisés avec Google Cardboard.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Fügt eine Karte hinzu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une carte.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren Position in einer Karte an, wenn diese Ortsinformation enthalten.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;À l&apos;enregistrement, Vexora recense tous les autres panoramas du même dossier de sortie et affiche leur position sur une carte s&apos;ils contiennent des données de lieu.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Sichtfeld und Blickrichtung einstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le champ de vision et la direction du regard.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;hr&gt;Die Blickrichtung zu Beginn kann mittels &apos;Pan&apos; und &apos;Tilt&apos; eingestellt werden.&lt;/p&gt;&lt;p&gt;Das Sichtfeld zu Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile &apos;HFov&apos; eingestellt werden.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;hr&gt;La direction de départ se règle avec &apos;Pan&apos; et &apos;Tilt&apos;.&lt;/p&gt;&lt;p&gt;Le champ de vision de départ et les valeurs minimale et maximale du zoom se règlent dans les champs de la ligne &apos;HFov&apos;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ein Kugelpanorama zu Beginn von einer LittlePlanet - Ansicht auf das eingestellte Sichtfeld schwenken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage, passer d&apos;une vue LittlePlanet au champ de vision réglé.</translation>
     </message>
     <message>
         <source>Darstellung für VR-Headsets anbieten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer un affichage pour casques VR.</translation>
     </message>
 </context>
 <context>
@@ -4036,7 +4041,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>SaveBoxDialog</name>
     <message>
         <source>Als Bild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme image...</translation>
     </message>
     <message>
         <source>Ausgabe</source>
@@ -4044,15 +4049,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Dateityp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier :</translation>
     </message>
     <message>
         <source>Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -4210,31 +4215,31 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>ToolboxAlignMr</name>
     <message>
         <source>Yaw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacet :</translation>
     </message>
     <message>
         <source>Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangage :</translation>
     </message>
     <message>
         <source>VP-Yaw:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV-Lacet :</translation>
     </message>
     <message>
         <source>VP-Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV-Tangage :</translation>
     </message>
     <message>
         <source>VP-X:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV-X :</translation>
     </message>
     <message>
         <source>VP-Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV-Y :</translation>
     </message>
     <message>
         <source>VP-Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>PV-Z :</translation>
     </message>
 </context>
 <context>
@@ -4308,15 +4313,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>ToolboxExposure</name>
     <message>
         <source>Bild %d: +%.2f EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %d : +%.2f EV</translation>
     </message>
     <message>
         <source>Bild %d: %.2f EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %d : %.2f EV</translation>
     </message>
     <message>
         <source>Bild %d: R/B %s %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %d : R/B %s %s</translation>
     </message>
 </context>
 <context>
@@ -4430,15 +4435,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Größe: %.2f Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %.2f mégapixels</translation>
     </message>
     <message>
         <source>Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tailles de plus de %d mégapixels ne peuvent être écrites que directement sur le disque !</translation>
     </message>
     <message>
         <source>Sichtfeld: %.1f° x %.1f°</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de vision : %.1f° x %.1f°</translation>
     </message>
 </context>
 <context>
@@ -4457,11 +4462,11 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche d&apos;une nouvelle version a échoué ! Le site web n&apos;a pas pu être atteint.</translation>
     </message>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
     </message>
 </context>
 <context>
@@ -4476,7 +4481,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Update-Information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la mise à jour...</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -4484,7 +4489,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Zur Download-Seite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la page de téléchargement...</translation>
     </message>
 </context>
 <context>
@@ -4559,7 +4564,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Höchste (langsam)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale (lente)</translation>
     </message>
 </context>
 <context>
@@ -5403,15 +5408,15 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Breite Überblendung (%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du fondu (%) :</translation>
     </message>
     <message>
         <source>Position Überblendung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du fondu :</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)</source>
@@ -6138,7 +6143,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>Belichtung</source>
@@ -6146,19 +6151,19 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Eigenschaften und Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés et alignement</translation>
     </message>
     <message>
         <source>Eigenschaften und Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés et exposition</translation>
     </message>
     <message>
         <source>Ausrichtung und Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement et exposition</translation>
     </message>
     <message>
         <source>Alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
 </context>
 <context>
@@ -7243,23 +7248,23 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Steuerung mittels Bewegungssensor ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation par capteur de mouvement activée/désactivée</translation>
     </message>
     <message>
         <source>Unter &quot;Steuerung&quot; zunächst die Gyroskop-Steuerung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez d&apos;abord la navigation par gyroscope sous &quot;Navigation&quot;</translation>
     </message>
     <message>
         <source>%dx%d Pixel ≈ %.2f Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%dx%d pixels ≈ %.2f mégapixels</translation>
     </message>
     <message>
         <source>Horizontal scrollen (%/sek):</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement horizontal (%/s) :</translation>
     </message>
     <message>
         <source>Vertikal scrollen (%/sek):</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement vertical (%/s) :</translation>
     </message>
 </context>
 <context>
