@@ -386,12 +386,12 @@ Sie können hier den automatisch ermittelten Zuschnitt bearbeiten.</translation>
 <context>
     <name>FXDlg</name>
     <message>
-        <source>Fehler beim 훿nen von &apos;%ls&apos;</source>
-        <translation>Fehler beim 훿nen von &apos;%ls&apos;</translation>
-    </message>
-    <message>
         <source>Fehler beim Speichern von &apos;%ls&apos;</source>
         <translation>Fehler beim Speichern von &apos;%ls&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Fehler beim Öffnen von &apos;%ls&apos;</translation>
     </message>
 </context>
 <context>
@@ -529,6 +529,14 @@ Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gra
     <message>
         <source>the image could not be read</source>
         <translation>the image could not be read</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, too small or too narrow for the feature detector</source>
+        <translation>%1 x %2 pixels, too small or too narrow for the feature detector</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1263,10 @@ Trotzdem versuchen Brennweite zu bestimmen?</translation>
     <message>
         <source>Vignettierung abschätzen...</source>
         <translation>Vignettierung abschätzen...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -3893,6 +3905,22 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
         <source>Darstellung für VR-Headsets anbieten.</source>
         <translation>Darstellung für VR-Headsets anbieten.</translation>
     </message>
+    <message>
+        <source>Hotspot-Bitmap öffnen</source>
+        <translation>Hotspot-Bitmap öffnen</translation>
+    </message>
+    <message>
+        <source>Hotspot Bitmaps (*.png *.gif *.jpg *.webp)</source>
+        <translation>Hotspot Bitmaps (*.png *.gif *.jpg *.webp)</translation>
+    </message>
+    <message>
+        <source>Bilddatei öffnen</source>
+        <translation>Bilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
+        <translation>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4180,21 +4208,6 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>%1 x %2 pixels, too small or too narrow for the feature detector</source>
-        <translation>%1 x %2 pixels, too small or too narrow for the feature detector</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
     </message>
 </context>
 <context>

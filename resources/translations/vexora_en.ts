@@ -91,27 +91,27 @@
     <name>CmdLineProcessor</name>
     <message>
         <source>The output %1 is the input %2: nothing is written over it</source>
-        <translation type="unfinished"></translation>
+        <translation>The output %1 is the input %2: nothing is written over it</translation>
     </message>
     <message>
         <source>The output %1 exists and is not a regular file: nothing is written over it</source>
-        <translation type="unfinished"></translation>
+        <translation>The output %1 exists and is not a regular file: nothing is written over it</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a folder</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 does not exist</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be written</translation>
     </message>
     <message>
         <source>The input %1 lies in the tile folder %2 that the export replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>The input %1 lies in the tile folder %2 that the export replaces</translation>
     </message>
 </context>
 <context>
@@ -214,15 +214,15 @@ You can edit the automatically detected crop here.</translation>
     <name>DConsoleDialog</name>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>DConsole</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug console</translation>
     </message>
 </context>
 <context>
@@ -386,12 +386,12 @@ You can edit the automatically detected crop here.</translation>
 <context>
     <name>FXDlg</name>
     <message>
-        <source>Fehler beim 훿nen von &apos;%ls&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler beim Speichern von &apos;%ls&apos;</source>
         <translation>Error saving &apos;%ls&apos;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Error opening &apos;%ls&apos;</translation>
     </message>
 </context>
 <context>
@@ -444,7 +444,7 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
     <name>Hotspots</name>
     <message>
         <source>Hotspot-Bitmaps dürfen nur eine maximale Breite oder Höhe von %d Pixel aufweisen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot bitmaps may be at most %d pixels wide or high!</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -504,31 +504,39 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
     <name>InputImage</name>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory</translation>
     </message>
     <message>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>file not found</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>unknown image format</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown image format</translation>
     </message>
     <message>
         <source>the image is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>the image is too large</translation>
     </message>
     <message>
         <source>the image is too small to stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>the image is too small to stitch</translation>
     </message>
     <message>
         <source>the image could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>the image could not be read</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, too small or too narrow for the feature detector</source>
+        <translation>%1 x %2 pixels, too small or too narrow for the feature detector</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1146,7 @@ If the panorama is only used as an image or for printing, these values do not ma
     <name>PanoramaBase</name>
     <message>
         <source>Fehler beim Laden als Bild von %ls !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error loading %ls as an image!</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1146,48 +1154,50 @@ If the panorama is only used as an image or for printing, these values do not ma
     </message>
     <message>
         <source>Bild %ls laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image %ls...</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>File %ls not found!</translation>
     </message>
     <message>
         <source>Unbekanntes Bildformat in Datei %ls !</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown image format in file %ls!</translation>
     </message>
     <message>
         <source>Fehler beim Laden von %ls !</source>
-        <translation type="unfinished"></translation>
+        <translation>Error loading %ls!</translation>
     </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>
     <message>
         <source>Belichtung angleichen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Matching exposure...</translation>
     </message>
     <message>
         <source>Bilder analysieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysing images...</translation>
     </message>
     <message>
         <source>Überblenden/Rendern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blending/rendering...</translation>
     </message>
     <message>
         <source>Bilder ausrichten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligning images...</translation>
     </message>
     <message>
         <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
 Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough temporary disk space available!
+Please choose another drive for temporary files.</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available!
+Try creating the panorama again from reduced source images.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1198,30 +1208,33 @@ Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</s
     <name>PanoramaSingleRow</name>
     <message>
         <source>Panoramabild berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering the panorama</translation>
     </message>
     <message>
         <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
 Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough temporary disk space available!
+Please choose another drive for temporary files.</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available!
+Try creating the panorama again from reduced source images.</translation>
     </message>
     <message>
         <source>Bild %1 verformen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warping image %1...</translation>
     </message>
     <message>
         <source>Überlappung Bild %1 und %2 suchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for the overlap of images %1 and %2...</translation>
     </message>
     <message>
         <source>Nur sehr kleine Überlappungen gefunden!
 Trotzdem versuchen Brennweite zu bestimmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Only very small overlaps were found!
+Try to determine the focal length anyway?</translation>
     </message>
     <message>
         <source>Achtung</source>
@@ -1229,27 +1242,31 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     </message>
     <message>
         <source>Brennweite abschätzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimating the focal length...</translation>
     </message>
     <message>
         <source>Bilder verformen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warping images...</translation>
     </message>
     <message>
         <source>Bildüberlappungen ermitteln...</source>
-        <translation type="unfinished"></translation>
+        <translation>Finding image overlaps...</translation>
     </message>
     <message>
         <source>Details anpassen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusting details...</translation>
     </message>
     <message>
         <source>Überblenden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blending...</translation>
     </message>
     <message>
         <source>Vignettierung abschätzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimating vignetting...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1630,7 +1647,7 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     <name>PreviewRenderer</name>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1813,7 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     <name>ProgressDialog</name>
     <message>
         <source>Fortschritt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2909,23 +2926,24 @@ Overwrite?</translation>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available!
+Try creating the panorama again from reduced source images.</translation>
     </message>
     <message>
         <source>Zum Beispiel:</source>
-        <translation type="unfinished"></translation>
+        <translation>For example:</translation>
     </message>
     <message>
         <source>-74,0445 oder</source>
-        <translation type="unfinished"></translation>
+        <translation>-74.0445 or</translation>
     </message>
     <message>
         <source> oder</source>
-        <translation type="unfinished"></translation>
+        <translation> or</translation>
     </message>
     <message>
         <source>40,68925 oder</source>
-        <translation type="unfinished"></translation>
+        <translation>40.68925 or</translation>
     </message>
     <message>
         <source>Panoramabild importieren...</source>
@@ -2934,7 +2952,8 @@ Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</s
     <message>
         <source>Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!
 Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panorama exceeds the maximum size of some image formats!
+So not every format is available for the output.</translation>
     </message>
     <message>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
@@ -2943,40 +2962,42 @@ Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
     <message>
         <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche PSD-Dateien!
 Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file may exceed the 2 GB limit of standard PSD files!
+As an alternative, export this panorama as a series of TIFF files.</translation>
     </message>
     <message>
         <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche TIFF-Dateien!
 Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file may exceed the 2 GB limit of standard TIFF files!
+As an alternative, export this panorama as a series of TIFF files.</translation>
     </message>
     <message>
         <source>Kein gültiges Panorama-Projekt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a valid panorama project!</translation>
     </message>
     <message>
         <source>Fehlerhaftes Panorama-Projekt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Damaged panorama project!</translation>
     </message>
     <message>
         <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The size of one or more source images no longer matches their original size!</translation>
     </message>
     <message>
         <source>Projekt laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading project...</translation>
     </message>
     <message>
         <source>Projekt speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Project...</translation>
     </message>
     <message>
         <source>Panorama Projekt (*.vxp);;Alle Dateien (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama project (*.vxp);;All files (*.*)</translation>
     </message>
     <message>
         <source>Ausrichtung optimieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimising the alignment...</translation>
     </message>
     <message>
         <source>Die Bilder im Panorama stimmen nur schlecht überein.
@@ -2986,15 +3007,21 @@ oder falsche Bildzuordnungen.
 Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
 diese können im Kontrollpunkteditor korrigiert werden,
 oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
-        <translation type="unfinished"></translation>
+        <translation>The images of the panorama match poorly.
+Possible causes are a wrongly determined focal length, very strong lens distortion
+or wrong image matches.
+
+First check in the image overview whether only single image links are affected
+(these can be corrected in the control point editor),
+or whether the focal length or lens correction has to be changed under &quot;Presets&quot;.</translation>
     </message>
     <message>
         <source>Metadaten nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Use Metadata</translation>
     </message>
     <message>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
@@ -3002,11 +3029,11 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Unzureichender Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Insufficient disk space</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -3014,7 +3041,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Der temporäre Ordner %1 kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The temporary folder %1 cannot be created.</translation>
     </message>
     <message>
         <source>Bilder importieren...</source>
@@ -3022,55 +3049,55 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Alle Dateien (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*.*)|*.*</translation>
     </message>
     <message>
         <source>Panorama-Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Panorama Project...</translation>
     </message>
     <message>
         <source>Panorama Projekt (*.vxp)|*.vxp|Alle Dateien (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama project (*.vxp)|*.vxp|All files (*.*)|*.*</translation>
     </message>
     <message>
         <source>Vorgang wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelling</translation>
     </message>
     <message>
         <source>Status: %ls</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %ls</translation>
     </message>
     <message>
         <source>Norden</source>
-        <translation type="unfinished"></translation>
+        <translation>North</translation>
     </message>
     <message>
         <source>Nordost</source>
-        <translation type="unfinished"></translation>
+        <translation>North-east</translation>
     </message>
     <message>
         <source>Osten</source>
-        <translation type="unfinished"></translation>
+        <translation>East</translation>
     </message>
     <message>
         <source>Südost</source>
-        <translation type="unfinished"></translation>
+        <translation>South-east</translation>
     </message>
     <message>
         <source>Süden</source>
-        <translation type="unfinished"></translation>
+        <translation>South</translation>
     </message>
     <message>
         <source>Südwest</source>
-        <translation type="unfinished"></translation>
+        <translation>South-west</translation>
     </message>
     <message>
         <source>Westen</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>Nordwest</source>
-        <translation type="unfinished"></translation>
+        <translation>North-west</translation>
     </message>
     <message>
         <source>Tonkurve</source>
@@ -3082,7 +3109,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Schärfen (Stärke)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen (amount)</translation>
     </message>
     <message>
         <source>Farbausgleich</source>
@@ -3098,7 +3125,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -3106,7 +3133,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Unscharfmaske</source>
@@ -3118,16 +3145,17 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <source>            (%d KB)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>            (%d KB)
+</translation>
     </message>
     <message>
         <source>Bilddaten: </source>
-        <translation type="unfinished"></translation>
+        <translation>Image data: </translation>
     </message>
     <message>
         <source>Die Dateien für das interaktive Panorama/Zoom-Bild wurden erfolgreich gespeichert!
@@ -3135,23 +3163,27 @@ Im Ordner %ls wurden folgende Dateien erstellt:
 %lsGesamtgröße der Dateien: %d KB
 
 Jetzt im Browser anzeigen?</source>
-        <translation type="unfinished"></translation>
+        <translation>The files of the interactive panorama/zoom image were saved!
+The following files were created in the folder %ls:
+%lsTotal size of the files: %d KB
+
+Show it in the browser now?</translation>
     </message>
     <message>
         <source>Die Datei %ls kann nicht geschrieben werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %ls cannot be written!</translation>
     </message>
     <message>
         <source>JPEG-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG Options</translation>
     </message>
     <message>
         <source>TIFF-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF Options</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Keine</source>
@@ -3159,7 +3191,7 @@ Jetzt im Browser anzeigen?</source>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Brennweiten-Äquivalent</source>
@@ -3417,54 +3449,65 @@ this view size: %ls</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>File %ls not found!</translation>
     </message>
     <message>
         <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
 Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>An image of the panorama is no longer where it was saved: %ls
+Look for the images in another folder?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Eingefügte Hotspots und Nachbearbeitungen gehen verloren.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The panorama already rendered will be discarded on a change or a new render!
+Inserted hotspots and retouching will be lost.
+Continue?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Eingefügte Hotspots gehen verloren.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The panorama already rendered will be discarded on a change or a new render!
+Inserted hotspots will be lost.
+Continue?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Nachbearbeitungen gehen verloren.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The panorama already rendered will be discarded on a change or a new render!
+Retouching will be lost.
+Continue?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The panorama already rendered will be discarded on a change or a new render!
+Continue?</translation>
     </message>
     <message>
         <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
 Vexora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
 ansonsten kann es zu Problemen beim Zusammenfügen kommen.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The images seem to have been taken at different focal lengths.
+Vexora expects all images to be taken at the same focal length;
+otherwise stitching may run into problems.
+Continue?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
-        <translation type="unfinished"></translation>
+        <translation>No presets for the focal length and horizon set! Set them now?</translation>
     </message>
     <message>
         <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>A panorama needs at least two images. Continue anyway?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
-        <translation type="unfinished"></translation>
+        <translation>No focal length preset set! Set it now?</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
@@ -3472,61 +3515,75 @@ Für %d von %d Bildern wurde keine Zuordnung gefunden!
 
 Sie können
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Not every source image could be placed in the panorama.
+No match was found for %d of %d images!
+
+You can
+</translation>
     </message>
     <message>
         <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
   b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   c) Die fehlenden Bilder anhand ihrer Metadaten platzieren
   d) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Repeat the alignment with a more thorough detection
+  b) Edit the matches in the control point editor
+  c) Place the missing images by their metadata
+  d) Continue</translation>
     </message>
     <message>
         <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
   b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   c) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Repeat the alignment with a more thorough detection
+  b) Edit the matches in the control point editor
+  c) Continue</translation>
     </message>
     <message>
         <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   b) Die fehlenden Bilder anhand ihrer Metadaten platzieren
   c) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Edit the matches in the control point editor
+  b) Place the missing images by their metadata
+  c) Continue</translation>
     </message>
     <message>
         <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   b) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Edit the matches in the control point editor
+  b) Continue</translation>
     </message>
     <message>
         <source>%ls - %d Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls - %d source images</translation>
     </message>
     <message>
         <source>%ls - %d Einzelbilder &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls - %d source images &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>%ls &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls [%dx%d pixels] (preview) &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>%ls [%dx%d Pixel] &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls [%dx%d pixels] &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
 Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
 Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive %ls: may not have enough space for the panorama&apos;s temporary data.
+About %d MB are needed, %d MB are available.
+Do you want to choose a temporary folder on another drive?</translation>
     </message>
     <message>
         <source>Änderungen am Projekt %ls speichern ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to the project %ls?</translation>
     </message>
     <message>
         <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
@@ -3848,6 +3905,22 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
         <source>Darstellung für VR-Headsets anbieten.</source>
         <translation>Offer a view for VR headsets.</translation>
     </message>
+    <message>
+        <source>Hotspot-Bitmap öffnen</source>
+        <translation>Open Hotspot Bitmap</translation>
+    </message>
+    <message>
+        <source>Hotspot Bitmaps (*.png *.gif *.jpg *.webp)</source>
+        <translation>Hotspot bitmaps (*.png *.gif *.jpg *.webp)</translation>
+    </message>
+    <message>
+        <source>Bilddatei öffnen</source>
+        <translation>Open Image File</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
+        <translation>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4064,7 +4137,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>SingleCrop</name>
     <message>
         <source>Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop</translation>
     </message>
 </context>
 <context>
@@ -4135,21 +4208,6 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <message>
         <source>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</source>
         <translation>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>%1 x %2 pixels, too small or too narrow for the feature detector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4556,11 +4614,11 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Neues Panorama </source>
-        <translation type="unfinished"></translation>
+        <translation>New Panorama </translation>
     </message>
     <message>
         <source>Die Einstellungen konnten nicht in %1 gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings could not be saved in %1.</translation>
     </message>
     <message>
         <source>Höchste (langsam)</source>
@@ -5435,7 +5493,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>cbl::BmpIO</name>
     <message>
         <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving! The disk may be full or write-protected.</translation>
     </message>
     <message>
         <source>Fehler!</source>
@@ -5443,7 +5501,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving! The image was not saved!</translation>
     </message>
 </context>
 <context>

@@ -91,27 +91,27 @@
     <name>CmdLineProcessor</name>
     <message>
         <source>The output %1 is the input %2: nothing is written over it</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie %1 est l&apos;entrée %2 : rien n&apos;est écrasé</translation>
     </message>
     <message>
         <source>The output %1 exists and is not a regular file: nothing is written over it</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie %1 existe et n&apos;est pas un fichier ordinaire : rien n&apos;est écrasé</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
         <source>The input %1 lies in the tile folder %2 that the export replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 se trouve dans le dossier de tuiles %2 que l&apos;export remplace</translation>
     </message>
 </context>
 <context>
@@ -214,15 +214,15 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
     <name>DConsoleDialog</name>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>DConsole</source>
-        <translation type="unfinished"></translation>
+        <translation>Console de débogage</translation>
     </message>
 </context>
 <context>
@@ -386,12 +386,12 @@ Vous pouvez modifier ici le recadrage détecté automatiquement.</translation>
 <context>
     <name>FXDlg</name>
     <message>
-        <source>Fehler beim 훿nen von &apos;%ls&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler beim Speichern von &apos;%ls&apos;</source>
         <translation>Erreur à l&apos;enregistrement de « %ls »</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von &apos;%ls&apos;</source>
+        <translation>Erreur à l&apos;ouverture de « %ls »</translation>
     </message>
 </context>
 <context>
@@ -444,7 +444,7 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     <name>Hotspots</name>
     <message>
         <source>Hotspot-Bitmaps dürfen nur eine maximale Breite oder Höhe von %d Pixel aufweisen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images de hotspot ne doivent pas dépasser %d pixels de largeur ou de hauteur !</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -504,31 +504,39 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     <name>InputImage</name>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>file not found</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>unknown image format</source>
-        <translation type="unfinished"></translation>
+        <translation>format d&apos;image inconnu</translation>
     </message>
     <message>
         <source>the image is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est trop grande</translation>
     </message>
     <message>
         <source>the image is too small to stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est trop petite pour l&apos;assemblage</translation>
     </message>
     <message>
         <source>the image could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, too small or too narrow for the feature detector</source>
+        <translation>%1 x %2 pixels, trop petite ou trop étroite pour la détection des points caractéristiques</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1146,7 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
     <name>PanoramaBase</name>
     <message>
         <source>Fehler beim Laden als Bild von %ls !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement de %ls comme image !</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1146,48 +1154,50 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
     </message>
     <message>
         <source>Bild %ls laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;image %ls...</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %ls introuvable !</translation>
     </message>
     <message>
         <source>Unbekanntes Bildformat in Datei %ls !</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image inconnu dans le fichier %ls !</translation>
     </message>
     <message>
         <source>Fehler beim Laden von %ls !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement de %ls !</translation>
     </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>
     <message>
         <source>Belichtung angleichen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisation de l&apos;exposition...</translation>
     </message>
     <message>
         <source>Bilder analysieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des images...</translation>
     </message>
     <message>
         <source>Überblenden/Rendern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion/rendu...</translation>
     </message>
     <message>
         <source>Bilder ausrichten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des images...</translation>
     </message>
     <message>
         <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
 Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque temporaire insuffisant !
+Veuillez choisir un autre lecteur pour les fichiers temporaires.</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante !
+Essayez de recréer le panorama à partir d&apos;images sources réduites.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1198,30 +1208,33 @@ Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</s
     <name>PanoramaSingleRow</name>
     <message>
         <source>Panoramabild berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du panorama</translation>
     </message>
     <message>
         <source>Nicht ausreichend temporärer Speicher auf der Festplatte verfügbar!
 Bitte ändern Sie das Laufwerk zum Speichern temporärer Dateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque temporaire insuffisant !
+Veuillez choisir un autre lecteur pour les fichiers temporaires.</translation>
     </message>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante !
+Essayez de recréer le panorama à partir d&apos;images sources réduites.</translation>
     </message>
     <message>
         <source>Bild %1 verformen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation de l&apos;image %1...</translation>
     </message>
     <message>
         <source>Überlappung Bild %1 und %2 suchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du chevauchement des images %1 et %2...</translation>
     </message>
     <message>
         <source>Nur sehr kleine Überlappungen gefunden!
 Trotzdem versuchen Brennweite zu bestimmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls de très petits chevauchements ont été trouvés !
+Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Achtung</source>
@@ -1229,27 +1242,31 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     </message>
     <message>
         <source>Brennweite abschätzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation de la focale...</translation>
     </message>
     <message>
         <source>Bilder verformen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déformation des images...</translation>
     </message>
     <message>
         <source>Bildüberlappungen ermitteln...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des chevauchements...</translation>
     </message>
     <message>
         <source>Details anpassen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement des détails...</translation>
     </message>
     <message>
         <source>Überblenden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion...</translation>
     </message>
     <message>
         <source>Vignettierung abschätzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimation du vignettage...</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -1630,7 +1647,7 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     <name>PreviewRenderer</name>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
 </context>
 <context>
@@ -1796,7 +1813,7 @@ Trotzdem versuchen Brennweite zu bestimmen?</source>
     <name>ProgressDialog</name>
     <message>
         <source>Fortschritt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression...</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -2909,23 +2926,24 @@ L&apos;écraser ?</translation>
     <message>
         <source>Nicht ausreichend Speicher im System verfügbar!
 Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante !
+Essayez de recréer le panorama à partir d&apos;images sources réduites.</translation>
     </message>
     <message>
         <source>Zum Beispiel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple :</translation>
     </message>
     <message>
         <source>-74,0445 oder</source>
-        <translation type="unfinished"></translation>
+        <translation>-74,0445 ou</translation>
     </message>
     <message>
         <source> oder</source>
-        <translation type="unfinished"></translation>
+        <translation> ou</translation>
     </message>
     <message>
         <source>40,68925 oder</source>
-        <translation type="unfinished"></translation>
+        <translation>40,68925 ou</translation>
     </message>
     <message>
         <source>Panoramabild importieren...</source>
@@ -2934,7 +2952,8 @@ Versuchen Sie das Panorama mit verkleinerten Ausgangsbildern neu zu erzeugen!</s
     <message>
         <source>Das Panoramabild überschreitet die Maximalgröße für einige Bildformate!
 Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panorama dépasse la taille maximale de certains formats d&apos;image !
+Tous les formats ne sont donc pas disponibles en sortie.</translation>
     </message>
     <message>
         <source>Diesen Hinweis nicht mehr anzeigen</source>
@@ -2943,40 +2962,42 @@ Daher stehen nicht alle Formate für die Ausgabe zur Verfügung.</source>
     <message>
         <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche PSD-Dateien!
 Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier risque de dépasser la limite de 2 Go des fichiers PSD classiques !
+Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
     </message>
     <message>
         <source>Die Größe der Datei überschreitet möglicherweise die Maximalgröße von 2 GB für herkömmliche TIFF-Dateien!
 Geben Sie als Alternative dieses Panorama als Folge von TIFF-Dateien aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier risque de dépasser la limite de 2 Go des fichiers TIFF classiques !
+Exportez plutôt ce panorama en série de fichiers TIFF.</translation>
     </message>
     <message>
         <source>Kein gültiges Panorama-Projekt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de panorama non valide !</translation>
     </message>
     <message>
         <source>Fehlerhaftes Panorama-Projekt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de panorama endommagé !</translation>
     </message>
     <message>
         <source>Die Größe eines oder mehrerer Einzelbilder stimmt nicht mehr mit der ursprünglichen Größe überein!</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille d&apos;une ou plusieurs images sources ne correspond plus à leur taille d&apos;origine !</translation>
     </message>
     <message>
         <source>Projekt laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du projet...</translation>
     </message>
     <message>
         <source>Projekt speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet...</translation>
     </message>
     <message>
         <source>Panorama Projekt (*.vxp);;Alle Dateien (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de panorama (*.vxp);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Ausrichtung optimieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de l&apos;alignement...</translation>
     </message>
     <message>
         <source>Die Bilder im Panorama stimmen nur schlecht überein.
@@ -2986,15 +3007,21 @@ oder falsche Bildzuordnungen.
 Sie sollten zunächst in der Bildübersicht prüfen, ob es sich nur um einzelne Bildverknüpfungen handelt,
 diese können im Kontrollpunkteditor korrigiert werden,
 oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert werden muss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images du panorama concordent mal.
+Causes possibles : une focale mal déterminée, une très forte distorsion de l&apos;objectif
+ou de mauvaises correspondances entre images.
+
+Vérifiez d&apos;abord dans la vue d&apos;ensemble s&apos;il ne s&apos;agit que de quelques liaisons d&apos;images,
+qui peuvent être corrigées dans l&apos;éditeur de points de contrôle,
+ou s&apos;il faut modifier la focale ou la correction d&apos;objectif sous « Préréglages ».</translation>
     </message>
     <message>
         <source>Metadaten nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les métadonnées</translation>
     </message>
     <message>
         <source>Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
@@ -3002,11 +3029,11 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Unzureichender Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque insuffisant</translation>
     </message>
     <message>
         <source>Warnung</source>
@@ -3014,7 +3041,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Der temporäre Ordner %1 kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier temporaire %1.</translation>
     </message>
     <message>
         <source>Bilder importieren...</source>
@@ -3022,55 +3049,55 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Alle Dateien (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Panorama-Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet de panorama...</translation>
     </message>
     <message>
         <source>Panorama Projekt (*.vxp)|*.vxp|Alle Dateien (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de panorama (*.vxp)|*.vxp|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Vorgang wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation en cours</translation>
     </message>
     <message>
         <source>Status: %ls</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %ls</translation>
     </message>
     <message>
         <source>Norden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>Nordost</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-est</translation>
     </message>
     <message>
         <source>Osten</source>
-        <translation type="unfinished"></translation>
+        <translation>Est</translation>
     </message>
     <message>
         <source>Südost</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud-est</translation>
     </message>
     <message>
         <source>Süden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud</translation>
     </message>
     <message>
         <source>Südwest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud-ouest</translation>
     </message>
     <message>
         <source>Westen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouest</translation>
     </message>
     <message>
         <source>Nordwest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord-ouest</translation>
     </message>
     <message>
         <source>Tonkurve</source>
@@ -3082,7 +3109,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Schärfen (Stärke)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté (intensité)</translation>
     </message>
     <message>
         <source>Farbausgleich</source>
@@ -3098,7 +3125,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -3106,7 +3133,7 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Unscharfmaske</source>
@@ -3118,16 +3145,17 @@ oder ob unter &quot;Vorgaben&quot; die Brennweite oder Linsenkorrektur geändert
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>            (%d KB)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>            (%d Ko)
+</translation>
     </message>
     <message>
         <source>Bilddaten: </source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;image : </translation>
     </message>
     <message>
         <source>Die Dateien für das interaktive Panorama/Zoom-Bild wurden erfolgreich gespeichert!
@@ -3135,23 +3163,27 @@ Im Ordner %ls wurden folgende Dateien erstellt:
 %lsGesamtgröße der Dateien: %d KB
 
 Jetzt im Browser anzeigen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du panorama interactif/de l&apos;image zoomable ont été enregistrés !
+Les fichiers suivants ont été créés dans le dossier %ls :
+%lsTaille totale des fichiers : %d Ko
+
+Afficher maintenant dans le navigateur ?</translation>
     </message>
     <message>
         <source>Die Datei %ls kann nicht geschrieben werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %ls !</translation>
     </message>
     <message>
         <source>JPEG-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options JPEG</translation>
     </message>
     <message>
         <source>TIFF-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options TIFF</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Keine</source>
@@ -3159,7 +3191,7 @@ Jetzt im Browser anzeigen?</source>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Brennweiten-Äquivalent</source>
@@ -3417,54 +3449,65 @@ cette taille de vue : %ls</translation>
     </message>
     <message>
         <source>Datei %ls nicht gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %ls introuvable !</translation>
     </message>
     <message>
         <source>Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort gefunden: %ls
 Sollen die Bilder in einem anderen Verzeichnis gesucht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image du panorama ne se trouve plus à son emplacement d&apos;origine : %ls
+Chercher les images dans un autre dossier ?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Eingefügte Hotspots und Nachbearbeitungen gehen verloren.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panorama déjà calculé sera abandonné en cas de modification ou de nouveau calcul !
+Les hotspots insérés et les retouches seront perdus.
+Continuer ?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Eingefügte Hotspots gehen verloren.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panorama déjà calculé sera abandonné en cas de modification ou de nouveau calcul !
+Les hotspots insérés seront perdus.
+Continuer ?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Nachbearbeitungen gehen verloren.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panorama déjà calculé sera abandonné en cas de modification ou de nouveau calcul !
+Les retouches seront perdues.
+Continuer ?</translation>
     </message>
     <message>
         <source>Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panorama déjà calculé sera abandonné en cas de modification ou de nouveau calcul !
+Continuer ?</translation>
     </message>
     <message>
         <source>Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.
 Vexora erwartet, dass alle Bilder mit gleicher Brennweite aufgenommen wurden,
 ansonsten kann es zu Problemen beim Zusammenfügen kommen.
 Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images semblent avoir été prises avec des focales différentes.
+Vexora suppose que toutes les images ont été prises avec la même focale ;
+sinon l&apos;assemblage peut poser problème.
+Continuer ?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun préréglage de focale et d&apos;horizon défini ! Les définir maintenant ?</translation>
     </message>
     <message>
         <source>Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un panorama doit comporter au moins deux images. Continuer quand même ?</translation>
     </message>
     <message>
         <source>Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun préréglage de focale défini ! Le définir maintenant ?</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.
@@ -3472,61 +3515,75 @@ Für %d von %d Bildern wurde keine Zuordnung gefunden!
 
 Sie können
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images sources n&apos;ont pas pu être placées dans le panorama.
+Aucune correspondance trouvée pour %d images sur %d !
+
+Vous pouvez
+</translation>
     </message>
     <message>
         <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
   b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   c) Die fehlenden Bilder anhand ihrer Metadaten platzieren
   d) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Recommencer l&apos;alignement avec une détection plus poussée
+  b) Modifier les correspondances dans l&apos;éditeur de points de contrôle
+  c) Placer les images manquantes d&apos;après leurs métadonnées
+  d) Continuer</translation>
     </message>
     <message>
         <source>  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen
   b) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   c) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Recommencer l&apos;alignement avec une détection plus poussée
+  b) Modifier les correspondances dans l&apos;éditeur de points de contrôle
+  c) Continuer</translation>
     </message>
     <message>
         <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   b) Die fehlenden Bilder anhand ihrer Metadaten platzieren
   c) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Modifier les correspondances dans l&apos;éditeur de points de contrôle
+  b) Placer les images manquantes d&apos;après leurs métadonnées
+  c) Continuer</translation>
     </message>
     <message>
         <source>  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten
   b) Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>  a) Modifier les correspondances dans l&apos;éditeur de points de contrôle
+  b) Continuer</translation>
     </message>
     <message>
         <source>%ls - %d Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls - %d images sources</translation>
     </message>
     <message>
         <source>%ls - %d Einzelbilder &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls - %d images sources &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>%ls &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>%ls [%dx%d Pixel] (Vorschau) &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls [%dx%d pixels] (aperçu) &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>%ls [%dx%d Pixel] &lt;%ls&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>%ls [%dx%d pixels] &lt;%ls&gt;</translation>
     </message>
     <message>
         <source>Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von Panoramadaten verfügbar.
 Es werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.
 Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur %ls: n&apos;a peut-être pas assez de place pour les données temporaires du panorama.
+Environ %d Mo sont nécessaires, %d Mo sont disponibles.
+Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
     </message>
     <message>
         <source>Änderungen am Projekt %ls speichern ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications du projet %ls ?</translation>
     </message>
     <message>
         <source>2. Schritt: Einzelbilder kontrollieren, Infos abrufen...</source>
@@ -3848,6 +3905,22 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
         <source>Darstellung für VR-Headsets anbieten.</source>
         <translation>Proposer un affichage pour casques VR.</translation>
     </message>
+    <message>
+        <source>Hotspot-Bitmap öffnen</source>
+        <translation>Ouvrir une image de hotspot</translation>
+    </message>
+    <message>
+        <source>Hotspot Bitmaps (*.png *.gif *.jpg *.webp)</source>
+        <translation>Images de hotspot (*.png *.gif *.jpg *.webp)</translation>
+    </message>
+    <message>
+        <source>Bilddatei öffnen</source>
+        <translation>Ouvrir un fichier image</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
+        <translation>Images (*.png *.gif *.jpg *.tif *.webp)</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4064,7 +4137,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>SingleCrop</name>
     <message>
         <source>Zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer</translation>
     </message>
 </context>
 <context>
@@ -4135,21 +4208,6 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <message>
         <source>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</source>
         <translation>&lt;a href=&apos;%1&apos;&gt;&lt;font color=&apos;yellow&apos;&gt;%2&lt;/font&gt;&lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>%1 x %2 pixels, too small or too narrow for the feature detector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4556,11 +4614,11 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Neues Panorama </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau panorama </translation>
     </message>
     <message>
         <source>Die Einstellungen konnten nicht in %1 gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages dans %1.</translation>
     </message>
     <message>
         <source>Höchste (langsam)</source>
@@ -5435,7 +5493,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <name>cbl::BmpIO</name>
     <message>
         <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;enregistrement ! Le disque est peut-être plein ou protégé en écriture.</translation>
     </message>
     <message>
         <source>Fehler!</source>
@@ -5443,7 +5501,7 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée !</translation>
     </message>
 </context>
 <context>
