@@ -1313,6 +1313,13 @@ Trotzdem versuchen Brennweite zu bestimmen?</translation>
     </message>
 </context>
 <context>
+    <name>PopupOverviewDialog</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Übersicht</translation>
+    </message>
+</context>
+<context>
     <name>PrefsDialog</name>
     <message>
         <source>keines (sRGB)</source>

@@ -1313,6 +1313,13 @@ Try to determine the focal length anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PopupOverviewDialog</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Overview</translation>
+    </message>
+</context>
+<context>
     <name>PrefsDialog</name>
     <message>
         <source>Einstellungen</source>

@@ -1313,6 +1313,13 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
 </context>
 <context>
+    <name>PopupOverviewDialog</name>
+    <message>
+        <source>Übersicht</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+</context>
+<context>
     <name>PrefsDialog</name>
     <message>
         <source>Einstellungen</source>
@@ -5841,7 +5848,7 @@ Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
     <name>gridAlignWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Gitter-Ausrichtung aktivieren</source>
@@ -5964,7 +5971,7 @@ Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
     <name>horizonWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Horizont begradigen</source>
@@ -6363,7 +6370,7 @@ Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
     <name>insertGraphicsWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>zuletzt verwendet:</source>

@@ -417,7 +417,7 @@ void VexoraQT::buildToolWindows()
         PopupOverview->setObjectName(QStringLiteral("PopupOverviewDialog"));
     PopupOverview->resize(400, 300);
     PopupOverview->setContextMenuPolicy(Qt::NoContextMenu);
-    PopupOverview->setWindowTitle(translated("PopupOverviewDialog", "Übersicht"));
+    PopupOverview->setWindowTitle(QCoreApplication::translate("PopupOverviewDialog", "Übersicht"));
     PopupOverview->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint
                                   | Qt::WindowCloseButtonHint);
     PopupOverview->setLayout(new CLayout(nullptr, 0, 0));
