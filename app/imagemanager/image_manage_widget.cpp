@@ -174,12 +174,12 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
     setupUi(this);
 
     prefsMenu = new QMenu(this);
-    viewpointAction = checkableAction(this, "Viewpoint-Korrektur");
-    selectiveAlignAction = checkableAction(this, "Selektive Ausrichtung");
+    viewpointAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "Viewpoint-Korrektur"));
+    selectiveAlignAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "Selektive Ausrichtung"));
     selectiveAlignAction->setStatusTip(QCoreApplication::translate(
         "QObject", "Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So "
                    "können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden."));
-    selectiveExposureAction = checkableAction(this, "Selektive Belichtungskorrektur");
+    selectiveExposureAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "Selektive Belichtungskorrektur"));
     selectiveExposureAction->setStatusTip(QCoreApplication::translate(
         "QObject", "Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. "
                    "So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden."));
@@ -263,9 +263,9 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
     }
 
     thumbMenu = new QMenu(this);
-    thumbSmallAction = checkableAction(this, "kleine Miniaturbilder");
-    thumbMediumAction = checkableAction(this, "mittlere Miniaturbilder");
-    thumbLargeAction = checkableAction(this, "große Miniaturbilder");
+    thumbSmallAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "kleine Miniaturbilder"));
+    thumbMediumAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "mittlere Miniaturbilder"));
+    thumbLargeAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "große Miniaturbilder"));
     for (QAction* a : {thumbSmallAction, thumbMediumAction, thumbLargeAction}) {
         thumbMenu->addAction(a);
         connect(a, &QAction::triggered, this, &ImageManageWidget::thumbSizeActionClicked);

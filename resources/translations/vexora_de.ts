@@ -492,6 +492,18 @@ Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gra
         <source>Fehler</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>the image has no pixels (%1 x %2)</source>
+        <translation>the image has no pixels (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>a row of %1 pixels is longer than the %2 bytes a row may take</source>
+        <translation>a row of %1 pixels is longer than the %2 bytes a row may take</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels an image may have</source>
+        <translation>%1 x %2 pixels is more than the %3 megapixels an image may have</translation>
+    </message>
 </context>
 <context>
     <name>ImageManageWidget</name>
@@ -900,6 +912,25 @@ Mit &quot;Entf&quot; können bestehende Kontrollpunkte gelöscht werden. Schlech
     <message>
         <source>2D-Ansicht</source>
         <translation>2D-Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Interaktives HTML5-Panorama/Zoom-Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Darstellungs-Typ:</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +3959,38 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
         <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
         <translation>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</translation>
     </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Selektive Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Selektive Belichtungskorrektur</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>kleine Miniaturbilder</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>mittlere Miniaturbilder</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>große Miniaturbilder</translation>
+    </message>
+    <message>
+        <source>Bei Abbruch werden die Einzelbilder wiederhergestellt.
+Alle Berechnungen am Panorama gehen verloren !
+Wirklich abbrechen?</source>
+        <translation>Bei Abbruch werden die Einzelbilder wiederhergestellt.
+Alle Berechnungen am Panorama gehen verloren !
+Wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Berechnung wirklich abbrechen?</source>
+        <translation>Berechnung wirklich abbrechen?</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -3961,6 +4024,62 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <message>
         <source> Ansicht: %.2f%%</source>
         <translation> Ansicht: %.2f%%</translation>
+    </message>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>Einstellungen für das Importieren von RAW-Bildern</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Farbtiefe:</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Kamera-Weißabgleich, falls möglich</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Farbraum:</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>kompatibel zu AdobeRGB (1998)</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Vorschau aktualisieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
@@ -4092,6 +4211,10 @@ Möchten Sie ein temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischen
     <message>
         <source>Drucken...</source>
         <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>, %1x%2 Pixel</source>
+        <translation>, %1x%2 Pixel</translation>
     </message>
 </context>
 <context>

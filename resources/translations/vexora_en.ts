@@ -492,6 +492,18 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>the image has no pixels (%1 x %2)</source>
+        <translation>the image has no pixels (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>a row of %1 pixels is longer than the %2 bytes a row may take</source>
+        <translation>a row of %1 pixels is longer than the %2 bytes a row may take</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels an image may have</source>
+        <translation>%1 x %2 pixels is more than the %3 megapixels an image may have</translation>
+    </message>
 </context>
 <context>
     <name>ImageManageWidget</name>
@@ -900,6 +912,25 @@ Press &quot;Del&quot; to delete existing control points. Badly placed control po
     <message>
         <source>Bild(er) drehen</source>
         <translation>Rotating image(s)</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Save Interactive HTML5 Panorama/Zoom Image...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Display type:</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Output</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +3959,38 @@ Do you want to choose a temporary folder on another drive?</translation>
         <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
         <translation>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</translation>
     </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Selective alignment</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Selective exposure correction</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>Small thumbnails</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>Medium thumbnails</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>Large thumbnails</translation>
+    </message>
+    <message>
+        <source>Bei Abbruch werden die Einzelbilder wiederhergestellt.
+Alle Berechnungen am Panorama gehen verloren !
+Wirklich abbrechen?</source>
+        <translation>Cancelling restores the source images.
+All work done on the panorama will be lost!
+Cancel anyway?</translation>
+    </message>
+    <message>
+        <source>Berechnung wirklich abbrechen?</source>
+        <translation>Really cancel the calculation?</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -3961,6 +4024,62 @@ Do you want to choose a temporary folder on another drive?</translation>
     <message>
         <source> Ansicht: %.2f%%</source>
         <translation> View: %.2f%%</translation>
+    </message>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>RAW Import Settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Colour depth:</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Camera white balance, if available</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Automatic white balance</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Colour space:</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>AdobeRGB (1998) compatible</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Update preview</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4092,6 +4211,10 @@ Do you want to choose a temporary folder on another drive?</translation>
     <message>
         <source>Drucken...</source>
         <translation>Print...</translation>
+    </message>
+    <message>
+        <source>, %1x%2 Pixel</source>
+        <translation>, %1x%2 pixels</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,18 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
         <source>Fehler</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>the image has no pixels (%1 x %2)</source>
+        <translation>l&apos;image n&apos;a aucun pixel (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>a row of %1 pixels is longer than the %2 bytes a row may take</source>
+        <translation>une ligne de %1 pixels dépasse les %2 octets permis pour une ligne</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is more than the %3 megapixels an image may have</source>
+        <translation>%1 x %2 pixels dépasse les %3 mégapixels permis pour une image</translation>
+    </message>
 </context>
 <context>
     <name>ImageManageWidget</name>
@@ -900,6 +912,25 @@ Avec « Suppr », les points de contrôle existants peuvent être supprimés. Le
     <message>
         <source>Bild(er) drehen</source>
         <translation>Rotation des images</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlg</name>
+    <message>
+        <source>Interaktives HTML5-Panorama/Zoom-Bild speichern...</source>
+        <translation>Enregistrer le panorama/zoom interactif HTML5...</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Darstellungs-Typ:</source>
+        <translation>Type d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Ausgabe</source>
+        <translation>Sortie</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1916,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>VexoraViewer/Dokumentation.pdf</source>
-        <translation>VexoraViewer/Documentation.pdf</translation>
+        <translation>VexoraViewer/Documentation-fr.pdf</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +3959,38 @@ Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
         <source>Bitmaps (*.png *.gif *.jpg *.tif *.webp)</source>
         <translation>Images (*.png *.gif *.jpg *.tif *.webp)</translation>
     </message>
+    <message>
+        <source>Selektive Ausrichtung</source>
+        <translation>Alignement sélectif</translation>
+    </message>
+    <message>
+        <source>Selektive Belichtungskorrektur</source>
+        <translation>Correction d&apos;exposition sélective</translation>
+    </message>
+    <message>
+        <source>kleine Miniaturbilder</source>
+        <translation>Petites miniatures</translation>
+    </message>
+    <message>
+        <source>mittlere Miniaturbilder</source>
+        <translation>Miniatures moyennes</translation>
+    </message>
+    <message>
+        <source>große Miniaturbilder</source>
+        <translation>Grandes miniatures</translation>
+    </message>
+    <message>
+        <source>Bei Abbruch werden die Einzelbilder wiederhergestellt.
+Alle Berechnungen am Panorama gehen verloren !
+Wirklich abbrechen?</source>
+        <translation>L&apos;annulation rétablit les images sources.
+Tous les calculs effectués sur le panorama seront perdus !
+Annuler quand même ?</translation>
+    </message>
+    <message>
+        <source>Berechnung wirklich abbrechen?</source>
+        <translation>Voulez-vous vraiment annuler le calcul ?</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -3961,6 +4024,62 @@ Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
     <message>
         <source> Ansicht: %.2f%%</source>
         <translation> Vue : %.2f %%</translation>
+    </message>
+    <message>
+        <source>Einstellungen für das Importieren von RAW-Bildern</source>
+        <translation>Réglages d&apos;importation des images RAW</translation>
+    </message>
+    <message>
+        <source>Einstellungen:</source>
+        <translation>Réglages :</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Profondeur de couleur :</translation>
+    </message>
+    <message>
+        <source>Kamera-Weißabgleich, falls möglich</source>
+        <translation>Balance des blancs de l&apos;appareil, si possible</translation>
+    </message>
+    <message>
+        <source>Automatischer Weißabgleich</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Farbraum:</source>
+        <translation>Espace colorimétrique :</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRVB</translation>
+    </message>
+    <message>
+        <source>kompatibel zu AdobeRGB (1998)</source>
+        <translation>compatible AdobeRGB (1998)</translation>
+    </message>
+    <message>
+        <source>ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Actualiser l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4092,6 +4211,10 @@ Voulez-vous choisir un dossier temporaire sur un autre lecteur ?</translation>
     <message>
         <source>Drucken...</source>
         <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>, %1x%2 Pixel</source>
+        <translation>, %1x%2 pixels</translation>
     </message>
 </context>
 <context>
