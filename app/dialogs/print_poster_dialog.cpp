@@ -58,13 +58,17 @@ PrintPosterDialog::PrintPosterDialog(QWidget* parent, cbl::PanoImage* img, int v
 
     {
         const QSignalBlocker b1(unitBox), b2(positionBox), b3(borderUnitBox);
-        const char* units[] = {QT_TRANSLATE_NOOP("QObject", "Millimeter"), "Zoll"};
+        const char* units[] = {QT_TRANSLATE_NOOP("QObject", "Millimeter"), QT_TRANSLATE_NOOP("QObject", "Zoll")};
         for (const char* u : units) {
             unitBox->addItem(objectText(u));
             borderUnitBox->addItem(objectText(u));
         }
-        const char* positions[] = {"Links-oben",  QT_TRANSLATE_NOOP("QObject", "Links-Mitte"), "Links-unten",  QT_TRANSLATE_NOOP("QObject", "Mitte-oben"),  QT_TRANSLATE_NOOP("QObject", "Zentriert"),
-                                   QT_TRANSLATE_NOOP("QObject", "Mitte-unten"), "Rechts-oben", QT_TRANSLATE_NOOP("QObject", "Rechts-Mitte"), "Rechts-unten"};
+        const char* positions[] = {
+            QT_TRANSLATE_NOOP("QObject", "Links-oben"), QT_TRANSLATE_NOOP("QObject", "Links-Mitte"),
+            QT_TRANSLATE_NOOP("QObject", "Links-unten"), QT_TRANSLATE_NOOP("QObject", "Mitte-oben"),
+            QT_TRANSLATE_NOOP("QObject", "Zentriert"), QT_TRANSLATE_NOOP("QObject", "Mitte-unten"),
+            QT_TRANSLATE_NOOP("QObject", "Rechts-oben"), QT_TRANSLATE_NOOP("QObject", "Rechts-Mitte"),
+            QT_TRANSLATE_NOOP("QObject", "Rechts-unten")};
         for (const char* p : positions)
             positionBox->addItem(objectText(p));
     }

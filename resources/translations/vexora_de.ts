@@ -3991,6 +3991,26 @@ Wirklich abbrechen?</translation>
         <source>Berechnung wirklich abbrechen?</source>
         <translation>Berechnung wirklich abbrechen?</translation>
     </message>
+    <message>
+        <source>Zoll</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Links-oben</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Links-unten</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Rechts-oben</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Rechts-unten</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -3991,6 +3991,26 @@ Cancel anyway?</translation>
         <source>Berechnung wirklich abbrechen?</source>
         <translation>Really cancel the calculation?</translation>
     </message>
+    <message>
+        <source>Zoll</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>Bottom right</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

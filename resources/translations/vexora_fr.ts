@@ -3991,6 +3991,26 @@ Annuler quand même ?</translation>
         <source>Berechnung wirklich abbrechen?</source>
         <translation>Voulez-vous vraiment annuler le calcul ?</translation>
     </message>
+    <message>
+        <source>Zoll</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>Links-oben</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Links-unten</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Rechts-oben</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Rechts-unten</source>
+        <translation>En bas à droite</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

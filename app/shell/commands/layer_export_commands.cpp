@@ -35,12 +35,14 @@ void errorBox(QWidget* parent, const char* title, const char* text)
 
 void notSavedBox(QWidget* parent)
 {
-    errorBox(parent, "Fehler", QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Bild wurde nicht gespeichert."));
+    errorBox(parent, QT_TRANSLATE_NOOP("QObject", "Fehler"),
+             QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Bild wurde nicht gespeichert."));
 }
 
 void diskFullBox(QWidget* parent)
 {
-    errorBox(parent, QT_TRANSLATE_NOOP("QObject", "Fehler!"), "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!");
+    errorBox(parent, QT_TRANSLATE_NOOP("QObject", "Fehler!"),
+             QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
 }
 
 cbl::FormatEntry entryOf(int id)
