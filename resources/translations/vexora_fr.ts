@@ -742,7 +742,7 @@ Avec « Suppr », les points de contrôle existants peuvent être supprimés. Le
     </message>
     <message>
         <source>reguläres Objektiv</source>
-        <translation>objectif normal</translation>
+        <translation>objectif standard</translation>
     </message>
     <message>
         <source>Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</source>
@@ -6386,7 +6386,7 @@ Annuler quand même ?</translation>
     </message>
     <message>
         <source>reguläres Objektiv</source>
-        <translation>objectif normal</translation>
+        <translation>objectif standard</translation>
     </message>
     <message>
         <source>Brennweite &amp;nbsp;</source>

@@ -1011,7 +1011,7 @@ TEXTS = {
     'Rechts-unten': 'En bas à droite',
     'rechts:': 'droite :',
     'Regulär (rectilinear)': 'Normal (rectilinéaire)',
-    'reguläres Objektiv': 'objectif normal',
+    'reguläres Objektiv': 'objectif standard',
     'Reihen und': 'lignes et',
     'Reihenfolge der Bilder umkehren': "Inverser l'ordre des images",
     'Reihenfolge umkehren': "Inverser l'ordre",
