@@ -7,7 +7,7 @@ set -euo pipefail
 
 PROGRAM_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
-  qtbase5-dev qttools5-dev-tools
+  qtbase5-dev qttools5-dev-tools qttranslations5-l10n
   libjpeg62-turbo-dev liblcms2-dev libimath-dev libtnt-dev libjama-dev
   libtiff-dev libpng-dev libraw-dev
   libxcb1-dev qtbase5-private-dev lld

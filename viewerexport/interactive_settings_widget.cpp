@@ -21,11 +21,15 @@ namespace {
 
 const char kContext[] = "interactivesettingswidget";
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(interactivesettingswidget)
+};
+
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
 
-const char kGyroOn[] = "Steuerung mittels Bewegungssensor ein/aus";
-const char kGyroFirst[] = "Unter \"Steuerung\" zunächst die Gyroskop-Steuerung aktivieren";
-const char kSizeFormat[] = "%dx%d Pixel ≈ %.2f Megapixel";
+const char kGyroOn[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "Steuerung mittels Bewegungssensor ein/aus");
+const char kGyroFirst[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "Unter \"Steuerung\" zunächst die Gyroskop-Steuerung aktivieren");
+const char kSizeFormat[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "%dx%d Pixel ≈ %.2f Megapixel");
 const char kKeyPage[] = "https://developers.google.com/maps/documentation/javascript/get-api-key";
 
 enum Page { toolbarPage = 3, audioPage = 4, contextMenuPage = 8, galleryPage = 9, mapPage = 11 };
@@ -168,7 +172,7 @@ void InteractiveSettingsWidget::enableCatListItem(int row, bool enable)
     if (!item)
         return;
     item->setFlags(enable ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-    item->setData(Qt::ToolTipRole, enable ? QString() : text("nicht verfügbar bei einem 2D-Zoom-Bild"));
+    item->setData(Qt::ToolTipRole, enable ? QString() : Texts::tr("nicht verfügbar bei einem 2D-Zoom-Bild"));
 }
 
 void InteractiveSettingsWidget::updateButtonsForZoomImage(bool zoom)
@@ -180,8 +184,8 @@ void InteractiveSettingsWidget::updateButtonsForZoomImage(bool zoom)
 
 void InteractiveSettingsWidget::updateAutoplayForZoomImage(bool zoom)
 {
-    ui.autoPanLabel->setText(text(zoom ? "Horizontal scrollen (%/sek):" : "Auto-Pan-Rate (°/sek):"));
-    ui.autoTiltLabel->setText(text(zoom ? "Vertikal scrollen (%/sek):" : "Auto-Tilt-Rate (°/sek):"));
+    ui.autoPanLabel->setText(text(zoom ? QT_TRANSLATE_NOOP("interactivesettingswidget", "Horizontal scrollen (%/sek):") : QT_TRANSLATE_NOOP("interactivesettingswidget", "Auto-Pan-Rate (°/sek):")));
+    ui.autoTiltLabel->setText(text(zoom ? QT_TRANSLATE_NOOP("interactivesettingswidget", "Vertikal scrollen (%/sek):") : QT_TRANSLATE_NOOP("interactivesettingswidget", "Auto-Tilt-Rate (°/sek):")));
     const double limit = zoom ? 100 : 90;
     ui.autoPanEdit->setRange(-limit, limit);
     ui.autoTiltEdit->setRange(-limit, limit);
@@ -207,7 +211,7 @@ void InteractiveSettingsWidget::UpdateColorButton(QPushButton* button, const QCo
 
 void InteractiveSettingsWidget::chooseColor(uint32_t& member, QPushButton* button)
 {
-    const QColor chosen = cbl::chooseColor(opaque(member), this, text("Farbauswahl"));
+    const QColor chosen = cbl::chooseColor(opaque(member), this, Texts::tr("Farbauswahl"));
     if (!chosen.isValid())
         return;
     member = chosen.rgb() & 0xFFFFFFu;
@@ -232,13 +236,13 @@ void InteractiveSettingsWidget::chooseFile(QLineEdit* target, const QString& cap
 
 void InteractiveSettingsWidget::on_logoImageButton_clicked()
 {
-    chooseFile(ui.logoImage, text("Bilddatei einfügen"),
-               text("Bilddateien (*.jpg *.gif *.png *.webp);;Alle Dateien (*)"));
+    chooseFile(ui.logoImage, Texts::tr("Bilddatei einfügen"),
+               Texts::tr("Bilddateien (*.jpg *.gif *.png *.webp);;Alle Dateien (*)"));
 }
 
 void InteractiveSettingsWidget::on_soundFileButton_clicked()
 {
-    chooseFile(ui.soundFile, text("Audiodatei einfügen"), text("Audiodateien (*.mp3);;Alle Dateien (*)"));
+    chooseFile(ui.soundFile, Texts::tr("Audiodatei einfügen"), Texts::tr("Audiodateien (*.mp3);;Alle Dateien (*)"));
 }
 
 void InteractiveSettingsWidget::on_soundFile_textChanged(const QString&)
@@ -405,9 +409,9 @@ void InteractiveSettingsWidget::updateOrientationTab()
     locationData(hasPosition, hasHeading);
     if (!hasHeading) {
         ui.addOrientationBox->setChecked(false);
-        ui.addOrientationBox->setTitle(text("Orientierung ausgeben (keine Daten vorhanden)"));
+        ui.addOrientationBox->setTitle(Texts::tr("Orientierung ausgeben (keine Daten vorhanden)"));
     } else {
-        ui.addOrientationBox->setTitle(text("Orientierung ausgeben"));
+        ui.addOrientationBox->setTitle(Texts::tr("Orientierung ausgeben"));
     }
     ui.addOrientationBox->setEnabled(hasHeading);
     ui.addOrientationBox->setPalette(hasHeading ? normalPalette : noDataPalette);
@@ -419,9 +423,9 @@ void InteractiveSettingsWidget::updateMapTab()
     locationData(hasPosition, hasHeading);
     if (!hasPosition) {
         ui.addMapBox->setChecked(false);
-        ui.addMapBox->setTitle(text("Standort in Karte anzeigen (keine Daten vorhanden)"));
+        ui.addMapBox->setTitle(Texts::tr("Standort in Karte anzeigen (keine Daten vorhanden)"));
     } else {
-        ui.addMapBox->setTitle(text("Standort in Karte anzeigen"));
+        ui.addMapBox->setTitle(Texts::tr("Standort in Karte anzeigen"));
     }
     ui.addMapBox->setEnabled(hasPosition);
     ui.addMapBox->setPalette(hasPosition ? normalPalette : noDataPalette);
@@ -459,19 +463,19 @@ void InteractiveSettingsWidget::on_gmApiKeyInfoButton_clicked()
     const QString link = QString::fromLatin1(kKeyPage);
     const QString body =
         QStringLiteral("<p>%1</p><p>%2<br><a href=\"%3\">%3</a></p>")
-            .arg(text("Um Google Maps im Viewer zu zeigen, ist eine Authentifizierung bei Google nötig. Dazu benötigen "
+            .arg(Texts::tr("Um Google Maps im Viewer zu zeigen, ist eine Authentifizierung bei Google nötig. Dazu benötigen "
                       "Sie einen API-Schlüssel, den Sie kostenfrei bei Google erhalten können.")
                      .toHtmlEscaped(),
-                 text("Informationen und Schlüssel können Sie hier erhalten:").toHtmlEscaped(), link);
-    showMessage(MessageKind::information, this, text("Google Maps API Key"), body);
+                 Texts::tr("Informationen und Schlüssel können Sie hier erhalten:").toHtmlEscaped(), link);
+    showMessage(MessageKind::information, this, Texts::tr("Google Maps API Key"), body);
 }
 
 void InteractiveSettingsWidget::apiKeyWarning()
 {
     // The map type is not looked at: an OpenStreetMap map asks for the key too.
     if (ui.addMapBox->isChecked() && ui.gmApiKeyBox->currentText().size() <= 9)
-        showMessage(MessageKind::warning, this, text("Warnung"),
-                    text("Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen "
+        showMessage(MessageKind::warning, this, Texts::tr("Warnung"),
+                    Texts::tr("Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen "
                          "ist!"));
 }
 

@@ -20,7 +20,7 @@ namespace {
 QString objectText(const char* source) { return QCoreApplication::translate("QObject", source); }
 
 enum Category { generalRow = 0, fovRow = 2, galleryRow = 9, compassRow = 10, mapRow = 11, vrRow = 13 };
-constexpr int kDragImage = 1; // mouse and touch mode "Bild ziehen"
+constexpr int kDragImage = 1; // mouse and touch mode QT_TRANSLATE_NOOP("interactivesettingswidget", "Bild ziehen")
 
 } // namespace
 
@@ -41,8 +41,8 @@ MainDlg::MainDlg(QWidget* parent, wchar_t* path, ViewerProperties& properties)
         settingsWidget->ui.previewButton->hide();
     settingsWidget->ui.fovPage->setEnabled(!zoomOnly && properties.flatZoomOutput == 0);
     if (!zoomOnly)
-        ui.typeBox->addItem(objectText("Interaktives 3D-Panorama"));
-    ui.typeBox->addItem(objectText("Flaches 2D-Zoom-Bild"));
+        ui.typeBox->addItem(objectText(QT_TRANSLATE_NOOP("QObject", "Interaktives 3D-Panorama")));
+    ui.typeBox->addItem(objectText(QT_TRANSLATE_NOOP("QObject", "Flaches 2D-Zoom-Bild")));
     ui.typeBox->setCurrentIndex(0);
 
     ui.filenameEdit->installEventFilter(this);
@@ -65,9 +65,9 @@ bool MainDlg::eventFilter(QObject* watched, QEvent* event)
 
 void MainDlg::on_saveFileButton_clicked()
 {
-    const QString chosen = chooseSaveFile(this, objectText("Interaktives Panorama/Zoom-Bild speichern..."),
+    const QString chosen = chooseSaveFile(this, objectText(QT_TRANSLATE_NOOP("QObject", "Interaktives Panorama/Zoom-Bild speichern...")),
                                           ui.filenameEdit->text(),
-                                          objectText("Webseite mit interaktivem Panorama/Zoom-Bild (*.html)"));
+                                          objectText(QT_TRANSLATE_NOOP("QObject", "Webseite mit interaktivem Panorama/Zoom-Bild (*.html)")));
     if (chosen.isEmpty())
         return;
     ui.filenameEdit->setText(chosen);
@@ -144,9 +144,9 @@ void MainDlg::save()
 
     const QString path = ui.filenameEdit->text();
     if (!pathChosen && InteractiveSettingsWidget::FileExists(path)) {
-        const char source[] = "%ls besteht bereits.\nMöchten Sie sie ersetzen?";
+        const char source[] = QT_TRANSLATE_NOOP("QObject", "%ls besteht bereits.\nMöchten Sie sie ersetzen?");
         const QString question = fillPlaceholders(objectText(source), QString::fromUtf8(source), path);
-        if (showMessage(MessageKind::question, this, objectText("Hinweis"), question) != QMessageBox::Yes)
+        if (showMessage(MessageKind::question, this, objectText(QT_TRANSLATE_NOOP("QObject", "Hinweis")), question) != QMessageBox::Yes)
             return;
     }
     outputPath_ = path.toStdWString();

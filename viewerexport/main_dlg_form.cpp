@@ -89,11 +89,10 @@ void Ui_MainDlg::setupUi(QDialog* dialog)
 
 void Ui_MainDlg::retranslateUi(QDialog* dialog)
 {
-    const char context[] = "MainDlg";
     dialog->setWindowTitle(
-        QCoreApplication::translate(context, "Interaktives HTML5-Panorama/Zoom-Bild speichern..."));
-    label->setText(QCoreApplication::translate(context, "Dateiname:"));
-    label_2->setText(QCoreApplication::translate(context, "Darstellungs-Typ:"));
-    headerLabel1_4->setText(QCoreApplication::translate(context, "Ausgabe"));
+        QCoreApplication::translate("MainDlg", "Interaktives HTML5-Panorama/Zoom-Bild speichern..."));
+    label->setText(QCoreApplication::translate("MainDlg", "Dateiname:"));
+    label_2->setText(QCoreApplication::translate("MainDlg", "Darstellungs-Typ:"));
+    headerLabel1_4->setText(QCoreApplication::translate("MainDlg", "Ausgabe"));
     saveFileButton->setText(QString());
 }

@@ -148,8 +148,8 @@ bool InteractiveSettingsWidget::loadSetting(std::wstring name)
     const QString ini = folder + QString::fromStdWString(name) + QStringLiteral(".ini");
     bool ok = !folder.isEmpty();
     if (ok && damagedPreset(ini + QStringLiteral("q"))) {
-        const char source[] = "Die Vorgabe '%ls' ist beschädigt und wurde nicht geladen.";
-        showMessage(MessageKind::critical, dialog, objectText("Fehler"),
+        const char source[] = QT_TRANSLATE_NOOP("QObject", "Die Vorgabe '%ls' ist beschädigt und wurde nicht geladen.");
+        showMessage(MessageKind::critical, dialog, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler")),
                     fillPlaceholders(objectText(source), QString::fromUtf8(source), name));
         ok = false;
     } else if (ok) {
@@ -388,22 +388,22 @@ void InteractiveSettingsWidget::on_saveSettingButton_clicked()
         return;
     const QString proposed = ui.settingsBox->currentIndex() >= 0 ? ui.settingsBox->currentText() : QString();
     bool ok = false;
-    QString name = askText(dialog, objectText("Einstellungen speichern"),
-                           objectText("Bezeichnung:") + QStringLiteral("\t\t\t\t\t\t\t"), proposed, &ok);
+    QString name = askText(dialog, objectText(QT_TRANSLATE_NOOP("QObject", "Einstellungen speichern")),
+                           objectText(QT_TRANSLATE_NOOP("QObject", "Bezeichnung:")) + QStringLiteral("\t\t\t\t\t\t\t"), proposed, &ok);
     if (!ok || name.isEmpty())
         return;
     name.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
     const bool exists = FileExists(folder + name + kPresetType);
     if (exists) {
-        const char source[] = "Die Einstellung '%ls' überschreiben?";
+        const char source[] = QT_TRANSLATE_NOOP("QObject", "Die Einstellung '%ls' überschreiben?");
         const QString question = fillPlaceholders(objectText(source), QString::fromUtf8(source), name);
-        if (showMessage(MessageKind::question, dialog, objectText("Hinweis"), question) != QMessageBox::Yes)
+        if (showMessage(MessageKind::question, dialog, objectText(QT_TRANSLATE_NOOP("QObject", "Hinweis")), question) != QMessageBox::Yes)
             return;
     }
     if (!saveSetting(name.toStdWString())) {
-        showMessage(MessageKind::critical, dialog, objectText("Fehler"),
-                    objectText("Einstellung konnte nicht gespeichert werden!\nDie Bezeichnung enthielt "
-                               "möglicherweise ein ungültiges Zeichen."));
+        showMessage(MessageKind::critical, dialog, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler")),
+                    objectText(QT_TRANSLATE_NOOP("QObject", "Einstellung konnte nicht gespeichert werden!\nDie Bezeichnung enthielt "
+                               "möglicherweise ein ungültiges Zeichen.")));
         return;
     }
     updating = true;
@@ -423,8 +423,8 @@ void InteractiveSettingsWidget::on_deleteSettingButton_clicked()
     const QString file = folder + ui.settingsBox->currentText() + kPresetType;
     if (!FileExists(file))
         return;
-    if (showMessage(MessageKind::question, dialog, objectText("Hinweis"),
-                    objectText("Diese Einstellung wirklich löschen?")) != QMessageBox::Yes)
+    if (showMessage(MessageKind::question, dialog, objectText(QT_TRANSLATE_NOOP("QObject", "Hinweis")),
+                    objectText(QT_TRANSLATE_NOOP("QObject", "Diese Einstellung wirklich löschen?"))) != QMessageBox::Yes)
         return;
     tDeleteFileW(file.toStdWString().c_str());
     // The box moves to a neighbour as the item goes; that preset must not replace unsaved edits.

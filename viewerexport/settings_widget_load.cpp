@@ -37,7 +37,7 @@ const char kComboStyle[] =
 const char kPanelStyle[] = "QLabel { border-radius: 3px; border-width: 1px; border-style: solid; border-color: #96c8fd; "
                            "margin: 4px; padding: 4px; background-color: #c1dfff; color: #244b73;  }";
 
-const char kOnlySphere[] = "Nur für 360x180°-Kugelpanoramen verfügbar.";
+const char kOnlySphere[] = QT_TRANSLATE_NOOP("QObject", "Nur für 360x180°-Kugelpanoramen verfügbar.");
 
 struct Panel {
     QLabel* Ui_interactivesettingswidget::*label;
@@ -47,28 +47,28 @@ struct Panel {
 
 const Panel kPanels[] = {
     {&Ui_interactivesettingswidget::galleryInfoLabel,
-     "Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu.",
-     "<p><hr>Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine "
+     QT_TRANSLATE_NOOP("QObject", "Fügt Vorschaubilder und Navigation für den Wechsel zwischen verschiedenen Panoramen hinzu."),
+     QT_TRANSLATE_NOOP("QObject", "<p><hr>Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und erstellt daraus eine "
      "Galerie aller Panoramen in diesem Ordner.</p><p>Es werden Navigationsschaltflächen für den Wechsel in das "
      "vorherige/nächste Panorama sowie Vorschaubilder aller interaktiven Panoramen im Ausgabe-Ordner erstellt und zum "
-     "Panorama hinzugefügt.</p>"},
+     "Panorama hinzugefügt.</p>")},
     {&Ui_interactivesettingswidget::infoBoxInfoLabel,
-     "Optionales Feld für Hinweise, Informationen mit Text und Bildern.",
-     "<p><hr>Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche "
-     "eingeblendet.</p><p>Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.</p>"},
+     QT_TRANSLATE_NOOP("QObject", "Optionales Feld für Hinweise, Informationen mit Text und Bildern."),
+     QT_TRANSLATE_NOOP("QObject", "<p><hr>Die Informations-Box wird optional beim Start oder beim Klick auf die Info-Schaltfläche "
+     "eingeblendet.</p><p>Das Feld kann beliebigen HTML-formatierten Text und Bilder enthalten.</p>")},
     {&Ui_interactivesettingswidget::vrInfoLabel,
-     "Fügt einen &quot;Virtual Reality&quot;-Modus für 360x180°-Panoramen hinzu.",
-     "<p><hr>Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, "
+     QT_TRANSLATE_NOOP("QObject", "Fügt einen &quot;Virtual Reality&quot;-Modus für 360x180°-Panoramen hinzu."),
+     QT_TRANSLATE_NOOP("QObject", "<p><hr>Bietet einen VR-Modus an, so dass Panoramen mit Mobilgeräten und VR-Headsets wie etwa Google Cardboard, "
      "GearVR oder Stand-Alone VR-Headsets wie Oculus Go betrachtet werden können.</p><p>Nutzt WebXR, wenn vom Browser "
      "unterstützt, ansonsten erfolgt die VR-Darstellung durch eine Emulation mittels Split-Screen, etwa für "
-     "Smartphones, die mit Google Cardboard genutzt werden.</p>"},
-    {&Ui_interactivesettingswidget::mapInfoLabel, "Fügt eine Karte hinzu.",
-     "<p><hr>Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren "
-     "Position in einer Karte an, wenn diese Ortsinformation enthalten.</p>"},
-    {&Ui_interactivesettingswidget::fovInfoLabel, "Sichtfeld und Blickrichtung einstellen.",
-     "<p><hr>Die Blickrichtung zu Beginn kann mittels 'Pan' und 'Tilt' eingestellt werden.</p><p>Das Sichtfeld zu "
+     "Smartphones, die mit Google Cardboard genutzt werden.</p>")},
+    {&Ui_interactivesettingswidget::mapInfoLabel, QT_TRANSLATE_NOOP("QObject", "Fügt eine Karte hinzu."),
+     QT_TRANSLATE_NOOP("QObject", "<p><hr>Beim Speichern erfasst Vexora alle weiteren Panoramen im gleichen Ausgabe-Ordner und zeigt deren "
+     "Position in einer Karte an, wenn diese Ortsinformation enthalten.</p>")},
+    {&Ui_interactivesettingswidget::fovInfoLabel, QT_TRANSLATE_NOOP("QObject", "Sichtfeld und Blickrichtung einstellen."),
+     QT_TRANSLATE_NOOP("QObject", "<p><hr>Die Blickrichtung zu Beginn kann mittels 'Pan' und 'Tilt' eingestellt werden.</p><p>Das Sichtfeld zu "
      "Beginn sowie die minimalen und maximalen Werte für das Ein- und Auszoomen können über die Felder in der Zeile "
-     "'HFov' eingestellt werden.</p>"},
+     "'HFov' eingestellt werden.</p>")},
 };
 
 // The design pictures of orientationBox, in item order.
@@ -232,8 +232,8 @@ void InteractiveSettingsWidget::init()
     ui.autoTiltEdit->setValue(s.TiltRate);
     ui.autoZoomEdit->setValue(s.ZoomRate);
     ui.littlePlanetIntroBox->setEnabled(sphere);
-    ui.littlePlanetIntroBox->setToolTip(sphere ? objectText("Ein Kugelpanorama zu Beginn von einer LittlePlanet - "
-                                                            "Ansicht auf das eingestellte Sichtfeld schwenken.")
+    ui.littlePlanetIntroBox->setToolTip(sphere ? objectText(QT_TRANSLATE_NOOP("QObject", "Ein Kugelpanorama zu Beginn von einer LittlePlanet - "
+                                                            "Ansicht auf das eingestellte Sichtfeld schwenken."))
                                                : objectText(kOnlySphere));
     ui.littlePlanetIntroBox->setChecked(sphere && s.LittlePlanetIntro);
 
@@ -277,7 +277,7 @@ void InteractiveSettingsWidget::init()
     loadContextMenu(s);
 
     ui.vrModeBox->setEnabled(sphere);
-    ui.vrModeBox->setToolTip(sphere ? objectText("Darstellung für VR-Headsets anbieten.") : objectText(kOnlySphere));
+    ui.vrModeBox->setToolTip(sphere ? objectText(QT_TRANSLATE_NOOP("QObject", "Darstellung für VR-Headsets anbieten.")) : objectText(kOnlySphere));
     ui.vrModeBox->setChecked(s.AddVrMode);
     ui.vrGamepadBox->setChecked(s.VrGamepadEnabled);
     ui.vrDisplayType->setCurrentIndex(s.VrDisplayType);

@@ -140,7 +140,7 @@ void JsonParameters::mapButton(QJsonObject& b, int design)
 void JsonParameters::infoButton(QJsonObject& b, int design, QString /*infoText*/)
 {
     // The viewer finds the text in its data at run time; only the start setting matters here.
-    namedButton(b, "infobutton", "center", 5, 3, "Information");
+    namedButton(b, "infobutton", "center", 5, 3, QT_TRANSLATE_NOOP("QObject", "Information"));
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ var d=this.viewer.get('localData'); d&&(d=d.infoTextBox); if(!d){ var d=this.viewer.get('globalData'); d&&(d=d.infoTextBox); } if (!!d){this.viewer.action('toggleMessage',d);} }"));
     b.insert(QStringLiteral("onscenechanged"),
@@ -152,7 +152,7 @@ void JsonParameters::infoButton(QJsonObject& b, int design, QString /*infoText*/
 
 void JsonParameters::hotspotsButton(QJsonObject& b, int design)
 {
-    namedButton(b, "hotspotsButton", "center", 6, 1, "Hotspots");
+    namedButton(b, "hotspotsButton", "center", 6, 1, QT_TRANSLATE_NOOP("VexoraQTClass", "Hotspots"));
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ this.viewer.toggleHotspots(); }"));
     b.insert(QStringLiteral("onscenechanged"),

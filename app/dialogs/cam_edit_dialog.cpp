@@ -168,7 +168,6 @@ void Ui_CamEditDialog::setupUi(QDialog* dialog)
 
 void Ui_CamEditDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CamEditDialog", text); };
     dialog->setWindowTitle(tr("Kameradaten bearbeiten"));
     textLabel->setText(tr("TextLabel"));
     groupBox->setTitle(tr("Bezeichnung"));
@@ -198,9 +197,9 @@ CamEditDialog::CamEditDialog(QWidget* parent) : QDialog(parent, Qt::WindowFlags(
 {
     setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    inputBox->addItem(codeText("Brennweiten-Äquivalent"));
-    inputBox->addItem(codeText("Brennweiten-Verlängerungsfaktor"));
-    inputBox->addItem(codeText("35mm-Brennweite aus Exif-Daten"));
+    inputBox->addItem(codeText(QT_TRANSLATE_NOOP("QObject", "Brennweiten-Äquivalent")));
+    inputBox->addItem(codeText(QT_TRANSLATE_NOOP("QObject", "Brennweiten-Verlängerungsfaktor")));
+    inputBox->addItem(codeText(QT_TRANSLATE_NOOP("QObject", "35mm-Brennweite aus Exif-Daten")));
     connect(inputBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CamEditDialog::inputBoxIndexChanged);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &CamEditDialog::okQuery);
     dpiScale(this, false);
@@ -260,10 +259,10 @@ void CamEditDialog::showEvent(QShowEvent* event)
             inputBox->setCurrentIndex(inputMode);
     }
     textLabel->setText(codeText(
-        "Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der "
+        QT_TRANSLATE_NOOP("QObject", "Mit der EXIF-Kennung im Bild kann die verwendete Kamera erkannt werden. Mittels der "
         "Brennweiteninformation kann die Qualität und Geschwindigkeit bei der Berechnung eines Panoramas "
         "verbessert werden.\nInformation über die tatsächliche Brennweite und dem 35mm Kleinbild-Äquivalent "
-        "bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen."));
+        "bzw. dem Brennweitenverlängerungsfaktor können Sie meist dem Handbuch zur Kamera entnehmen.")));
     QDialog::showEvent(event);
 }
 
@@ -293,18 +292,18 @@ void CamEditDialog::inputBoxIndexChanged(int)
 void CamEditDialog::okQuery()
 {
     auto fail = [this](const char* message, QWidget* field) {
-        cbl::prompts::box(this, QMessageBox::Critical, codeText("Fehler"), codeText(message), QMessageBox::Ok,
+        cbl::prompts::box(this, QMessageBox::Critical, codeText(QT_TRANSLATE_NOOP("QObject", "Fehler")), codeText(message), QMessageBox::Ok,
                           QMessageBox::Ok);
         field->setFocus(Qt::OtherFocusReason);
     };
     if (makeEdit->text().isEmpty())
-        return fail("Das Feld für die Herstellerbezeichnung darf nicht leer sein!", makeEdit);
+        return fail(QT_TRANSLATE_NOOP("QObject", "Das Feld für die Herstellerbezeichnung darf nicht leer sein!"), makeEdit);
     if (modelEdit->text().isEmpty())
-        return fail("Das Feld für die Modellbezeichnung darf nicht leer sein!", modelEdit);
+        return fail(QT_TRANSLATE_NOOP("QObject", "Das Feld für die Modellbezeichnung darf nicht leer sein!"), modelEdit);
     if (inputBox->currentIndex() == 0) {
         const char* equivalentRange =
-            "Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!";
-        const char* realRange = "Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!";
+            QT_TRANSLATE_NOOP("QObject", "Für das Brennweitenäquivalent der Kamera sind nur Werte zwischen 10 mm und 2000 mm erlaubt!");
+        const char* realRange = QT_TRANSLATE_NOOP("QObject", "Für die Brennweite der Digitalkamera sind nur Werte zwischen 1 mm und 500 mm erlaubt!");
         for (QDoubleSpinBox* box : {min35Edit, max35Edit})
             if (box->value() < 10.0 || box->value() > 2000.0)
                 return fail(equivalentRange, box);
@@ -313,7 +312,7 @@ void CamEditDialog::okQuery()
                 return fail(realRange, box);
     }
     if (eMakeEdit->text().isEmpty() || eModelEdit->text().isEmpty())
-        return fail("Die Felder für die EXIF-Kennung dürfen nicht leer sein!",
+        return fail(QT_TRANSLATE_NOOP("QObject", "Die Felder für die EXIF-Kennung dürfen nicht leer sein!"),
                     eMakeEdit->text().isEmpty() ? eMakeEdit : eModelEdit);
     make = storedText(makeEdit);
     model = storedText(modelEdit);

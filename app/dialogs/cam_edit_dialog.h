@@ -3,6 +3,7 @@
 // model that identify it, and the focal data that give an image's 35 mm
 // equivalent. The dialog works on its own copy of the record; the caller writes
 // the fields before running it and reads them back after OK.
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -22,6 +23,8 @@ struct _digicam;
 }
 
 class Ui_CamEditDialog {
+    Q_DECLARE_TR_FUNCTIONS(CamEditDialog)
+
 public:
     QLabel* label = nullptr;
     QLabel* textLabel = nullptr;

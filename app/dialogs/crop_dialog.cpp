@@ -108,7 +108,7 @@ void CropDialog::showEvent(QShowEvent* event)
         cbl::InputImage* image = document->images[size_t(i)];
         const cbl::PanoImage* named = image ? (document->importedPano() ? image->workImage : image->fullImage) : nullptr;
         const std::wstring file = named ? ExtractFileName(named->fileInfo.fileName) : std::wstring();
-        const QString title = objectText("#%d (%ls)", i + 1, file);
+        const QString title = objectText(QT_TRANSLATE_NOOP("QObject", "#%d (%ls)"), i + 1, file);
         imageTitles.push_back(title.toStdWString());
         imgRow->setItem(0, i, createThumbItem(image ? image->workImage : nullptr, title, imgRow, i + 1));
     }
@@ -193,13 +193,13 @@ void CropDialog::UpdateControls()
         cxEdit->setValue(crop.centreX * w);
         cyEdit->setValue(crop.centreY * h);
         radiusEdit->setValue(std::min(w, h) * 0.5 * crop.radius);
-        sizeLabel->setText(objectText("%d x %d Pixel", workImage->width, workImage->height));
+        sizeLabel->setText(objectText(QT_TRANSLATE_NOOP("QObject", "%d x %d Pixel"), workImage->width, workImage->height));
     } else {
         tabWidget->setEnabled(false);
         cxEdit->setValue(0.0);
         cyEdit->setValue(0.0);
         radiusEdit->setValue(1.0);
-        sizeLabel->setText(objectText("- x - Pixel"));
+        sizeLabel->setText(objectText(QT_TRANSLATE_NOOP("QObject", "- x - Pixel")));
     }
 }
 
@@ -282,7 +282,7 @@ void CropDialog::UpdateZoom()
         renderer->setScale(1.0 / shown);
         fitButton->setChecked(false);
     }
-    zoomLabel->setText(objectText("Ansicht: %d%%", int(shown * 100.0 + 0.5)));
+    zoomLabel->setText(objectText(QT_TRANSLATE_NOOP("QObject", "Ansicht: %d%%"), int(shown * 100.0 + 0.5)));
     renderer->updateScrollBars();
 }
 

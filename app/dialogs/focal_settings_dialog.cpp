@@ -129,7 +129,7 @@ void FocalSettingsDialog::on_deleteButton_clicked()
     if (settings->currentRow() == -1 || !item)
         return;
     const QString name = item->text();
-    const char* source = "Möchten Sie \"%ls\" wirklich löschen?";
+    const char* source = QT_TRANSLATE_NOOP("QObject", "Möchten Sie \"%ls\" wirklich löschen?");
     const QString question = cbl::fillPlaceholders(QCoreApplication::translate("QObject", source),
                                                    QString::fromUtf8(source), name);
     if (cbl::prompts::box(this, QMessageBox::Question, QCoreApplication::translate("QObject", "Löschen?"), question,

@@ -179,7 +179,7 @@ void KeypointEditorDialog::on_addImgLinksButton_clicked()
         text = QObject::tr("Es wurde eine Bildverknüpfung ergänzt.");
     else
         text = cbl::fillPlaceholders(QObject::tr("Es wurden %d Bildverknüpfungen ergänzt."),
-                                     QStringLiteral("Es wurden %d Bildverknüpfungen ergänzt."), d);
+                                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Es wurden %d Bildverknüpfungen ergänzt.")), d);
     cbl::prompts::box(this, QMessageBox::Information, QObject::tr("Information"), text, QMessageBox::Ok,
                       QMessageBox::Ok);
     RebuildLinkRecord();

@@ -159,7 +159,7 @@ void KeypointEditorDialog::showEvent(QShowEvent* event)
         const QImage thumb = cbl::kplists::keypointThumb(thumbSource(inputAt(document, i)), i, numberFont,
                                                           transform, ui.leftImgRow->iconSize());
         auto* item = new QTableWidgetItem(QIcon(QPixmap::fromImage(thumb)), QString());
-        item->setToolTip(cbl::fillPlaceholders(QObject::tr("#%d (%ls)"), QStringLiteral("#%d (%ls)"), i + 1,
+        item->setToolTip(cbl::fillPlaceholders(QObject::tr("#%d (%ls)"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "#%d (%ls)")), i + 1,
                                                fileNameOf(picture)));
         ui.leftImgRow->setItem(0, i, item);
         ui.rightImgRow->setItem(0, i, item->clone());
@@ -304,7 +304,7 @@ void KeypointEditorDialog::UpdateZoom()
     }
     leftRenderer->setScale(1.0 / g);
     rightRenderer->setScale(1.0 / g);
-    ui.zoomLabel->setText(cbl::fillPlaceholders(QObject::tr("Ansicht: %d%%"), QStringLiteral("Ansicht: %d%%"),
+    ui.zoomLabel->setText(cbl::fillPlaceholders(QObject::tr("Ansicht: %d%%"), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Ansicht: %d%%")),
                                                 int(g * 100.0 + 0.5)));
     leftRenderer->updateScrollBars();
     rightRenderer->updateScrollBars();
@@ -350,7 +350,7 @@ void KeypointEditorDialog::on_tabWidget_currentChanged(int)
     if (ui.tabWidget->currentWidget() == ui.keypointSheet) {
         auto number = [](int image) { return image < 0 ? QStringLiteral("-") : QString::number(image + 1); };
         ui.cpInfoLabel->setText(cbl::fillPlaceholders(QObject::tr("Kontrollpunkte Bild %ls und %ls"),
-                                                      QStringLiteral("Kontrollpunkte Bild %ls und %ls"),
+                                                      QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Kontrollpunkte Bild %ls und %ls")),
                                                       number(leftImage), number(rightImage)));
     }
 }

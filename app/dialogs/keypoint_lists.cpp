@@ -114,7 +114,7 @@ QColor deviationColour(double e)
 QString linkText(const _link_record& r)
 {
     if (!r.isLink) {
-        const char* source = "Verknüpfungen Bild %d";
+        const char* source = QT_TRANSLATE_NOOP("QObject", "Verknüpfungen Bild %d");
         return cbl::fillPlaceholders(QCoreApplication::translate("QObject", source), QString::fromUtf8(source),
                                      r.image + 1);
     }

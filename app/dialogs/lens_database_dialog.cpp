@@ -13,11 +13,13 @@
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("LensDatabaseDialog", source); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(LensDatabaseDialog)
+};
 
 QString typeName(int type)
 {
-    return type == 1 ? text("Vollbild-Fischauge") : type == 2 ? text("Rundbild-Fischauge") : text("reguläres Objektiv");
+    return type == 1 ? Texts::tr("Vollbild-Fischauge") : type == 2 ? Texts::tr("Rundbild-Fischauge") : Texts::tr("reguläres Objektiv");
 }
 
 QString joined(std::initializer_list<double> values)
@@ -57,27 +59,27 @@ bool LensDatabaseDialog::writeDB()
 {
     if (cbl::lensdb::write(databasePath(), entries))
         return true;
-    cbl::prompts::box(this, QMessageBox::Critical, text("Fehler"),
-                      text("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
+    cbl::prompts::box(this, QMessageBox::Critical, Texts::tr("Fehler"),
+                      Texts::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
                       QMessageBox::Ok);
     return false;
 }
 
 QString LensDatabaseDialog::summary(const lensDBEntry& lens, bool stored)
 {
-    const QString name = lens.name.empty() ? text("<unbenannt>") : QString::fromStdWString(lens.name);
+    const QString name = lens.name.empty() ? Texts::tr("<unbenannt>") : QString::fromStdWString(lens.name);
     QString html = QStringLiteral("<table><tr><td align = \"left\" style=\"color: #303030;\"><b>");
-    html += stored ? text("Datenbank-Eintrag: ") : text("Neuer Eintrag: ");
+    html += stored ? Texts::tr("Datenbank-Eintrag: ") : Texts::tr("Neuer Eintrag: ");
     html += name.toHtmlEscaped() + QStringLiteral("</b></td></tr>");
-    html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") + text("Brennweite:") +
+    html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") + Texts::tr("Brennweite:") +
             QStringLiteral("<font style=\"color: #303030;\"><b>&nbsp;&nbsp;&nbsp;&nbsp;") +
-            QString::fromStdString(cbl::formatFixed(lens.focalLength, 3)) + text(" mm</b>,  (") +
+            QString::fromStdString(cbl::formatFixed(lens.focalLength, 3)) + Texts::tr(" mm</b>,  (") +
             typeName(lens.lensType) + QStringLiteral(")</font></td></tr>");
     html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") +
-            text("Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:") +
+            Texts::tr("Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:") +
             QStringLiteral("</td></tr><tr><td align=\"left\" style=\"color: #303030;\">&nbsp;&nbsp;&nbsp;&nbsp;") +
             joined({lens.a, lens.b, lens.c, lens.d, lens.xShift, lens.yShift}) + QStringLiteral("</td></tr>");
-    html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") + text("Vignettierung [v1, v2, v3]:") +
+    html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") + Texts::tr("Vignettierung [v1, v2, v3]:") +
             QStringLiteral("<font style=\"color: #303030;\">&nbsp;&nbsp;&nbsp;&nbsp;") +
             joined({lens.v1, lens.v2, lens.v3}) + QStringLiteral("</font></td></tr></table>");
     if (cbl::globalConfig.darkPalette) {
@@ -134,8 +136,8 @@ void LensDatabaseDialog::on_saveButton_clicked()
         if (e.name != current.name)
             continue;
         const QMessageBox::StandardButton answer = cbl::prompts::box(
-            this, QMessageBox::Question, text("Eintrag vorhanden"),
-            text("Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?"), QMessageBox::Yes | QMessageBox::No,
+            this, QMessageBox::Question, Texts::tr("Eintrag vorhanden"),
+            Texts::tr("Ein gleichnamiger Eintrag ist bereits vorhanden. Überschreiben?"), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return;
@@ -158,8 +160,8 @@ void LensDatabaseDialog::on_deleteButton_clicked()
     if (selected < 0 || selected >= settingsList->count() || selected >= int(entries.size()))
         return;
     const QMessageBox::StandardButton answer =
-        cbl::prompts::box(this, QMessageBox::Question, text("Eintrag löschen"),
-                          text("Möchten Sie diesen Eintrag wirklich löschen?"), QMessageBox::Yes | QMessageBox::No,
+        cbl::prompts::box(this, QMessageBox::Question, Texts::tr("Eintrag löschen"),
+                          Texts::tr("Möchten Sie diesen Eintrag wirklich löschen?"), QMessageBox::Yes | QMessageBox::No,
                           QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;

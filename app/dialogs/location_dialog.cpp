@@ -128,7 +128,6 @@ void Ui_GeotaggingDialog::setupUi(QDialog* dialog)
 
 void Ui_GeotaggingDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("GeotaggingDialog", text); };
     dialog->setWindowTitle(tr("Standort bearbeiten (Geotagging)"));
     textLabel->setText(tr("Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.\n\nBreiten- und "
                           "Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° "
@@ -238,7 +237,7 @@ void LocationDialog::coordinateFinished(QLineEdit* edit, bool isLatitude)
             longitude = value;
         }
         if (!read || !onEarth(latitude, longitude)) {
-            fail("Kein gültiger Wert für Längen-/Breitengrad.");
+            fail(QT_TRANSLATE_NOOP("QObject", "Kein gültiger Wert für Längen-/Breitengrad."));
         } else {
             if (fromLink || isLatitude)
                 b.latitude = latitude;
@@ -281,7 +280,7 @@ void LocationDialog::on_directionEdit_editingFinished()
         b.directionValid = 1;
         b.directionEdited = 1;
     } else {
-        fail("Die Richtung muss eine Gradzahl zwischen 0 und 360 sein.");
+        fail(QT_TRANSLATE_NOOP("QObject", "Die Richtung muss eine Gradzahl zwischen 0 und 360 sein."));
     }
     showDirection();
 }
@@ -299,7 +298,7 @@ void LocationDialog::on_altitudeEdit_editingFinished()
         b.altitudeValid = 1;
         b.altitudeEdited = 1;
     } else {
-        fail("Die Höhe muss eine Zahl in Metern sein.");
+        fail(QT_TRANSLATE_NOOP("QObject", "Die Höhe muss eine Zahl in Metern sein."));
     }
     showAltitude();
 }

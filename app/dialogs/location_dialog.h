@@ -5,6 +5,7 @@
 // which the caller copies back after OK.
 #include "engine/imaging/metadata/location_information.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -18,6 +19,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_GeotaggingDialog {
+    Q_DECLARE_TR_FUNCTIONS(GeotaggingDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QWidget* widget = nullptr;

@@ -130,7 +130,7 @@ void MaskDialog::showEvent(QShowEvent* event)
             cbl::InputImage* image = document->images[size_t(i)];
             const cbl::PanoImage* named = sourceOf(document, image);
             const std::wstring file = named ? ExtractFileName(named->fileInfo.fileName) : std::wstring();
-            const QString name = objectText("#%d (%ls)", i + 1, file);
+            const QString name = objectText(QT_TRANSLATE_NOOP("QObject", "#%d (%ls)"), i + 1, file);
             names.push_back(name.toStdWString());
             QTableWidgetItem* item = createThumbItem(image ? image->workImage : nullptr, name, leftImgRow, i + 1,
                                                      image && image->mask.bitmap);
@@ -291,7 +291,7 @@ void MaskDialog::UpdateZoom()
     }
     leftSide.renderer->setScale(1.0 / m);
     rightSide.renderer->setScale(1.0 / m);
-    zoomLabel->setText(objectText("Ansicht: %d%%", int(m * 100.0 + 0.5)));
+    zoomLabel->setText(objectText(QT_TRANSLATE_NOOP("QObject", "Ansicht: %d%%"), int(m * 100.0 + 0.5)));
     leftSide.renderer->updateScrollBars();
     rightSide.renderer->updateScrollBars();
 }
@@ -446,9 +446,9 @@ void MaskDialog::settleControlPoints()
         return;
     }
     const QMessageBox::StandardButton answer = cbl::prompts::box(
-        this, QMessageBox::Question, objectText("Hinweis"),
-        objectText("Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu "
-                   "ausrichten?"),
+        this, QMessageBox::Question, objectText(QT_TRANSLATE_NOOP("QObject", "Hinweis")),
+        objectText(QT_TRANSLATE_NOOP("QObject", "Die Änderung der Maskierung kann die Verteilung von Kontrollpunkten ändern. Panorama neu "
+                   "ausrichten?")),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes && realign)
         realign();

@@ -411,8 +411,8 @@ void MaskDialog::loadMask(MaskPanel& panel)
 {
     if (!panel.image)
         return;
-    const QString chosen = cbl::prompts::openFile(this, objectText("Maske laden"), maskFolder(),
-                                                  objectText("Vexora Maske (*.png)"), nullptr);
+    const QString chosen = cbl::prompts::openFile(this, objectText(QT_TRANSLATE_NOOP("QObject", "Maske laden")), maskFolder(),
+                                                  objectText(QT_TRANSLATE_NOOP("QObject", "Vexora Maske (*.png)")), nullptr);
     if (chosen.isEmpty())
         return;
     std::wstring path = chosen.toStdWString();
@@ -425,8 +425,8 @@ void MaskDialog::loadMask(MaskPanel& panel)
         bits.reset(readMaskFile(path, unknown));
     }
     if (unknown)
-        cbl::prompts::box(this, QMessageBox::Critical, objectText("Fehler"),
-                          objectText("Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !", path),
+        cbl::prompts::box(this, QMessageBox::Critical, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler")),
+                          objectText(QT_TRANSLATE_NOOP("QObject", "Unbekanntes oder ungeeignetes Bildformat für Maske in Datei %s !"), path),
                           QMessageBox::Ok, QMessageBox::Ok);
     // A file that gave no bitmap leaves the mask as it was.
     if (!bits)
@@ -445,12 +445,12 @@ void MaskDialog::saveMask(MaskPanel& panel)
         return;
     std::unique_ptr<cbl::BinaryImage> m(cbl::Mask::extract(panel.image));
     if (!m) {
-        cbl::prompts::box(this, QMessageBox::Information, objectText("Hinweis!"),
-                          objectText("Das Bild enthält keine Maske zum Speichern."), QMessageBox::Ok, QMessageBox::Ok);
+        cbl::prompts::box(this, QMessageBox::Information, objectText(QT_TRANSLATE_NOOP("QObject", "Hinweis!")),
+                          objectText(QT_TRANSLATE_NOOP("QObject", "Das Bild enthält keine Maske zum Speichern.")), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    const QString chosen = cbl::prompts::saveFile(this, objectText("Maske speichern..."), maskFolder(),
-                                                  objectText("Vexora Maske (*.png)"), nullptr);
+    const QString chosen = cbl::prompts::saveFile(this, objectText(QT_TRANSLATE_NOOP("QObject", "Maske speichern...")), maskFolder(),
+                                                  objectText(QT_TRANSLATE_NOOP("QObject", "Vexora Maske (*.png)")), nullptr);
     if (chosen.isEmpty())
         return;
     std::wstring path = QDir::toNativeSeparators(chosen).toStdWString();
@@ -462,11 +462,11 @@ void MaskDialog::saveMask(MaskPanel& panel)
         written = writeMaskFile(path, *m);
     }
     if (!written) {
-        cbl::prompts::box(PanoMain, QMessageBox::Critical, objectText("Fehler"),
-                          objectText("Fehler beim Speichern! Bild wurde nicht gespeichert."), QMessageBox::Ok,
+        cbl::prompts::box(PanoMain, QMessageBox::Critical, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler")),
+                          objectText(QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Bild wurde nicht gespeichert.")), QMessageBox::Ok,
                           QMessageBox::Ok);
-        cbl::prompts::box(this, QMessageBox::Critical, objectText("Fehler!"),
-                          objectText("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"),
+        cbl::prompts::box(this, QMessageBox::Critical, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler!")),
+                          objectText(QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!")),
                           QMessageBox::Ok, QMessageBox::Ok);
         return;
     }

@@ -2,6 +2,7 @@
 // The modeless dialog of a panorama import, where the user gives projection, field of view,
 // vertical range and horizon of an image that carries no panorama properties. Every change goes
 // into the document at once; closing the dialog finishes the import.
+#include <QCoreApplication>
 #include <QDialog>
 
 class MDIChildWin;
@@ -20,6 +21,8 @@ class PanoramaBase;
 }
 
 class Ui_PanoImportDialog {
+    Q_DECLARE_TR_FUNCTIONS(PanoImportDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QWidget* widget = nullptr;

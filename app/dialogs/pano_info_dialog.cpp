@@ -66,7 +66,7 @@ QString pixelCount(int64_t width, int64_t height)
     const int64_t n = width * height;
     if (n < 1000000)
         return QString::number(n);
-    return filled("%.2f Mio", double(n) / 1000000.0);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f Mio"), double(n) / 1000000.0);
 }
 
 QString fileSize(const cbl::PanoramaBase& doc)
@@ -74,8 +74,8 @@ QString fileSize(const cbl::PanoramaBase& doc)
     const double factor = doc.panoImage && doc.panoImage->bytesPerPixel == 8 ? 6.0 : 3.0;
     const double bytes = double(doc.docWidth) * double(doc.docHeight) * factor;
     if (bytes > 1048576.0)
-        return filled("%.2f MB", bytes / 1048576.0);
-    return filled("%.2f kB", bytes / 1024.0);
+        return filled(QT_TRANSLATE_NOOP("QObject", "%.2f MB"), bytes / 1048576.0);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f kB"), bytes / 1024.0);
 }
 
 bool floatType(cbl::tPixelType type)
@@ -98,7 +98,7 @@ QString colourDepth(cbl::tPixelType type)
     int bytes = 0, channels = 0;
     cbl::getPixelProperties(type, bytes, channels);
     const int bits = channels > 0 ? bytes * 8 / channels : 0;
-    return filled("%d Bit/Kanal (%s)", bits, floatType(type) ? "float" : "integer");
+    return filled(QT_TRANSLATE_NOOP("QObject", "%d Bit/Kanal (%s)"), bits, floatType(type) ? "float" : "integer");
 }
 
 QString aspectRatio(int width, int height)
@@ -112,43 +112,43 @@ QString aspectRatio(int width, int height)
 
 QString panoramaSize(const cbl::PanoramaBase& doc)
 {
-    return filled("%dx%d", int(doc.docWidth), int(doc.docHeight));
+    return filled(QT_TRANSLATE_NOOP("QObject", "%dx%d"), int(doc.docWidth), int(doc.docHeight));
 }
 
 QString hfov(const cbl::_tFOVSection& s)
 {
-    return filled("%.2f°", s.panMax - s.panMin);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f°"), s.panMax - s.panMin);
 }
 
 QString vfov(const cbl::_tFOVSection& s)
 {
-    return filled("%.2f°", s.tiltMax - s.tiltMin);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f°"), s.tiltMax - s.tiltMin);
 }
 
 QString tiltRange(const cbl::_tFOVSection& s)
 {
-    return filled("%.2f bis %.2f°", s.tiltMin, s.tiltMax);
+    return filled(QT_TRANSLATE_NOOP("QObject", "%.2f bis %.2f°"), s.tiltMin, s.tiltMax);
 }
 
 void multiRowReport(Report& r, PanoInfoDialog& dialog, cbl::PanoramaMultiRow& doc, bool finished)
 {
     const cbl::_tFOVSection s = cbl::panoramaSection(&doc);
-    r.add(tr("Panorama fertiggestellt"), finished ? tr("ja") : tr("nein"));
-    r.add(tr("Größe (Pixel)"), finished ? panoramaSize(doc) : kDash);
-    r.add(tr("Anzahl Pixel"), finished ? pixelCount(doc.docWidth, doc.docHeight) : kDash);
-    r.add(tr("Dateigröße unkomprimiert"), finished ? fileSize(doc) : kDash);
-    r.add(tr("Brennweite"), filled("%.2f mm", doc.options->panoConfig.focalLength));
+    r.add(QObject::tr("Panorama fertiggestellt"), finished ? QObject::tr("ja") : QObject::tr("nein"));
+    r.add(QObject::tr("Größe (Pixel)"), finished ? panoramaSize(doc) : kDash);
+    r.add(QObject::tr("Anzahl Pixel"), finished ? pixelCount(doc.docWidth, doc.docHeight) : kDash);
+    r.add(QObject::tr("Dateigröße unkomprimiert"), finished ? fileSize(doc) : kDash);
+    r.add(QObject::tr("Brennweite"), filled(QT_TRANSLATE_NOOP("QObject", "%.2f mm"), doc.options->panoConfig.focalLength));
     if (finished) {
-        r.add(tr("Horizontaler Bildwinkel (HFOV)"), hfov(s));
-        r.add(tr("Vertikaler Bildwinkel (VFOV)"), vfov(s));
-        r.add(tr("Bereich vertikales Sichtfeld"), tiltRange(s));
+        r.add(QObject::tr("Horizontaler Bildwinkel (HFOV)"), hfov(s));
+        r.add(QObject::tr("Vertikaler Bildwinkel (VFOV)"), vfov(s));
+        r.add(QObject::tr("Bereich vertikales Sichtfeld"), tiltRange(s));
     }
     dialog.addLensAndVignetting(&doc, r.model->rowCount());
-    r.add(tr("Verwendete Bilder"), plain("%d/%d", int(doc.connectedImages.size()), int(doc.images.size())));
+    r.add(QObject::tr("Verwendete Bilder"), plain("%d/%d", int(doc.connectedImages.size()), int(doc.images.size())));
     if (finished) {
-        r.add(tr("Farbtiefe"), colourDepth(doc.options->pixelType));
-        r.add(tr("Projektion"), doc.options->cylindricalOutput ? tr("Zylindrisch") : tr("Sphärisch"));
-        r.add(tr("Seitenverhältnis"), aspectRatio(doc.docWidth, doc.docHeight));
+        r.add(QObject::tr("Farbtiefe"), colourDepth(doc.options->pixelType));
+        r.add(QObject::tr("Projektion"), doc.options->cylindricalOutput ? QObject::tr("Zylindrisch") : QObject::tr("Sphärisch"));
+        r.add(QObject::tr("Seitenverhältnis"), aspectRatio(doc.docWidth, doc.docHeight));
     }
 }
 
@@ -158,25 +158,25 @@ void singleRowReport(Report& r, PanoInfoDialog& dialog, cbl::PanoramaBase& doc, 
     const bool isDocument = doc.panoramaType == 1;
     const cbl::_tFOVSection s = cbl::panoramaSection(&doc);
     const cbl::_panoconfig& c = doc.options->panoConfig;
-    r.add(tr("Panorama fertiggestellt"), finished ? tr("ja") : tr("nein"));
-    r.add(tr("Größe (Pixel)"), panoramaSize(doc));
-    r.add(tr("Anzahl Pixel"), pixelCount(doc.docWidth, doc.docHeight));
-    r.add(tr("Dateigröße unkomprimiert"), fileSize(doc));
-    r.add(tr("Brennweite"), isDocument || doc.importedPano() ? kDash : filled("%.2f mm", c.focalLength));
-    r.add(tr("Horizontaler Bildwinkel (HFOV)"), isDocument ? kDash : hfov(s));
-    r.add(tr("Vertikaler Bildwinkel (VFOV)"), isDocument ? kDash : vfov(s));
-    r.add(tr("Bereich vertikales Sichtfeld"), isDocument ? kDash : tiltRange(s));
+    r.add(QObject::tr("Panorama fertiggestellt"), finished ? QObject::tr("ja") : QObject::tr("nein"));
+    r.add(QObject::tr("Größe (Pixel)"), panoramaSize(doc));
+    r.add(QObject::tr("Anzahl Pixel"), pixelCount(doc.docWidth, doc.docHeight));
+    r.add(QObject::tr("Dateigröße unkomprimiert"), fileSize(doc));
+    r.add(QObject::tr("Brennweite"), isDocument || doc.importedPano() ? kDash : filled(QT_TRANSLATE_NOOP("QObject", "%.2f mm"), c.focalLength));
+    r.add(QObject::tr("Horizontaler Bildwinkel (HFOV)"), isDocument ? kDash : hfov(s));
+    r.add(QObject::tr("Vertikaler Bildwinkel (VFOV)"), isDocument ? kDash : vfov(s));
+    r.add(QObject::tr("Bereich vertikales Sichtfeld"), isDocument ? kDash : tiltRange(s));
     if (!isDocument)
         dialog.addLensAndVignetting(&doc, r.model->rowCount());
-    r.add(tr("Verwendete Bilder"), QString::number(int(doc.images.size()) - int(c.excludedImages)));
+    r.add(QObject::tr("Verwendete Bilder"), QString::number(int(doc.images.size()) - int(c.excludedImages)));
     cbl::tPixelType depth = cbl::tPixelType::pixRGBA8;
     if (doc.panoImage)
         depth = doc.panoImage->pixelType;
     else if (auto* single = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(&doc); single && single->workIn16Bit)
         depth = cbl::tPixelType::pixRGBA16;
-    r.add(tr("Farbtiefe"), colourDepth(depth));
-    r.add(tr("Projektion"), isDocument ? kDash : c.horizonFlag ? tr("Sphärisch") : tr("Zylindrisch"));
-    r.add(tr("Seitenverhältnis"), aspectRatio(doc.docWidth, doc.docHeight));
+    r.add(QObject::tr("Farbtiefe"), colourDepth(depth));
+    r.add(QObject::tr("Projektion"), isDocument ? kDash : c.horizonFlag ? QObject::tr("Sphärisch") : QObject::tr("Zylindrisch"));
+    r.add(QObject::tr("Seitenverhältnis"), aspectRatio(doc.docWidth, doc.docHeight));
 }
 
 } // namespace
@@ -307,7 +307,7 @@ void PanoInfoDialog::showEvent(QShowEvent* event)
     for (size_t i = 0; i < doc->images.size(); ++i) {
         const cbl::PanoImage* source = cbl::info::sourceImage(doc->images[i]);
         const QString file = source ? QString::fromStdWString(source->fileInfo.fileName) : QString();
-        report.add(filled("  Bild %d", int(i) + 1), file);
+        report.add(filled(QT_TRANSLATE_NOOP("QObject", "  Bild %d"), int(i) + 1), file);
     }
     treeView->resizeColumnToContents(0);
     QDialog::showEvent(event);

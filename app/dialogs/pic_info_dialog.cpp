@@ -127,8 +127,8 @@ void PicInfoDialog::fill()
     setRow(model, 1, tr("Dateityp"),
            format == -1 || !Formats ? QStringLiteral("n\\a") : QString::fromStdString(Formats->getFileFormatName(format)));
     setRow(model, 2, tr("Bildgröße"),
-           filled("%dx%d Pixel", pixels ? pixels->width : 0, pixels ? pixels->height : 0));
-    setRow(model, 3, tr("Farbtiefe"), filled("%d Bit/Kanal", pixels && pixels->bytesPerPixel == 8 ? 16 : 8));
+           filled(QT_TRANSLATE_NOOP("PicInfoDialog", "%dx%d Pixel"), pixels ? pixels->width : 0, pixels ? pixels->height : 0));
+    setRow(model, 3, tr("Farbtiefe"), filled(QT_TRANSLATE_NOOP("PicInfoDialog", "%d Bit/Kanal"), pixels && pixels->bytesPerPixel == 8 ? 16 : 8));
     int next = 4;
     if (document && document->colorManagement && cbl::ColorManagement::cmsEnabled) {
         model->insertRow(next);

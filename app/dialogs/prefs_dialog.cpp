@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int kAlwaysAdaptive = 1000000; // Stitch/AdaptiveMr: adaptive at any size
-constexpr int kUnlimitedPreview = 10;    // srPreviewSizeBox: "unbeschränkt"
+constexpr int kUnlimitedPreview = 10;    // srPreviewSizeBox: QT_TRANSLATE_NOOP("VexoraQT", "unbeschränkt")
 
 QString qtr(const char* text) { return QCoreApplication::translate("QObject", text); }
 
@@ -195,11 +195,11 @@ void PrefsDialog::UpdateMemLabel()
     if (made) {
         const std::wstring folder = chosen.toStdWString();
         const int64_t bytes = freeSpace ? freeSpace(folder) : cbl::freeSpaceOnDrive(folder.c_str());
-        const char* source = "Ordner: %ls\n%d MB auf zugehörigem Laufwerk verfügbar.";
+        const char* source = QT_TRANSLATE_NOOP("QObject", "Ordner: %ls\n%d MB auf zugehörigem Laufwerk verfügbar.");
         text = cbl::fillPlaceholders(qtr(source), QString::fromUtf8(source), chosen,
                                      QString::number(std::max<int64_t>(bytes, 0) / 1048576));
     } else {
-        const char* source = "Fehler!\nIm Ordner %ls\nkann kein temporäres Verzeichnis erzeugt werden!";
+        const char* source = QT_TRANSLATE_NOOP("QObject", "Fehler!\nIm Ordner %ls\nkann kein temporäres Verzeichnis erzeugt werden!");
         text = cbl::fillPlaceholders(qtr(source), QString::fromUtf8(source), chosen);
     }
     memLabel->setText(text);
@@ -247,8 +247,8 @@ void PrefsDialog::on_buttonBox_accepted()
     int fellBack = 0;
     const bool switched = updateTempDir ? updateTempDir(&fellBack) : VexoraQT::UpdateTempDir(&fellBack);
     if (!switched || fellBack != 0) {
-        cbl::prompts::box(this, QMessageBox::Critical, qtr("Fehler"),
-                          qtr("Wechsel auf den eingestellten temporären Ordner fehlgeschlagen"), QMessageBox::Ok,
+        cbl::prompts::box(this, QMessageBox::Critical, QObject::tr("Fehler"),
+                          QObject::tr("Wechsel auf den eingestellten temporären Ordner fehlgeschlagen"), QMessageBox::Ok,
                           QMessageBox::Ok);
         config.tempDir = before.tempDir;
         config.tempBaseDir = before.tempBaseDir;
@@ -299,8 +299,8 @@ void PrefsDialog::on_buttonBox_accepted()
 
     if (langBox->currentIndex() >= 0 && langBox->currentIndex() != languageIndex()) {
         tTranslator::currentIndex = langBox->currentIndex();
-        cbl::prompts::box(this, QMessageBox::Information, qtr("Hinweis"),
-                          qtr("Die geänderte Sprach-Einstellung wird erst beim nächsten Neustart der Anwendung "
+        cbl::prompts::box(this, QMessageBox::Information, QObject::tr("Hinweis"),
+                          QObject::tr("Die geänderte Sprach-Einstellung wird erst beim nächsten Neustart der Anwendung "
                               "angewandt."),
                           QMessageBox::Ok, QMessageBox::Ok);
     }
@@ -318,8 +318,8 @@ void PrefsDialog::applyCameras()
         if (!cbl::Digicams->programDbPath.empty())
             cbl::Digicams->saveDB(cbl::Digicams->programDbPath);
         if (!cbl::Digicams->userDbPath.empty() && !cbl::Digicams->saveDB(cbl::Digicams->userDbPath))
-            cbl::prompts::box(this, QMessageBox::Critical, qtr("Fehler"),
-                              qtr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
+            cbl::prompts::box(this, QMessageBox::Critical, QObject::tr("Fehler"),
+                              QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
                               QMessageBox::Ok);
     }
     delete camDB;
@@ -334,8 +334,8 @@ void PrefsDialog::on_buttonBox_clicked(QAbstractButton* button)
 
 void PrefsDialog::factoryReset()
 {
-    if (cbl::prompts::box(this, QMessageBox::Question, qtr("Einstellungen zurücksetzen?"),
-                          qtr("Alle Einstellungen auf Werkseinstellungen zurücksetzen?"),
+    if (cbl::prompts::box(this, QMessageBox::Question, QObject::tr("Einstellungen zurücksetzen?"),
+                          QObject::tr("Alle Einstellungen auf Werkseinstellungen zurücksetzen?"),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     cbl::_CONFIG& config = cbl::globalConfig;
@@ -407,8 +407,8 @@ void PrefsDialog::on_addCamButton_clicked()
             match = i;
     }
     if (match >= 0) {
-        if (cbl::prompts::box(this, QMessageBox::Question, qtr("Hinweis"),
-                              qtr("Eine Kamera mit dieser EXIF-Kennung ist bereits eingetragen! Daten ersetzen?"),
+        if (cbl::prompts::box(this, QMessageBox::Question, QObject::tr("Hinweis"),
+                              QObject::tr("Eine Kamera mit dieser EXIF-Kennung ist bereits eingetragen! Daten ersetzen?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
         camDB->cameras[size_t(match)] = camera;
@@ -440,7 +440,7 @@ void PrefsDialog::on_deleteCamButton_clicked()
     const int row = camGrid->currentIndex().row();
     if (!camDB || row < 0 || row >= int(camDB->cameras.size()))
         return;
-    if (cbl::prompts::box(this, QMessageBox::Question, qtr("Hinweis"), qtr("Kamera wirklich aus der Liste entfernen?"),
+    if (cbl::prompts::box(this, QMessageBox::Question, QObject::tr("Hinweis"), QObject::tr("Kamera wirklich aus der Liste entfernen?"),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     camDB->cameras.erase(camDB->cameras.begin() + row);
@@ -462,7 +462,7 @@ void PrefsDialog::on_userTempRadio_clicked()
 
 void PrefsDialog::on_dirButton_clicked()
 {
-    const QString chosen = cbl::prompts::folder(this, qtr("Ordner auswählen:"));
+    const QString chosen = cbl::prompts::folder(this, QObject::tr("Ordner auswählen:"));
     if (chosen.isEmpty())
         return;
     dirEdit->setText(QDir::toNativeSeparators(chosen));

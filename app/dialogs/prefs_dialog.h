@@ -3,6 +3,7 @@
 // the single-row detail search, colour management, the language) and the camera database.
 // The dialog loads the controls on every show and writes them back on OK; the camera list is
 // edited on a copy that OK saves. The main window builds the form and runs the dialog.
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <cstdint>
@@ -33,6 +34,8 @@ class CamDB;
 }
 
 class Ui_PrefsDialog {
+    Q_DECLARE_TR_FUNCTIONS(PrefsDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QWidget* widget_6 = nullptr;

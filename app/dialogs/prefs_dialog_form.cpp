@@ -456,14 +456,13 @@ void Ui_PrefsDialog::setupUi(QDialog* dialog)
 
 void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("PrefsDialog", text); };
     auto tips = [](QWidget* w, const QString& text) {
         w->setToolTip(text);
         w->setStatusTip(text);
     };
     dialog->setWindowTitle(tr("Einstellungen"));
     headerLabel->setText(tr("Einstellungen"));
-    const char* categories[] = {"Allgemein", "Import/Export", "Stitch-Parameter", "Kameras", "Farbverwaltung"};
+    const char* categories[] = {QT_TRANSLATE_NOOP("PrefsDialog", "Allgemein"), QT_TRANSLATE_NOOP("PrefsDialog", "Import/Export"), QT_TRANSLATE_NOOP("PrefsDialog", "Stitch-Parameter"), QT_TRANSLATE_NOOP("PrefsDialog", "Kameras"), QT_TRANSLATE_NOOP("PrefsDialog", "Farbverwaltung")};
     for (int i = 0; i < 5; ++i)
         catList->item(i)->setText(tr(categories[i]));
 
@@ -480,7 +479,7 @@ void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
     projectDialogBox->setText(tr("Projektauswahl-Fenster anzeigen"));
     tips(projectDialogBox, tr("Projektauswahl-Fenster beim Erstellen eines neuen Projekts anzeigen"));
     label_12->setText(tr("Sprache:"));
-    const char* languages[] = {"Automatisch", "Englisch", "Deutsch", "Französisch"};
+    const char* languages[] = {QT_TRANSLATE_NOOP("PrefsDialog", "Automatisch"), QT_TRANSLATE_NOOP("PrefsDialog", "Englisch"), QT_TRANSLATE_NOOP("PrefsDialog", "Deutsch"), QT_TRANSLATE_NOOP("PrefsDialog", "Französisch")};
     for (int i = 0; i < 4 && i < langBox->count(); ++i)
         langBox->setItemText(i, tr(languages[i]));
     showDialogsBox->setTitle(tr("Zeige Hinweis, wenn:"));

@@ -58,13 +58,17 @@ PrintPosterDialog::PrintPosterDialog(QWidget* parent, cbl::PanoImage* img, int v
 
     {
         const QSignalBlocker b1(unitBox), b2(positionBox), b3(borderUnitBox);
-        const char* units[] = {"Millimeter", "Zoll"};
+        const char* units[] = {QT_TRANSLATE_NOOP("QObject", "Millimeter"), QT_TRANSLATE_NOOP("QObject", "Zoll")};
         for (const char* u : units) {
             unitBox->addItem(objectText(u));
             borderUnitBox->addItem(objectText(u));
         }
-        const char* positions[] = {"Links-oben",  "Links-Mitte", "Links-unten",  "Mitte-oben",  "Zentriert",
-                                   "Mitte-unten", "Rechts-oben", "Rechts-Mitte", "Rechts-unten"};
+        const char* positions[] = {
+            QT_TRANSLATE_NOOP("QObject", "Links-oben"), QT_TRANSLATE_NOOP("QObject", "Links-Mitte"),
+            QT_TRANSLATE_NOOP("QObject", "Links-unten"), QT_TRANSLATE_NOOP("QObject", "Mitte-oben"),
+            QT_TRANSLATE_NOOP("QObject", "Zentriert"), QT_TRANSLATE_NOOP("QObject", "Mitte-unten"),
+            QT_TRANSLATE_NOOP("QObject", "Rechts-oben"), QT_TRANSLATE_NOOP("QObject", "Rechts-Mitte"),
+            QT_TRANSLATE_NOOP("QObject", "Rechts-unten")};
         for (const char* p : positions)
             positionBox->addItem(objectText(p));
     }
@@ -130,13 +134,13 @@ void PrintPosterDialog::buildToolBar()
     QFont font = bar->font();
     font.setPointSize(12);
     bar->setFont(font);
-    printAction->setIconText(objectText("Drucken"));
-    printerSetupAction->setIconText(objectText("Einrichten..."));
+    printAction->setIconText(objectText(QT_TRANSLATE_NOOP("QObject", "Drucken")));
+    printerSetupAction->setIconText(objectText(QT_TRANSLATE_NOOP("QObject", "Einrichten...")));
     for (QAction* a : {pageSizeAction, zoomInAction, zoomOutAction}) {
         a->setText(QString());
         a->setIconText(QString());
     }
-    cancelAction->setIconText(objectText("Schließen"));
+    cancelAction->setIconText(objectText(QT_TRANSLATE_NOOP("QObject", "Schließen")));
     bar->addAction(printAction);
     bar->addAction(printerSetupAction);
     bar->addSeparator();
@@ -192,7 +196,7 @@ void PrintPosterDialog::rebuildPageBoxes()
     pageBoxes.reserve(count);
     for (int i = 0; i < count; ++i) {
         auto* box = new QCheckBox(previewArea->viewport());
-        box->setToolTip(objectText("Diese Seite drucken"));
+        box->setToolTip(objectText(QT_TRANSLATE_NOOP("QObject", "Diese Seite drucken")));
         box->setChecked(true);
         box->setEnabled(true);
         box->show();
@@ -214,10 +218,10 @@ int PrintPosterDialog::checkedPages() const
 
 void PrintPosterDialog::UpdatePageLabel()
 {
-    const char* pages = "Seitenzahl: %d x %d Seiten";
+    const char* pages = QT_TRANSLATE_NOOP("QObject", "Seitenzahl: %d x %d Seiten");
     pagesLabel->setText(cbl::fillPlaceholders(objectText(pages), QString::fromUtf8(pages), layout.pagesAcross,
                                               layout.pagesDown));
-    const char* selected = "%d Seite(n) ausgewählt";
+    const char* selected = QT_TRANSLATE_NOOP("QObject", "%d Seite(n) ausgewählt");
     selectedLabel->setText(cbl::fillPlaceholders(objectText(selected), QString::fromUtf8(selected), checkedPages()));
 }
 

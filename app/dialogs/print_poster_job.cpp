@@ -108,13 +108,13 @@ void PrintPosterDialog::on_printerSetupAction_triggered()
 void PrintPosterDialog::on_printAction_triggered()
 {
     if (checkedPages() == 0) {
-        cbl::prompts::box(this, QMessageBox::Information, qobjectText("Hinweis"),
-                          qobjectText("Es ist keine Seite zum Drucken ausgewählt!"), QMessageBox::Ok, QMessageBox::Ok);
+        cbl::prompts::box(this, QMessageBox::Information, qobjectText(QT_TRANSLATE_NOOP("QObject", "Hinweis")),
+                          qobjectText(QT_TRANSLATE_NOOP("QObject", "Es ist keine Seite zum Drucken ausgewählt!")), QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     if (!printer || !printer->isValid())
         return;
-    printer->setDocName(qobjectText("Panorama-Bild"));
+    printer->setDocName(qobjectText(QT_TRANSLATE_NOOP("QObject", "Panorama-Bild")));
     QPainter painter;
     if (!painter.begin(printer))
         return;
@@ -138,7 +138,7 @@ void PrintPosterDialog::on_printAction_triggered()
 bool PrintPosterDialog::printPage(QPainter& painter, int c, int r)
 {
     progressDialog = new ProgressDialog(this);
-    progressDialog->setWindowTitle(qobjectText("Drucken..."));
+    progressDialog->setWindowTitle(qobjectText(QT_TRANSLATE_NOOP("QObject", "Drucken...")));
     progressDialog->show();
     painter.setBackgroundMode(Qt::TransparentMode);
     const bool lastColumn = c == layout.pagesAcross - 1, lastRow = r == layout.pagesDown - 1;
@@ -169,7 +169,7 @@ bool PrintPosterDialog::printPage(QPainter& painter, int c, int r)
     if (src.right < src.left || src.bottom < src.top || !drawable) {
         delete progressDialog;
         progressDialog = nullptr;
-        cbl::prompts::box(this, QMessageBox::Critical, qobjectText("Fehler"), qobjectText("Fehler beim Drucken"),
+        cbl::prompts::box(this, QMessageBox::Critical, qobjectText(QT_TRANSLATE_NOOP("QObject", "Fehler")), qobjectText(QT_TRANSLATE_NOOP("QObject", "Fehler beim Drucken")),
                           QMessageBox::Ok, QMessageBox::Ok);
         painter.end();
         return false;

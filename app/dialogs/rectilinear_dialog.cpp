@@ -101,7 +101,7 @@ RectilinearDialog::RectilinearDialog(QWidget* parent) : QDialog(parent)
     presetsMenu = new QMenu(this);
     presetSizes.assign(std::begin(kPresets), std::end(kPresets));
     for (const defaultRenderSize& p : presetSizes) {
-        const QString text = objectFilled("%dx%d Pixel", p.width, p.height);
+        const QString text = objectFilled(QT_TRANSLATE_NOOP("QObject", "%dx%d Pixel"), p.width, p.height);
         QAction* action = presetsMenu->addAction(text);
         action->setToolTip(text);
         action->setData(p.index);
@@ -309,7 +309,7 @@ void RectilinearDialog::testConstraints()
     setPageView(c);
     int first = 0, last = 0, rows = 0;
     c.getRenderHeight(first, last, rows);
-    destLabel->setText(objectFilled("Ergebnis: %d x %d Pixel", localeNumber(s.width), localeNumber(rows)));
+    destLabel->setText(objectFilled(QT_TRANSLATE_NOOP("QObject", "Ergebnis: %d x %d Pixel"), localeNumber(s.width), localeNumber(rows)));
 
     double qyaw = s.yaw * cbl::kDegToRad, qv = (isLittlePlanet(c) ? s.littlePlanetTilt : s.pitch) * cbl::kDegToRad,
            qfov = s.fov * cbl::kDegToRad;
@@ -325,7 +325,7 @@ void RectilinearDialog::testConstraints()
         return d;
     };
     const double S = spanAt(s.width / 2, rows / 2), E = spanAt(0, 0);
-    qualityLabel->setText(objectFilled("Qualität der Bildauflösung für\ndiese Ausschnittsgröße: %ls",
+    qualityLabel->setText(objectFilled(QT_TRANSLATE_NOOP("QObject", "Qualität der Bildauflösung für\ndiese Ausschnittsgröße: %ls"),
                                        objectText(qualityWord(S, E))));
 
     const int selected = lastUsedBox->currentIndex();
@@ -341,7 +341,7 @@ void RectilinearDialog::SetVertLabel()
     const ProjectionSettings& s = projectionSettings;
     const double half = s.fov * cbl::kDegToRad / 2.0;
     const double vertical = 2.0 * std::atan(double(s.height) / s.width * std::tan(half)) * cbl::kRadToDeg;
-    vertFOVLabel->setText(objectFilled("Vert. Bildwinkel (VFOV): %.2f", vertical));
+    vertFOVLabel->setText(objectFilled(QT_TRANSLATE_NOOP("QObject", "Vert. Bildwinkel (VFOV): %.2f"), vertical));
 }
 
 void RectilinearDialog::restartEditTimer()
@@ -572,7 +572,7 @@ void RectilinearDialog::showEvent(QShowEvent* event)
     orderLastUsed();
     populateLastUsedBox();
     const int w = panoImage ? panoImage->width : 0, h = panoImage ? panoImage->height : 0;
-    const QString size = objectFilled("Ausgangsgröße: %d x %d Pixel", localeNumber(w), localeNumber(h));
+    const QString size = objectFilled(QT_TRANSLATE_NOOP("QObject", "Ausgangsgröße: %d x %d Pixel"), localeNumber(w), localeNumber(h));
     panoramaLabel->setText(size);
     panoramaLabel_2->setText(size);
 }

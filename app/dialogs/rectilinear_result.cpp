@@ -113,14 +113,14 @@ void RectilinearDialog::on_renderButton_clicked()
         }
     }
     if (renderFailed)
-        cbl::prompts::box(this, QMessageBox::Critical, objectText("Fehler"),
-                          objectText("Nicht ausreichend Speicher im System verfügbar!"), QMessageBox::Ok,
+        cbl::prompts::box(this, QMessageBox::Critical, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler")),
+                          objectText(QT_TRANSLATE_NOOP("QObject", "Nicht ausreichend Speicher im System verfügbar!")), QMessageBox::Ok,
                           QMessageBox::Ok);
 
     recordView(s);
     populateLastUsedBox();
     if (tabWidget->indexOf(resultSheet) != 1)
-        tabWidget->insertTab(1, resultSheet, objectText("Ergebnis"));
+        tabWidget->insertTab(1, resultSheet, objectText(QT_TRANSLATE_NOOP("QObject", "Ergebnis")));
     printButton->setEnabled(printersAvailable ? printersAvailable() : systemHasPrinters());
     saveButton->setEnabled(true);
     tabWidget->setCurrentWidget(resultSheet);
@@ -209,10 +209,10 @@ void RectilinearDialog::updateScrollBars()
 void RectilinearDialog::UpdateZoomLabel()
 {
     if (zoomLevel <= 0)
-        zoomLabel->setText(cbl::fillPlaceholders(objectText("Ansicht: %d:1"), QStringLiteral("Ansicht: %d:1"),
+        zoomLabel->setText(cbl::fillPlaceholders(objectText(QT_TRANSLATE_NOOP("QObject", "Ansicht: %d:1")), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Ansicht: %d:1")),
                                                  1 - zoomLevel));
     else
-        zoomLabel->setText(cbl::fillPlaceholders(objectText("Ansicht: 1:%d"), QStringLiteral("Ansicht: 1:%d"),
+        zoomLabel->setText(cbl::fillPlaceholders(objectText(QT_TRANSLATE_NOOP("QObject", "Ansicht: 1:%d")), QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Ansicht: 1:%d")),
                                                  zoomLevel + 1));
 }
 
@@ -315,7 +315,7 @@ void RectilinearDialog::on_saveButton_clicked()
     if (!resultImage || !SaveDialog || !Saving || !Formats)
         return;
     ISaveDialog& dialog = *SaveDialog;
-    dialog.fileName = objectText("unbenannt");
+    dialog.fileName = objectText(QT_TRANSLATE_NOOP("QObject", "unbenannt"));
     const int w = resultImage->width, h = resultImage->height, bpp = resultImage->bytesPerPixel;
     const SizeFlags flags = saveSizeFlags(w, h, bpp);
     Saving->saveWidth = Formats->saveWidth = w;
@@ -347,8 +347,8 @@ void RectilinearDialog::on_saveButton_clicked()
         if (Saving->save(*Formats, resultImage, metadata, path, id, nullptr, icc, iccLength))
             config.rectSaveFormat = id;
         else
-            cbl::prompts::box(this, QMessageBox::Critical, objectText("Fehler!"),
-                              objectText("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"),
+            cbl::prompts::box(this, QMessageBox::Critical, objectText(QT_TRANSLATE_NOOP("QObject", "Fehler!")),
+                              objectText(QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!")),
                               QMessageBox::Ok, QMessageBox::Ok);
     }
     dialog.parent = previousParent;

@@ -80,7 +80,7 @@ void RectilinearDialog::populateLastUsedBox()
             text = QStringLiteral("Planar, %1°/%2°, FoV: %3°").arg(degrees(v.yaw), degrees(v.pitch), degrees(v.fov));
         lastUsedBox->addItem(text);
         lastUsedBox->setItemData(i,
-                                 text + QStringLiteral(", %1x%2 Pixel").arg(v.width).arg(v.height),
+                                 text + tr(", %1x%2 Pixel").arg(v.width).arg(v.height),
                                  Qt::ToolTipRole);
     }
     lastUsedBox->setCurrentIndex(-1);

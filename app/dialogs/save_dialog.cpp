@@ -34,7 +34,7 @@ QString formText(const char* text)
     return QCoreApplication::translate("SaveBoxDialog", text);
 }
 
-// The extension a type names: after its first "*" up to a blank, without ")"; "" without "*".
+// The extension a type names: after its first "*" up to a blank, without QT_TRANSLATE_NOOP("ImageManageWidget", ")"); "" without "*".
 QString extensionOf(const QString& type)
 {
     const int star = type.indexOf(QLatin1Char('*'));
@@ -95,16 +95,16 @@ void ISaveDialog::buildForm()
     dialog->setObjectName(QStringLiteral("SaveBoxDialog"));
     dialog->resize(585, 208);
     dialog->setMinimumSize(585, 208);
-    dialog->setWindowTitle(formText("Als Bild speichern..."));
+    dialog->setWindowTitle(formText(QT_TRANSLATE_NOOP("SaveBoxDialog", "Als Bild speichern...")));
 
     verticalLayout = new QVBoxLayout(dialog);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(9);
     verticalLayout->setContentsMargins(6, 6, 6, 6);
 
-    groupBox = new QGroupBox(formText("Ausgabe"), dialog);
+    groupBox = new QGroupBox(formText(QT_TRANSLATE_NOOP("SaveBoxDialog", "Ausgabe")), dialog);
     groupBox->setObjectName(QStringLiteral("groupBox"));
-    label = new QLabel(formText("Dateiname:"), groupBox);
+    label = new QLabel(formText(QT_TRANSLATE_NOOP("SaveBoxDialog", "Dateiname:")), groupBox);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(12, 24, 540, 18);
     filenameEdit = new QLineEdit(groupBox);
@@ -120,13 +120,13 @@ void ISaveDialog::buildForm()
     normal.setWeight(QFont::Normal);
     saveFileButton->setFont(normal);
     saveFileButton->setGeometry(530, 43, 30, 26);
-    label_2 = new QLabel(formText("Dateityp:"), groupBox);
+    label_2 = new QLabel(formText(QT_TRANSLATE_NOOP("SaveBoxDialog", "Dateityp:")), groupBox);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(12, 78, 540, 18);
     typeBox = new QComboBox(groupBox);
     typeBox->setObjectName(QStringLiteral("typeBox"));
     typeBox->setGeometry(12, 98, 420, 24);
-    optionsButton = new QPushButton(formText("Optionen"), groupBox);
+    optionsButton = new QPushButton(formText(QT_TRANSLATE_NOOP("SaveBoxDialog", "Optionen")), groupBox);
     optionsButton->setObjectName(QStringLiteral("optionsButton"));
     optionsButton->setGeometry(440, 97, 120, 26);
     verticalLayout->addWidget(groupBox);
@@ -233,7 +233,7 @@ void ISaveDialog::onButtonBox_clicked(QAbstractButton* button)
     if (!buttonBox || buttonBox->standardButton(button) != QDialogButtonBox::Save)
         return;
     if (!overwriteConfirmed && QFileInfo::exists(path)) {
-        const QString source = QStringLiteral("%ls besteht bereits.\nMöchten Sie sie ersetzen?");
+        const QString source = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "%ls besteht bereits.\nMöchten Sie sie ersetzen?"));
         const QString text = cbl::fillPlaceholders(
             QCoreApplication::translate("QObject", "%ls besteht bereits.\nMöchten Sie sie ersetzen?"), source, path);
         const QMessageBox::StandardButton answer =

@@ -197,7 +197,6 @@ void Ui_CropDialog::setupUi(QDialog* dialog)
 
 void Ui_CropDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CropDialog", text); };
     dialog->setWindowTitle(tr("Zuschneiden - Fischaugen-Bild"));
     infoLabel->setText(tr("Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt "
                           "werden sollten.\nSie können hier den automatisch ermittelten Zuschnitt bearbeiten."));

@@ -1,6 +1,7 @@
 #pragma once
 // The form of the fisheye crop dialog: a text on top, the thumbnail strip, the canvas with
 // its zoom buttons, the side panel with the circle's centre and radius, and the buttons.
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -14,6 +15,8 @@
 class ScrollCanvasWidget;
 
 class Ui_CropDialog {
+    Q_DECLARE_TR_FUNCTIONS(CropDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* infoLabel = nullptr;

@@ -198,7 +198,6 @@ void Ui_KeypointEditorDialog::setupUi(QDialog* dialog)
 
 void Ui_KeypointEditorDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("KeypointEditorDialog", text); };
     dialog->setWindowTitle(tr("Kontrollpunkte bearbeiten"));
     infoLabel->setText(
         tr("Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.\n"

@@ -2,6 +2,7 @@
 // The form of the control-point editor: the help text on top, the two image sides (a
 // thumbnail row over a canvas each) with the zoom and tool bar under them, the tab widget
 // with the link and point lists on the right and the buttons at the bottom.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 class ScrollCanvasWidget;
 
 class Ui_KeypointEditorDialog {
+    Q_DECLARE_TR_FUNCTIONS(KeypointEditorDialog)
+
 public:
     QLabel* infoLabel = nullptr;
     QSplitter* splitter_2 = nullptr;

@@ -95,7 +95,6 @@ void Ui_LensDatabaseDialog::setupUi(QDialog* dialog)
 
 void Ui_LensDatabaseDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("LensDatabaseDialog", text); };
     dialog->setWindowTitle(tr("Objektiv-Datenbank"));
     label->setText(tr("<html><head/><body><p>Laden und Speichern von<br/>Brennweite, Objektiv- und "
                       "Vignettierungsparametern</p></body></html>"));

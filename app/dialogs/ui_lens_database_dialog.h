@@ -1,6 +1,7 @@
 #pragma once
 // The form of the lens database dialog: a heading, the name under which the current lens is
 // stored, the summary of the shown lens, the list of stored lenses and the buttons.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QVBoxLayout>
 
 class Ui_LensDatabaseDialog {
+    Q_DECLARE_TR_FUNCTIONS(LensDatabaseDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* label = nullptr;

@@ -195,7 +195,6 @@ void Ui_LensParametersDialog::setupUi(QDialog* dialog)
 
 void Ui_LensParametersDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("LensParametersDialog", text); };
     dialog->setWindowTitle(tr("Objektiv-Parameter und Vignettierung"));
     Desc->setText(tr("TextLabel"));
     focalLengthBox->setTitle(tr("Brennweite und Verzeichnung"));

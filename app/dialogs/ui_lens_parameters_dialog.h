@@ -2,6 +2,7 @@
 // The form of the lens parameters dialog: the banner, the focal length and distortion group,
 // the vignetting group (each with a collapsible section and its summary), the database button
 // and OK/Cancel.
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 class Ui_LensParametersDialog {
+    Q_DECLARE_TR_FUNCTIONS(LensParametersDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QWidget* banner = nullptr;

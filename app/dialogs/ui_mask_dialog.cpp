@@ -216,7 +216,6 @@ void Ui_MaskDialog::setupUi(QDialog* dialog)
 
 void Ui_MaskDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("MaskDialog", text); };
     dialog->setWindowTitle(tr("Maskierung bearbeiten"));
     infoLabel->setText(tr("Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama "
                           "ausschließen.\nSo lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild "

@@ -2,6 +2,7 @@
 // The form of the mask editor: a text on top, two image panels in a splitter (thumbnail strip,
 // canvas, mask buttons), the zoom bar, the brush tab at the right, the control-point box and
 // the dialog buttons.
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,8 @@
 class ScrollCanvasWidget;
 
 class Ui_MaskDialog {
+    Q_DECLARE_TR_FUNCTIONS(MaskDialog)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QLabel* infoLabel = nullptr;

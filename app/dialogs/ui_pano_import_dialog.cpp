@@ -156,7 +156,6 @@ void Ui_PanoImportDialog::setupUi(QDialog* dialog)
 
 void Ui_PanoImportDialog::retranslateUi(QDialog* dialog)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("PanoImportDialog", text); };
     dialog->setWindowTitle(tr("Bestehendes Panoramabild importieren"));
     textLabel->setText(tr("TextLabel"));
     propertiesBox->setTitle(tr("Panorama-Eigenschaften"));

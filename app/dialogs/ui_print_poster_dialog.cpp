@@ -191,7 +191,6 @@ void Ui_PrintPosterDialog::setupUi(QDialog* dialog)
 
 void Ui_PrintPosterDialog::retranslateUi(QDialog* dialog)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("PrintPosterDialog", text); };
     dialog->setWindowTitle(tr("Druckvorschau"));
     printAction->setText(tr("Drucken"));
     printerSetupAction->setText(tr("Einrichten..."));

@@ -3,6 +3,7 @@
 // with the image size and position and the page borders, marks and overlap.
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 class Ui_PrintPosterDialog {
+    Q_DECLARE_TR_FUNCTIONS(PrintPosterDialog)
+
 public:
     QAction* printAction = nullptr;
     QAction* printerSetupAction = nullptr;

@@ -129,20 +129,19 @@ void Ui_RawSettingsDialog::setupUi(QDialog* dialog)
 
 void Ui_RawSettingsDialog::retranslateUi(QDialog* dialog)
 {
-    const char* context = "RawSettingsDialog";
     dialog->setWindowTitle(
-        QCoreApplication::translate(context, "Einstellungen für das Importieren von RAW-Bildern"));
-    label->setText(QCoreApplication::translate(context, "Einstellungen:"));
-    label_2->setText(QCoreApplication::translate(context, "Farbtiefe:"));
-    cameraWBBox->setText(QCoreApplication::translate(context, "Kamera-Weißabgleich, falls möglich"));
-    autoWBBox->setText(QCoreApplication::translate(context, "Automatischer Weißabgleich"));
-    label_3->setText(QCoreApplication::translate(context, "Helligkeit"));
-    colorModeLabel->setText(QCoreApplication::translate(context, "Farbraum:"));
-    colorModeBox->setItemText(0, QCoreApplication::translate(context, "sRGB"));
-    colorModeBox->setItemText(1, QCoreApplication::translate(context, "kompatibel zu AdobeRGB (1998)"));
-    colorModeBox->setItemText(2, QCoreApplication::translate(context, "ProPhoto RGB"));
-    previewButton->setText(QCoreApplication::translate(context, "Vorschau aktualisieren"));
-    resetButton->setText(QCoreApplication::translate(context, "Zurücksetzen"));
-    cancelButton->setText(QCoreApplication::translate(context, "Abbrechen"));
-    okButton->setText(QCoreApplication::translate(context, "Ok"));
+        QCoreApplication::translate("RawSettingsDialog", "Einstellungen für das Importieren von RAW-Bildern"));
+    label->setText(QCoreApplication::translate("RawSettingsDialog", "Einstellungen:"));
+    label_2->setText(QCoreApplication::translate("RawSettingsDialog", "Farbtiefe:"));
+    cameraWBBox->setText(QCoreApplication::translate("RawSettingsDialog", "Kamera-Weißabgleich, falls möglich"));
+    autoWBBox->setText(QCoreApplication::translate("RawSettingsDialog", "Automatischer Weißabgleich"));
+    label_3->setText(QCoreApplication::translate("RawSettingsDialog", "Helligkeit"));
+    colorModeLabel->setText(QCoreApplication::translate("RawSettingsDialog", "Farbraum:"));
+    colorModeBox->setItemText(0, QCoreApplication::translate("RawSettingsDialog", "sRGB"));
+    colorModeBox->setItemText(1, QCoreApplication::translate("RawSettingsDialog", "kompatibel zu AdobeRGB (1998)"));
+    colorModeBox->setItemText(2, QCoreApplication::translate("RawSettingsDialog", "ProPhoto RGB"));
+    previewButton->setText(QCoreApplication::translate("RawSettingsDialog", "Vorschau aktualisieren"));
+    resetButton->setText(QCoreApplication::translate("RawSettingsDialog", "Zurücksetzen"));
+    cancelButton->setText(QCoreApplication::translate("RawSettingsDialog", "Abbrechen"));
+    okButton->setText(QCoreApplication::translate("RawSettingsDialog", "Ok"));
 }

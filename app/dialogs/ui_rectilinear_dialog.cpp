@@ -264,7 +264,6 @@ void Ui_RectilinearDialog::setupUi(QDialog* dialog)
 
 void Ui_RectilinearDialog::retranslateUi(QDialog* dialog)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("RectilinearDialog", text); };
     dialog->setWindowTitle(tr("Projektion erstellen"));
     tabWidget->setTabText(tabWidget->indexOf(previewSheet), tr("Auswahl"));
     if (tabWidget->indexOf(resultSheet) >= 0)

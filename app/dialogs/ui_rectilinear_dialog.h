@@ -1,6 +1,7 @@
 #pragma once
 // The form of the view dialog: the preview page with the view's direction, field of view or
 // zoom, output size, interpolation and remembered views, and the result page.
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +19,8 @@ class PaintCanvas;
 class ScrollCanvasWidget;
 
 class Ui_RectilinearDialog {
+    Q_DECLARE_TR_FUNCTIONS(RectilinearDialog)
+
 public:
     QTabWidget* tabWidget = nullptr;
     QWidget* previewSheet = nullptr;

@@ -59,7 +59,7 @@ void imageTexts(cbl::PanoramaBase* document, const cbl::InputImage& image, const
     if (document->status->stitchState >= 3 && focal > 0.0 && connected) {
         t[4] = localeNumber("%.2fmm", focal);
         const double fov = multiRow ? image.projection.hFov : documentFieldOfView(*document->options, lensCode, work);
-        t[5] = localeNumber("%.2f°", fov);
+        t[5] = localeNumber(QT_TRANSLATE_NOOP("QObject", "%.2f°"), fov);
     }
     t[6] = lensTypeText(lensCode);
     if (!connected)
@@ -136,7 +136,7 @@ std::string countBlock(int count)
     const std::string countText =
         count == 1 ? tr("1 Bild")
                    : cbl::fillPlaceholders(QCoreApplication::translate("ImageManageWidget", "%d Bilder"),
-                                           QStringLiteral("%d Bilder"), count)
+                                           QStringLiteral(QT_TRANSLATE_NOOP("ImageManageWidget", "%d Bilder")), count)
                          .toUtf8()
                          .toStdString();
     return "<td><table>" + row(countText, "&nbsp;") + row("&nbsp;", "&nbsp;") + "</table></td>";

@@ -14,7 +14,7 @@ namespace imtext {
 
 std::string tr(const char* source)
 {
-    return QCoreApplication::translate("ImageManageWidget", source).toUtf8().toStdString();
+    return QCoreApplication::translate("imtext", source).toUtf8().toStdString();
 }
 
 const std::string& labelStyle()

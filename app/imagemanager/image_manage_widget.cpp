@@ -154,15 +154,14 @@ void Ui_imageManageWidget::setupUi(QDockWidget* dock)
 
 void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("imageManageWidget", text); };
     dock->setWindowTitle(tr("Einzelbilder verwalten"));
     actionSelectiveParameters->setText(tr("Bild-Parameter"));
     actionOneStepOptimize->setText(tr("Schnelle Optimierung"));
     actionTwoStepOptimize->setText(tr("Standard-Optimierung"));
     actionFullRealign->setText(tr("Erneut ausrichten"));
     label->setText(tr("Zeige: "));
-    const char* const sets[] = {"Bildeigenschaften", "Ausrichtung", "Belichtung", "Eigenschaften und Ausrichtung",
-                                "Eigenschaften und Belichtung", "Ausrichtung und Belichtung", "Alles"};
+    const char* const sets[] = {QT_TRANSLATE_NOOP("imageManageWidget", "Bildeigenschaften"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Ausrichtung"),
+                                QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Alles")};
     for (int i = 0; i < 7; ++i)
         columnsBox->setItemText(i, tr(sets[i]));
     thumbButton->setToolTip(tr("Größe Miniaturbilder"));
@@ -175,12 +174,12 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
     setupUi(this);
 
     prefsMenu = new QMenu(this);
-    viewpointAction = checkableAction(this, "Viewpoint-Korrektur");
-    selectiveAlignAction = checkableAction(this, "Selektive Ausrichtung");
+    viewpointAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "Viewpoint-Korrektur"));
+    selectiveAlignAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "Selektive Ausrichtung"));
     selectiveAlignAction->setStatusTip(QCoreApplication::translate(
         "QObject", "Die automatische Bild-Ausrichtung selektiv für einzelne Bilder aktivieren oder deaktivieren. So "
                    "können z.B. einzelne Bilder von der automatischen Ausrichtung ausgeschlossen werden."));
-    selectiveExposureAction = checkableAction(this, "Selektive Belichtungskorrektur");
+    selectiveExposureAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "Selektive Belichtungskorrektur"));
     selectiveExposureAction->setStatusTip(QCoreApplication::translate(
         "QObject", "Die automatische Belichtungskorrektur selektiv für einzelne Bilder aktivieren oder deaktivieren. "
                    "So können z.B. einzelne Bilder von der automatischen Belichtungskorrektur ausgeschlossen werden."));
@@ -264,9 +263,9 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
     }
 
     thumbMenu = new QMenu(this);
-    thumbSmallAction = checkableAction(this, "kleine Miniaturbilder");
-    thumbMediumAction = checkableAction(this, "mittlere Miniaturbilder");
-    thumbLargeAction = checkableAction(this, "große Miniaturbilder");
+    thumbSmallAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "kleine Miniaturbilder"));
+    thumbMediumAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "mittlere Miniaturbilder"));
+    thumbLargeAction = checkableAction(this, QT_TRANSLATE_NOOP("QObject", "große Miniaturbilder"));
     for (QAction* a : {thumbSmallAction, thumbMediumAction, thumbLargeAction}) {
         thumbMenu->addAction(a);
         connect(a, &QAction::triggered, this, &ImageManageWidget::thumbSizeActionClicked);

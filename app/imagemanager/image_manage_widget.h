@@ -5,6 +5,7 @@
 #include "app/imagemanager/im_item_texts.h"
 #include "app/imagemanager/im_tree_widget.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLocale>
 
@@ -25,6 +26,8 @@ class PanoramaBase;
 } // namespace cbl
 
 class Ui_imageManageWidget {
+    Q_DECLARE_TR_FUNCTIONS(imageManageWidget)
+
 public:
     QAction* actionSelectiveParameters = nullptr;
     QAction* actionOneStepOptimize = nullptr;

@@ -38,10 +38,9 @@ QTextBrowser* consoleBrowser(QWidget* parent, const char* name)
     return browser;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DConsoleDialog", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DConsoleDialog)
+};
 
 } // namespace
 
@@ -88,16 +87,16 @@ DConsoleDialog* createDebugConsole(QWidget* parent)
     buttons->addStretch();
     dialog->pushButton = new QPushButton(dialog);
     dialog->pushButton->setObjectName(QStringLiteral("pushButton"));
-    dialog->pushButton->setText(tr("PushButton"));
+    dialog->pushButton->setText(Texts::tr("PushButton"));
     buttons->addWidget(dialog->pushButton);
     dialog->clearButton = new QPushButton(dialog);
     dialog->clearButton->setObjectName(QStringLiteral("clearButton"));
-    dialog->clearButton->setText(tr("clear"));
+    dialog->clearButton->setText(Texts::tr("clear"));
     buttons->addWidget(dialog->clearButton);
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    dialog->setWindowTitle(tr("DConsole"));
+    dialog->setWindowTitle(Texts::tr("DConsole"));
     QMetaObject::connectSlotsByName(dialog);
     dialog->text->append(DConsoleDialog::init);
     return dialog;

@@ -280,13 +280,13 @@ bool bitmapFile(wchar_t* out, const char* title, const char* filter, std::wstrin
 
 bool getHotspotBitmapFilename(wchar_t* out)
 {
-    return bitmapFile(out, "Hotspot-Bitmap \xC3\xB6" "ffnen", "Hotspot Bitmaps (*.png *.gif *.jpg *.webp)",
+    return bitmapFile(out, QT_TRANSLATE_NOOP("QObject", "Hotspot-Bitmap öffnen"), QT_TRANSLATE_NOOP("QObject", "Hotspot Bitmaps (*.png *.gif *.jpg *.webp)"),
                       cbl::globalConfig.bitmapHotspotsDir);
 }
 
 bool getOverlayBitmapFilename(wchar_t* out)
 {
-    return bitmapFile(out, "Bilddatei \xC3\xB6" "ffnen", "Bitmaps (*.png *.gif *.jpg *.tif *.webp)",
+    return bitmapFile(out, QT_TRANSLATE_NOOP("QObject", "Bilddatei öffnen"), QT_TRANSLATE_NOOP("QObject", "Bitmaps (*.png *.gif *.jpg *.tif *.webp)"),
                       cbl::globalConfig.overlayBitmapDir);
 }
 

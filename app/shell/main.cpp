@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     if (!commandLine)
         (void)QPrinterInfo::availablePrinterNames();
     tTranslator::buildLanguageList();
+    tTranslator::installSystemLanguage();
     cbl::startup::setProcessFolders();
     cbl::globalConfig.rectSaveDir = OwnFilesDir;
     cbl::host::fillHostCallbacks();

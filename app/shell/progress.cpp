@@ -1,6 +1,7 @@
 #include "app/shell/progress.h"
 
 #include "app/shell/hidpi_tools.h"
+#include "app/shell/prompts.h"
 #include "common/placeholders.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 
@@ -28,8 +29,9 @@ namespace {
 constexpr int kBarLimit = 32767;
 constexpr int kStatusLimit = 511;
 
-const char kRestoreWarning[] = "Bei Abbruch werden die Einzelbilder wiederhergestellt.\nAlle Berechnungen "
-                               "am Panorama gehen verloren !\nWirklich abbrechen?";
+const char kRestoreWarning[] = QT_TRANSLATE_NOOP("QObject", "Bei Abbruch werden die Einzelbilder wiederhergestellt.\n"
+                                                            "Alle Berechnungen am Panorama gehen verloren !\n"
+                                                            "Wirklich abbrechen?");
 
 // A worker's last pair waits here (done in the high half) for the GUI thread, which is told
 // once however many calls come before it gets there.
@@ -145,10 +147,12 @@ ProgressDialog::ProgressDialog(QWidget* parent)
 void ProgressDialog::on_cancelButton_clicked()
 {
     if (Progress::Type != 1) {
-        const char* question = Progress::Type == 2 ? "Berechnung wirklich abbrechen?" : kRestoreWarning;
-        const auto answer = QMessageBox::warning(this, QCoreApplication::translate("QObject", "Hinweis"),
-                                                 QCoreApplication::translate("QObject", question),
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        const char* question =
+            Progress::Type == 2 ? QT_TRANSLATE_NOOP("QObject", "Berechnung wirklich abbrechen?") : kRestoreWarning;
+        const auto answer =
+            cbl::prompts::box(this, QMessageBox::Warning, QCoreApplication::translate("QObject", "Hinweis"),
+                              QCoreApplication::translate("QObject", question), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes);
         if (answer != QMessageBox::Yes)
             return;
     }

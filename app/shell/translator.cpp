@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 
 QList<tLanguage> tTranslator::languageList;
@@ -73,10 +74,8 @@ void tTranslator::buildLanguageList(const QString& folder)
 void tTranslator::chooseLanguage(const std::wstring& settingsFile, const QString& folder)
 {
     const QString choice = storedChoice(settingsFile);
-    const QLocale locale(choice == kSystem ? systemLocale : choice);
-    const QString dir = folderOrDefault(folder);
+    installLanguage(QLocale(choice == kSystem ? systemLocale : choice), folder);
     currentIndex = 0;
-    translator.load(locale, QStringLiteral("vexora"), QStringLiteral("_"), dir, QStringLiteral(".qm"));
     if (choice != kSystem) {
         const QString loaded = localeOf(translator);
         for (int i = 0; i < languageList.size(); ++i) {
@@ -86,7 +85,24 @@ void tTranslator::chooseLanguage(const std::wstring& settingsFile, const QString
             }
         }
     }
+}
+
+void tTranslator::installSystemLanguage(const QString& folder)
+{
+    installLanguage(QLocale(systemLocale), folder);
+}
+
+void tTranslator::installLanguage(const QLocale& locale, const QString& folder)
+{
+    const QString dir = folderOrDefault(folder);
+    // Installing again would list a translator twice.
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&translator2);
+    translator.load(locale, QStringLiteral("vexora"), QStringLiteral("_"), dir, QStringLiteral(".qm"));
     QCoreApplication::installTranslator(&translator);
-    translator2.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir, QStringLiteral(".qm"));
+    // Qt's own texts: a copy beside the program first, else the one of the Qt installation.
+    if (!translator2.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), dir, QStringLiteral(".qm")))
+        translator2.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath), QStringLiteral(".qm"));
     QCoreApplication::installTranslator(&translator2);
 }

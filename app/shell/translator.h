@@ -1,7 +1,8 @@
 #pragma once
 // The interface languages offered (from the translation files beside the program) and the two
-// translators installed at start-up: the program's own texts and Qt's.
+// translators installed at start-up: the program's own texts and Qt's (qtbase_<language>.qm).
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 #include <string>
@@ -29,4 +30,11 @@ public:
     // the settings file (the name without its "q"), loads both translators for it from folder
     // and installs them.
     static void chooseLanguage(const std::wstring& settingsFile, const QString& folder = QString());
+
+    // Installs the system's language until the settings are read, so that what start-up says
+    // (also on the command line) is in the environment's language.
+    static void installSystemLanguage(const QString& folder = QString());
+
+private:
+    static void installLanguage(const QLocale& locale, const QString& folder);
 };

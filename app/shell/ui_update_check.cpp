@@ -103,7 +103,7 @@ void Ui_UpdateCheckDlg::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(QCoreApplication::translate("UpdateCheckDlg", "Neue Version verfügbar"));
     VersionLabel->setText(QCoreApplication::translate("UpdateCheckDlg", "Ein kostenfreies Update auf Vexora ... ist verfügbar"));
-    updateInfoLabel->setText(link("Update-Information...") + QLatin1Char(' '));
-    continueLabel->setText(link("Schließen"));
-    downloadLabel->setText(link("Zur Download-Seite...") + QLatin1Char(' '));
+    updateInfoLabel->setText(link(QT_TRANSLATE_NOOP("UpdateCheckDlg", "Update-Information...")) + QLatin1Char(' '));
+    continueLabel->setText(link(QT_TRANSLATE_NOOP("UpdateCheckDlg", "Schließen")));
+    downloadLabel->setText(link(QT_TRANSLATE_NOOP("UpdateCheckDlg", "Zur Download-Seite...")) + QLatin1Char(' '));
 }

@@ -226,10 +226,10 @@ void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int ti
     // Without a configured server nothing is sent, stored or shown unasked.
     if (hosts.update.isEmpty()) {
         if (showErrors)
-            failureBox(main, "Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.");
+            failureBox(main, QT_TRANSLATE_NOOP("UpdateCheckDialog", "Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden."));
         return;
     }
-    QSettings settings(QStringLiteral("Vexora"), QStringLiteral("Update"));
+    QSettings settings(QStringLiteral(QT_TRANSLATE_NOOP("VexoraQTClass", "Vexora")), QStringLiteral("Update"));
     const int todayNumber = dayNumber(today ? today() : QDate::currentDate());
     int days = 0;
     if (interval >= 1) {
@@ -263,7 +263,7 @@ void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int ti
     versionUrl.setQuery(query);
     if (!versionUrl.isValid() || !dialog->startRequest(versionUrl, timeout)) {
         if (showErrors)
-            failureBox(main, "Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden.");
+            failureBox(main, QT_TRANSLATE_NOOP("UpdateCheckDialog", "Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden."));
         finish(true);
         return;
     }
@@ -271,7 +271,7 @@ void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int ti
     const Answer answer = readVersionAnswer(dialog->reply_);
     if (answer.failed) {
         if (showErrors)
-            failureBox(main, "Prüfung auf eine neue Version fehlgeschlagen!");
+            failureBox(main, QT_TRANSLATE_NOOP("UpdateCheckDialog", "Prüfung auf eine neue Version fehlgeschlagen!"));
         finish(true);
         return;
     }
@@ -297,7 +297,7 @@ void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int ti
                         changes.size() > 10;
     if (!listed) {
         if (showErrors)
-            failureBox(main, "Prüfung auf eine neue Version fehlgeschlagen!");
+            failureBox(main, QT_TRANSLATE_NOOP("UpdateCheckDialog", "Prüfung auf eine neue Version fehlgeschlagen!"));
         finish(true);
         return;
     }

@@ -38,11 +38,11 @@ HsConfigWidget::HsConfigWidget(QWidget* parent) : QWidget(parent, Qt::Popup)
 void HsConfigWidget::initSliders()
 {
     const QString percent = QStringLiteral("%");
-    transparencyLabel->initPopup(transparencyEdit, caption("Transparenz (regulär):"), 100, 0, percent);
-    hoverTransparencyLabel->initPopup(hoverTransparencyEdit, caption("Transparenz (onhover):"), 100, 0, percent);
-    delayLabel->initPopup(delayEdit, caption("Verzögerung:"), 100, 0.0, 60.0, 0.0, 1000, caption(" sek"));
-    frameRateLabel->initPopup(frameRateEdit, caption("Bildrate:"), 100, 1.0, 60.0, 24.0, 1000, caption(" fps"));
-    iterationsLabel->initPopup(iterationsEdit, caption("Wiederholungen:"), 256, 0, QString());
+    transparencyLabel->initPopup(transparencyEdit, caption(QT_TRANSLATE_NOOP("HsConfigWidget", "Transparenz (regulär):")), 100, 0, percent);
+    hoverTransparencyLabel->initPopup(hoverTransparencyEdit, caption(QT_TRANSLATE_NOOP("HsConfigWidget", "Transparenz (onhover):")), 100, 0, percent);
+    delayLabel->initPopup(delayEdit, caption(QT_TRANSLATE_NOOP("HsConfigWidget", "Verzögerung:")), 100, 0.0, 60.0, 0.0, 1000, caption(QT_TRANSLATE_NOOP("HsConfigWidget", " sek")));
+    frameRateLabel->initPopup(frameRateEdit, caption(QT_TRANSLATE_NOOP("HsConfigWidget", "Bildrate:")), 100, 1.0, 60.0, 24.0, 1000, caption(QT_TRANSLATE_NOOP("HsConfigWidget", " fps")));
+    iterationsLabel->initPopup(iterationsEdit, caption(QT_TRANSLATE_NOOP("HsConfigWidget", "Wiederholungen:")), 256, 0, QString());
     iterationsLabel->minimumText = QStringLiteral("∞");
     updateStyle();
 }

@@ -86,14 +86,14 @@ void ToolboxAlignMr::setupForm()
 
     auto name = [](const char* text) { return QCoreApplication::translate("ToolboxAlignMr", text); };
     const QString degree = QStringLiteral("°");
-    ui.mrYawLabel->initPopup(mrYawEdit, name("Yaw:"), 100, 0.0, 360.0, 0.0, 1000, degree);
-    ui.mrPitchLabel->initPopup(mrPitchEdit, name("Pitch:"), 100, -90.0, 90.0, 0.0, 1000, degree);
+    ui.mrYawLabel->initPopup(mrYawEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "Yaw:")), 100, 0.0, 360.0, 0.0, 1000, degree);
+    ui.mrPitchLabel->initPopup(mrPitchEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "Pitch:")), 100, -90.0, 90.0, 0.0, 1000, degree);
     ui.mrRollLabel->initPopup(mrRollEdit, name("Roll:"), 100, 0.0, 360.0, 0.0, 1000, degree);
-    ui.vpYawLabel->initPopup(vpYawEdit, name("VP-Yaw:"), 100, -180.0, 180.0, 0.0, 1000, degree);
-    ui.vpPitchLabel->initPopup(vpPitchEdit, name("VP-Pitch:"), 100, -180.0, 180.0, 0.0, 1000, degree);
-    ui.vpXLabel->initPopup(vpXEdit, name("VP-X:"), 10, -2.0, 2.0, 0.0, 100, QString());
-    ui.vpYLabel->initPopup(vpYEdit, name("VP-Y:"), 10, -2.0, 2.0, 0.0, 100, QString());
-    ui.vpZLabel->initPopup(vpZEdit, name("VP-Z:"), 10, -2.0, 2.0, 0.0, 100, QString());
+    ui.vpYawLabel->initPopup(vpYawEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-Yaw:")), 100, -180.0, 180.0, 0.0, 1000, degree);
+    ui.vpPitchLabel->initPopup(vpPitchEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-Pitch:")), 100, -180.0, 180.0, 0.0, 1000, degree);
+    ui.vpXLabel->initPopup(vpXEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-X:")), 10, -2.0, 2.0, 0.0, 100, QString());
+    ui.vpYLabel->initPopup(vpYEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-Y:")), 10, -2.0, 2.0, 0.0, 100, QString());
+    ui.vpZLabel->initPopup(vpZEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-Z:")), 10, -2.0, 2.0, 0.0, 100, QString());
 
     ui.vpYawLabel->linkText = QCoreApplication::translate(
         "alignMrWidget", "<a style=\"color: #303030;\" href=\"#vpyaw\">VP-Yaw:</a>");
@@ -160,7 +160,7 @@ void ToolboxAlignMr::formUpdate(cbl::PanoramaProject*)
         const auto at = std::find(images.begin(), images.end(), s.image);
         const int position = at == images.end() ? -1 : int(at - images.begin());
         QString text = cbl::fillPlaceholders(QCoreApplication::translate("alignMrWidget", "Bild %d:"),
-                                             QStringLiteral("Bild %d:"), position + 1);
+                                             QStringLiteral(QT_TRANSLATE_NOOP("alignMrWidget", "Bild %d:")), position + 1);
         if (s.image->fullImage)
             text += QStringLiteral("   ") +
                     QFileInfo(QString::fromStdWString(s.image->fullImage->fileInfo.fileName)).fileName();

@@ -137,22 +137,22 @@ void ToolboxBlend::setupForm()
 
 void ToolboxBlend::retranslateUi()
 {
-    widget->setWindowTitle(blendText("Form"));
-    blendBox->setTitle(blendText("Aktuelle Überlappung"));
-    blendStatus->setText(blendText("Bild x und y:"));
-    label6->setText(blendText("Breite Überblendung (%):"));
-    label7->setText(blendText("Position Überblendung:"));
-    blendWidthLabel->setText(blendText("0"));
-    blendPosLabel->setText(blendText("0"));
-    const QString boxTip = blendText("Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das "
+    widget->setWindowTitle(blendText(QT_TRANSLATE_NOOP("blendWidget", "Form")));
+    blendBox->setTitle(blendText(QT_TRANSLATE_NOOP("blendWidget", "Aktuelle Überlappung")));
+    blendStatus->setText(blendText(QT_TRANSLATE_NOOP("blendWidget", "Bild x und y:")));
+    label6->setText(blendText(QT_TRANSLATE_NOOP("blendWidget", "Breite Überblendung (%):")));
+    label7->setText(blendText(QT_TRANSLATE_NOOP("blendWidget", "Position Überblendung:")));
+    blendWidthLabel->setText(blendText(QT_TRANSLATE_NOOP("blendWidget", "0")));
+    blendPosLabel->setText(blendText(QT_TRANSLATE_NOOP("blendWidget", "0")));
+    const QString boxTip = blendText(QT_TRANSLATE_NOOP("blendWidget", "Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das "
                                      "adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten "
-                                     "Objekten (Geisterbilder)");
+                                     "Objekten (Geisterbilder)"));
     blendMultibandBox->setToolTip(boxTip);
     blendMultibandBox->setStatusTip(boxTip);
-    blendMethodLabel->setText(blendText("Überblenden:"));
-    const QString labelTip = blendText("Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, "
+    blendMethodLabel->setText(blendText(QT_TRANSLATE_NOOP("blendWidget", "Überblenden:")));
+    const QString labelTip = blendText(QT_TRANSLATE_NOOP("blendWidget", "Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, "
                                        "das adaptive Verfahren analysisiert den Bildinhalt und vermeidet Fehler bei "
-                                       "bewegten Objekten (Geisterbilder)");
+                                       "bewegten Objekten (Geisterbilder)"));
     blendMethodLabel->setToolTip(labelTip);
     blendMethodLabel->setStatusTip(labelTip);
 }

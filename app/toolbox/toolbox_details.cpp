@@ -22,10 +22,10 @@
 
 namespace {
 
-const char kOffset[] = "Offset X: %d  Y: %d Pixel";
-const char kNoOffset[] = "Offset X: -  Y: - Pixel";
-const char kTile[] = "Bild %d und %d, Kachel %d";
-const char kPair[] = "Bild %d und %d";
+const char kOffset[] = QT_TRANSLATE_NOOP("QObject", "Offset X: %d  Y: %d Pixel");
+const char kNoOffset[] = QT_TRANSLATE_NOOP("QObject", "Offset X: -  Y: - Pixel");
+const char kTile[] = QT_TRANSLATE_NOOP("QObject", "Bild %d und %d, Kachel %d");
+const char kPair[] = QT_TRANSLATE_NOOP("QObject", "Bild %d und %d");
 
 QString offsetText(int dx, int dy)
 {

@@ -188,7 +188,7 @@ void ToolboxExposure::formUpdate(cbl::PanoramaProject* project)
     } else {
         const double v = multi ? multiRowExposure(record) : singleRowExposure(o, *image);
         const double shown = v == 0.0 ? 0.0 : -v;
-        const char* source = v < 0.0 ? "Bild %d: +%.2f EV" : "Bild %d: %.2f EV";
+        const char* source = v < 0.0 ? QT_TRANSLATE_NOOP("ToolboxExposure", "Bild %d: +%.2f EV") : QT_TRANSLATE_NOOP("ToolboxExposure", "Bild %d: %.2f EV");
         ui.expImageLabel->setText(cbl::fillPlaceholders(tr(source), QString::fromUtf8(source), number, shown));
     }
 
@@ -198,7 +198,7 @@ void ToolboxExposure::formUpdate(cbl::PanoramaProject* project)
         const double estimatedBlue = record->useFitWB ? record->fitWB[2] : 1.0;
         const double red = shownRatio(estimatedRed / (record->imageWB[0] * (1.0 / record->panoWB[0])));
         const double blue = shownRatio(estimatedBlue / (record->imageWB[2] * (1.0 / record->panoWB[2])));
-        const char* source = "Bild %d: R/B %s %s";
+        const char* source = QT_TRANSLATE_NOOP("ToolboxExposure", "Bild %d: R/B %s %s");
         ui.wbImageLabel->setText(cbl::fillPlaceholders(tr(source), QString::fromUtf8(source), number,
                                                        signedEV("+%.2f/", "%.2f/", red),
                                                        signedEV("+%.2f EV", "%.2f EV", blue)));

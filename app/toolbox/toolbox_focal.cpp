@@ -45,12 +45,12 @@ QString latin1(const std::string& text)
 }
 
 // The combo-box entries the window adds to the form (context "QObject").
-const char* const kCameraTypes[] = {"Digitalkamera", "Analog 35mm-Film", "APS Panorama",
-                                    "APS HD",        "APS Classic",      "Andere Filmgröße"};
-const char* const kLenses[] = {"Regulär  (keine Verzeichnung)", "Regulär  (geringe Verzeichnung)",
-                               "Regulär  (starke Verzeichnung)", "Vollbild-Fischauge  (fullframe)",
-                               "Rundbild-Fischauge  (circular)"};
-const char* const kDetection[] = {"Niedrig (schnell)", "Normal", "Hoch", "Sehr Hoch (langsam)"};
+const char* const kCameraTypes[] = {QT_TRANSLATE_NOOP("QObject", "Digitalkamera"), QT_TRANSLATE_NOOP("QObject", "Analog 35mm-Film"), QT_TRANSLATE_NOOP("QObject", "APS Panorama"),
+                                    QT_TRANSLATE_NOOP("QObject", "APS HD"),        QT_TRANSLATE_NOOP("QObject", "APS Classic"),      QT_TRANSLATE_NOOP("QObject", "Andere Filmgröße")};
+const char* const kLenses[] = {QT_TRANSLATE_NOOP("QObject", "Regulär  (keine Verzeichnung)"), QT_TRANSLATE_NOOP("QObject", "Regulär  (geringe Verzeichnung)"),
+                               QT_TRANSLATE_NOOP("QObject", "Regulär  (starke Verzeichnung)"), QT_TRANSLATE_NOOP("QObject", "Vollbild-Fischauge  (fullframe)"),
+                               QT_TRANSLATE_NOOP("QObject", "Rundbild-Fischauge  (circular)")};
+const char* const kDetection[] = {"Niedrig (schnell)", "Normal", "Hoch", QT_TRANSLATE_NOOP("QObject", "Sehr Hoch (langsam)")};
 
 const char* const kAdvancedStyle = "QGroupBox::indicator{ width: 16px; height: 16px; }\n"
                                    "QGroupBox::indicator:unchecked{ image: url(:/treeBranch/BMPS/png/branchClosed.png); }\n"
@@ -136,7 +136,7 @@ void ToolboxFocal::formUpdate(cbl::PanoramaProject* project)
     ui.camTypeBox->setCurrentIndex(c.sensorFormat);
     if (c.sensorFormat >= 1 && c.sensorFormat <= 5) {
         const bool other = c.sensorFormat == 5;
-        ui.focalBox->setTitle(qtr("Brennweite"));
+        ui.focalBox->setTitle(QObject::tr("Brennweite"));
         ui.focalLengthMode->setEnabled(true);
         for (QWidget* w : {static_cast<QWidget*>(ui.filmWidth), static_cast<QWidget*>(ui.filmHeight),
                            static_cast<QWidget*>(ui.filmWidthLabel), static_cast<QWidget*>(ui.filmSizeLabel)}) {
@@ -149,7 +149,7 @@ void ToolboxFocal::formUpdate(cbl::PanoramaProject* project)
                            static_cast<QWidget*>(ui.converterEdit), static_cast<QWidget*>(ui.defineButton)})
             w->hide();
     } else if (c.sensorFormat == 0) {
-        ui.focalBox->setTitle(qtr("Brennweite (35mm-Kleinbild-Äquivalent)"));
+        ui.focalBox->setTitle(QObject::tr("Brennweite (35mm-Kleinbild-Äquivalent)"));
         for (QWidget* w : {static_cast<QWidget*>(ui.filmWidth), static_cast<QWidget*>(ui.filmHeight),
                            static_cast<QWidget*>(ui.filmWidthLabel)}) {
             w->setEnabled(false);
@@ -254,7 +254,7 @@ void ToolboxFocal::updateHFovLabel()
     if (f == 0.0)
         f = 1.0;
     const double fov = isFisheye(lensCode(project)) ? w / f : 2.0 * std::atan(w / (2.0 * f));
-    ui.hfovLabel1->setText(fill("( HFoV: %.2f° )", {fov * 180.0 / M_PI}));
+    ui.hfovLabel1->setText(fill(QT_TRANSLATE_NOOP("QObject", "( HFoV: %.2f° )"), {fov * 180.0 / M_PI}));
 }
 
 void ToolboxFocal::onShow()
@@ -297,28 +297,28 @@ void ToolboxFocal::updateCamBox()
     if (m.focalLength35 != 0.0 && !m.cameraModel.empty()) {
         if (c.sensorFormat == 1)
             c.sensorFormat = 0;
-        ui.camLabel1->setText(fill("Kamera: %s %s", {latin1(m.cameraMake), latin1(m.cameraModel)}));
+        ui.camLabel1->setText(fill(QT_TRANSLATE_NOOP("QObject", "Kamera: %s %s"), {latin1(m.cameraMake), latin1(m.cameraModel)}));
         ui.camLabel2->setText(
-            fill("Brennweite: %.2fmm ( = %.2fmm im KB-Format)", {m.focalLength, m.focalLength35}));
+            fill(QT_TRANSLATE_NOOP("QObject", "Brennweite: %.2fmm ( = %.2fmm im KB-Format)"), {m.focalLength, m.focalLength35}));
     } else if (m.exifMake.empty() && m.exifModel.empty()) {
-        ui.camLabel1->setText(qtr("Keine EXIF-Information"));
+        ui.camLabel1->setText(QObject::tr("Keine EXIF-Information"));
         ui.camLabel2->setText(QString());
         o.useExif = false;
     } else {
         if (c.sensorFormat == 1)
             c.sensorFormat = 0;
         if (m.focalLength == 0.0) {
-            ui.camLabel2->setText(qtr("Exif-Daten nicht ausreichend!"));
+            ui.camLabel2->setText(QObject::tr("Exif-Daten nicht ausreichend!"));
             o.useExif = false;
         } else if (m.focalLength35 == 0.0) {
-            ui.camLabel2->setText(fill("Brennweite: %.2fmm ( = ?? im 35mm-Format)", {m.focalLength}));
+            ui.camLabel2->setText(fill(QT_TRANSLATE_NOOP("QObject", "Brennweite: %.2fmm ( = ?? im 35mm-Format)"), {m.focalLength}));
             o.useExif = false;
         } else {
             ui.camLabel2->setText(
-                fill("Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)", {m.focalLength, m.focalLength35}));
+                fill(QT_TRANSLATE_NOOP("QObject", "Brennweite: %.2fmm ( = %.2fmm im 35mm-Format)"), {m.focalLength, m.focalLength35}));
             o.useExif = true;
         }
-        ui.camLabel1->setText(fill("Unbekannte Kamera: %s; %s", {shortenString(ui.camLabel1, latin1(m.exifMake), 0),
+        ui.camLabel1->setText(fill(QT_TRANSLATE_NOOP("QObject", "Unbekannte Kamera: %s; %s"), {shortenString(ui.camLabel1, latin1(m.exifMake), 0),
                                                                  shortenString(ui.camLabel1, latin1(m.exifModel), 0)}));
     }
     ui.exifButton->setChecked(c.sensorFormat == 0 && o.useExif);
@@ -373,8 +373,8 @@ void ToolboxFocal::exifButtonClicked()
     parentFormUpdate();
     if (ui.exifButton->isChecked() && !cbl::globalConfig.useExifFocalLength && !cbl::globalConfig.askForExifFL) {
         cbl::globalConfig.askForExifFL = true;
-        if (cbl::prompts::box(widget, QMessageBox::Question, qtr("Frage"),
-                              qtr("Soll diese Auswahl künftig immer voreingestellt sein?"),
+        if (cbl::prompts::box(widget, QMessageBox::Question, QObject::tr("Frage"),
+                              QObject::tr("Soll diese Auswahl künftig immer voreingestellt sein?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
             cbl::globalConfig.useExifFocalLength = true;
     }

@@ -38,11 +38,6 @@ int (*ToolboxFocal::execCropDialog)(CropDialog& dialog) = [](CropDialog& dialog)
 
 namespace {
 
-QString qtr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 cbl::_panoconfig* activeConfig()
 {
     cbl::PanoramaProject* project = activeProject();
@@ -201,8 +196,8 @@ void ToolboxFocal::defineButtonClicked()
             cbl::Digicams->cameras.push_back(entry);
         // Only the user's own database is written: the program folder is shared and read-only.
         if (!cbl::Digicams->saveDB(AppDataDir + L"camdb.dat"))
-            cbl::prompts::box(widget, QMessageBox::Critical, qtr("Fehler"),
-                              qtr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
+            cbl::prompts::box(widget, QMessageBox::Critical, QObject::tr("Fehler"),
+                              QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
                               QMessageBox::Ok);
     }
     const cbl::InputImages& images = project->document->images;
@@ -326,8 +321,8 @@ void ToolboxFocal::projComboBoxIndexChanged(int index)
     if (!c)
         return;
     c->horizonFlag = index == 1;
-    const QString tip = index == 1 ? qtr("Panorama wird auf eine Kugelform projiziert")
-                                   : qtr("Panorama wird auf eine Zylinderform projiziert");
+    const QString tip = index == 1 ? QObject::tr("Panorama wird auf eine Kugelform projiziert")
+                                   : QObject::tr("Panorama wird auf eine Zylinderform projiziert");
     ui.projComboBox->setStatusTip(tip);
     ui.projComboBox->setToolTip(tip);
 }
@@ -405,7 +400,7 @@ void ToolboxFocal::convertToMultiRow(MDIChildWin* window)
     cbl::PanoramaProject* old = window->project;
     if (cbl::globalConfig.fisheyeModeMessage) {
         const bool ticked = cbl::prompts::note(
-            widget, qtr("Hinweis"), qtr("Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!"),
+            widget, QObject::tr("Hinweis"), QObject::tr("Für Fischaugenbilder wird in den kontrollpunkt-gestützten Modus umgeschaltet!"),
             QCoreApplication::translate("NotificationBox", "Diesen Hinweis nicht mehr anzeigen"));
         cbl::globalConfig.fisheyeModeMessage = !ticked;
     }

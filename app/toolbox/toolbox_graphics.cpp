@@ -192,7 +192,9 @@ void enableAll(Ui_insertGraphicsWidget& ui, bool on)
         w->setEnabled(on);
 }
 
-QString text(const char* source) { return QCoreApplication::translate("insertGraphicsWidget", source); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(insertGraphicsWidget)
+};
 
 } // namespace
 
@@ -273,7 +275,7 @@ void ToolboxGraphics::formUpdate(cbl::PanoramaProject* project)
         return;
     }
 
-    ui.grapicsNameLabel->setText(text("Grafik %d:").replace(QLatin1String("%d"), QString::number(index + 1)));
+    ui.grapicsNameLabel->setText(Texts::tr("Grafik %d:").replace(QLatin1String("%d"), QString::number(index + 1)));
     if (!ui.mrYawEdit->isEnabled())
         enableAll(ui, true);
     ui.zenithButton->setEnabled(ui.zenithButton->isVisibleTo(widget));
@@ -285,8 +287,8 @@ void ToolboxGraphics::formUpdate(cbl::PanoramaProject* project)
             if (ui.mrYawEdit->suffix() != QStringLiteral("°")) {
                 for (QDoubleSpinBox* box : {ui.mrYawEdit, ui.mrPitchEdit, ui.mrSizeEdit})
                     box->setSuffix(QStringLiteral("°"));
-                ui.mrYawLabel->setText(text("Pan:"));
-                ui.mrPitchLabel->setText(text("Tilt:"));
+                ui.mrYawLabel->setText(Texts::tr("Pan:"));
+                ui.mrPitchLabel->setText(Texts::tr("Tilt:"));
                 ui.mrYawEdit->setRange(0.0, 360.0);
                 ui.mrPitchEdit->setRange(-90.0, 90.0);
                 ui.mrSizeEdit->setRange(0.0, 165.0);
@@ -300,8 +302,8 @@ void ToolboxGraphics::formUpdate(cbl::PanoramaProject* project)
             if (ui.mrYawEdit->suffix() != QStringLiteral("%")) {
                 for (QDoubleSpinBox* box : {ui.mrYawEdit, ui.mrPitchEdit, ui.mrSizeEdit})
                     box->setSuffix(QStringLiteral("%"));
-                ui.mrYawLabel->setText(text("X:"));
-                ui.mrPitchLabel->setText(text("Y:"));
+                ui.mrYawLabel->setText(Texts::tr("X:"));
+                ui.mrPitchLabel->setText(Texts::tr("Y:"));
                 ui.mrYawEdit->setRange(0.0, 100.0);
                 ui.mrPitchEdit->setRange(0.0, 100.0);
                 ui.mrSizeEdit->setMinimum(0.0);

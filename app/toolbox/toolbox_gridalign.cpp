@@ -35,6 +35,10 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(gridAlignWidget)
+};
+
 QString text(const char* source) { return QCoreApplication::translate("gridAlignWidget", source); }
 
 const char* const kLayoutIcons[16] = {
@@ -85,11 +89,11 @@ ToolboxGridAlign::ToolboxGridAlign(QWidget* owner) : ToolboxBase(owner)
     ui.setupUi(widget);
 
     const QString degree = QStringLiteral("°");
-    ui.horzEditLabel->initPopup(ui.horzEdit, text("Horizontal"), 100, 0.0, 180.0, 0.0, 1000, degree);
-    ui.vertEditLabel->initPopup(ui.vertEdit, text("Vertikal"), 100, 0.0, 180.0, 0.0, 1000, degree);
-    ui.horzCenterLabel->initPopup(ui.horzCenterEdit, text("Zentrieren:"), 100, 0.0, 360.0, 180.0, 1000, degree);
-    ui.vertCenterLabel->initPopup(ui.vertCenterEdit, text("Zentrieren:"), 100, -90.0, 90.0, 0.0, 1000, degree);
-    ui.rotateLabel->initPopup(ui.rotateEdit, text("Drehen:"), 100, -180.0, 180.0, 0.0, 1000, degree);
+    ui.horzEditLabel->initPopup(ui.horzEdit, Texts::tr("Horizontal"), 100, 0.0, 180.0, 0.0, 1000, degree);
+    ui.vertEditLabel->initPopup(ui.vertEdit, Texts::tr("Vertikal"), 100, 0.0, 180.0, 0.0, 1000, degree);
+    ui.horzCenterLabel->initPopup(ui.horzCenterEdit, Texts::tr("Zentrieren:"), 100, 0.0, 360.0, 180.0, 1000, degree);
+    ui.vertCenterLabel->initPopup(ui.vertCenterEdit, Texts::tr("Zentrieren:"), 100, -90.0, 90.0, 0.0, 1000, degree);
+    ui.rotateLabel->initPopup(ui.rotateEdit, Texts::tr("Drehen:"), 100, -180.0, 180.0, 0.0, 1000, degree);
 
     connect(ui.layoutButton, &QPushButton::clicked, this, &ToolboxGridAlign::onLayoutButton_clicked);
     connect(ui.gridEnableBox, &QGroupBox::toggled, this, &ToolboxGridAlign::onGridEnableBox_toggled);
@@ -199,7 +203,7 @@ void ToolboxGridAlign::updateDistanceEdit(int type, QDoubleSpinBox* edit, Slider
     if (type == 2) {
         edit->hide();
         if (horizontal)
-            label->setText(text("Horizontal"));
+            label->setText(Texts::tr("Horizontal"));
     } else {
         const bool percent = type == 0;
         const double value = percent ? overlap : distance;
@@ -211,8 +215,8 @@ void ToolboxGridAlign::updateDistanceEdit(int type, QDoubleSpinBox* edit, Slider
             label->slider->setRange(100, percent ? 100000 : 180000);
         if (horizontal)
             label->setText(label->isEnabled()
-                               ? text("<a style=\"color: #000; \" href=\"#\">Horizontal</a>")
-                               : text("Horizontal"));
+                               ? Texts::tr("<a style=\"color: #000; \" href=\"#\">Horizontal</a>")
+                               : Texts::tr("Horizontal"));
         if (label->slider) {
             label->slider->setPageStep(1000);
             label->slider->setSingleStep(100);
@@ -229,7 +233,7 @@ void ToolboxGridAlign::updateNumberLabel(cbl::PanoramaBase* document)
         return;
     const int n = int(document->images.size());
     if (n == 1) {
-        ui.gridSizeLabel->setText(text("1 Bild in"));
+        ui.gridSizeLabel->setText(Texts::tr("1 Bild in"));
         return;
     }
     const char* source = "%d von insgesamt %d Bildern in";

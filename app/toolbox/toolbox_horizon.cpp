@@ -128,15 +128,14 @@ void ToolboxHorizon::setupForm()
 
 void ToolboxHorizon::retranslateUi()
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("horizonWidget", text); };
-    widget->setWindowTitle(tr("Form"));
-    horizonBox->setTitle(tr("Horizont begradigen"));
-    horRot90Item->setText(tr("90° nach Rechts Drehen"));
-    horRot180Item->setText(tr("180° Drehen"));
-    horRot270Item->setText(tr("90° nach Links Drehen"));
-    horRotAutoItem->setText(tr("Automatischer Horizont"));
-    horMetadataItem->setText(tr("An Metadaten ausrichten"));
-    horMoveHorizontallyBox->setText(tr("Beschränke auf horizontales Verschieben"));
+    widget->setWindowTitle(QCoreApplication::translate("horizonWidget", "Form"));
+    horizonBox->setTitle(QCoreApplication::translate("horizonWidget", "Horizont begradigen"));
+    horRot90Item->setText(QCoreApplication::translate("horizonWidget", "90° nach Rechts Drehen"));
+    horRot180Item->setText(QCoreApplication::translate("horizonWidget", "180° Drehen"));
+    horRot270Item->setText(QCoreApplication::translate("horizonWidget", "90° nach Links Drehen"));
+    horRotAutoItem->setText(QCoreApplication::translate("horizonWidget", "Automatischer Horizont"));
+    horMetadataItem->setText(QCoreApplication::translate("horizonWidget", "An Metadaten ausrichten"));
+    horMoveHorizontallyBox->setText(QCoreApplication::translate("horizonWidget", "Beschränke auf horizontales Verschieben"));
 }
 
 void ToolboxHorizon::formUpdate(cbl::PanoramaProject*)

@@ -32,7 +32,9 @@ using namespace cbl::hotspotPanel;
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("ToolboxHotspots", source); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ToolboxHotspots)
+};
 
 } // namespace
 
@@ -43,10 +45,10 @@ ToolboxHotspots::ToolboxHotspots(QWidget* parent) : ToolboxBase(parent)
     widget->hide();
     ui.setupUi(widget);
 
-    ui.hsEffectBox->addItem(text("Keiner"));
-    ui.hsEffectBox->addItem(text("Einzoomen"));
-    ui.hsEffectBox->addItem(text("Überblenden"));
-    ui.hsEffectBox->addItem(text("Einzoomen und Überblenden"));
+    ui.hsEffectBox->addItem(Texts::tr("Keiner"));
+    ui.hsEffectBox->addItem(Texts::tr("Einzoomen"));
+    ui.hsEffectBox->addItem(Texts::tr("Überblenden"));
+    ui.hsEffectBox->addItem(Texts::tr("Einzoomen und Überblenden"));
     connectForm();
     ui.newHSButton->installEventFilter(this);
     buildMenus();
@@ -108,7 +110,7 @@ void ToolboxHotspots::buildMenus()
     editLfPopup = new QMenu(widget);
     for (int k = 0; k < 7; ++k) {
         QAction* a = new QAction(this);
-        a->setText(text("Variante %1").arg(k + 1));
+        a->setText(Texts::tr("Variante %1").arg(k + 1));
         a->setIcon(QIcon(QStringLiteral(":/hotspots/BMPS/png/flare_typ%1.png").arg(k)));
         connect(a, &QAction::triggered, this, &ToolboxHotspots::lensFlareItemClicked);
         lensFlareActions[k] = a;
@@ -127,11 +129,11 @@ void ToolboxHotspots::buildMenus()
         connect(a, &QAction::triggered, this, &ToolboxHotspots::defaultIconClicked);
 
     hotspotsPopupMenu = new TooltipMenu(parentWidget);
-    staticIconsMenu = new TooltipMenu(text("Statische Icons"), hotspotsPopupMenu);
+    staticIconsMenu = new TooltipMenu(Texts::tr("Statische Icons"), hotspotsPopupMenu);
     staticIconsMenu->addActions(defaultIcons);
-    animatedIconsMenu = new TooltipMenu(text("Animierte Icons"), hotspotsPopupMenu);
+    animatedIconsMenu = new TooltipMenu(Texts::tr("Animierte Icons"), hotspotsPopupMenu);
     animatedIconsMenu->addActions(defaultAnimations);
-    lastUsedMenu = new TooltipMenu(text("Zuletzt verwendete Dateien:"), hotspotsPopupMenu);
+    lastUsedMenu = new TooltipMenu(Texts::tr("Zuletzt verwendete Dateien:"), hotspotsPopupMenu);
     lastUsedMenu->addActions({ui.actionLastUsed1, ui.actionLastUsed2, ui.actionLastUsed3, ui.actionLastUsed4});
     hotspotsPopupMenu->addMenu(staticIconsMenu);
     hotspotsPopupMenu->addMenu(animatedIconsMenu);

@@ -34,22 +34,22 @@ struct Banner {
 Banner finishBanner(int type, int stitchState)
 {
     if (stitchState <= 4)
-        return {objectText("Bild beschneiden"), objectText("An den Markierungslinien kann die Fläche des Bildes "
+        return {objectText(QT_TRANSLATE_NOOP("QObject", "Bild beschneiden")), objectText(QT_TRANSLATE_NOOP("QObject", "An den Markierungslinien kann die Fläche des Bildes "
                                            "eingestellt werden. "
-                                           "An den Ecken kann der Bereich gedreht werden.")};
+                                           "An den Ecken kann der Bereich gedreht werden."))};
     if (type == 2)
-        return {objectText("Panorama fertigstellen"), objectText("An den Markierungslinien kann die Fläche des Panoramas "
-                                                 "eingestellt werden.") +
-                                                  "\n" + objectText("Das Panoramabild wird dann in hoher Qualität berechnet.")};
+        return {objectText(QT_TRANSLATE_NOOP("QObject", "Panorama fertigstellen")), objectText(QT_TRANSLATE_NOOP("QObject", "An den Markierungslinien kann die Fläche des Panoramas "
+                                                 "eingestellt werden.")) +
+                                                  "\n" + objectText(QT_TRANSLATE_NOOP("QObject", "Das Panoramabild wird dann in hoher Qualität berechnet."))};
     if (type == 1)
-        return {objectText("Fertigstellen"), objectText("An den Markierungslinien kann die Fläche des Bildes "
+        return {objectText(QT_TRANSLATE_NOOP("QObject", "Fertigstellen")), objectText(QT_TRANSLATE_NOOP("QObject", "An den Markierungslinien kann die Fläche des Bildes "
                                         "eingestellt werden. An "
-                                        "den Ecken kann der Bereich gedreht werden.") +
-                                         "\n" + objectText("Das Bild wird dann in hoher Qualität berechnet.")};
-    return {objectText("Panorama fertigstellen"), objectText("An den Markierungslinien kann die Fläche des Panoramas "
+                                        "den Ecken kann der Bereich gedreht werden.")) +
+                                         "\n" + objectText(QT_TRANSLATE_NOOP("QObject", "Das Bild wird dann in hoher Qualität berechnet."))};
+    return {objectText(QT_TRANSLATE_NOOP("QObject", "Panorama fertigstellen")), objectText(QT_TRANSLATE_NOOP("QObject", "An den Markierungslinien kann die Fläche des Panoramas "
                                              "eingestellt werden. An den Ecken kann der "
-                                             "Bereich gedreht werden.") +
-                                              "\n" + objectText("Das Panoramabild wird dann in hoher Qualität berechnet.")};
+                                             "Bereich gedreht werden.")) +
+                                              "\n" + objectText(QT_TRANSLATE_NOOP("QObject", "Das Panoramabild wird dann in hoher Qualität berechnet."))};
 }
 
 } // namespace
@@ -74,38 +74,38 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
         else
             panel = focalTool;
         if (type != 2)
-            banner = {objectText("Brennweite und Horizont einstellen"),
-                      objectText("Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, "
+            banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Brennweite und Horizont einstellen")),
+                      objectText(QT_TRANSLATE_NOOP("QObject", "Um Bilder korrekt zusammenzufügen, müssen die Kamera-Brennweite, "
                          "evtl. vorhandene "
-                         "Linsenverzeichnung und die Lage des Horizonts beachtet werden.")};
+                         "Linsenverzeichnung und die Lage des Horizonts beachtet werden."))};
         else if (focalTool->gridAlignMode)
-            banner = {objectText("An Gitter ausrichten"), objectText("Hier können Sie regelmäßige Anordnungen aus vielen Bildern "
+            banner = {objectText(QT_TRANSLATE_NOOP("QObject", "An Gitter ausrichten")), objectText(QT_TRANSLATE_NOOP("QObject", "Hier können Sie regelmäßige Anordnungen aus vielen Bildern "
                                                      "vorsortieren, die z.B. mit einem "
                                                      "(motorisierten) Panoramakopf erstellt wurden. Ermöglicht "
                                                      "das Ausrichten auch dann, wenn "
                                                      "einzelne Bilder keine Details für eine automatische "
                                                      "Erkennung aufweisen. Hilfreich "
-                                                     "insbesondere bei Gigapixel-Panoramen.")};
+                                                     "insbesondere bei Gigapixel-Panoramen."))};
         else
-            banner = {objectText("Vorgaben"), objectText("Um Bilder korrekt zusammenzufügen, müssen die "
+            banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Vorgaben")), objectText(QT_TRANSLATE_NOOP("QObject", "Um Bilder korrekt zusammenzufügen, müssen die "
                                          "Kamera-Brennweite und evtl. "
-                                         "vorhandene Linsenverzeichnung beachtet werden.")};
+                                         "vorhandene Linsenverzeichnung beachtet werden."))};
         break;
     case cbl::editAlign:
         panel = type == 2 ? static_cast<ToolboxBase*>(alignMrTool) : alignTool;
-        banner = {objectText("Bildausrichtung bearbeiten"), type == 2 ? objectText("Sie können mit der Maus ein Bild greifen und "
-                                                                   "verschieben oder an den Ecken drehen.")
-                                                              : objectText("Sie können durch einen Mausklick den "
+        banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Bildausrichtung bearbeiten")), type == 2 ? objectText(QT_TRANSLATE_NOOP("QObject", "Sie können mit der Maus ein Bild greifen und "
+                                                                   "verschieben oder an den Ecken drehen."))
+                                                              : objectText(QT_TRANSLATE_NOOP("QObject", "Sie können durch einen Mausklick den "
                                                                    "Überlappungsbereich zweier Bilder auswählen und "
-                                                                   "diesen durch Ziehen mit der Maus verschieben.")};
+                                                                   "diesen durch Ziehen mit der Maus verschieben."))};
         break;
     case cbl::editExposure:
         panel = exposureTool;
-        banner = {type == 2 ? objectText("Belichtung und Weißabgleich") : objectText("Belichtung"),
-                  objectText("Im oberen Teil des Fensters kann die automatische Korrektur "
+        banner = {type == 2 ? objectText(QT_TRANSLATE_NOOP("QObject", "Belichtung und Weißabgleich")) : objectText(QT_TRANSLATE_NOOP("QObject", "Belichtung")),
+                  objectText(QT_TRANSLATE_NOOP("QObject", "Im oberen Teil des Fensters kann die automatische Korrektur "
                      "sowie die Helligkeit des "
                      "Gesamtbildes eingestellt werden. Das Gleiche ist im unteren "
-                     "Teil für die Einzelbilder möglich.")};
+                     "Teil für die Einzelbilder möglich."))};
         break;
     case cbl::editFinish:
         panel = newAction == taRender ? renderTool : nullptr;
@@ -114,38 +114,38 @@ void ToolboxDialog::SetMode(cbl::tPanoEditMode newMode, toolboxAction newAction)
     case cbl::editHotspots:
         detailed = true;
         panel = hotspotsTool;
-        banner = {objectText("Hotspots bearbeiten"), hotspotHelpText};
+        banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Hotspots bearbeiten")), hotspotHelpText};
         break;
     case cbl::editHorizon:
         panel = horizonTool;
-        banner = {objectText("Horizont begradigen"), objectText("Sie können mit der Maus das Panorama verschieben und drehen. "
+        banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Horizont begradigen")), objectText(QT_TRANSLATE_NOOP("QObject", "Sie können mit der Maus das Panorama verschieben und drehen. "
                                                 "Bringen Sie das Panorama in eine "
                                                 "Position, bei der alle vertikalen Elemente im Bild senkrecht "
                                                 "verlaufen und der Horizont auf der "
-                                                "Markierung liegt.")};
+                                                "Markierung liegt."))};
         break;
     case cbl::editGraphics:
         panel = graphicsTool;
-        banner = {objectText("Grafiken einfügen"), objectText("Sie können hier Bilddateien, wie z.B. Logos, in das "
+        banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Grafiken einfügen")), objectText(QT_TRANSLATE_NOOP("QObject", "Sie können hier Bilddateien, wie z.B. Logos, in das "
                                               "Panoramabild einfügen. Die eingefügten "
                                               "Grafiken werden anschließend beim Berechnen/Zuschneiden in "
-                                              "das Bild integriert.")};
+                                              "das Bild integriert."))};
         break;
     case cbl::editDetails:
         panel = detailsTool;
-        banner = {objectText("Detailanpassungen"), objectText("Korrigieren Sie Details, indem Sie eine Kachel im "
+        banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Detailanpassungen")), objectText(QT_TRANSLATE_NOOP("QObject", "Korrigieren Sie Details, indem Sie eine Kachel im "
                                               "Überlappungsbereich markieren und die "
                                               "Bildteile mit der Maus zueinander verschieben. Alternativ "
                                               "kann mit dem Steuerkreuz im Dialog "
-                                              "pixelgenau verschoben werden.")};
+                                              "pixelgenau verschoben werden."))};
         break;
     case cbl::editBlend:
         panel = blendTool;
-        banner = {objectText("Überblendungen bearbeiten"), objectText("Sie können den Überblendbereich durch Ziehen der "
+        banner = {objectText(QT_TRANSLATE_NOOP("QObject", "Überblendungen bearbeiten")), objectText(QT_TRANSLATE_NOOP("QObject", "Sie können den Überblendbereich durch Ziehen der "
                                                       "Markierungslinien verändern. Dadurch können "
                                                       "z.B. Duplikate ausgeblendet werden, die etwa durch fahrende "
                                                       "Autos oder laufende Personen "
-                                                      "entstehen.")};
+                                                      "entstehen."))};
         break;
     default: // 0, 1, 9 and anything above 11
         banned = false;

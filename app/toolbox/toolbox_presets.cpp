@@ -15,11 +15,6 @@
 
 namespace {
 
-QString qtr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // The preset's "UseExif" as a click on the panel's EXIF switch.
 void applyExifSwitch(bool on)
 {
@@ -62,8 +57,8 @@ void ToolboxDialog::on_SaveButton_clicked()
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     const std::wstring file = vxpresets::presetFile(name);
     if (QFileInfo::exists(QString::fromStdWString(file) + QLatin1Char('q')) &&
-        cbl::prompts::box(page, QMessageBox::Question, qtr("Hinweis"),
-                          qtr("Eine Einstellung mit dieser Bezeichnung existiert bereits!\nÜberschreiben?"),
+        cbl::prompts::box(page, QMessageBox::Question, QObject::tr("Hinweis"),
+                          QObject::tr("Eine Einstellung mit dieser Bezeichnung existiert bereits!\nÜberschreiben?"),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     bool saved = false;
@@ -83,8 +78,8 @@ void ToolboxDialog::on_SaveButton_clicked()
         }
     }
     if (!saved)
-        cbl::prompts::box(page, QMessageBox::Critical, qtr("Fehler"),
-                          qtr("Einstellung konnte nicht gespeichert werden!\nDie Bezeichnung enthielt möglicherweise "
+        cbl::prompts::box(page, QMessageBox::Critical, QObject::tr("Fehler"),
+                          QObject::tr("Einstellung konnte nicht gespeichert werden!\nDie Bezeichnung enthielt möglicherweise "
                               "ein ungültiges Zeichen."),
                           QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -122,8 +122,8 @@ ToolboxRender::ToolboxRender(QWidget* toolbox) : ToolboxBase(toolbox)
 
 void ToolboxRender::fillCombos()
 {
-    const char* kernels[] = {"Bilinear",          "Bikubisch (normal)", "Bikubisch (schärfer)", "Bikubisch (weicher)",
-                             "Lanczos3 (Sinc36)", "Lanczos4 (Sinc64)",  "Lanczos8 (Sinc256)",   "Keine (NN)"};
+    const char* kernels[] = {QT_TRANSLATE_NOOP("ToolboxRender", "Bilinear"),          QT_TRANSLATE_NOOP("ToolboxRender", "Bikubisch (normal)"), QT_TRANSLATE_NOOP("ToolboxRender", "Bikubisch (schärfer)"), QT_TRANSLATE_NOOP("ToolboxRender", "Bikubisch (weicher)"),
+                             QT_TRANSLATE_NOOP("ToolboxRender", "Lanczos3 (Sinc36)"), QT_TRANSLATE_NOOP("ToolboxRender", "Lanczos4 (Sinc64)"),  QT_TRANSLATE_NOOP("ToolboxRender", "Lanczos8 (Sinc256)"),   QT_TRANSLATE_NOOP("ToolboxRender", "Keine (NN)")};
     for (const char* text : kernels)
         ui.interpolationBox->addItem(tr(text));
     QFont bold = ui.interpolationBox->font();
@@ -390,13 +390,13 @@ void ToolboxRender::updateCropLabel()
     cbl::PanoramaBase* doc = project->document;
     int w = 0, h = 0;
     outputSize(doc, w, h);
-    const char* sizeText = "Größe: %.2f Megapixel";
+    const char* sizeText = QT_TRANSLATE_NOOP("ToolboxRender", "Größe: %.2f Megapixel");
     ui.mpLabel->setText(cbl::fillPlaceholders(tr(sizeText), QString::fromUtf8(sizeText),
                                               fixed(choices::megapixels(w, h), 2)));
 
     const bool toDisk = choices::rendersToDisk(w, h);
     if (toDisk) {
-        const char* note = "Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!";
+        const char* note = QT_TRANSLATE_NOOP("ToolboxRender", "Größen über %d Megapixel können nur direkt auf Festplatte ausgegeben werden!");
         ui.sizeInfoLabel->setText(cbl::fillPlaceholders(tr(note), QString::fromUtf8(note),
                                                         int(choices::kMemoryRenderMegapixels)));
         // The group's layout gives a wrapped label only the lines its first text needed.
@@ -421,7 +421,7 @@ void ToolboxRender::updateCropLabel()
             pan = doc->cropRect[1] - doc->cropRect[0];
             tilt = doc->cropRect[3] - doc->cropRect[2];
         }
-        const char* fovText = "Sichtfeld: %.1f° x %.1f°";
+        const char* fovText = QT_TRANSLATE_NOOP("ToolboxRender", "Sichtfeld: %.1f° x %.1f°");
         ui.cropFovInfo->setText(
             cbl::fillPlaceholders(tr(fovText), QString::fromUtf8(fovText), fixed(pan, 1), fixed(tilt, 1)));
 

@@ -124,27 +124,27 @@ void Ui_detailsWidget::setupUi(QWidget* detailsWidget)
 
 void Ui_detailsWidget::retranslateUi(QWidget* detailsWidget)
 {
-    detailsWidget->setWindowTitle(text("Form"));
-    detailsBox->setTitle(text("Details bearbeiten"));
-    label->setText(text("Kachel verschieben:"));
-    tileLabel2->setText(text("Bild 1 und 2, Kachel 1"));
-    setTips(tilePrevButton, text("Vorherige Kachel"));
-    tilePrevButton->setText(text("Vorherige"));
-    setTips(tileNextButton, text("Nächste Kachel"));
-    tileNextButton->setText(text("Nächste"));
-    tileLabel->setText(text("Offset X: 0 Y: 0 Pixel"));
-    setTips(tilesNullButton, text("Alle Kacheln auf Nullstellung setzen"));
-    tilesNullButton->setText(text("Alle Kacheln auf 0/0"));
-    setTips(tilesResetButton, text("Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen"));
-    tilesResetButton->setText(text("Kacheln zurücksetzen"));
-    tileDiffBox->setText(text("Differenz-Ansicht zeigen"));
-    const QString vertical = text("Kachelpaar vertikal zueinander verschieben");
-    const QString horizontal = text("Kachelpaar horizontal zueinander verschieben");
+    detailsWidget->setWindowTitle(tr("Form"));
+    detailsBox->setTitle(tr("Details bearbeiten"));
+    label->setText(tr("Kachel verschieben:"));
+    tileLabel2->setText(tr("Bild 1 und 2, Kachel 1"));
+    setTips(tilePrevButton, tr("Vorherige Kachel"));
+    tilePrevButton->setText(tr("Vorherige"));
+    setTips(tileNextButton, tr("Nächste Kachel"));
+    tileNextButton->setText(tr("Nächste"));
+    tileLabel->setText(tr("Offset X: 0 Y: 0 Pixel"));
+    setTips(tilesNullButton, tr("Alle Kacheln auf Nullstellung setzen"));
+    tilesNullButton->setText(tr("Alle Kacheln auf 0/0"));
+    setTips(tilesResetButton, tr("Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen"));
+    tilesResetButton->setText(tr("Kacheln zurücksetzen"));
+    tileDiffBox->setText(tr("Differenz-Ansicht zeigen"));
+    const QString vertical = tr("Kachelpaar vertikal zueinander verschieben");
+    const QString horizontal = tr("Kachelpaar horizontal zueinander verschieben");
     setTips(tileUpButton, vertical);
     setTips(tileDownButton, vertical);
     setTips(tileRightButton, horizontal);
     setTips(tileLeftButton, horizontal);
-    setTips(tileResetButton, text("Position des aktuellen Kachelpaares zurücksetzen"));
+    setTips(tileResetButton, tr("Position des aktuellen Kachelpaares zurücksetzen"));
     for (QPushButton* b : {tileUpButton, tileResetButton, tileDownButton, tileRightButton, tileLeftButton})
         b->setText(QString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The form of the details panel's page.
+#include <QCoreApplication>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -8,6 +10,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_detailsWidget {
+    Q_DECLARE_TR_FUNCTIONS(detailsWidget)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGroupBox* detailsBox = nullptr;

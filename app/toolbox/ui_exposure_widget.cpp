@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("exposureWidget", text);
-}
-
 template <class W> W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));

@@ -2,6 +2,8 @@
 // The exposure panel's form: two tabs, exposure and white balance, each with a
 // group for the panorama and one for the single images, and below them the
 // check box that hides the image frames.
+#include <QCoreApplication>
+
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -13,6 +15,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_exposureWidget {
+    Q_DECLARE_TR_FUNCTIONS(exposureWidget)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QTabWidget* tabWidget = nullptr;

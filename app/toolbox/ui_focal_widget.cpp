@@ -15,11 +15,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("focalWidget", text);
-}
-
 template <class W> W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));

@@ -2,6 +2,8 @@
 // The focal-length panel's form: the focal length and how it is found, the camera
 // or film and the lens, the single-row projection and horizon, and the advanced
 // multi-row settings in a group that folds.
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -13,6 +15,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_focalWidget {
+    Q_DECLARE_TR_FUNCTIONS(focalWidget)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGroupBox* focalBox = nullptr;

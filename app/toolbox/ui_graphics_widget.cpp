@@ -176,36 +176,36 @@ void Ui_insertGraphicsWidget::setupUi(QWidget* form)
 
 void Ui_insertGraphicsWidget::retranslateUi(QWidget* form)
 {
-    form->setWindowTitle(text("Form"));
-    actionLastUsed->setText(text("zuletzt verwendet:"));
+    form->setWindowTitle(tr("Form"));
+    actionLastUsed->setText(tr("zuletzt verwendet:"));
     actionLastUsed1->setText(QStringLiteral("1"));
     actionLastUsed2->setText(QStringLiteral("2"));
     actionLastUsed3->setText(QStringLiteral("3"));
     actionLastUsed4->setText(QStringLiteral("4"));
-    graphicsBox->setTitle(text("Grafiken einfügen"));
-    addLayerButton->setText(text("Grafikdatei laden..."));
-    setTips(addLayerButton, text("Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen..."));
-    delLayerButton->setText(text("Entfernen"));
-    grapicsNameLabel->setText(text("Grafik x:"));
-    projectionLabel->setText(text("Art der Projektion:"));
-    typeBox->setItemText(0, text("Planar (2D)"));
-    typeBox->setItemText(1, text("Räumlich (3D)"));
-    setTips(typeBox, text("Panorama wird auf eine Zylinderform projiziert."));
-    positionLabel->setText(text("Position:"));
-    mrYawLabel->setText(text("X:"));
-    mrPitchLabel->setText(text("Y:"));
-    mrRollLabel->setText(text("Roll:"));
-    mrSizeLabel->setText(text("Größe:"));
+    graphicsBox->setTitle(tr("Grafiken einfügen"));
+    addLayerButton->setText(tr("Grafikdatei laden..."));
+    setTips(addLayerButton, tr("Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen..."));
+    delLayerButton->setText(tr("Entfernen"));
+    grapicsNameLabel->setText(tr("Grafik x:"));
+    projectionLabel->setText(tr("Art der Projektion:"));
+    typeBox->setItemText(0, tr("Planar (2D)"));
+    typeBox->setItemText(1, tr("Räumlich (3D)"));
+    setTips(typeBox, tr("Panorama wird auf eine Zylinderform projiziert."));
+    positionLabel->setText(tr("Position:"));
+    mrYawLabel->setText(tr("X:"));
+    mrPitchLabel->setText(tr("Y:"));
+    mrRollLabel->setText(tr("Roll:"));
+    mrSizeLabel->setText(tr("Größe:"));
     for (QDoubleSpinBox* box : {mrYawEdit, mrPitchEdit, mrSizeEdit})
         box->setSuffix(QStringLiteral("%"));
     mrRollEdit->setSuffix(QStringLiteral("°"));
     nadirButton->setText(QString());
-    nadirButton->setToolTip(text("Grafik im Nadir platzieren, senkrecht nach unten"));
+    nadirButton->setToolTip(tr("Grafik im Nadir platzieren, senkrecht nach unten"));
     zenithButton->setText(QString());
-    zenithButton->setToolTip(text("Grafik im Zenit platzieren, senkrecht nach oben"));
-    graphicsPrBox->setTitle(text("Ziel-Projektion des Panoramas"));
-    setTips(graphicsPrBox, text("Schema der Projektion beim Erstellen und Betrachten"));
-    graphicsProjBox->setItemText(0, text("Sphärisch"));
-    graphicsProjBox->setItemText(1, text("Zylindrisch"));
-    setTips(graphicsProjBox, text("Panorama wird auf eine Zylinderform projiziert."));
+    zenithButton->setToolTip(tr("Grafik im Zenit platzieren, senkrecht nach oben"));
+    graphicsPrBox->setTitle(tr("Ziel-Projektion des Panoramas"));
+    setTips(graphicsPrBox, tr("Schema der Projektion beim Erstellen und Betrachten"));
+    graphicsProjBox->setItemText(0, tr("Sphärisch"));
+    graphicsProjBox->setItemText(1, tr("Zylindrisch"));
+    setTips(graphicsProjBox, tr("Panorama wird auf eine Zylinderform projiziert."));
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The form of the graphics panel's page.
+#include <QCoreApplication>
+
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
@@ -10,6 +12,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_insertGraphicsWidget {
+    Q_DECLARE_TR_FUNCTIONS(insertGraphicsWidget)
+
 public:
     QAction* actionLastUsed = nullptr; // the last-used menu's heading
     QAction* actionLastUsed1 = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 // The form of the grid-alignment panel's page.
+#include <QCoreApplication>
+
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -12,6 +14,8 @@ class QWidget;
 class SliderPopupLabel;
 
 class Ui_gridAlignWidget {
+    Q_DECLARE_TR_FUNCTIONS(gridAlignWidget)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGroupBox* gridEnableBox = nullptr;

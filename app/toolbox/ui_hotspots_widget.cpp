@@ -169,40 +169,40 @@ void Ui_hotspotsWidget::setupUi(QWidget* form)
 
 void Ui_hotspotsWidget::retranslateUi(QWidget*)
 {
-    actionHotspotFromFile->setText(text("Grafik aus Datei..."));
-    actionHotspotFromFile->setToolTip(text("Grafik aus Datei als Hotspot einfügen"));
+    actionHotspotFromFile->setText(tr("Grafik aus Datei..."));
+    actionHotspotFromFile->setToolTip(tr("Grafik aus Datei als Hotspot einfügen"));
     actionLastUsed1->setText(QStringLiteral("1"));
     actionLastUsed2->setText(QStringLiteral("2"));
     actionLastUsed3->setText(QStringLiteral("3"));
     actionLastUsed4->setText(QStringLiteral("4"));
-    hotspotsBox->setTitle(text("Hotspots und Lens Flares bearbeiten"));
-    newHSButton->setText(text("Neuer Hotspot..."));
-    setTips(newHSButton, text("Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen"));
-    newLFButton->setText(text("Neues Lens Flare..."));
-    setTips(newLFButton, text("Eine künstliche Linsenreflektion einfügen (im Vexora Viewer sichtbar)"));
-    delHSButton->setText(text("Entfernen"));
-    lfFormButton->setToolTip(text("Lens-Flare-Typ ändern"));
-    setTips(hsConfigButton, text("Hotspot konfigurieren..."));
-    hsFormButton->setToolTip(text("Hotspot-Form ändern"));
-    hotspotPropBox->setTitle(text("Hotspot-Eigenschaften"));
-    hsTypeLink->setText(text("Link-Hotspot"));
-    hsTypeInfo->setText(text("Info-Hotspot"));
-    hsUrlLabel->setText(text("URL:"));
-    setTips(hsUrlEdit, text("Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines "
+    hotspotsBox->setTitle(tr("Hotspots und Lens Flares bearbeiten"));
+    newHSButton->setText(tr("Neuer Hotspot..."));
+    setTips(newHSButton, tr("Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen"));
+    newLFButton->setText(tr("Neues Lens Flare..."));
+    setTips(newLFButton, tr("Eine künstliche Linsenreflektion einfügen (im Vexora Viewer sichtbar)"));
+    delHSButton->setText(tr("Entfernen"));
+    lfFormButton->setToolTip(tr("Lens-Flare-Typ ändern"));
+    setTips(hsConfigButton, tr("Hotspot konfigurieren..."));
+    hsFormButton->setToolTip(tr("Hotspot-Form ändern"));
+    hotspotPropBox->setTitle(tr("Hotspot-Eigenschaften"));
+    hsTypeLink->setText(tr("Link-Hotspot"));
+    hsTypeInfo->setText(tr("Info-Hotspot"));
+    hsUrlLabel->setText(tr("URL:"));
+    setTips(hsUrlEdit, tr("Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines "
                             "anderen Panoramas"));
-    hsTargetLabel->setText(text("HTML-Target (Zielframe/neues Fenster):"));
-    setTips(hsTargetEdit, text("Beim Öffnen einer Webseite das HTML-Target wie z.B. '_blank' eintragen. Ist das "
+    hsTargetLabel->setText(tr("HTML-Target (Zielframe/neues Fenster):"));
+    setTips(hsTargetEdit, tr("Beim Öffnen einer Webseite das HTML-Target wie z.B. '_blank' eintragen. Ist das "
                                "Ziel ein anderes Panorama 'myself' eintragen."));
-    hsEffectLabel->setText(text("Effekt beim Öffnen eines Panoramas:"));
-    hsInfoBoxLabel->setText(text("Inhalt (</> HTML):"));
-    hsInfoBoxEdit->setToolTip(text("<html><head/><body><p>Eine Info-Box kann neben reinem Text auch beliebigen "
+    hsEffectLabel->setText(tr("Effekt beim Öffnen eines Panoramas:"));
+    hsInfoBoxLabel->setText(tr("Inhalt (</> HTML):"));
+    hsInfoBoxEdit->setToolTip(tr("<html><head/><body><p>Eine Info-Box kann neben reinem Text auch beliebigen "
                                    "HTML-formatierten Inhalt inkl. Bildern enthalten.</p></body></html>"));
-    hsBorderLabel->setText(text("Rahmenfarbe:"));
-    hsColorLabel->setText(text("Füllfarbe:"));
-    hsProjectionLabel->setText(text("Darstellung:"));
-    hsProjectionBox->setItemText(0, text("Schwebend"));
-    hsProjectionBox->setItemText(1, text("Eingebettet"));
-    hsTooltipLabel->setText(text("Tooltip:"));
-    hsTooltipEdit->setToolTip(text("<html><head/><body><p>Tooltips zum Hotspot können neben reinem Text auch "
+    hsBorderLabel->setText(tr("Rahmenfarbe:"));
+    hsColorLabel->setText(tr("Füllfarbe:"));
+    hsProjectionLabel->setText(tr("Darstellung:"));
+    hsProjectionBox->setItemText(0, tr("Schwebend"));
+    hsProjectionBox->setItemText(1, tr("Eingebettet"));
+    hsTooltipLabel->setText(tr("Tooltip:"));
+    hsTooltipEdit->setToolTip(tr("<html><head/><body><p>Tooltips zum Hotspot können neben reinem Text auch "
                                    "beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.</p></body></html>"));
 }

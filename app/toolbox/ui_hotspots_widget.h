@@ -1,6 +1,7 @@
 #pragma once
 // The hotspot panel's form: the buttons that create, replace, configure and delete hotspots
 // and lens flares, and the selected hotspot's link or info texts, colours and projection.
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class QAction;
@@ -15,6 +16,8 @@ class QStackedWidget;
 class QWidget;
 
 class Ui_hotspotsWidget {
+    Q_DECLARE_TR_FUNCTIONS(hotspotsWidget)
+
 public:
     QAction* actionHotspotFromFile;
     QAction* actionLastUsed1;

@@ -123,24 +123,24 @@ void Ui_hsConfigPopup::setupUi(QWidget* hsConfigPopup)
 
 void Ui_hsConfigPopup::retranslateUi(QWidget*)
 {
-    hotspotProperties->setTitle(text("Hotspot-Eigenschaften"));
-    transparencyLabel->setText(text("<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
+    hotspotProperties->setTitle(tr("Hotspot-Eigenschaften"));
+    transparencyLabel->setText(tr("<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
                                     "text-decoration: underline; color:#303030;\">Transparenz "
                                     "(regulär):</span></a></p></body></html>"));
-    hoverTransparencyLabel->setText(text("<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
+    hoverTransparencyLabel->setText(tr("<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
                                          "text-decoration: underline; color:#303030;\">Transparenz bei "
                                          "Mouseover:</span></a></p></body></html>"));
-    animationPropertiesBox->setTitle(text("Animation"));
-    delayLabel->setText(text("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
+    animationPropertiesBox->setTitle(tr("Animation"));
+    delayLabel->setText(tr("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
                              "underline; color:#303030;\">Verzögerung:</span></a></p></body></html>"));
-    delayEdit->setSuffix(text(" sek"));
-    frameRateLabel->setText(text("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
+    delayEdit->setSuffix(tr(" sek"));
+    frameRateLabel->setText(tr("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
                                  "underline; color:#303030;\">Bildrate:</span></a></p></body></html>"));
-    frameRateEdit->setSuffix(text(" fps"));
-    iterationsLabel->setText(text("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
+    frameRateEdit->setSuffix(tr(" fps"));
+    iterationsLabel->setText(tr("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
                                   "underline; color:#303030;\">Wiederholungen:</span></a></p></body></html>"));
     iterationsEdit->setSpecialValueText(QStringLiteral("∞"));
-    updateButton->setText(text("Neu starten"));
-    updateButton->setToolTip(text("Animation neu starten"));
-    mouseOverAnimBox->setText(text("Animation bei Mouseover"));
+    updateButton->setText(tr("Neu starten"));
+    updateButton->setToolTip(tr("Animation neu starten"));
+    mouseOverAnimBox->setText(tr("Animation bei Mouseover"));
 }

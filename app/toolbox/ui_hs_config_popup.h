@@ -1,6 +1,8 @@
 #pragma once
 // The form of the hotspot properties popup: transparency while resting and under the pointer,
 // and for an animation its delay, frame rate, repetitions, restart and mouse-over play.
+#include <QCoreApplication>
+
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -12,6 +14,8 @@ class SliderPopupLabel;
 class SliderPopupLabelInt;
 
 class Ui_hsConfigPopup {
+    Q_DECLARE_TR_FUNCTIONS(hsConfigPopup)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGroupBox* hotspotProperties = nullptr;

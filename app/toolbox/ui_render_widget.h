@@ -2,6 +2,8 @@
 // The render panel's form: the output size group (scale, pixels, field of view), the options
 // group (depth, interpolation, projection, blending, gap filling, aspect ratio, the way back to
 // editing) and the output files group shown for renders that go straight to disk.
+#include <QCoreApplication>
+
 class QComboBox;
 class QGroupBox;
 class QGridLayout;
@@ -15,6 +17,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_renderWidget {
+    Q_DECLARE_TR_FUNCTIONS(renderWidget)
+
 public:
     QVBoxLayout* verticalLayout = nullptr;
     QGroupBox* cropBox = nullptr;

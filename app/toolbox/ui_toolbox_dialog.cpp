@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ToolboxDialog", text);
-}
-
 QPushButton* button(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
     auto* b = new QPushButton(parent);

@@ -1,6 +1,8 @@
 #pragma once
 // The toolbox window's form: a banner with title and help text over the panel
 // pages, and the strip of buttons below them.
+#include <QCoreApplication>
+
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -8,6 +10,8 @@ class QVBoxLayout;
 class QWidget;
 
 class Ui_ToolboxDialog {
+    Q_DECLARE_TR_FUNCTIONS(ToolboxDialog)
+
 public:
     QVBoxLayout* toplevelLayout = nullptr;
     QWidget* topWidget = nullptr;

@@ -80,7 +80,7 @@ void AlignMouseHandler::MouseMove(int x, int y, _trect&, int keys)
 {
     if (overlayHover(x, y) || !props || !dynamic_cast<singlerow::PanoramaSingleRow*>(document))
         return;
-    status(QObject::tr("Mit der Maus k\xC3\xB6nnen Sie eine \xC3\x9c" "berlappung markieren und die Lage korrigieren."));
+    status(QObject::tr("Mit der Maus können Sie eine Überlappung markieren und die Lage korrigieren."));
     const int sel = selectedOverlap();
     if (sel < 0) {
         cursor(1);
@@ -159,7 +159,7 @@ void BrightMouseHandler::MouseMove(int x, int y, _trect&, int)
 {
     if (overlayHover(x, y) || !document)
         return;
-    status(QObject::tr("Sie k\xC3\xB6nnen mit der Maus einzelne Bilder markieren und im Einstellfenster deren "
+    status(QObject::tr("Sie können mit der Maus einzelne Bilder markieren und im Einstellfenster deren "
                        "Helligkeit korrigieren."));
     bool over = false;
     if (selectedImage() >= 0) {

@@ -82,8 +82,8 @@ void BlendMouseHandler::MouseMove(int x, int y, _trect& redraw, int keys)
     auto* doc = rowedit::singleRow(document);
     if (overlayHover(x, y) || !props || !doc)
         return;
-    status(QObject::tr("Ziehen Sie mit der Maus an den R\xC3\xA4ndern der \xC3\x9C" "berlappungen, um den "
-                       "\xC3\x9C" "berblendbereich zu \xC3\xA4ndern."));
+    status(QObject::tr("Ziehen Sie mit der Maus an den Rändern der Überlappungen, um den "
+                       "Überblendbereich zu ändern."));
     RowOverlap o;
     const int sel = rowedit::editedOverlap(project, doc, o);
     if (sel < 0) {

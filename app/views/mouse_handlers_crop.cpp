@@ -181,10 +181,10 @@ void CropMouseHandler::MouseMove(int x, int y, _trect& redraw, int keys)
     if (overlayHover(x, y) || !props || !doc)
         return;
     const bool wrap = wrapMode(*doc);
-    status(wrap ? QObject::tr("Sie k\xC3\xB6nnen an den Kanten die Gr\xC3\xB6\xC3\x9F" "e des auszuschneidenden "
-                              "Bereichs \xC3\xA4ndern bzw. die Mitte verschieben.")
-                : QObject::tr("Sie k\xC3\xB6nnen an den Kanten die Gr\xC3\xB6\xC3\x9F" "e des auszuschneidenden "
-                              "Bereichs \xC3\xA4ndern und ihn an den Ecken drehen."));
+    status(wrap ? QObject::tr("Sie können an den Kanten die Größe des auszuschneidenden "
+                              "Bereichs ändern bzw. die Mitte verschieben.")
+                : QObject::tr("Sie können an den Kanten die Größe des auszuschneidenden "
+                              "Bereichs ändern und ihn an den Ecken drehen."));
     const int X = panoramaX(x), Y = panoramaY(y);
     _tRotatedRect& r = doc->crop;
     if (!(keys & 4)) {

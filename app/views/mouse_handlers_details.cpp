@@ -87,8 +87,8 @@ void DetailsMouseHandler::MouseMove(int x, int y, _trect& redraw, int keys)
     auto* doc = rowedit::singleRow(document);
     if (overlayHover(x, y) || !props || !doc)
         return;
-    status(QObject::tr("Mit der Maus k\xC3\xB6nnen Sie einzelne Kachelpaare anw\xC3\xA4hlen und gegeneinander "
-                       "verschieben. Strg-Taste f\xC3\xBCr Mehrfachselektion."));
+    status(QObject::tr("Mit der Maus können Sie einzelne Kachelpaare anwählen und gegeneinander "
+                       "verschieben. Strg-Taste für Mehrfachselektion."));
     RowOverlap o;
     const int sel = rowedit::editedOverlap(project, doc, o);
     if (sel < 0) {

@@ -78,7 +78,7 @@ void HorizonMouseHandler::MouseMove(int x, int y, _trect& redraw, int keys)
     if (overlayHover(x, y) || !dynamic_cast<singlerow::PanoramaSingleRow*>(document))
         return;
     cursor(0);
-    status(QObject::tr("Markieren Sie den Horizont. Sch\xC3\xA4tzen Sie die Lage, falls Geb\xC3\xA4ude oder Berge den "
+    status(QObject::tr("Markieren Sie den Horizont. Schätzen Sie die Lage, falls Gebäude oder Berge den "
                        "Horizont verdecken."));
     if (keys & 4)
         drag(y, redraw, true);

@@ -231,7 +231,7 @@ void FXDlg::on_openButton_clicked()
         return;
     }
     cbl::showMessage(cbl::MessageKind::critical, this, QObject::tr("Fehler!"),
-                     boundedMessage(QT_TR_NOOP("Fehler beim \u00d6ffnen von '%ls'"), pathOf(chosen)));
+                     boundedMessage(QT_TR_NOOP("Fehler beim Öffnen von '%ls'"), pathOf(chosen)));
 }
 
 void FXDlg::on_saveButton_clicked()

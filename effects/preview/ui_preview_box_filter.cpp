@@ -146,7 +146,6 @@ void Ui_previewBoxFilter::setupUi(QWidget* box)
 
 void Ui_previewBoxFilter::retranslateUi(QWidget* box)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("previewBoxFilter", text); };
     box->setWindowTitle(tr("Form"));
     zoomInAction->setText(tr("Zoom In"));
     zoomInAction->setToolTip(tr("Ansicht vergrößern"));

@@ -1,6 +1,7 @@
 #pragma once
 // The form of the before-and-after preview: the two views in a splitter, the zoom panel at the
 // right and room for the tool bar below.
+#include <QCoreApplication>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,8 @@
 class CallbackPreview;
 
 class Ui_previewBoxFilter {
+    Q_DECLARE_TR_FUNCTIONS(previewBoxFilter)
+
 public:
     QAction* zoomInAction = nullptr;
     QAction* zoomOutAction = nullptr;

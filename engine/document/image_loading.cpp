@@ -581,7 +581,7 @@ int PanoramaBase::replaceImages(std::vector<std::wstring>& files)
             continue;
         }
         if (panoInterface.setStatus)
-            panoInterface.setStatus(withFileName("Bild %ls laden...", ExtractFileName(files[s])).c_str());
+            panoInterface.setStatus(withFileName(QT_TRANSLATE_NOOP("PanoramaBase", "Bild %ls laden..."), ExtractFileName(files[s])).c_str());
         replacements[s] = std::make_unique<InputImage>(files[s], nullptr, options->sourceVersion);
         InputImage* replacement = replacements[s].get();
         result = -2;

@@ -26,7 +26,9 @@ PanoImage* copyVersion(const PanoImage* source)
     return copy;
 }
 
-QString text(const char* source) { return QCoreApplication::translate("InputImage", source); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(InputImage)
+};
 
 } // namespace
 
@@ -36,14 +38,14 @@ std::wstring loadResultReason(tImageIOResult result)
 {
     switch (result) {
     case imgIOOk: return std::wstring();
-    case imgIOFileNotFound: return text("file not found").toStdWString();
-    case imgIONotAFile: return text("not a regular file").toStdWString();
-    case imgIOUnknownFormat: return text("unknown image format").toStdWString();
-    case imgIOTooLarge: return text("the image is too large").toStdWString();
-    case imgIOTooSmall: return text("the image is too small to stitch").toStdWString();
+    case imgIOFileNotFound: return Texts::tr("file not found").toStdWString();
+    case imgIONotAFile: return Texts::tr("not a regular file").toStdWString();
+    case imgIOUnknownFormat: return Texts::tr("unknown image format").toStdWString();
+    case imgIOTooLarge: return Texts::tr("the image is too large").toStdWString();
+    case imgIOTooSmall: return Texts::tr("the image is too small to stitch").toStdWString();
     case imgIOLoadError: break;
     }
-    return text("the image could not be read").toStdWString();
+    return Texts::tr("the image could not be read").toStdWString();
 }
 
 std::wstring InputImage::failureText() const
@@ -63,7 +65,7 @@ bool InputImage::refuseIfTooSmall()
     if (shortSide >= kSmallestStitchSide && !vanishes)
         return false;
     loadResult = imgIOTooSmall;
-    loadDetail = text("%1 x %2 pixels, too small or too narrow for the feature detector").arg(w).arg(h).toStdWString();
+    loadDetail = QCoreApplication::translate("InputImage", "%1 x %2 pixels, too small or too narrow for the feature detector").arg(w).arg(h).toStdWString();
     return true;
 }
 
@@ -78,7 +80,7 @@ InputImage::InputImage(const std::wstring& fileName, const _RawLoadOptions* rawO
         delete fullImage;
         fullImage = nullptr;
         loadResult = imgIOLoadError;
-        loadDetail = text("not enough memory").toStdWString();
+        loadDetail = QCoreApplication::translate("InputImage", "not enough memory").toStdWString();
     } catch (...) {
         delete fullImage;
         fullImage = nullptr;
@@ -103,7 +105,7 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
         if (reader.options.sizeRefused) {
             loadDetail = reader.options.refusal;
             if (loadDetail.empty())
-                loadDetail = text("%1 x %2 pixels").arg(reader.options.width).arg(reader.options.height).toStdWString();
+                loadDetail = QCoreApplication::translate("InputImage", "%1 x %2 pixels").arg(reader.options.width).arg(reader.options.height).toStdWString();
         }
         return;
     }
@@ -121,7 +123,7 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
         fullImage = new PanoImage(reader);
     } catch (const std::bad_alloc&) {
         loadResult = imgIOLoadError;
-        loadDetail = text("not enough memory").toStdWString();
+        loadDetail = QCoreApplication::translate("InputImage", "not enough memory").toStdWString();
         return;
     } catch (...) {
         loadResult = imgIOLoadError;

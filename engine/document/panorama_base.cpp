@@ -269,12 +269,12 @@ void PanoramaBase::showImageLoadError(const std::wstring& fileName, tImageIOResu
 {
     const char* source = nullptr;
     switch (result) {
-    case imgIOFileNotFound: source = "Datei %ls nicht gefunden!"; break;
-    case imgIOUnknownFormat: source = "Unbekanntes Bildformat in Datei %ls !"; break;
+    case imgIOFileNotFound: source = QT_TRANSLATE_NOOP("PanoramaBase", "Datei %ls nicht gefunden!"); break;
+    case imgIOUnknownFormat: source = QT_TRANSLATE_NOOP("PanoramaBase", "Unbekanntes Bildformat in Datei %ls !"); break;
     case imgIOLoadError:
     case imgIONotAFile:
     case imgIOTooLarge:
-    case imgIOTooSmall: source = "Fehler beim Laden von %ls !"; break;
+    case imgIOTooSmall: source = QT_TRANSLATE_NOOP("PanoramaBase", "Fehler beim Laden von %ls !"); break;
     default: return;
     }
     // The name is put in by replacement, so a '%' in a file name or translation is plain text.

@@ -9,10 +9,10 @@ namespace cbl::VXRegistration {
 const char* lensTypeLabel(tLens type)
 {
     switch (type) {
-    case lensRectilinear: return "Regulär  (geringe Verzeichnung)";
-    case lensRectilinearStrong: return "Regulär  (starke Verzeichnung)";
-    case lensFullFrameFisheye: return "Vollbild-Fischauge  (fullframe)";
-    case lensCircularFisheye: return "Rundbild-Fischauge  (circular)";
+    case lensRectilinear: return QT_TRANSLATE_NOOP("QObject", "Regulär  (geringe Verzeichnung)");
+    case lensRectilinearStrong: return QT_TRANSLATE_NOOP("QObject", "Regulär  (starke Verzeichnung)");
+    case lensFullFrameFisheye: return QT_TRANSLATE_NOOP("QObject", "Vollbild-Fischauge  (fullframe)");
+    case lensCircularFisheye: return QT_TRANSLATE_NOOP("QObject", "Rundbild-Fischauge  (circular)");
     }
     return "";
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace cbl::singlerow {
 
@@ -200,7 +201,6 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
     double f0 = s.focalMode == 0 ? programFocal : s.manualFocalLength;
     int chosen = -1;
     double bestRatio = -1.0;
-    wchar_t text[160];
     for (int i = 0; i <= n / 3; ++i) {
         const int o = i % 2 == 0 ? mid - i / 2 : mid + (i + 1) / 2;
         if (o < 0 || o + 1 >= count)
@@ -212,8 +212,8 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
         std::unique_ptr<PanoImage> copies[2];
         for (int k = 0; k < 2; ++k) {
             PanoImage* source = k == 0 ? left : right;
-            std::swprintf(text, 160, L"Bild %d verformen...", o + k + 1);
-            hostStatus(text);
+            hostStatus(QCoreApplication::translate("PanoramaSingleRow", "Bild %1 verformen...")
+                           .arg(o + k + 1).toStdWString().c_str());
             if (source->warped) {
                 copies[k] = std::make_unique<PanoImage>(source);
                 copies[k]->copyStateFrom(*source);
@@ -223,8 +223,8 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
             if (hostCanceled())
                 return false;
         }
-        std::swprintf(text, 160, L"Überlappung Bild %d und %d suchen...", o + 1, o + 2);
-        hostStatus(text);
+        hostStatus(QCoreApplication::translate("PanoramaSingleRow", "Überlappung Bild %1 und %2 suchen...")
+                       .arg(o + 1).arg(o + 2).toStdWString().c_str());
         alignImage(copies[0].get(), copies[1].get(), true);
         right->overlapWidth = copies[1]->overlapWidth;
         right->verticalOffset = copies[1]->verticalOffset;
@@ -249,11 +249,12 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
             image->warped = false;
     }
     if (bestRatio < kMinRatio) {
-        const int answer = panoInterface.messageBoxQuestion
-                               ? panoInterface.messageBoxQuestion(
-                                     L"Nur sehr kleine Überlappungen gefunden!\nTrotzdem versuchen Brennweite zu bestimmen?",
-                                     L"Achtung")
-                               : 0;
+        const std::wstring question =
+            QCoreApplication::translate("PanoramaSingleRow", "Nur sehr kleine Überlappungen gefunden!\nTrotzdem "
+                                                             "versuchen Brennweite zu bestimmen?").toStdWString();
+        const std::wstring title = QCoreApplication::translate("PanoramaSingleRow", "Achtung").toStdWString();
+        const int answer =
+            panoInterface.messageBoxQuestion ? panoInterface.messageBoxQuestion(question.c_str(), title.c_str()) : 0;
         if (answer != kYes)
             return true;
     }
@@ -299,7 +300,7 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
     const CoarsePair coarse{a.get(), b.get(), settings, B->overlapWidth / scale, B->verticalOffset / scale, spread};
     bestScore = 1e10;
     bestFocal = -1.0;
-    hostStatus(L"Brennweite abschätzen...");
+    hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Brennweite abschätzen..."));
 
     // The pair's turn first, at the start focal length: with it the shift search compares
     // like with like, so the focal length that fits best is the true one.

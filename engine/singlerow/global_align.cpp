@@ -234,7 +234,7 @@ bool OldSingleRowAlign::align(InputImages& images, bool subset, bool optimiseLen
             std::copy(image->corners, image->corners + 4, image->savedCorners);
         }
     } else {
-        hostStatus(L"Bilder verformen...");
+        hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Bilder verformen..."));
         const double distortion = s.lensKind != 0 ? s.distortionValue : 0.0;
         const double curve = s.vignettingMode != 0 ? s.vignettingCurve : 0.0;
         const double strength = s.vignettingMode != 0 ? s.vignettingStrength : 0.0;
@@ -256,7 +256,7 @@ bool OldSingleRowAlign::align(InputImages& images, bool subset, bool optimiseLen
     if (hostCanceled())
         return false;
     if (!subset)
-        hostStatus(L"Bildüberlappungen ermitteln...");
+        hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Bildüberlappungen ermitteln..."));
     if (skipPairAlign) {
         for (int i = 1; i < count; ++i)
             if (images[size_t(i)]->workImage)

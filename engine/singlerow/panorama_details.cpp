@@ -118,7 +118,7 @@ bool PanoramaSingleRow::AlignDetailsAll(std::vector<char*>* tileData, std::vecto
     const int n = int(images.size());
     if (n < 2)
         return false;
-    hostStatus(L"Details anpassen...");
+    hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Details anpassen..."));
     DetailsJob job;
     job.images = &images;
     job.overlaps = &overlaps;
@@ -135,7 +135,7 @@ bool PanoramaSingleRow::WarpNBlendAll(bool)
     const int count = int(images.size());
     if (count <= 1)
         return false;
-    hostStatus(L"Überblenden...");
+    hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Überblenden..."));
     const int n = int(overlaps.size());
     // Every worker samples its images bilinearly; set here, so no worker writes the mode.
     for (InputImage* image : images)

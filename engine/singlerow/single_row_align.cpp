@@ -198,7 +198,7 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
     WindowList window(images, first, last);
     bool good = false, vignettingSet = false;
     if (sameSize) {
-        hostStatus(L"Brennweite abschätzen...");
+        hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Brennweite abschätzen..."));
         SavedRegistration savedConfig;
         InitRegistrationConfig(&GlobalRegConfig, 0);
         try {

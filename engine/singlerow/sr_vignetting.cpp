@@ -51,7 +51,7 @@ struct SampleImages {
 
 _ImgExposureParams estimateVignetting(std::vector<InputImage*>& connected, bool exposureFlag)
 {
-    hostStatus(L"Vignettierung abschätzen...");
+    hostStatus(QT_TRANSLATE_NOOP("PanoramaSingleRow", "Vignettierung abschätzen..."));
     std::vector<_OverlapInfo3D> overlaps;
     VirtualCamera::findOverlaps(connected, inputWorking, overlaps);
     const _REGISTRATION_CONFIG& config = GlobalRegConfig;

@@ -288,11 +288,13 @@ void VexoraQT::showLocationDlg(QWidget* parent)
     const QString seconds = QStringLiteral("\"");
     dialog.longitudeEdit->setToolTip(QStringList{QObject::tr("Zum Beispiel:"), QObject::tr("-74,0445 oder"),
                                                  QString::fromUtf8("W74° 2' 40,2") + seconds + QObject::tr(" oder"),
-                                                 QString::fromUtf8("74° 2,670' W oder"), QStringLiteral("W 74 2 40,2")}
+                                                 QString::fromUtf8("74° 2,670' W") + QObject::tr(" oder"),
+                                                 QStringLiteral("W 74 2 40,2")}
                                          .join(QLatin1Char('\n')));
     dialog.latitudeEdit->setToolTip(QStringList{QObject::tr("Zum Beispiel:"), QObject::tr("40,68925 oder"),
                                                 QString::fromUtf8("N40° 41' 21,3") + seconds + QObject::tr(" oder"),
-                                                QString::fromUtf8("40° 41,355' N oder"), QStringLiteral("N 40 41 21,3")}
+                                                QString::fromUtf8("40° 41,355' N") + QObject::tr(" oder"),
+                                                QStringLiteral("N 40 41 21,3")}
                                         .join(QLatin1Char('\n')));
     if (dialog.run() == QDialog::Accepted)
         window->project->metadata.location = dialog.location;

@@ -158,7 +158,7 @@ void VexoraQT::on_actionSaveAsImage_triggered()
             window->project->status.saveFormatId = id;
             doc->name = pathBase(path) + L".vxp";
         } else {
-            saveFailedBox(this, "Fehler!");
+            saveFailedBox(this, QT_TRANSLATE_NOOP("QObject", "Fehler!"));
         }
         cbl::refresh::repaintView(window);
     }

@@ -35,12 +35,14 @@ void errorBox(QWidget* parent, const char* title, const char* text)
 
 void notSavedBox(QWidget* parent)
 {
-    errorBox(parent, "Fehler", "Fehler beim Speichern! Bild wurde nicht gespeichert.");
+    errorBox(parent, QT_TRANSLATE_NOOP("QObject", "Fehler"),
+             QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Bild wurde nicht gespeichert."));
 }
 
 void diskFullBox(QWidget* parent)
 {
-    errorBox(parent, "Fehler!", "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!");
+    errorBox(parent, QT_TRANSLATE_NOOP("QObject", "Fehler!"),
+             QT_TRANSLATE_NOOP("QObject", "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
 }
 
 cbl::FormatEntry entryOf(int id)
@@ -190,7 +192,7 @@ void exportLayers(VexoraQT& main, LayerExport kind)
     {
         const cbl::CommandWaitCursor wait;
         Progress::Show(0, nullptr);
-        const std::wstring status = tr("Bilder exportieren").toStdWString();
+        const std::wstring status = QObject::tr("Bilder exportieren").toStdWString();
         Progress::setStatusMsg(status.c_str());
         if (kind == LayerExport::Series)
             writeSeries(&main, window, doc, path);

@@ -121,7 +121,7 @@ QString loadFailureText(int result, const std::wstring& path)
 {
     switch (result) {
     case cbl::ProjectFile::loadNotFound: {
-        const char* text = "Datei %ls nicht gefunden!";
+        const char* text = QT_TRANSLATE_NOOP("QObject", "Datei %ls nicht gefunden!");
         return cbl::fillPlaceholders(QObject::tr(text), QString::fromUtf8(text), path);
     }
     case cbl::ProjectFile::loadRefused: return QObject::tr("Kein gültiges Panorama-Projekt!");
@@ -342,8 +342,10 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
 
 std::wstring VexoraQT::alternativePath(const std::wstring& missing)
 {
-    const char* text = "Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen Speicherort "
-                       "gefunden: %ls\nSollen die Bilder in einem anderen Verzeichnis gesucht werden?";
+    const char* text = QT_TRANSLATE_NOOP("QObject",
+                                         "Ein im Panorama enthaltenes Bild wurde nicht mehr an seinem ursprünglichen "
+                                         "Speicherort gefunden: %ls\nSollen die Bilder in einem anderen Verzeichnis "
+                                         "gesucht werden?");
     const std::wstring question =
         cbl::fillPlaceholders(QObject::tr(text), QString::fromUtf8(text), missing).toStdWString();
     // Unattended the host answers No: a moved image fails the load instead of opening a dialog.
@@ -419,17 +421,17 @@ bool VexoraQT::DiscardWarning(cbl::PanoramaBase* document)
         const bool hotspots = document->hotspots && !document->hotspots->list.empty();
         const bool edits = document->panoImage && !document->history.records.empty();
         if (hotspots && edits)
-            lost = "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\n"
-                   "Eingefügte Hotspots und Nachbearbeitungen gehen verloren.\nFortfahren?";
+            lost = QT_TRANSLATE_NOOP("QObject", "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\n"
+                   "Eingefügte Hotspots und Nachbearbeitungen gehen verloren.\nFortfahren?");
         else if (hotspots)
-            lost = "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\n"
-                   "Eingefügte Hotspots gehen verloren.\nFortfahren?";
+            lost = QT_TRANSLATE_NOOP("QObject", "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\n"
+                   "Eingefügte Hotspots gehen verloren.\nFortfahren?");
         else if (edits)
-            lost = "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\n"
-                   "Nachbearbeitungen gehen verloren.\nFortfahren?";
+            lost = QT_TRANSLATE_NOOP("QObject", "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\n"
+                   "Nachbearbeitungen gehen verloren.\nFortfahren?");
     }
     if (!*lost)
-        lost = "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\nFortfahren?";
+        lost = QT_TRANSLATE_NOOP("QObject", "Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\nFortfahren?");
     const QMessageBox::StandardButton answer =
         cbl::prompts::box(PanoMain, QMessageBox::Warning, QObject::tr("Hinweis"), QObject::tr(lost),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

@@ -177,9 +177,9 @@ bool VexoraQT::EqualFocalLengthCheck(MDIChildWin* window)
     }
     if (equal)
         return true;
-    if (!askYesNo("Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.\nVexora erwartet, dass "
+    if (!askYesNo(QT_TRANSLATE_NOOP("QObject", "Die Bilder wurden offenbar mit unterschiedlicher Brennweite aufgenommen.\nVexora erwartet, dass "
                   "alle Bilder mit gleicher Brennweite aufgenommen wurden,\nansonsten kann es zu Problemen beim "
-                  "Zusammenfügen kommen.\nFortfahren?"))
+                  "Zusammenfügen kommen.\nFortfahren?")))
         return false;
     options.focalCheckAnswered = true;
     return true;
@@ -219,7 +219,7 @@ void VexoraQT::stitchSingleRow(bool full360)
     const size_t images = single->images.size();
     if (!options.presetsConfirmed && images >= 2) {
         initExifSwitch(options);
-        if (askYesNo("Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?")) {
+        if (askYesNo(QT_TRANSLATE_NOOP("QObject", "Keine Vorgaben für Brennweite und Horizont eingestellt! Jetzt einstellen?"))) {
             markFocalPanelPending();
             on_actionPresets_triggered();
             if (Toolbox)
@@ -228,7 +228,7 @@ void VexoraQT::stitchSingleRow(bool full360)
             return;
         }
     } else if (images == 1 && project->status.stitchState <= 1) {
-        if (!askYesNo("Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?"))
+        if (!askYesNo(QT_TRANSLATE_NOOP("QObject", "Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?")))
             return;
     }
     options.presetsConfirmed = true;
@@ -291,14 +291,14 @@ void VexoraQT::AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, boo
     const size_t images = doc->images.size();
     if (!options.presetsConfirmed && images >= 2) {
         initExifSwitch(options);
-        if (askYesNo("Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?")) {
+        if (askYesNo(QT_TRANSLATE_NOOP("QObject", "Keine Vorgaben für die Brennweite eingestellt! Jetzt einstellen?"))) {
             markFocalPanelPending();
             on_actionPresets_triggered();
             options.presetsConfirmed = true;
             return;
         }
     } else if (images == 1 && project->status.stitchState <= 1) {
-        if (!askYesNo("Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?"))
+        if (!askYesNo(QT_TRANSLATE_NOOP("QObject", "Ein Panorama muss aus mindestens zwei Bildern bestehen. Trotzdem fortfahren?")))
             return;
     }
     // Short focal lengths are taken for fisheye lenses unless the user set the presets.
@@ -381,21 +381,23 @@ bool VexoraQT::missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow&
     const int n = int(doc.images.size()), c = int(doc.connectedImages.size());
     const int q = options.panoConfig.detection;
     const bool meta = steps::steps.metaDataAvailable(doc);
-    const char* head = "Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.\nFür %d von %d Bildern wurde "
-                       "keine Zuordnung gefunden!\n\nSie können\n";
-    std::string tail;
+    const char* head = QT_TRANSLATE_NOOP("QObject", "Es konnten nicht alle Einzelbilder im Panorama zugeordnet werden.\nFür %d von %d Bildern wurde "
+                       "keine Zuordnung gefunden!\n\nSie können\n");
+    const char* tail = nullptr;
     if (q <= 2)
-        tail = meta ? "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
+        tail = meta ? QT_TRANSLATE_NOOP("QObject", "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
                       "Kontrollpunkteditor bearbeiten\n  c) Die fehlenden Bilder anhand ihrer Metadaten platzieren\n  "
-                      "d) Fortfahren"
-                    : "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
-                      "Kontrollpunkteditor bearbeiten\n  c) Fortfahren";
+                      "d) Fortfahren")
+                    : QT_TRANSLATE_NOOP("QObject", "  a) Die Ausrichtung mit aufwändigerer Erkennung wiederholen\n  b) Die Zuordnung mit dem "
+                      "Kontrollpunkteditor bearbeiten\n  c) Fortfahren");
     else
-        tail = meta ? "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Die fehlenden Bilder anhand "
-                      "ihrer Metadaten platzieren\n  c) Fortfahren"
-                    : "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Fortfahren";
+        tail = meta ? QT_TRANSLATE_NOOP("QObject", "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Die fehlenden Bilder anhand "
+                      "ihrer Metadaten platzieren\n  c) Fortfahren")
+                    : QT_TRANSLATE_NOOP("QObject", "  a) Die Zuordnung mit dem Kontrollpunkteditor bearbeiten\n  b) Fortfahren");
+    // The head and the list of choices are translated one by one.
     const std::string source = std::string(head) + tail;
-    const QString text = cbl::fillPlaceholders(QObject::tr(source.c_str()), QString::fromUtf8(source.c_str()), n - c, n);
+    const QString text =
+        cbl::fillPlaceholders(QObject::tr(head) + QObject::tr(tail), QString::fromUtf8(source.c_str()), n - c, n);
     enum Answer { useMetadata, repeat, edit, goOn };
     QVector<cbl::prompts::ChoiceButton> buttons;
     QVector<Answer> answers;

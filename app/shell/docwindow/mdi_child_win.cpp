@@ -204,18 +204,18 @@ void MDIChildWin::UpdateTitle()
     if (s <= 0) {
         title = QString::fromStdWString(n);
     } else if (s == 1) {
-        title = multi ? fill("%ls - %d Einzelbilder", n, k) : fill("%ls - %d Einzelbilder <%ls>", n, k, z);
+        title = multi ? fill(QT_TRANSLATE_NOOP("QObject", "%ls - %d Einzelbilder"), n, k) : fill(QT_TRANSLATE_NOOP("QObject", "%ls - %d Einzelbilder <%ls>"), n, k, z);
     } else if (s < 12) {
         if (multi)
-            title = project->status.mainView == 2 ? fill("%ls <%ls>", n, z) : QString::fromStdWString(n);
+            title = project->status.mainView == 2 ? fill(QT_TRANSLATE_NOOP("QObject", "%ls <%ls>"), n, z) : QString::fromStdWString(n);
         else {
             const double scale = doc->options && doc->options->singleRowScale > 0 ? doc->options->singleRowScale : 1.0;
             const int w = static_cast<int>(doc->docWidth / scale + 0.5);
             const int h = static_cast<int>(doc->docHeight / scale + 0.5);
-            title = fill("%ls [%dx%d Pixel] (Vorschau) <%ls>", n, w, h, z);
+            title = fill(QT_TRANSLATE_NOOP("QObject", "%ls [%dx%d Pixel] (Vorschau) <%ls>"), n, w, h, z);
         }
     } else {
-        title = fill("%ls [%dx%d Pixel] <%ls>", n, static_cast<int>(doc->docWidth), static_cast<int>(doc->docHeight), z);
+        title = fill(QT_TRANSLATE_NOOP("QObject", "%ls [%dx%d Pixel] <%ls>"), n, static_cast<int>(doc->docWidth), static_cast<int>(doc->docHeight), z);
     }
     setWindowTitle(title);
 }
@@ -242,10 +242,11 @@ bool MDIChildWin::CheckTempDirSpace()
     if (available > needed)
         return true;
     const QString drive = path.empty() ? QStringLiteral("/") : QString(QChar(path[0])).toUpper();
-    const char* kText =
+    const char* kText = QT_TRANSLATE_NOOP(
+        "QObject",
         "Auf Laufwerk %ls: ist möglicherweise nicht ausreichend Speicherplatz zum Zwischenspeichern von "
         "Panoramadaten verfügbar.\nEs werden ungefähr %d MB benötigt, %d MB stehen zur Verfügung.\nMöchten Sie ein "
-        "temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?";
+        "temporäres Verzeichnis auf einem anderen Laufwerk zum Zwischenspeichern von Daten einstellen ?");
     const int n = static_cast<int>(std::min<int64_t>(needed, INT32_MAX));
     const int f = static_cast<int>(std::min<int64_t>(available, INT32_MAX));
     const QString text = cbl::fillPlaceholders(QObject::tr(kText), QString::fromUtf8(kText), drive, n, f);
@@ -305,7 +306,7 @@ void MDIChildWin::closeEvent(QCloseEvent* event)
         globalConfig.stitch.overlayTooltip = !renderer->tooltip.collapsed;
     event->accept();
     if (project && project->document && project->status.modified) {
-        const char* kText = "Änderungen am Projekt %ls speichern ?";
+        const char* kText = QT_TRANSLATE_NOOP("QObject", "Änderungen am Projekt %ls speichern ?");
         const QString text = cbl::fillPlaceholders(QObject::tr(kText), QString::fromUtf8(kText), project->document->name);
         const int answer = askSave(PanoMain, QObject::tr("Warnung"), text);
         if (answer == QMessageBox::Cancel) {

@@ -256,21 +256,21 @@ void VexoraQT::kindTips(const ControlInputs& in)
 {
     auto trq = [](const char* text) { return QCoreApplication::translate("QObject", text); };
     const int task = taskComboBox->currentIndex();
-    const QString taskTip = task == 1   ? trq("Bilder eines einreihigen (Teil-)Panoramas ausrichten")
-                            : task == 0 ? trq("Mehrreihiges Panorama erstellen")
-                                        : trq("Eine Reihe von Teilbildern eines Dokuments zusammenfügen");
+    const QString taskTip = task == 1   ? trq(QT_TRANSLATE_NOOP("QObject", "Bilder eines einreihigen (Teil-)Panoramas ausrichten"))
+                            : task == 0 ? trq(QT_TRANSLATE_NOOP("QObject", "Mehrreihiges Panorama erstellen"))
+                                        : trq(QT_TRANSLATE_NOOP("QObject", "Eine Reihe von Teilbildern eines Dokuments zusammenfügen"));
     taskComboBox->setToolTip(taskTip);
     taskComboBox->setStatusTip(taskTip);
     if (!in.window || !in.document)
         return;
     const bool multiRow = in.kind == 2;
-    inputImagesTBAction->setStatusTip(multiRow ? trq("2. Schritt: Einzelbilder kontrollieren, Infos abrufen...")
-                                               : trq("2. Schritt: Einzelbilder anordnen, drehen, vorbereiten..."));
-    inputImagesTBAction->setToolTip(multiRow ? trq("Einzelbilder") : trq("Einzelbilder bearbeiten"));
+    inputImagesTBAction->setStatusTip(multiRow ? trq(QT_TRANSLATE_NOOP("QObject", "2. Schritt: Einzelbilder kontrollieren, Infos abrufen..."))
+                                               : trq(QT_TRANSLATE_NOOP("QObject", "2. Schritt: Einzelbilder anordnen, drehen, vorbereiten...")));
+    inputImagesTBAction->setToolTip(multiRow ? trq(QT_TRANSLATE_NOOP("QObject", "Einzelbilder")) : trq(QT_TRANSLATE_NOOP("QObject", "Einzelbilder bearbeiten")));
     ui.actionPresets->setStatusTip(
-        multiRow ? trq("3. Schritt: Angaben über die Kamera und die Brennweite vorgeben")
-                 : trq("3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben"));
-    ui.actionPresets->setToolTip(multiRow ? trq("Kamerabrennweite vorgeben") : trq("Kamerabrennweite und Horizont vorgeben"));
+        multiRow ? trq(QT_TRANSLATE_NOOP("QObject", "3. Schritt: Angaben über die Kamera und die Brennweite vorgeben"))
+                 : trq(QT_TRANSLATE_NOOP("QObject", "3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben")));
+    ui.actionPresets->setToolTip(multiRow ? trq(QT_TRANSLATE_NOOP("QObject", "Kamerabrennweite vorgeben")) : trq(QT_TRANSLATE_NOOP("QObject", "Kamerabrennweite und Horizont vorgeben")));
     ui.menuInputImages->setStatusTip(inputImagesTBAction->statusTip());
     ui.menuInputImages->setToolTip(inputImagesTBAction->toolTip());
 }

@@ -56,14 +56,14 @@ void VexoraQT::on_menuPanorama_aboutToShow()
     const bool u = in.usable();
     const int k = u ? in.kind : 0;
     if (k == 2) {
-        ui.actionStitchPartial->setText(trq("Panorama ausrichten"));
-        ui.actionStitchPartial->setToolTip(trq("Bilder eines mehrreihigen Panoramas ausrichten"));
+        ui.actionStitchPartial->setText(trq(QT_TRANSLATE_NOOP("QObject", "Panorama ausrichten")));
+        ui.actionStitchPartial->setToolTip(trq(QT_TRANSLATE_NOOP("QObject", "Bilder eines mehrreihigen Panoramas ausrichten")));
     } else if (k == 1) {
-        ui.actionStitchPartial->setText(trq("Dokument zusammenfügen"));
-        ui.actionStitchPartial->setToolTip(trq("Eine Reihe von Teilbildern eines Dokuments zusammenfügen"));
+        ui.actionStitchPartial->setText(trq(QT_TRANSLATE_NOOP("QObject", "Dokument zusammenfügen")));
+        ui.actionStitchPartial->setToolTip(trq(QT_TRANSLATE_NOOP("QObject", "Eine Reihe von Teilbildern eines Dokuments zusammenfügen")));
     } else {
-        ui.actionStitchPartial->setText(trq("(Teil-)Panorama ausrichten"));
-        ui.actionStitchPartial->setToolTip(trq("Bilder eines einreihigen (Teil-)Panoramas ausrichten"));
+        ui.actionStitchPartial->setText(trq(QT_TRANSLATE_NOOP("QObject", "(Teil-)Panorama ausrichten")));
+        ui.actionStitchPartial->setToolTip(trq(QT_TRANSLATE_NOOP("QObject", "Bilder eines einreihigen (Teil-)Panoramas ausrichten")));
     }
     const int s = in.stage;
     const int n = in.images;

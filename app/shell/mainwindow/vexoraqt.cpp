@@ -88,12 +88,12 @@ VexoraQT::VexoraQT(QWidget*, Qt::WindowFlags) : QMainWindow(nullptr, Qt::WindowF
     lastActiveWindow = nullptr;
     setWindowTitle(QString::fromLatin1(cbl::version::programName));
     updateStyle();
-    strpmain18 = translated("QObject", "Bilder in Ebenen speichern...").toStdWString();
-    strpmain19 = translated("QObject", "Bilder in nummerierter Folge von TIFFs speichern...").toStdWString();
-    strpmain20 = translated("QObject", "Bilder in einem Multipage-TIFF speichern...").toStdWString();
-    strpmain21 = translated("QObject", "Adobe Photoshop (*.psd)|*.psd").toStdWString();
-    strpmain22 = translated("QObject", "Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff").toStdWString();
-    strpmain23 = translated("QObject", "Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff").toStdWString();
+    strpmain18 = translated("QObject", QT_TRANSLATE_NOOP("QObject", "Bilder in Ebenen speichern...")).toStdWString();
+    strpmain19 = translated("QObject", QT_TRANSLATE_NOOP("QObject", "Bilder in nummerierter Folge von TIFFs speichern...")).toStdWString();
+    strpmain20 = translated("QObject", QT_TRANSLATE_NOOP("QObject", "Bilder in einem Multipage-TIFF speichern...")).toStdWString();
+    strpmain21 = translated("QObject", QT_TRANSLATE_NOOP("QObject", "Adobe Photoshop (*.psd)|*.psd")).toStdWString();
+    strpmain22 = translated("QObject", QT_TRANSLATE_NOOP("QObject", "Multiple TIFFs (*.tif;*.tiff)|*.tif;*.tiff")).toStdWString();
+    strpmain23 = translated("QObject", QT_TRANSLATE_NOOP("QObject", "Multipage-TIFF (*.tif;*.tiff)|*.tif;*.tiff")).toStdWString();
 }
 
 VexoraQT::~VexoraQT()
@@ -417,7 +417,7 @@ void VexoraQT::buildToolWindows()
         PopupOverview->setObjectName(QStringLiteral("PopupOverviewDialog"));
     PopupOverview->resize(400, 300);
     PopupOverview->setContextMenuPolicy(Qt::NoContextMenu);
-    PopupOverview->setWindowTitle(translated("PopupOverviewDialog", "Übersicht"));
+    PopupOverview->setWindowTitle(QCoreApplication::translate("PopupOverviewDialog", "Übersicht"));
     PopupOverview->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint
                                   | Qt::WindowCloseButtonHint);
     PopupOverview->setLayout(new CLayout(nullptr, 0, 0));

@@ -150,7 +150,7 @@ void detection_loop(int index, void* data)
 void PanoramaMultiRow::featureExtractionAndDescription(bool)
 {
     const int64_t started = Timer::now();
-    setStatusText("Bilder analysieren...");
+    setStatusText(QT_TRANSLATE_NOOP("PanoramaMultiRow", "Bilder analysieren..."));
     if (panoInterface.setProgress)
         panoInterface.setProgress(static_cast<int>(progress.start * 100.0), static_cast<int>(progress.total * 100.0));
     const int size = detectionSize();

@@ -228,7 +228,7 @@ int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, Stream
         if (available <= 0 || available / 1024 <= needed / 1024) {
             diskFull = true;
         } else {
-            setStatusText("Überblenden/Rendern...");
+            setStatusText(QT_TRANSLATE_NOOP("PanoramaMultiRow", "Überblenden/Rendern..."));
             if (writer) {
                 describeWrite(*writer->record(), width, height, writer->packet);
                 if (writer->start(width))

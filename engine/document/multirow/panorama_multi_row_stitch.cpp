@@ -98,7 +98,7 @@ void PanoramaMultiRow::StitchMultirow(bool stepCheck, bool cleanControlPoints, b
         featureExtractionAndDescription(false);
         progress = {0.25, 0.7, 1.0};
         if (status->stitchState <= 2) {
-            setStatusText("Bilder ausrichten...");
+            setStatusText(QT_TRANSLATE_NOOP("PanoramaMultiRow", "Bilder ausrichten..."));
             applySkyWeighting();
             _REGISTRATION_CONFIG& config = options->registration;
             featureMatch->config = &config;
@@ -115,7 +115,7 @@ void PanoramaMultiRow::StitchMultirow(bool stepCheck, bool cleanControlPoints, b
     // Steps 4 to 6.
     if (status->stitchState <= 4) {
         progress = {0.7, 0.85, 1.0};
-        setStatusText("Bilder ausrichten...");
+        setStatusText(QT_TRANSLATE_NOOP("PanoramaMultiRow", "Bilder ausrichten..."));
         imageMatch->createSets();
         updateConnectedImages(!fromCurrent);
         BundleAdjustment(stepCheck, cleanControlPoints, fromCurrent);

@@ -18,7 +18,9 @@ constexpr uint32_t kInfoBytes = 40;
 constexpr uint32_t kMaxPaletteBytes = 1027;
 constexpr uint32_t kMaxColours = 256;
 
-QString tr(const char* text) { return QCoreApplication::translate("cbl::BmpIO", text); }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(cbl::BmpIO)
+};
 
 void fillHeaders(tagBitmapFileHeader& file, tagBitmapInfoHeader& info, int width, int height, int bits)
 {
@@ -195,7 +197,7 @@ bool BmpIO::saveAsRGBBMP(tbaseImageData* image, const wchar_t* path)
     if (good && output.commit(false))
         return true;
     output.discard();
-    showErrorBox(tr("Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt."), tr("Fehler!"));
+    showErrorBox(Texts::tr("Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt."), Texts::tr("Fehler!"));
     return false;
 }
 
@@ -249,7 +251,7 @@ bool BmpIO::saveAsRGBBMP_nextline(const unsigned char* line, int width)
     // A partial cache file must not be taken for a good one later.
     output_.discard();
     file = nullptr;
-    showErrorBox(tr("Fehler beim Speichern! Bild wurde nicht gespeichert!"), tr("Fehler!"));
+    showErrorBox(Texts::tr("Fehler beim Speichern! Bild wurde nicht gespeichert!"), Texts::tr("Fehler!"));
     return false;
 }
 
@@ -263,7 +265,7 @@ bool BmpIO::saveAsRGBBMP_finish()
         return false;
     if (output_.commit(false))
         return true;
-    showErrorBox(tr("Fehler beim Speichern! Bild wurde nicht gespeichert!"), tr("Fehler!"));
+    showErrorBox(Texts::tr("Fehler beim Speichern! Bild wurde nicht gespeichert!"), Texts::tr("Fehler!"));
     return false;
 }
 

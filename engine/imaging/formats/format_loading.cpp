@@ -43,15 +43,15 @@ std::wstring imageSizeProblem(int64_t width, int64_t height, int bytesPerPixel)
 {
     const auto text = [](const char* source) { return QCoreApplication::translate("ImageFormats", source); };
     if (width <= 0 || height <= 0)
-        return text("the image has no pixels (%1 x %2)").arg(width).arg(height).toStdWString();
+        return text(QT_TRANSLATE_NOOP("ImageFormats", "the image has no pixels (%1 x %2)")).arg(width).arg(height).toStdWString();
     constexpr int64_t rowLimit = VXRenderer::DiskStreamImgManager::kBlockBytes;
     if (width > rowLimit / std::max(bytesPerPixel, 1))
-        return text("a row of %1 pixels is longer than the %2 bytes a row may take")
+        return text(QT_TRANSLATE_NOOP("ImageFormats", "a row of %1 pixels is longer than the %2 bytes a row may take"))
             .arg(width)
             .arg(rowLimit)
             .toStdWString();
     if (height > kMaxImagePixels / width)
-        return text("%1 x %2 pixels is more than the %3 megapixels an image may have")
+        return text(QT_TRANSLATE_NOOP("ImageFormats", "%1 x %2 pixels is more than the %3 megapixels an image may have"))
             .arg(width)
             .arg(height)
             .arg(kMaxImagePixels / 1000000)

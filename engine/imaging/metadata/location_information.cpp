@@ -11,7 +11,7 @@ namespace cbl {
 
 namespace {
 const wchar_t kDegreeSign = L'\u00B0';
-const char kDegreeSignUtf8[] = "\xC2\xB0";
+const char kDegreeSignUtf8[] = "°";
 constexpr double kMaxMinutesOrSeconds = 59.99999999;
 
 // Values come from users and project files without a range check; an out-of-range
