@@ -13,7 +13,9 @@
 #include "engine/features/image_match.h"
 #include "tests/app/shell/commands/commands_fixture.h"
 #include "tests/app/shell/commands/engine_recorder.h"
+#include "tests/engine/document/projectfile/options_round_trip.h"
 
+#include <QImage>
 #include <QTest>
 #include <QUrl>
 
@@ -280,6 +282,68 @@ TEST_F(WorkKept, TheDockShowsImportedDroppedAndAlignedImages)
     ASSERT_EQ(w->project->status.stitchState, 10);
     EXPECT_EQ(dockRows(w), 3);
     EXPECT_NE(dockTexts(w), before) << "aligned";
+}
+
+} // namespace
+
+namespace {
+
+// A multi-row project of three small pictures at content level 1 (images and settings), 2
+// (aligned) or 3 (rendered), every stored option set, saved and opened again by the window.
+class ProjectRoundTrip : public WorkKept {
+protected:
+    std::unique_ptr<cbl::PanoramaProject> project(int level)
+    {
+        auto p = std::make_unique<cbl::PanoramaProject>(L"p", 7, 2);
+        auto* doc = static_cast<cbl::PanoramaMultiRow*>(p->document);
+        std::vector<std::wstring> files;
+        for (int i = 0; i < 3; ++i) {
+            QImage picture(48, 32, QImage::Format_RGB32);
+            picture.fill(QColor(60 * i, 120, 200 - 40 * i));
+            const QString file = path(QStringLiteral("round_%1.png").arg(i));
+            EXPECT_TRUE(picture.save(file, "PNG"));
+            files.push_back(file.toStdWString());
+        }
+        EXPECT_TRUE(doc->loadImages(files, false, nullptr, -1, true));
+        vxtest::setEveryStoredOption(*p, true);
+        p->options.panoConfig.parametersValid = true;
+        if (level >= 2) {
+            p->status.stitchState = 10;
+            for (int i = 0; i < 3; ++i) {
+                doc->images[size_t(i)]->projection.hFov = 50.0;
+                doc->images[size_t(i)]->projection.yaw = 40.0 * i;
+            }
+            doc->connectedImages.assign(doc->images.begin(), doc->images.end());
+            doc->imageMatch->createSets();
+            doc->UpdateImgLUTs();
+        }
+        if (level >= 3) {
+            doc->section = {-25.0, 105.0, -20.0, 20.0};
+            EXPECT_TRUE(doc->startStitch());
+            p->status.stitchState = 10;
+            EXPECT_TRUE(doc->render());
+            EXPECT_TRUE(doc->panoImage);
+        }
+        return p;
+    }
+};
+
+TEST_F(ProjectRoundTrip, EveryOptionComesBackAfterSaveAndOpen)
+{
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        auto saved = project(level);
+        const QString file = path(QStringLiteral("round_%1.vxp").arg(level));
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(file.toStdWString(), saved.get()));
+        ASSERT_TRUE(VexoraQT::loadProject(file.toStdWString(), false));
+        settle();
+        const auto shown = windowsOf(file);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(vxtest::changedOptions(*saved, *shown[0]->project, level, true), std::vector<std::string>{});
+        EXPECT_FALSE(shown[0]->project->status.modified);
+        shown[0]->close();
+        settle();
+    }
 }
 
 } // namespace
