@@ -227,8 +227,12 @@ void VexoraQT::modeIndexChanged(int index)
     const bool hadManager = window->imageManager != nullptr;
     if (type != old)
         window->removeImageManager();
-    if (window->project->status.stitchState <= 2)
+    if (window->project->status.stitchState <= 2) {
+        // Between single row and document the images stay: the project now stores another kind.
+        if (type != old && !window->project->document->images.empty())
+            window->project->status.modified = true;
         window->project->document->panoramaType = type;
+    }
     if ((type == 2) != (old == 2))
         replaceProject(window, type);
     if (window->imageManager)
@@ -366,6 +370,11 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
         Progress::Close();
         if (project)
             project->status.modified = false;
+        // The empty window goes on as a new project: it needs that project's name.
+        if (project && project->document && project->document->name.empty()) {
+            project->document->name = tr("Neues Panorama ").toStdWString() + std::to_wstring(main->documentCount);
+            window->UpdateTitle();
+        }
         if (fromTypeDialog)
             QCoreApplication::postEvent(main, new QChildEvent(cbl::events::askProjectType, window));
         else

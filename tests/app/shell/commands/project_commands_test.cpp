@@ -181,6 +181,8 @@ TEST_F(MovedImages, DecliningNamesTheMissingPhotoAndOpensNothing)
         MDIChildWin* made = documents().back();
         EXPECT_TRUE(made->project->document->images.empty());
         EXPECT_FALSE(made->project->status.modified);
+        EXPECT_EQ(made->project->document->name, L"Neues Panorama " + std::to_wstring(window->documentCount))
+            << "the window left open is a new project with its name";
         QCoreApplication::sendPostedEvents(window.get());
         EXPECT_EQ(events.count(1712), fromTypeDialog ? 1 : 0);
     }

@@ -152,6 +152,12 @@ TEST_F(WorkKept, EveryChangeMarksTheDocumentAndQuittingAsks)
              MaskDialog::runHook = [](MaskDialog&) { return int(QDialog::Accepted); };
              m.on_actionInputImageMask_triggered();
          }},
+        {"reset to the single images", 10,
+         [](VexoraQT& m, MDIChildWin*) {
+             Prompts::boxAnswer = QMessageBox::Yes;
+             m.on_actionResetPano_triggered();
+             Prompts::boxAnswer = QMessageBox::Ok;
+         }},
         {"location OK", 10,
          [](VexoraQT& m, MDIChildWin*) {
              LocationDialog::runHook = [](LocationDialog& d) {
