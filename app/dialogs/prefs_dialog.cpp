@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -306,9 +308,10 @@ void PrefsDialog::on_buttonBox_accepted()
     }
 }
 
-// The working copy becomes the program's database and is saved to both files. The program
-// folder is read-only on most installs, so only the user's file reports a failure: otherwise
-// the edits would be lost at exit without a word.
+// The working copy becomes the program's database. The user's edits live in the user's file.
+// The program folder's file belongs to the installation: it is only brought up to date when
+// it is there, can be written and would not lose entries; else it stays as it is, with a line
+// in the log.
 void PrefsDialog::applyCameras()
 {
     if (!camDB)
@@ -316,7 +319,7 @@ void PrefsDialog::applyCameras()
     if (cbl::Digicams) {
         cbl::Digicams->cameras = camDB->cameras;
         if (!cbl::Digicams->programDbPath.empty())
-            cbl::Digicams->saveDB(cbl::Digicams->programDbPath);
+            updateProgramCameras(*cbl::Digicams);
         if (!cbl::Digicams->userDbPath.empty() && !cbl::Digicams->saveDB(cbl::Digicams->userDbPath))
             cbl::prompts::box(this, QMessageBox::Critical, QObject::tr("Fehler"),
                               QObject::tr("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"), QMessageBox::Ok,
@@ -324,6 +327,27 @@ void PrefsDialog::applyCameras()
     }
     delete camDB;
     camDB = nullptr;
+}
+
+void PrefsDialog::updateProgramCameras(cbl::CamDB& db)
+{
+    const QString path = QString::fromStdWString(db.programDbPath);
+    const QFileInfo file(path);
+    if (!file.exists())
+        return; // no shipped list: nothing of the installation to keep up to date
+    cbl::CamDB shipped;
+    shipped.readDB(db.programDbPath);
+    const char* reason = nullptr;
+    if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
+        reason = "Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.";
+    else if (db.cameras.size() < shipped.cameras.size())
+        reason = "Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.";
+    else if (!db.saveDB(db.programDbPath))
+        reason = "Die Kameradatenbank %ls konnte nicht gespeichert werden.";
+    if (!reason)
+        return;
+    const QString line = cbl::fillPlaceholders(qtr(reason), QString::fromUtf8(reason), db.programDbPath);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 
 void PrefsDialog::on_buttonBox_clicked(QAbstractButton* button)

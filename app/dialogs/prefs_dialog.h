@@ -222,4 +222,6 @@ private:
     void updateCmsControls();
     void factoryReset();
     void applyCameras();
+    // The program folder's camera file follows the list when that keeps all its entries.
+    static void updateProgramCameras(cbl::CamDB& db);
 };

@@ -290,10 +290,24 @@ bool getOverlayBitmapFilename(wchar_t* out)
                       cbl::globalConfig.overlayBitmapDir);
 }
 
-void panAlternativePath(wchar_t*, wchar_t* out)
+// The room of the folder buffer the readers hand in.
+constexpr size_t kFolderChars = 1024;
+
+// The main window's question for the new folder of a missing file (a hotspot image, a graphics
+// layer); the buffer receives the folder, empty when the user declines. Off the GUI thread no
+// dialog may open: the answer is empty.
+void panAlternativePath(wchar_t* path, wchar_t* out)
 {
-    if (out)
-        out[0] = L'\0'; // no folder chosen
+    if (!out)
+        return;
+    out[0] = L'\0';
+    if (!path || !onGuiThread())
+        return;
+    const std::wstring folder = VexoraQT::alternativePath(path);
+    if (folder.size() >= kFolderChars)
+        return; // cut short it would name another folder
+    std::wmemcpy(out, folder.data(), folder.size());
+    out[folder.size()] = L'\0';
 }
 
 void debugOut(char*, int) {}

@@ -132,14 +132,14 @@ public:
     // Format plug-in id proposed for saving the panorama; -1 when none.
     int proposeSaveFormatID(tPixelType pixelType);
     static void rot_progress(int done, int total);
+    // Makes the thumbnail of an image again from its working image (none without its pixels).
+    static void rebuildThumbnail(InputImage* image);
 
 protected:
     // Every image's camera back to a new projection's; lenses zeroed, exposure defaults.
     void resetImageProjections();
     // Deletes the backup files of the first kind of every image that has a working image.
     void deleteWorkingBackups();
-    // Makes the thumbnail of an image again from its working image.
-    static void rebuildThumbnail(InputImage* image);
     // Takes the document's geotag from the image's GPS tags while the document has none.
     void takeGeotag(const InputImage* image);
 };

@@ -480,9 +480,9 @@ int SingleRowLoad::readRendered()
         if (v >= 5)
             doc.panShift = in.readInt32();
         if (v >= 6) {
-            c.backgroundColor = in.readInt32();
-            if (c.fillGaps != 1)
-                c.backgroundColor = 0xFFFFFF;
+            const int32_t colour = in.readInt32();
+            if (!(settings & ProjectFile::kSettingsHadFillColour)) // the settings block's colour is the options'
+                c.backgroundColor = c.fillGaps == 1 ? colour : 0xFFFFFF;
         }
         if (!in.ok())
             return ProjectFile::loadBroken;

@@ -20,6 +20,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/keypoint_editor_mgr.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/features/image_match.h"
 #include "engine/imaging/host/pano_interface.h"
@@ -228,15 +229,26 @@ void VexoraQT::on_actionInputImageMask_triggered()
         result = dialog.run();
     }
     if (result == QDialog::Accepted) {
+        // The views draw the working images; the full images of both document kinds have
+        // usually freed their pixels by now (apply and clear_alpha skip those).
         for (size_t i = 0; i < doc->images.size(); ++i) {
             cbl::InputImage* image = doc->images[i];
-            if (!image || !image->fullImage)
+            if (!image)
                 continue;
-            if (image->mask.bitmap)
-                image->mask.apply(image->fullImage);
-            else if (i < hadMask.size() && hadMask[i])
-                image->fullImage->clear_alpha();
+            const bool cleared = !image->mask.bitmap && i < hadMask.size() && hadMask[i];
+            if (!image->mask.bitmap && !cleared)
+                continue;
+            for (cbl::PanoImage* pixels : {image->fullImage, image->workImage}) {
+                if (!pixels)
+                    continue;
+                if (cleared)
+                    pixels->clear_alpha();
+                else
+                    image->mask.apply(pixels);
+            }
+            cbl::PanoramaBase::rebuildThumbnail(image);
         }
+        project->status.modified = true;
     }
     if (restitch) {
         enterMode(window, 0, 0);
@@ -296,6 +308,8 @@ void VexoraQT::showLocationDlg(QWidget* parent)
                                                 QString::fromUtf8("40° 41,355' N") + QObject::tr(" oder"),
                                                 QStringLiteral("N 40 41 21,3")}
                                         .join(QLatin1Char('\n')));
-    if (dialog.run() == QDialog::Accepted)
+    if (dialog.run() == QDialog::Accepted) {
         window->project->metadata.location = dialog.location;
+        window->project->status.modified = true;
+    }
 }

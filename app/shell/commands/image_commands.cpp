@@ -24,6 +24,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/layers/picture_load.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/metadata/panorama_metadata.h"
@@ -100,10 +101,8 @@ void thumbnailRefresh()
 
 void managerRefresh(MDIChildWin* w)
 {
-    if (w && w->imageManager && w->imageManager->isVisible()) {
-        w->imageManager->rearrangeItems();
-        w->updateImgManagerSelection();
-    }
+    if (w)
+        w->rearrangeImageManager();
 }
 
 // A mask no longer fits an image whose pixels change shape.
@@ -266,6 +265,7 @@ void VexoraQT::on_actionRotateArb_triggered()
     if (image->workImage)
         cbl::tImageScale::rotate(image->workImage, crop, a, nullptr);
     appendFreeRotation(*image->history, a, crop);
+    cbl::PanoramaBase::rebuildThumbnail(image);
     Progress::Close();
     QApplication::restoreOverrideCursor();
     w->project->status.modified = true;

@@ -139,7 +139,7 @@ void VexoraQT::on_actionImportImages_triggered()
     updateViews(window);
     UpdateControls();
     repaintView(window);
-    // The image manager's rearrangement comes with the image manager.
+    window->rearrangeImageManager();
 }
 
 void VexoraQT::importPanoImage(bool fromTypeDialog)

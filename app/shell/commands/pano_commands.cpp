@@ -145,6 +145,7 @@ void VexoraQT::on_actionResetPano_triggered()
     const cbl::CommandWaitCursor busy;
     cbl::PanoramaProject* project = window->project;
     project->document->reset();
+    project->status.modified = true;
     if (project->editor) {
         project->editor->mode = cbl::tPanoEditMode(0);
         if (project->status.stitchState == 1) {

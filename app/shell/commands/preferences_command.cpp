@@ -89,7 +89,10 @@ void applyToDocument(MDIChildWin* w)
 {
     cbl::PanoramaBase* doc = w->project->document;
     if (w->project->status.stitchState <= 1 && doc->options) {
-        doc->options->panoConfig.adaptive = cbl::globalConfig.stitch.adaptive != 0;
+        const bool adaptive = cbl::globalConfig.stitch.adaptive != 0;
+        if (doc->options->panoConfig.adaptive != adaptive && !doc->images.empty())
+            w->project->status.modified = true; // a setting the project stores
+        doc->options->panoConfig.adaptive = adaptive;
         if (auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc); multi && doc->panoramaType == 2)
             multi->redetect = cbl::engineSteps::steps.setRegistrationQuality(*doc->options,
                                                                               doc->options->panoConfig.detection);

@@ -133,6 +133,30 @@ QString loadFailureText(int result, const std::wstring& path)
     }
 }
 
+// Declining the search for a moved photo leaves the project closed: the message says why.
+QString missingImageText(const std::wstring& image, const std::wstring& project)
+{
+    const char* text = "Das Bild %ls wurde nicht gefunden.\nDas Projekt %ls wurde nicht geöffnet.";
+    return cbl::fillPlaceholders(QObject::tr(text), QString::fromUtf8(text), image, project);
+}
+
+// The document window that shows the project file at path, null for none.
+MDIChildWin* windowOfProject(QMdiArea* area, const std::wstring& path)
+{
+    const QFileInfo wanted(QString::fromStdWString(path));
+    if (!wanted.exists())
+        return nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        auto* w = dynamic_cast<MDIChildWin*>(sub);
+        if (!w || !w->project || !w->project->document || !w->project->status.hasProjectFile)
+            continue;
+        const QFileInfo shown(QString::fromStdWString(w->project->document->name));
+        if (shown.exists() && shown.canonicalFilePath() == wanted.canonicalFilePath())
+            return w;
+    }
+    return nullptr;
+}
+
 void showLoadFailure(const QString& text)
 {
     if (text.isEmpty() || !panoInterface.progMsgBoxError)
@@ -203,8 +227,12 @@ void VexoraQT::modeIndexChanged(int index)
     const bool hadManager = window->imageManager != nullptr;
     if (type != old)
         window->removeImageManager();
-    if (window->project->status.stitchState <= 2)
+    if (window->project->status.stitchState <= 2) {
+        // Between single row and document the images stay: the project now stores another kind.
+        if (type != old && !window->project->document->images.empty())
+            window->project->status.modified = true;
         window->project->document->panoramaType = type;
+    }
     if ((type == 2) != (old == 2))
         replaceProject(window, type);
     if (window->imageManager)
@@ -242,6 +270,14 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
     VexoraQT* main = PanoMain;
     if (!main || !main->mdiArea)
         return false;
+    // A second editable copy of one file would let one save overwrite the other's work.
+    if (MDIChildWin* open = windowOfProject(main->mdiArea, path)) {
+        main->mdiArea->setActiveSubWindow(open);
+        open->raise();
+        lastLoad = ProjectLoadReport{cbl::ProjectFile::loadOk, std::wstring()};
+        main->UpdateControls();
+        return true;
+    }
     ++main->documentCount;
     const cbl::CommandWaitCursor wait;
     Progress::Type = 1;
@@ -327,10 +363,18 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
             showLoadedMultiRow(window);
         Progress::Close();
     } else {
-        showLoadFailure(loadFailureText(result, path));
+        if (result == cbl::ProjectFile::loadMissingImage)
+            showLoadFailure(missingImageText(lastLoad.missingImage, path));
+        else
+            showLoadFailure(loadFailureText(result, path));
         Progress::Close();
         if (project)
             project->status.modified = false;
+        // The empty window goes on as a new project: it needs that project's name.
+        if (project && project->document && project->document->name.empty()) {
+            project->document->name = tr("Neues Panorama ").toStdWString() + std::to_wstring(main->documentCount);
+            window->UpdateTitle();
+        }
         if (fromTypeDialog)
             QCoreApplication::postEvent(main, new QChildEvent(cbl::events::askProjectType, window));
         else

@@ -251,6 +251,7 @@ void VexoraQT::stitchSingleRow(bool full360)
     }
     EnableAll();
     Progress::Close();
+    project->status.modified = true;
     zoomAsConfigured(activeWindow());
     if (!done) {
         if (project->status.stitchState == 1 && project->editor) {
@@ -264,6 +265,7 @@ void VexoraQT::stitchSingleRow(bool full360)
     if (overlayWasActive && window->renderer)
         window->renderer->tooltip.drawn = false;
     repaintView(window);
+    window->refreshImageManager();
 }
 
 void VexoraQT::on_actionStitchPartial_triggered() { stitchSingleRow(false); }
@@ -333,11 +335,13 @@ void VexoraQT::AlignMultiRowPano(bool quiet, bool keepView, bool driverFlag, boo
         }
         EnableAll();
         Progress::Close();
+        project->status.modified = true;
         UpdateControls();
         updateViews(window);
         window->EditMode(0);
         if (window->renderer)
             window->renderer->setInvalid();
+        window->refreshImageManager();
 
         const cbl::VXMatching::PairSet* set = largestSet(*doc);
         const bool bad = set && set->rms > 3.0 && !quiet;
@@ -445,8 +449,10 @@ bool VexoraQT::missingImagesQuestion(MDIChildWin* window, cbl::PanoramaMultiRow&
                 panoInterface.updateThumbnail();
             repaintView(window);
         }
+        project->status.modified = true;
         EnableAll();
         Progress::Close();
+        window->refreshImageManager();
         return false;
     }
     case goOn: return false;

@@ -16,7 +16,9 @@
 #include "engine/document/panorama_base.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/render/render_image.h"
+#include "engine/singlerow/disk_blending_sr.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +36,28 @@ constexpr int kTabWidth = 182;
 constexpr int kTabStripHeight = 47;
 
 int64_t systemFreeSpace(const std::wstring& path) { return cbl::freeSpaceOnDrive(path.c_str()); }
+
+// What the render's disk-streamed blender keeps in the temporary folder: its estimate for a
+// panorama of 60 % of the document's width, over the render images of the working images.
+int64_t blenderShare(cbl::PanoramaBase* doc)
+{
+    std::vector<cbl::RenderImage> images;
+    cbl::RenderImage::getRenderImages(doc->images, images, cbl::inputWorking, false, false, cbl::modeNearest,
+                                      nullptr);
+    const std::pair<int32_t, int32_t> size = doc->SizeUpdate();
+    cbl::tTransformType kind = cbl::transPlanar;
+    cbl::_tFOVSection section{0.0, double(size.first), 0.0, double(size.second)};
+    if (auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc)) {
+        section = multi->section;
+        kind = doc->options && doc->options->cylindricalOutput ? cbl::transCylindrical : cbl::transSpherical;
+    } else if (doc->panoramaType != 1) {
+        section = {doc->cropRect[0], doc->cropRect[1], doc->cropRect[2], doc->cropRect[3]};
+        kind = doc->options && doc->options->panoConfig.horizonFlag ? cbl::transSpherical : cbl::transCylindrical;
+    }
+    cbl::VXRenderer::BlenderOptions options;
+    cbl::singlerow::DiskBlendingSR blender(section, kind, size.first * 60 / 100, size.second, false, options);
+    return blender.memoryNeeded(images);
+}
 
 int askSpaceBox(QWidget* parent, const QString& title, const QString& text, const QString&, int, int)
 {
@@ -231,8 +255,7 @@ bool MDIChildWin::CheckTempDirSpace()
         if (data)
             s += int64_t(data->width) * data->height * data->bytesPerPixel;
     }
-    // The disk-streamed blender's own estimate comes with that blender; until then M is 0.
-    const int64_t m = 0;
+    const int64_t m = blenderShare(doc);
     const int64_t needed = (s * 6 / 10 + 3 * s + m) / 1048576;
     const std::wstring path = globalConfig.tempPath;
     int64_t freeBytes = freeSpace(path);

@@ -81,6 +81,10 @@ public:
     void showImageManager();
     // Takes the dock away (its size kept in the settings first) and deletes it.
     void removeImageManager();
+    // After images were added, removed or reordered: the visible dock's rows and selection.
+    void rearrangeImageManager();
+    // After an alignment: the dock shown for the edit mode, every text of it rebuilt.
+    void refreshImageManager();
     // The manager follows the document's image selection, or rebuilds one image's item.
     void updateImgManagerSelection();
     void updateImgManagerImage(int image);

@@ -88,6 +88,22 @@ void MDIChildWin::imageManagerForMode(int mode)
     imageManager->updatePanoramaStatus(false, false);
 }
 
+void MDIChildWin::rearrangeImageManager()
+{
+    if (!imageManager || !imageManager->isVisible())
+        return;
+    imageManager->rearrangeItems();
+    updateImgManagerSelection();
+}
+
+void MDIChildWin::refreshImageManager()
+{
+    if (!imageManager)
+        return;
+    imageManagerForMode(project && project->editor ? int(project->editor->mode) : 0);
+    imageManager->updatePanoramaStatus(true, true);
+}
+
 void MDIChildWin::resetMinDockSize()
 {
     if (!imageManager)
@@ -181,6 +197,7 @@ void MDIChildWin::rotate(int angle, bool selectedOnly)
                         delete image->mask.bitmap;
                         image->mask.bitmap = nullptr;
                     }
+                    cbl::PanoramaBase::rebuildThumbnail(image);
                 }
                 cbl::PanoramaBase::rot_pos += 100;
             }

@@ -315,5 +315,6 @@ void PanoScrollCanvas::dropUrls(const QList<QUrl>& urls)
     if (PanoMain)
         PanoMain->UpdateControls();
     viewport()->repaint();
+    window->rearrangeImageManager();
     QApplication::restoreOverrideCursor();
 }

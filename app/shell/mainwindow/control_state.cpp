@@ -115,25 +115,17 @@ void VexoraQT::UpdateControls()
     noUpdate = false;
 }
 
+// Every menu's entries follow the document here, not only when the menu opens: their
+// shortcuts (F3 after an import) work from the first moment.
 void VexoraQT::updateMenusAndViewFace(const ControlInputs& in, bool thumbnails)
 {
     if (!in.window)
         return;
-    if (!in.document) {
-        on_menuFile_aboutToShow();
-        on_menuInputImages_aboutToShow();
-        on_menuView_aboutToShow();
-        return;
-    }
-    updateViewToolbar(thumbnails);
+    if (in.document)
+        updateViewToolbar(thumbnails);
     on_menuFile_aboutToShow();
-    if (in.stage < 10) {
-        on_menuInputImages_aboutToShow();
-    } else {
-        on_menuPanorama_aboutToShow();
-        if (in.manager)
-            on_menuInputImages_aboutToShow();
-    }
+    on_menuInputImages_aboutToShow();
+    on_menuPanorama_aboutToShow();
     on_menuView_aboutToShow();
 }
 

@@ -34,18 +34,18 @@ int screenAt(const QVector<QRect>& screens, int x, int y)
     return -1;
 }
 
-// Asks every document window to close, last created first; true when all agreed.
+// Asks every document window to close, last created first; true when all agreed. The first
+// window that refuses (Cancel in its save question) ends the round: the others stay as they are.
 bool closeDocuments(QMdiArea* area)
 {
     QList<QPointer<QMdiSubWindow>> windows;
     for (QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder))
         windows << w;
-    bool all = true;
     for (int i = windows.size() - 1; i >= 0; --i) {
         if (windows[i] && !windows[i]->close())
-            all = false;
+            return false;
     }
-    return all;
+    return true;
 }
 
 void closeProgressDisplay()

@@ -50,6 +50,13 @@ public:
     // Strings of the hotspot block are at most this long; longer ones are cut when written.
     static constexpr int32_t kMaxStringBytes = 10383359;
     static constexpr int kSettingsBytes = 256;
+    // The settings block keeps the options' gap-fill colour at bytes 12-15 (0xRRGGBB, top
+    // byte kFillColourStored) on every content level: the rendered-crop record holds it only
+    // with a rendered panorama. Files without it have zeros there.
+    static constexpr int kFillColourAt = 12;
+    static constexpr uint32_t kFillColourStored = 0x01000000;
+    // Set in readSettings' answer (never in a file's flags) when the block held the colour.
+    static constexpr uint32_t kSettingsHadFillColour = 0x80000000;
     static constexpr int kThumbWidth = 280;
     static constexpr int kThumbHeight = 56;
 

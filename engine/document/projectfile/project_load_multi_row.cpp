@@ -358,9 +358,9 @@ int MultiRowLoad::readRendered()
             s.tiltMin = -s.tiltMax;
             s.tiltMax = -top;
         }
-        c.backgroundColor = in.readInt32();
-        if (c.fillGaps != 1)
-            c.backgroundColor = 0xFFFFFF;
+        const int32_t colour = in.readInt32();
+        if (!(settings & ProjectFile::kSettingsHadFillColour)) // the settings block's colour is the options'
+            c.backgroundColor = c.fillGaps == 1 ? colour : 0xFFFFFF;
         if (!in.ok() || !sectionOnSphere(s))
             return ProjectFile::loadBroken;
         doc.section = s;

@@ -139,10 +139,16 @@ uint32_t ProjectFile::readSettings(ProjectReader& in, const pano_header& header,
         o.pixelType = (header.flagsA & 0x40) ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8;
         return 0;
     }
-    const uint32_t flags = in.readUInt32();
+    uint32_t flags = in.readUInt32();
     const int32_t category = in.readInt32();
     const uint8_t interpolation = in.readByte();
-    in.skip(kSettingsBytes - 9);
+    in.skip(kFillColourAt - 9);
+    const uint32_t fill = in.readUInt32();
+    in.skip(kSettingsBytes - kFillColourAt - 4);
+    if (in.ok() && (fill & 0xFF000000u) == kFillColourStored) {
+        o.panoConfig.backgroundColor = static_cast<int32_t>(fill & 0xFFFFFFu);
+        flags |= kSettingsHadFillColour;
+    }
     o.pixelType = pixelTypeOf(flags);
     if (flags & 0x02)
         o.cylindricalOutput = 1;

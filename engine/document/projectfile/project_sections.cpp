@@ -108,7 +108,9 @@ void ProjectFile::writeSettings(ProjectWriter& out, PanoramaProject& project)
     out.writeUInt32(flags);
     out.writeInt32(project.status.categoryFlags);
     out.writeByte(o.panoConfig.interpolation);
-    out.writeZeros(kSettingsBytes - 9);
+    out.writeZeros(kFillColourAt - 9);
+    out.writeUInt32((static_cast<uint32_t>(o.panoConfig.backgroundColor) & 0xFFFFFFu) | kFillColourStored);
+    out.writeZeros(kSettingsBytes - kFillColourAt - 4);
 }
 
 void ProjectFile::writeGeotag(ProjectWriter& out, PanoramaProject& project)

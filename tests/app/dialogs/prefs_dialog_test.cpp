@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <QTreeView>
+
+#include <unistd.h>
 
 #include <functional>
 
@@ -421,6 +424,9 @@ TEST_F(Prefs, ALanguageChangeIsNoticedOnceOnOk)
 
 TEST_F(Prefs, OkSavesTheCameraListToBothFiles)
 {
+    cbl::CamDB shipped;
+    shipped.cameras = {camera("Alpha", "A1", "ALPHA", "A-1")};
+    ASSERT_TRUE(shipped.saveDB(cameras.programDbPath));
     open([](PrefsDialog&) {});
     for (const std::wstring& path : {cameras.programDbPath, cameras.userDbPath}) {
         cbl::CamDB read;
@@ -428,6 +434,60 @@ TEST_F(Prefs, OkSavesTheCameraListToBothFiles)
         EXPECT_EQ(makes(read), QStringList({"Alpha", "Beta", "Gamma"})) << QString::fromStdWString(path).toStdString();
     }
     EXPECT_TRUE(Prompts::boxes.empty());
+}
+
+// The program folder's file belongs to the installation: never made, never shrunk, never
+// forced; the user's changes always reach the user's file.
+TEST_F(Prefs, TheProgramCameraFileIsOnlyUpdatedWhenNothingIsLost)
+{
+    struct Case {
+        const char* name;
+        int shipped;      // cameras in the program folder's file, -1 for none
+        bool readOnly;    // file and folder without write permission
+        int expected;     // cameras in the program folder's file afterwards, -1 for none
+        bool logged;
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& t : {Case{"no shipped file", -1, false, -1, false}, Case{"fewer shipped", 2, false, 3, false},
+                          Case{"more shipped", 5, false, 5, true}, Case{"read-only", 2, true, 2, true}}) {
+        SCOPED_TRACE(t.name);
+        if (t.readOnly && root)
+            continue; // root writes into read-only folders
+        const QString program = QString::fromStdWString(cameras.programDbPath);
+        QFile::remove(program);
+        if (t.shipped >= 0) {
+            cbl::CamDB shipped;
+            for (int i = 0; i < t.shipped; ++i)
+                shipped.cameras.push_back(camera("Shipped", std::to_string(i).c_str(), "SHIP", std::to_string(i).c_str()));
+            ASSERT_TRUE(shipped.saveDB(cameras.programDbPath));
+        }
+        const QString folder = QFileInfo(program).absolutePath();
+        if (t.readOnly) {
+            QFile::setPermissions(program, QFile::ReadOwner);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        cameras.cameras = {camera("Alpha", "A1", "ALPHA", "A-1"), camera("Beta", "B2", "BETA", "B-2"),
+                           camera("Gamma", "", "GAMMA", "G")};
+        Prompts::boxes.clear();
+        testing::internal::CaptureStderr();
+        open([](PrefsDialog&) {});
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (t.readOnly) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        EXPECT_EQ(QFile::exists(program), t.expected >= 0);
+        if (t.expected >= 0) {
+            cbl::CamDB read;
+            read.readDB(cameras.programDbPath);
+            EXPECT_EQ(int(read.cameras.size()), t.expected);
+        }
+        EXPECT_EQ(log.find("camdb.dat") != std::string::npos, t.logged) << log;
+        cbl::CamDB user;
+        user.readDB(cameras.userDbPath);
+        EXPECT_EQ(makes(user), QStringList({"Alpha", "Beta", "Gamma"}));
+        EXPECT_TRUE(Prompts::boxes.empty());
+    }
 }
 
 TEST_F(Prefs, AnUnsavableUserCameraFileIsReported)
@@ -440,6 +500,10 @@ TEST_F(Prefs, AnUnsavableUserCameraFileIsReported)
         SCOPED_TRACE(t.name);
         cameras.programDbPath = temp.filePath(t.programFails ? "gone/p/camdb.dat" : "program/camdb.dat").toStdWString();
         cameras.userDbPath = temp.filePath(t.userFails ? "gone/u/camdb.dat" : "appdata/camdb.dat").toStdWString();
+        if (!t.programFails) {
+            cbl::CamDB shipped;
+            ASSERT_TRUE(shipped.saveDB(cameras.programDbPath));
+        }
         Prompts::boxes.clear();
         open([](PrefsDialog&) {});
         if (t.userFails) {

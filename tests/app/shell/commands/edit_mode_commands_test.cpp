@@ -382,6 +382,35 @@ TEST_F(MaskEditor, ARemovedMaskAcceptedMakesTheImageOpaque)
     EXPECT_EQ(events.count(1711), 1);
 }
 
+// Both document kinds free the full image's pixels once the working images are made: OK
+// masks what the views draw, at once, and the thumbnail with it.
+TEST_F(MaskEditor, OkMasksTheWorkingImageTheViewsDraw)
+{
+    for (int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        MDIChildWin* w = maskedDocument(kind, 1);
+        cbl::InputImage* image = w->project->document->images[0];
+        image->fullImage->freeMemory();
+        cbl::PanoramaBase::rebuildThumbnail(image);
+        ASSERT_TRUE(image->thumbImage);
+        MaskDialog::runHook = [&](MaskDialog&) {
+            for (int x = 0; x < 4; ++x) // the left half of the image is masked out
+                for (int y = 0; y < 4; ++y)
+                    image->mask.bitmap->setBit(x, y);
+            return int(QDialog::Accepted);
+        };
+        window->on_actionInputImageMask_triggered();
+        EXPECT_FALSE(image->fullImage->hasPixels());
+        for (const cbl::PanoImage* drawn : {image->workImage, image->thumbImage}) {
+            ASSERT_TRUE(drawn && drawn->hasPixels());
+            const unsigned char* row = drawn->row<unsigned char>(drawn->height / 2);
+            EXPECT_EQ(row[3], 255) << "masked out";
+            EXPECT_EQ(row[4 * (drawn->width - 1) + 3], 0) << "kept";
+        }
+        EXPECT_TRUE(w->project->status.modified);
+    }
+}
+
 TEST_F(MaskEditor, CancelledNoPixelChangesButASingleRowPanoramaIsStitchedAgain)
 {
     MDIChildWin* w = maskedDocument(0, 3);

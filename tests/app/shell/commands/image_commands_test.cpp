@@ -171,9 +171,16 @@ TEST_F(ImageCommands, OtherTurnsTurnTheImagesTheSelectedOnesWhenThereAreAny)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
         MDIChildWin* w = document(c.kind, 3, c.selected);
+        for (cbl::InputImage* im : w->project->document->images)
+            cbl::PanoramaBase::rebuildThumbnail(im);
         w->project->document->grid.rotation = 30.0;
         (window.get()->*c.slot)();
         EXPECT_EQ(shapes(w), c.shapes);
+        for (const cbl::InputImage* im : w->project->document->images) {
+            ASSERT_TRUE(im->thumbImage);
+            EXPECT_EQ(im->thumbImage->width > im->thumbImage->height, im->fullImage->width > im->fullImage->height)
+                << "the thumbnail turns with its image";
+        }
         EXPECT_DOUBLE_EQ(w->project->document->grid.rotation, 30.0);
         EXPECT_TRUE(w->project->status.modified);
         EXPECT_EQ(events.count(1711), 1);
@@ -260,6 +267,7 @@ TEST_F(ImageCommands, AnAcceptedRotationTurnsTheImageAndRecordsItInRadians)
         MDIChildWin* w = document(0, 2);
         w->project->editor->current = 1;
         image(w, 1)->mask.bitmap = new cbl::BinaryImage(40, 30);
+        cbl::PanoramaBase::rebuildThumbnail(image(w, 1));
         Dialogs::answer = [&](QDialog* d) {
             auto* dialog = static_cast<RotateDialog*>(d);
             dialog->degEdit->setValue(90.0);
@@ -272,6 +280,8 @@ TEST_F(ImageCommands, AnAcceptedRotationTurnsTheImageAndRecordsItInRadians)
         EXPECT_EQ(shapes(w), "40x30 30x40 ");
         EXPECT_EQ(image(w, 1)->workImage->width, 30) << "the preview is turned as well";
         EXPECT_EQ(image(w, 1)->workImage->height, 40);
+        ASSERT_TRUE(image(w, 1)->thumbImage);
+        EXPECT_LT(image(w, 1)->thumbImage->width, image(w, 1)->thumbImage->height) << "the thumbnail is turned too";
         EXPECT_EQ(image(w, 1)->mask.bitmap, nullptr);
         ASSERT_EQ(image(w, 1)->history->records.size(), 1u);
         const FreeRotationRecord r = recordOf(image(w, 1)->history->records[0]);

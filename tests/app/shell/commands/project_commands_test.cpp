@@ -163,16 +163,29 @@ TEST_F(MovedImages, TheChosenFolderLoadsTheProjectInASecondPass)
     EXPECT_EQ(cbl::ProjectFile::altImagePath, path("moved").toStdWString());
 }
 
-TEST_F(MovedImages, DecliningEndsTheLoadSilently)
+TEST_F(MovedImages, DecliningNamesTheMissingPhotoAndOpensNothing)
 {
-    vxtest::RecordingHost::setQuestionAnswer(QMessageBox::No);
-    EXPECT_FALSE(VexoraQT::loadProject(projectFile.toStdWString(), false));
-    EXPECT_EQ(host->callsOf(10).size(), 1u);
-    EXPECT_EQ(Prompts::folderQuestions, 0);
-    EXPECT_TRUE(errorBoxes().empty());
-    MDIChildWin* made = documents().back();
-    EXPECT_TRUE(made->project->document->images.empty());
-    EXPECT_FALSE(made->project->status.modified);
+    for (bool fromTypeDialog : {false, true}) {
+        SCOPED_TRACE(fromTypeDialog);
+        host->clear();
+        events.types.clear();
+        vxtest::RecordingHost::setQuestionAnswer(QMessageBox::No);
+        EXPECT_FALSE(VexoraQT::loadProject(projectFile.toStdWString(), fromTypeDialog));
+        EXPECT_EQ(host->callsOf(10).size(), 1u);
+        EXPECT_EQ(Prompts::folderQuestions, 0);
+        const auto boxes = errorBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        const QString text = QString::fromStdWString(boxes[0].text);
+        EXPECT_TRUE(text.contains(path("shoot/weir_1.jpg"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(projectFile)) << text.toStdString();
+        MDIChildWin* made = documents().back();
+        EXPECT_TRUE(made->project->document->images.empty());
+        EXPECT_FALSE(made->project->status.modified);
+        EXPECT_EQ(made->project->document->name, L"Neues Panorama " + std::to_wstring(window->documentCount))
+            << "the window left open is a new project with its name";
+        QCoreApplication::sendPostedEvents(window.get());
+        EXPECT_EQ(events.count(1712), fromTypeDialog ? 1 : 0);
+    }
 }
 
 TEST_F(MovedImages, UnattendedTheQuestionAnswersNoWithoutADialog)

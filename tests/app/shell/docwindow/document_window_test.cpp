@@ -361,19 +361,29 @@ TEST_F(DocumentWindowTest, TemporarySpaceCheckWarnsWhenFreeIsNotAboveNeeded)
     cbl::globalConfig.tempPath = L"/tmp/x";
     auto w = makeWindow(0);
     for (int i = 0; i < 3; ++i)
-        addImage(w->project->document, 2000, 1000);
+        addImage(w->project->document, 2000, 1000, 2000 * i);
+
+    // Three 2 MP images side by side: 82 MB of their own; the render of the 6000 x 1000 row
+    // streams a blender of 3600 x 1000 whose first level alone takes 15 bytes a pixel.
+    SpaceBox::calls = 0;
+    SpaceBox::freeBytes = 0;
+    SpaceBox::answer = QMessageBox::No;
+    EXPECT_TRUE(w->CheckTempDirSpace());
+    const int needed = SpaceBox::needed;
+    EXPECT_GE(needed, 82 + 15 * 3600 * 1000 / 1048576);
+    EXPECT_LT(needed, 82 + 2 * 15 * 3600 * 1000 / 1048576);
 
     SpaceBox::calls = 0;
-    SpaceBox::freeBytes = int64_t(83) * 1048576;
+    SpaceBox::freeBytes = int64_t(needed + 1) * 1048576;
     EXPECT_TRUE(w->CheckTempDirSpace());
     EXPECT_EQ(SpaceBox::calls, 0);
 
-    SpaceBox::freeBytes = int64_t(82) * 1048576 + 1048575;
+    SpaceBox::freeBytes = int64_t(needed) * 1048576 + 1048575;
     SpaceBox::answer = QMessageBox::Yes;
     EXPECT_FALSE(w->CheckTempDirSpace());
     EXPECT_EQ(SpaceBox::calls, 1);
-    EXPECT_EQ(SpaceBox::needed, 82);
-    EXPECT_EQ(SpaceBox::available, 82);
+    EXPECT_EQ(SpaceBox::needed, needed);
+    EXPECT_EQ(SpaceBox::available, needed);
     EXPECT_EQ(SpaceBox::drive, "/");
     SpaceBox::answer = QMessageBox::No;
     EXPECT_TRUE(w->CheckTempDirSpace());

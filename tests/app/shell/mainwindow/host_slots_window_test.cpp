@@ -2,6 +2,7 @@
 // table, interactive answers, the in-memory JPEG through the real format plug-in.
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
+#include "app/shell/prompts.h"
 #include "app/shell/startup.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/global_config.h"
@@ -128,6 +129,42 @@ TEST_F(HostSlotsWindow, InteractiveBoxesReturnTheButtonCodes)
     answerNextBox(QMessageBox::Ok, &seen);
     EXPECT_EQ(panoInterface.messageBoxError(L"Datei fehlt", L"Fehler"), 1024);
     EXPECT_EQ(seen, QStringLiteral("Fehler|Datei fehlt"));
+}
+
+// A file a project names that is not where it was (a hotspot image, a graphics layer) is asked
+// for as the moved photographs are: the question, then the folder dialog.
+TEST_F(HostSlotsWindow, AMissingFileIsAskedForThroughTheMainWindow)
+{
+    cbl::host::setUnattended(false);
+    static int folderQuestions;
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+        QString chosen;
+        std::wstring expected;
+        int folderQuestions;
+    };
+    for (const Case& c : {Case{"folder chosen", QMessageBox::Yes, "/data/moved", L"/data/moved", 1},
+                          Case{"folder dialog cancelled", QMessageBox::Yes, QString(), L"", 1},
+                          Case{"search declined", QMessageBox::No, "/data/moved", L"", 0}}) {
+        SCOPED_TRACE(c.name);
+        folderQuestions = 0;
+        static QString chosen;
+        chosen = c.chosen;
+        cbl::prompts::folder = [](QWidget*, const QString&) {
+            ++folderQuestions;
+            return chosen;
+        };
+        QString seen;
+        answerNextBox(c.answer, &seen);
+        wchar_t path[] = L"/shoot/layer.png";
+        wchar_t out[1024] = L"left over";
+        panoInterface.panAlternativePath(path, out);
+        EXPECT_EQ(std::wstring(out), c.expected);
+        EXPECT_TRUE(seen.contains("/shoot/layer.png")) << seen.toStdString();
+        EXPECT_EQ(folderQuestions, c.folderQuestions);
+    }
+    cbl::prompts::useQtDialogs();
 }
 
 TEST_F(HostSlotsWindow, TitleRepaintAndControlsReachTheWindowsFromAWorker)

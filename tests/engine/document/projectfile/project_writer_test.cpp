@@ -166,7 +166,8 @@ TEST_F(ProjectSave, EmptyMultiRowProjectIsTheGoldenSevenHundredSevenBytes)
 
     Bytes g;
     g.raw("VXPF").u8(46).u8(0).u8(255).u8(1).u8(0x13).u8(0xAA).zeros(2).i32(0); // header, N 0
-    g.i32(0).i32(1).u8(1).zeros(247);                                          // settings
+    // Settings: the fill colour, marked as stored, at bytes 12-15.
+    g.i32(0).i32(1).u8(1).zeros(3).i32(int32_t(0x01000000u | (uint32_t(c.backgroundColor) & 0xFFFFFFu))).zeros(240);
     g.raw(std::string(reinterpret_cast<const char*>(geotag), 135));            // geotag
     g.f64(1.0);                                                                // render scale
     g.i32(1).f64(0).f64(0).i32(1).i32(4).i32(0).i32(1);                        // lens settings, focal code 3 -> 4
