@@ -113,6 +113,42 @@
         <source>The input %1 lies in the tile folder %2 that the export replaces</source>
         <translation>The input %1 lies in the tile folder %2 that the export replaces</translation>
     </message>
+    <message>
+        <source>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</source>
+        <translation>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</translation>
+    </message>
+    <message>
+        <source>Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt</source>
+        <translation>Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 ist keine Zahl im Bereich %3</source>
+        <translation>Option %1: %2 ist keine Zahl im Bereich %3</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 liegt nicht im Bereich %3</source>
+        <translation>Option %1: %2 liegt nicht im Bereich %3</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 liegt nicht im Bereich %3, verwendet wird %4</source>
+        <translation>Option %1: %2 liegt nicht im Bereich %3, verwendet wird %4</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Panorama: keine Merkmale gefunden</source>
+        <translation>Das Bild %1 fehlt im Panorama: keine Merkmale gefunden</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Panorama: keine Passpunkte zu den anderen Bildern</source>
+        <translation>Das Bild %1 fehlt im Panorama: keine Passpunkte zu den anderen Bildern</translation>
+    </message>
+    <message>
+        <source>Die Ausgaben -o und -oi schreiben beide die Datei %1</source>
+        <translation>Die Ausgaben -o und -oi schreiben beide die Datei %1</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt</source>
+        <translation>Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>ColorManagement</name>
@@ -503,6 +539,14 @@ Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gra
     <message>
         <source>%1 x %2 pixels is more than the %3 megapixels an image may have</source>
         <translation>%1 x %2 pixels is more than the %3 megapixels an image may have</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pixel haben in einer Datei von %3 Bytes keinen Platz</source>
+        <translation>%1 x %2 Pixel haben in einer Datei von %3 Bytes keinen Platz</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pixel brauchen %3 MB, mehr als die %4 MB Speicher des Programms</source>
+        <translation>%1 x %2 Pixel brauchen %3 MB, mehr als die %4 MB Speicher des Programms</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4054,12 @@ Wirklich abbrechen?</translation>
     <message>
         <source>Rechts-unten</source>
         <translation>Rechts-unten</translation>
+    </message>
+    <message>
+        <source>Das Bild %ls wurde nicht gefunden.
+Das Projekt %ls wurde nicht geöffnet.</source>
+        <translation>Das Bild %ls wurde nicht gefunden.
+Das Projekt %ls wurde nicht geöffnet.</translation>
     </message>
 </context>
 <context>

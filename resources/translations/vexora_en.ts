@@ -113,6 +113,42 @@
         <source>The input %1 lies in the tile folder %2 that the export replaces</source>
         <translation>The input %1 lies in the tile folder %2 that the export replaces</translation>
     </message>
+    <message>
+        <source>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</source>
+        <translation>A project and images cannot be mixed: %1 beside the project %2</translation>
+    </message>
+    <message>
+        <source>Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt</source>
+        <translation>A project and images cannot be mixed: %1 is a project</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 ist keine Zahl im Bereich %3</source>
+        <translation>Option %1: %2 is not a number in the range %3</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 liegt nicht im Bereich %3</source>
+        <translation>Option %1: %2 is outside the range %3</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 liegt nicht im Bereich %3, verwendet wird %4</source>
+        <translation>Option %1: %2 is outside the range %3, %4 is used</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Panorama: keine Merkmale gefunden</source>
+        <translation>The image %1 is left out of the panorama: no features found</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Panorama: keine Passpunkte zu den anderen Bildern</source>
+        <translation>The image %1 is left out of the panorama: no control points to the other images</translation>
+    </message>
+    <message>
+        <source>Die Ausgaben -o und -oi schreiben beide die Datei %1</source>
+        <translation>The outputs -o and -oi would both write the file %1</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt</source>
+        <translation>The output -o %1 lies in the tile folder %2 that the output -oi replaces</translation>
+    </message>
 </context>
 <context>
     <name>ColorManagement</name>
@@ -503,6 +539,14 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
     <message>
         <source>%1 x %2 pixels is more than the %3 megapixels an image may have</source>
         <translation>%1 x %2 pixels is more than the %3 megapixels an image may have</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pixel haben in einer Datei von %3 Bytes keinen Platz</source>
+        <translation>%1 x %2 pixels do not fit in a file of %3 bytes</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pixel brauchen %3 MB, mehr als die %4 MB Speicher des Programms</source>
+        <translation>%1 x %2 pixels need %3 MB, more than the program&apos;s %4 MB of memory</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4054,12 @@ Cancel anyway?</translation>
     <message>
         <source>Rechts-unten</source>
         <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Das Bild %ls wurde nicht gefunden.
+Das Projekt %ls wurde nicht geöffnet.</source>
+        <translation>The image %ls was not found.
+The project %ls was not opened.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,42 @@
         <source>The input %1 lies in the tile folder %2 that the export replaces</source>
         <translation>L&apos;entrée %1 se trouve dans le dossier de tuiles %2 que l&apos;export remplace</translation>
     </message>
+    <message>
+        <source>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</source>
+        <translation>Un projet et des images ne peuvent pas être mélangés : %1 à côté du projet %2</translation>
+    </message>
+    <message>
+        <source>Ein Projekt und Bilder können nicht gemischt werden: %1 ist ein Projekt</source>
+        <translation>Un projet et des images ne peuvent pas être mélangés : %1 est un projet</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 ist keine Zahl im Bereich %3</source>
+        <translation>Option %1 : %2 n&apos;est pas un nombre dans l&apos;intervalle %3</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 liegt nicht im Bereich %3</source>
+        <translation>Option %1 : %2 est hors de l&apos;intervalle %3</translation>
+    </message>
+    <message>
+        <source>Option %1: %2 liegt nicht im Bereich %3, verwendet wird %4</source>
+        <translation>Option %1 : %2 est hors de l&apos;intervalle %3, %4 est utilisé</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Panorama: keine Merkmale gefunden</source>
+        <translation>L&apos;image %1 est absente du panorama : aucun point caractéristique trouvé</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 fehlt im Panorama: keine Passpunkte zu den anderen Bildern</source>
+        <translation>L&apos;image %1 est absente du panorama : aucun point de contrôle avec les autres images</translation>
+    </message>
+    <message>
+        <source>Die Ausgaben -o und -oi schreiben beide die Datei %1</source>
+        <translation>Les sorties -o et -oi écriraient toutes deux le fichier %1</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt</source>
+        <translation>La sortie -o %1 se trouve dans le dossier de tuiles %2 que la sortie -oi remplace</translation>
+    </message>
 </context>
 <context>
     <name>ColorManagement</name>
@@ -503,6 +539,14 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
     <message>
         <source>%1 x %2 pixels is more than the %3 megapixels an image may have</source>
         <translation>%1 x %2 pixels dépasse les %3 mégapixels permis pour une image</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pixel haben in einer Datei von %3 Bytes keinen Platz</source>
+        <translation>%1 x %2 pixels ne tiennent pas dans un fichier de %3 octets</translation>
+    </message>
+    <message>
+        <source>%1 x %2 Pixel brauchen %3 MB, mehr als die %4 MB Speicher des Programms</source>
+        <translation>%1 x %2 pixels demandent %3 Mo, plus que les %4 Mo de mémoire du programme</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4054,12 @@ Annuler quand même ?</translation>
     <message>
         <source>Rechts-unten</source>
         <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Das Bild %ls wurde nicht gefunden.
+Das Projekt %ls wurde nicht geöffnet.</source>
+        <translation>L&apos;image %ls est introuvable.
+Le projet %ls n&apos;a pas été ouvert.</translation>
     </message>
 </context>
 <context>

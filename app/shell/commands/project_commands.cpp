@@ -136,7 +136,7 @@ QString loadFailureText(int result, const std::wstring& path)
 // Declining the search for a moved photo leaves the project closed: the message says why.
 QString missingImageText(const std::wstring& image, const std::wstring& project)
 {
-    const char* text = "Das Bild %ls wurde nicht gefunden.\nDas Projekt %ls wurde nicht geöffnet.";
+    const char* text = QT_TRANSLATE_NOOP("QObject", "Das Bild %ls wurde nicht gefunden.\nDas Projekt %ls wurde nicht geöffnet.");
     return cbl::fillPlaceholders(QObject::tr(text), QString::fromUtf8(text), image, project);
 }
 
