@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -214,6 +215,29 @@ TEST_F(SectionFitTest, CentresOnTheCoveredLatitudes)
     EXPECT_EQ(sink.count(1710), 1);
     window->ZoomFullView(); // always centres again
     EXPECT_EQ(sink.count(1710), 2);
+}
+
+// The horizon, render and crop modes work on the whole panorama in the sphere's flat view:
+// entering them (or the fit command there) shows the covered section, as the view mode does;
+// the other modes fit the full turn.
+TEST_F(SectionFitTest, ModesOnTheWholePanoramaFitTheCoveredSection)
+{
+    const struct {
+        cbl::tPanoEditMode mode;
+        bool section;
+    } cases[] = {{cbl::editNone, true},    {cbl::editHorizon, true}, {cbl::editFinish, true},
+                 {cbl::editExposure, false}, {cbl::editAlign, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        multiRow(500, 152, 10.0, true, false);
+        window->project->editor->mode = c.mode;
+        window->ZoomFullView();
+        // The whole document is the full turn, which needs a smaller scale than the section's 5.
+        const auto [docW, docH] = doc()->SizeUpdate();
+        const int whole = std::min(11, std::max(docW / 500, docH / 152));
+        ASSERT_GT(whole, 5);
+        EXPECT_EQ(step(), c.section ? 5 : whole);
+    }
 }
 
 TEST_F(SectionFitTest, PolarCoverageOnATangentViewStaysFinite)
