@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -181,8 +182,12 @@ void ToolboxDialog::placeInside()
     // Also while the show is under way (not yet visible, no longer hidden).
     if (area.isEmpty() || isHidden())
         return;
-    // Inside the area, frame included; the top-left corner wins where it cannot fit whole.
-    const QRect outer(pos(), size().grownBy(decoration(this)));
+    // Inside the area, frame included; the top-left corner wins where it cannot fit whole. The
+    // frame is reckoned around the window's own area: before the window manager has framed
+    // the window, its position is that of its own area too.
+    const QMargins frame = decoration(this);
+    const QRect client = geometry();
+    const QRect outer(client.topLeft() - QPoint(frame.left(), frame.top()), client.size().grownBy(frame));
     QPoint shift;
     if (outer.right() > area.right())
         shift.rx() = area.right() - outer.right();
@@ -202,6 +207,17 @@ void ToolboxDialog::resizeEvent(QResizeEvent* event)
     placeInside();
 }
 
+void ToolboxDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager's frame arrives after the show: place the window again with it.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame != placedFrame) {
+        placedFrame = frame;
+        placeInside();
+    }
+}
+
 void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
 {
     const bool wide = tool && (tool == focalTool || tool == gridAlignTool);
@@ -212,9 +228,10 @@ void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
     // Wider where a language's texts need it.
     const QWidget* page = tool ? tool->getWidget() : nullptr;
     const int pageWidth = page ? std::max(page->minimumWidth(), page->minimumSizeHint().width()) : 0;
-    setMaximumWidth(std::max(wide ? 460 : 367, pageWidth));
-    ui.bannerWidget->setMinimumWidth(wide ? 460 : 367);
-    ui.backgroundLabel->setMinimumWidth(wide ? 460 : 367);
+    const int windowWidth = std::max(wide ? 460 : 367, pageWidth);
+    setMaximumWidth(windowWidth);
+    ui.bannerWidget->setMinimumWidth(windowWidth);
+    ui.backgroundLabel->setMinimumWidth(windowWidth);
     ui.Desc->setMinimumWidth(wide ? 450 : 356);
     ui.Desc->setMaximumWidth(wide ? 450 : 356);
     ui.Desc->adjustSize();

@@ -9,6 +9,7 @@
 #include "engine/singlerow/panorama_editor_helper.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -76,6 +77,7 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* e) override;
     void reject() override;
@@ -85,6 +87,7 @@ private:
     void shrinkToFit();
     // Moves the shown window inside the available area, frame included.
     void placeInside();
+    QMargins placedFrame; // the frame the last move saw
 };
 
 // The one toolbox, owned by the main window; null before and after it.

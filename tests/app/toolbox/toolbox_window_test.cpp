@@ -149,8 +149,9 @@ TEST(ToolboxWindow, NoPanelHidesEveryPageAndNarrowsTheWindow)
     // At least the wide panels' width; more where the page's texts need it.
     EXPECT_GE(t.maximumWidth(), 460);
     EXPECT_GE(t.maximumWidth(), t.focalTool->getWidget()->minimumSizeHint().width());
-    EXPECT_EQ(t.ui.bannerWidget->minimumWidth(), 460);
-    EXPECT_EQ(t.ui.backgroundLabel->minimumWidth(), 460);
+    // The banner spans the window.
+    EXPECT_EQ(t.ui.bannerWidget->minimumWidth(), t.maximumWidth());
+    EXPECT_EQ(t.ui.backgroundLabel->minimumWidth(), t.maximumWidth());
     EXPECT_EQ(t.ui.Desc->minimumWidth(), 450);
     EXPECT_EQ(t.ui.Desc->maximumWidth(), 450);
     t.setCurrentTool(nullptr);
