@@ -1,11 +1,14 @@
 // The effect dialogs in German, English and French at the default font: every label, check
 // and radio button and spin box gets the room its text (a spin box: its widest value) needs.
+#include "dialog_run.h"
+
 #include "effects/dialogs/balance_dialog.h"
 #include "effects/dialogs/brightness_dialog.h"
 #include "effects/dialogs/levels_dialog.h"
 #include "effects/dialogs/sharpen_dialog.h"
 #include "effects/dialogs/tone_curve_dialog.h"
 #include "effects/dialogs/unsharp_dialog.h"
+#include "effects/tonecurve/tone_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -17,10 +20,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+extern "C" void FXEntry4(unsigned command, _EffectRecord* record, void* io); // tone curve
 
 namespace {
 
@@ -71,20 +75,47 @@ protected:
     QTranslator translator;
 };
 
+// Each dialog as its effect's command 1 opens it, closed again with Cancel.
+template <class D> void expectTextsFit(vxtest::params::Entry entry, _EffectRecord& record)
+{
+    vxtest::params::resetEffect(entry);
+    vxtest::params::runDialog<D>(entry, record, [](D& d) {
+        QCoreApplication::processEvents();
+        for (const std::string& clipped : clippedTexts(&d))
+            ADD_FAILURE() << clipped;
+        d.reject();
+    });
+}
+
 TEST_P(EffectTextsFit, EveryDialogsTextsFit)
 {
-    const std::vector<std::pair<const char*, std::function<QDialog*()>>> dialogs = {
-        {"sharpen", [] { return new FXDlg2(nullptr); }},   {"colour balance", [] { return new FXDlg3(nullptr); }},
-        {"levels", [] { return new FXDlg4(nullptr); }},    {"brightness", [] { return new FXDlg7(nullptr); }},
-        {"unsharp mask", [] { return new FXDlg8(nullptr); }}, {"tone curve", [] { return new FXDlg(nullptr); }},
-    };
-    for (const auto& [name, make] : dialogs) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<QDialog> d(make());
-        d->show();
-        QCoreApplication::processEvents();
-        for (const std::string& clipped : clippedTexts(d.get()))
-            ADD_FAILURE() << clipped;
+    using namespace vxtest::params;
+    const uint32_t pixel[4] = {60, 110, 170, 255};
+    vxtest::tone::ToneImage img = vxtest::tone::ToneImage::filled(32, 20, false, pixel);
+    vxtest::tone::ToneRecord record{img};
+    {
+        SCOPED_TRACE("sharpen");
+        expectTextsFit<FXDlg2>(FXEntry, record.record);
+    }
+    {
+        SCOPED_TRACE("unsharp mask");
+        expectTextsFit<FXDlg8>(FXEntry2, record.record);
+    }
+    {
+        SCOPED_TRACE("brightness and contrast");
+        expectTextsFit<FXDlg7>(FXEntry3, record.record);
+    }
+    {
+        SCOPED_TRACE("levels");
+        expectTextsFit<FXDlg4>(FXEntry5, record.record);
+    }
+    {
+        SCOPED_TRACE("colour balance");
+        expectTextsFit<FXDlg3>(FXEntry6, record.record);
+    }
+    {
+        SCOPED_TRACE("tone curve");
+        expectTextsFit<FXDlg>(FXEntry4, record.record);
     }
 }
 
