@@ -6,6 +6,7 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/prompts.h"
 #include "app/shell/translator.h"
+#include "app/shell/update_check.h"
 #include "common/file_utils.h"
 #include "common/placeholders.h"
 #include "engine/document/global_config.h"
@@ -162,6 +163,7 @@ void PrefsDialog::FormInit()
     viewpointNotice->setChecked(config.showViewpointNotice);
     fisheyeNotice->setChecked(config.fisheyeModeMessage);
     updateNotice->setChecked(config.autoUpdateCheck);
+    updateNotice->setEnabled(UpdateCheckDialog::configured());
 
     // A fresh copy: edits of an earlier show that were not confirmed are dropped.
     auto* copy = new cbl::CamDB;
@@ -394,7 +396,7 @@ void PrefsDialog::factoryReset()
     config.showViewpointNotice = true;
     config.formatsMessage = 1;
     config.fisheyeModeMessage = true;
-    config.autoUpdateCheck = true;
+    config.autoUpdateCheck = UpdateCheckDialog::configured();
     cbl::ColorManagement::cmsEnabled = true;
     cbl::ColorManagement::displayTransformEnabled = true;
     FormInit();

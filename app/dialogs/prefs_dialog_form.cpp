@@ -22,6 +22,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 template <class W> W* named(QWidget* parent, const char* name)
@@ -465,6 +467,13 @@ void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
     const char* categories[] = {QT_TRANSLATE_NOOP("PrefsDialog", "Allgemein"), QT_TRANSLATE_NOOP("PrefsDialog", "Import/Export"), QT_TRANSLATE_NOOP("PrefsDialog", "Stitch-Parameter"), QT_TRANSLATE_NOOP("PrefsDialog", "Kameras"), QT_TRANSLATE_NOOP("PrefsDialog", "Farbverwaltung")};
     for (int i = 0; i < 5; ++i)
         catList->item(i)->setText(tr(categories[i]));
+    // The category list as wide as its longest entry in this language.
+    int widest = 0;
+    for (int i = 0; i < catList->count(); ++i)
+        widest = std::max(widest, catList->fontMetrics().horizontalAdvance(catList->item(i)->text()));
+    const int listWidth = widest + 2 * catList->frameWidth() + 16;
+    catList->setMinimumWidth(listWidth);
+    widget_8->setMaximumWidth(std::max(164, listWidth));
 
     headerLabel1->setText(tr("Allgemein"));
     groupBox->setTitle(tr("Ordner zum Speichern temporärer Daten"));

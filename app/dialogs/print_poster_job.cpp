@@ -27,7 +27,8 @@ QString qobjectText(const char* source)
 QPrinter* runSetupDialog(QPrinter* printer, QWidget* parent)
 {
     QPrintDialog dialog(printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Without an installed printer the PDF file is the one destination.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, cbl::printers::availableNames().isEmpty());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
@@ -115,6 +116,12 @@ void PrintPosterDialog::on_printAction_triggered()
     if (!printer || !printer->isValid())
         return;
     printer->setDocName(qobjectText(QT_TRANSLATE_NOOP("QObject", "Panorama-Bild")));
+    // A PDF printer without a file (no printer installed) asks for one first.
+    if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
+        on_printerSetupAction_triggered();
+        if (!printer || printer->outputFileName().isEmpty())
+            return;
+    }
     QPainter painter;
     if (!painter.begin(printer))
         return;

@@ -13,8 +13,13 @@ QString systemDefault() { return QPrinterInfo::defaultPrinterName(); }
 
 QPrinter* systemCreate(const QString& name)
 {
-    if (name.isEmpty())
-        return new QPrinter(QPrinter::HighResolution);
+    if (name.isEmpty()) {
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        // No printer installed: Qt's PDF output, to a file the print dialog asks for.
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            printer->setOutputFormat(QPrinter::PdfFormat);
+        return printer;
+    }
     return new QPrinter(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
 }
 

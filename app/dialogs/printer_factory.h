@@ -13,7 +13,7 @@ extern QStringList (*availableNames)();
 // The default printer's name; "" when there is none.
 extern QString (*defaultName)();
 // A new high-resolution printer for that name (the caller owns it); "" gives Qt's default
-// destination.
+// destination, its PDF output when no printer is installed.
 extern QPrinter* (*create)(const QString& name);
 // The name a printer reports.
 extern QString (*nameOf)(const QPrinter* printer);

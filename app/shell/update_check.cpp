@@ -224,9 +224,11 @@ void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int ti
 {
     ++requests;
     // Without a configured server nothing is sent, stored or shown unasked.
-    if (hosts.update.isEmpty()) {
+    if (!configured()) {
         if (showErrors)
-            failureBox(main, QT_TRANSLATE_NOOP("UpdateCheckDialog", "Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden."));
+            cbl::prompts::box(main, QMessageBox::Information, tr("Auf Updates prüfen"),
+                              tr("Für dieses Programm sind keine Updates konfiguriert."), QMessageBox::Ok,
+                              QMessageBox::NoButton);
         return;
     }
     QSettings settings(QStringLiteral(QT_TRANSLATE_NOOP("VexoraQTClass", "Vexora")), QStringLiteral("Update"));

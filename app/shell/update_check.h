@@ -52,6 +52,8 @@ public:
         QString update, webGerman, webInternational;
     };
     static Hosts hosts;
+    // Whether the build names an update host; without one there is nothing to check.
+    static bool configured() { return !hosts.update.isEmpty(); }
     // Answers larger than this are refused.
     static constexpr qint64 kMaxAnswer = 1 << 20;
 

@@ -75,7 +75,7 @@ void ToolboxBlend::setupForm()
     QWidget* page = widget;
     page->setObjectName(QStringLiteral("blendWidget"));
     page->resize(306, 198);
-    page->setFixedWidth(306);
+    page->setMinimumWidth(306);
     page->setMinimumHeight(157);
     auto* verticalLayout = new QVBoxLayout(page);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -110,7 +110,8 @@ void ToolboxBlend::setupForm()
 
     methodWidget = new QWidget(page);
     methodWidget->setObjectName(QStringLiteral("widget"));
-    methodWidget->setFixedSize(297, 39);
+    methodWidget->setMinimumWidth(297);
+    methodWidget->setFixedHeight(39);
     auto* methodLayout = new QHBoxLayout(methodWidget);
     methodLayout->setContentsMargins(0, 0, 0, 0);
     blendMethodLabel = label(methodWidget, "blendMethodLabel");

@@ -11,12 +11,18 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 ToolboxDialog* Toolbox = nullptr;
 
@@ -38,6 +44,25 @@ template <class Panel> Panel* windowBuiltPanel(ToolboxDialog* window)
     return panel;
 }
 
+QRect screenArea(const QWidget* window)
+{
+    const QWidget* placed = window->isVisible() || !PanoMain ? window : static_cast<const QWidget*>(PanoMain);
+    const QScreen* screen = placed->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The window manager's frame; before it is known, a title bar and thin borders.
+QMargins decoration(const QWidget* window)
+{
+    const QMargins assumed(4, 30, 4, 4);
+    if (window->isVisible() && window->windowHandle()) {
+        const QMargins m = window->windowHandle()->frameMargins();
+        if (!m.isNull())
+            return m;
+    }
+    return assumed;
+}
+
 void hidePage(ToolboxBase* panel)
 {
     if (panel && panel->getWidget())
@@ -45,6 +70,8 @@ void hidePage(ToolboxBase* panel)
 }
 
 } // namespace
+
+std::function<QRect(const QWidget*)> ToolboxDialog::availableArea = screenArea;
 
 ToolboxDialog::ToolboxDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -88,6 +115,8 @@ ToolboxDialog::ToolboxDialog(QWidget* parent)
     setCurrentTool(detailsTool);
 
     dpiScale(this, false);
+    stripColumn = ui.CancelButton->geometry();
+    stripDetails = ui.detailsButton->geometry();
     // The viewpoint group's heights are scaled by its own toggle; put them back unscaled twice.
     alignMrTool->displacementBox_toggled(alignMrTool->displacementBox->isChecked());
     addDropShadow(ui.Desc);
@@ -111,11 +140,82 @@ ToolboxDialog::~ToolboxDialog()
 void ToolboxDialog::shrinkToFit()
 {
     ensurePolished();
+    fitIntoScreen();
     const QSize hint = sizeHint();
     if (layout())
         layout()->activate();
     if (hint.width() >= 0 && hint.height() >= 0)
         resize(hint);
+    fitIntoScreen();
+}
+
+void ToolboxDialog::fitIntoScreen()
+{
+    const QRect area = availableArea ? availableArea(this) : QRect();
+    if (area.isEmpty() || !layout())
+        return;
+    const QMargins frame = decoration(this);
+    // The banner and the button strip stay whole; the page gets the rest of the screen's height.
+    ui.pageArea->setHeightLimit(QWIDGETSIZE_MAX);
+    ui.pageArea->widget()->updateGeometry();
+    layout()->invalidate();
+    const int fixedPart = layout()->sizeHint().height() - ui.pageArea->sizeHint().height();
+    const int room = area.height() - frame.top() - frame.bottom();
+    ui.pageArea->setHeightLimit(room - fixedPart);
+    layout()->invalidate();
+    if (layout()->sizeConstraint() == QLayout::SetFixedSize) {
+        layout()->activate();
+        // Wrapped texts take their height for the width they get: take off what still overhangs.
+        const int excess = height() - room;
+        if (excess > 0) {
+            ui.pageArea->setHeightLimit(ui.pageArea->heightLimit() - excess);
+            layout()->invalidate();
+            layout()->activate();
+        }
+    }
+    placeInside();
+}
+
+void ToolboxDialog::placeInside()
+{
+    const QRect area = availableArea ? availableArea(this) : QRect();
+    // Also while the show is under way (not yet visible, no longer hidden).
+    if (area.isEmpty() || isHidden())
+        return;
+    // Inside the area, frame included; the top-left corner wins where it cannot fit whole. The
+    // frame is reckoned around the window's own area: before the window manager has framed
+    // the window, its position is that of its own area too.
+    const QMargins frame = decoration(this);
+    const QRect client = geometry();
+    const QRect outer(client.topLeft() - QPoint(frame.left(), frame.top()), client.size().grownBy(frame));
+    QPoint shift;
+    if (outer.right() > area.right())
+        shift.rx() = area.right() - outer.right();
+    if (outer.left() + shift.x() < area.left())
+        shift.rx() = area.left() - outer.left();
+    if (outer.bottom() > area.bottom())
+        shift.ry() = area.bottom() - outer.bottom();
+    if (outer.top() + shift.y() < area.top())
+        shift.ry() = area.top() - outer.top();
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
+void ToolboxDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeInside();
+}
+
+void ToolboxDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager's frame arrives after the show: place the window again with it.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame != placedFrame) {
+        placedFrame = frame;
+        placeInside();
+    }
 }
 
 void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
@@ -125,9 +225,13 @@ void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
         hidePage(focalTool);
         hidePage(gridAlignTool);
     }
-    setMaximumWidth(wide ? 460 : 367);
-    ui.bannerWidget->setMinimumWidth(wide ? 460 : 367);
-    ui.backgroundLabel->setMinimumWidth(wide ? 460 : 367);
+    // Wider where a language's texts need it.
+    const QWidget* page = tool ? tool->getWidget() : nullptr;
+    const int pageWidth = page ? std::max(page->minimumWidth(), page->minimumSizeHint().width()) : 0;
+    const int windowWidth = std::max(wide ? 460 : 367, pageWidth);
+    setMaximumWidth(windowWidth);
+    ui.bannerWidget->setMinimumWidth(windowWidth);
+    ui.backgroundLabel->setMinimumWidth(windowWidth);
     ui.Desc->setMinimumWidth(wide ? 450 : 356);
     ui.Desc->setMaximumWidth(wide ? 450 : 356);
     ui.Desc->adjustSize();
@@ -165,6 +269,11 @@ void ToolboxDialog::setVisible(bool visible)
 
 void ToolboxDialog::showEvent(QShowEvent* event)
 {
+    // Whichever way the show ends, the window lies inside the screen.
+    struct FitOnReturn {
+        ToolboxDialog* window;
+        ~FitOnReturn() { window->fitIntoScreen(); }
+    } fit{this};
     if (!showPending)
         return;
     showPending = false;

@@ -9,7 +9,11 @@
 #include "engine/singlerow/panorama_editor_helper.h"
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 #include <QString>
+
+#include <functional>
 
 class QColor;
 
@@ -39,6 +43,8 @@ public:
     bool showPending = false;
     bool hidePending = false;
     ToolboxBase* currentTool = nullptr;
+    // The strip's middle column and expand button as the form places them (scaled).
+    QRect stripColumn, stripDetails;
 
     // Makes tool's page the visible one; none hides every page.
     void setCurrentTool(ToolboxBase* tool);
@@ -47,6 +53,11 @@ public:
     void SetDetailed(bool detailed);
     void FormUpdate();
     void SetOverlap(int index, bool scroll, cbl::tToolControl control);
+    // The screen area the window must lie in: the available geometry of its screen; tests
+    // put in a screen of their own.
+    static std::function<QRect(const QWidget* window)> availableArea;
+    // The page limited to the height the screen leaves, and the window moved inside the area.
+    void fitIntoScreen();
     // A swatch of colour with a dark grey frame as the button's icon.
     static void UpdateColorButton(QPushButton* button, QColor colour);
 
@@ -65,6 +76,8 @@ public Q_SLOTS:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* e) override;
     void reject() override;
@@ -72,6 +85,9 @@ protected:
 private:
     // Polish, take the size hint, activate the layout and resize to the hint.
     void shrinkToFit();
+    // Moves the shown window inside the available area, frame included.
+    void placeInside();
+    QMargins placedFrame; // the frame the last move saw
 };
 
 // The one toolbox, owned by the main window; null before and after it.

@@ -389,7 +389,7 @@ void ToolboxFocal::camTypeBoxIndexChanged(int)
 void ToolboxFocal::gridAlignButtonClicked()
 {
     auto* toolbox = qobject_cast<ToolboxDialog*>(parentWidget);
-    if (!activeProject() || !toolbox || widget->parentWidget() != toolbox)
+    if (!activeProject() || !toolbox || widget->window() != toolbox)
         return;
     gridAlignMode = true;
     toolbox->SetMode(toolbox->mode, toolbox->action);

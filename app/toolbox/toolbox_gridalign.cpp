@@ -547,7 +547,7 @@ void ToolboxGridAlign::onRotateRightButton_clicked()
 
 void ToolboxGridAlign::onPresetsButton_clicked()
 {
-    auto* dialog = qobject_cast<ToolboxDialog*>(widget ? widget->parentWidget() : nullptr);
+    auto* dialog = qobject_cast<ToolboxDialog*>(widget ? widget->window() : nullptr);
     if (!dialog || !dialog->focalTool)
         return;
     dialog->focalTool->gridAlignMode = false;

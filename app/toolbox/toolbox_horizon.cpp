@@ -2,6 +2,7 @@
 
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/window_refresh.h"
+#include "app/toolbox/button_width.h"
 #include "app/views/preview_renderer.h"
 #include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
@@ -80,9 +81,9 @@ void ToolboxHorizon::setupForm()
 {
     widget->setObjectName(QStringLiteral("horizonWidget"));
     widget->resize(306, 204);
-    widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     widget->setMinimumSize(306, 204);
-    widget->setMaximumSize(306, 1000000);
+    widget->setMaximumHeight(1000000);
     verticalLayout = new QVBoxLayout(widget);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(2);
@@ -136,6 +137,14 @@ void ToolboxHorizon::retranslateUi()
     horRotAutoItem->setText(QCoreApplication::translate("horizonWidget", "Automatischer Horizont"));
     horMetadataItem->setText(QCoreApplication::translate("horizonWidget", "An Metadaten ausrichten"));
     horMoveHorizontallyBox->setText(QCoreApplication::translate("horizonWidget", "Beschränke auf horizontales Verschieben"));
+    // Centred in the box, as wide as the language's longest text needs.
+    const QList<QPushButton*> rotations = {horRot90Item, horRot180Item, horRot270Item, horRotAutoItem, horMetadataItem};
+    int width = 189;
+    for (QPushButton* b : rotations)
+        width = std::max(width, toolbox::buttonWidth(b, 189));
+    horizonBox->setMinimumWidth(std::max(281, width + 16));
+    for (QPushButton* b : rotations)
+        b->setGeometry(152 - width / 2, b->y(), width, b->height());
 }
 
 void ToolboxHorizon::formUpdate(cbl::PanoramaProject*)

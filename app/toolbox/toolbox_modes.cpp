@@ -3,6 +3,7 @@
 #include "app/toolbox/toolbox_dialog.h"
 
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/toolbox/button_width.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/startup.h"
 #include "engine/document/multirow/panorama_multi_row.h"
@@ -186,20 +187,32 @@ void ToolboxDialog::SetDetailed(bool expand)
 
     QPushButton* reference = ui.OkButton;
     const auto moveY = [](QPushButton* b, int y) { b->move(b->x(), y); };
+    // The middle column's buttons grow to the left where a language's text needs more room.
+    const int kColumnWidth = stripColumn.width();
+    const auto middle = [&](QPushButton* b, int y) {
+        const int w = toolbox::buttonWidth(b, kColumnWidth);
+        b->setGeometry(stripColumn.right() + 1 - w, y, w, b->height());
+    };
+    // The expand button stays centred under the page.
+    const int detailsWidth = toolbox::buttonWidth(ui.detailsButton, stripDetails.width());
+    ui.detailsButton->setGeometry(stripDetails.center().x() - detailsWidth / 2, ui.detailsButton->y(), detailsWidth,
+                                  ui.detailsButton->height());
+    middle(ui.CancelButton, ui.CancelButton->y());
     if (!okStyle) {
         moveY(ui.detailsButton, 8);
         moveY(ui.prevButton, 46);
         moveY(ui.nextButton, 46);
         moveY(ui.ReadyButton, 46);
-        ui.ResetButton->move(ui.CancelButton->x(), 46);
+        middle(ui.ResetButton, 46);
         reference = ui.ReadyButton;
     } else {
         for (QPushButton* b : {ui.OkButton, ui.CancelButton, ui.LoadButton, ui.SaveButton})
             moveY(b, 8);
         if (tool == renderTool)
-            ui.ResetButton->move(9, 8);
+            ui.ResetButton->setGeometry(9, 8, toolbox::buttonWidth(ui.ResetButton, kColumnWidth),
+                                        ui.ResetButton->height());
         else if (tool)
-            ui.ResetButton->move(ui.CancelButton->x(), 8);
+            middle(ui.ResetButton, 8);
     }
     const int strip = static_cast<int>(reference->y() + reference->height() + 8.4);
     ui.bottomWidget->setMinimumHeight(strip);
@@ -246,6 +259,8 @@ void ToolboxDialog::FormUpdate()
         currentTool->formUpdate(window->project);
     if (layout())
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fitIntoScreen();
     setFixedSize(sizeHint());
     setSizeGripEnabled(false);
+    fitIntoScreen();
 }

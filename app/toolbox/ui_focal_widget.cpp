@@ -59,7 +59,7 @@ void Ui_focalWidget::setupUi(QWidget* focalWidget)
     focalWidget->setObjectName(QStringLiteral("focalWidget"));
     focalWidget->resize(384, 460);
     focalWidget->setMinimumSize(384, 0);
-    focalWidget->setMaximumSize(384, 1000000);
+    focalWidget->setMaximumHeight(1000000);
     verticalLayout = named(new QVBoxLayout(focalWidget), "verticalLayout");
     verticalLayout->setSpacing(6);
     verticalLayout->setContentsMargins(4, 2, 4, 4);
@@ -198,14 +198,11 @@ void Ui_focalWidget::setupUi(QWidget* focalWidget)
     detectionLabel = named(new QLabel(advancedBox), "detectionLabel");
     advancedGrid->addWidget(detectionLabel, 0, 0);
     detectionBox = named(new QComboBox(advancedBox), "detectionBox");
-    detectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    detectionBox->setMinimumContentsLength(10);
+    detectionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     advancedGrid->addWidget(detectionBox, 0, 1);
     badCPRemovalBox = named(new QCheckBox(advancedBox), "badCPRemovalBox");
     advancedGrid->addWidget(badCPRemovalBox, 1, 0, 1, 2);
     metaDataAlignBox = named(new QCheckBox(advancedBox), "metaDataAlignBox");
-    // Its long text may be cut at the panel's fixed width; it must not squeeze the rows above.
-    metaDataAlignBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     advancedGrid->addWidget(metaDataAlignBox, 2, 0, 1, 2);
     gridAlignButton = named(new QPushButton(advancedBox), "gridAlignButton");
     gridAlignButton->setCheckable(false);

@@ -68,7 +68,7 @@ void Ui_insertGraphicsWidget::setupUi(QWidget* form)
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("insertGraphicsWidget"));
     form->resize(306, 379);
-    form->setFixedWidth(306);
+    form->setMinimumWidth(306);
     form->setMinimumHeight(379);
 
     actionLastUsed = action(form, "actionLastUsed");

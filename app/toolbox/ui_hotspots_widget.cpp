@@ -61,7 +61,7 @@ void Ui_hotspotsWidget::setupUi(QWidget* form)
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("hotspotsWidget"));
     form->resize(306, 519);
-    form->setFixedWidth(306);
+    form->setMinimumWidth(306);
     form->setMinimumHeight(519);
 
     actionHotspotFromFile = action(form, "actionHotspotFromFile");

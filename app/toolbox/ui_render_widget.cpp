@@ -41,12 +41,11 @@ QSpinBox* pixelBox(QWidget* parent, const char* name)
     return b;
 }
 
-// Long entries are cut in the box, not the panel.
+// As wide as the longest entry: the panel grows for it, up to the toolbox's width.
 QComboBox* comboBox(QWidget* parent, const char* name)
 {
     auto* b = named(new QComboBox(parent), name);
-    b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    b->setMinimumContentsLength(6);
+    b->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return b;
 }
 
@@ -63,7 +62,7 @@ QPushButton* iconButton(QWidget* parent, const char* name, const char* icon)
 void Ui_renderWidget::setupUi(QWidget* renderWidget)
 {
     renderWidget->setObjectName(QStringLiteral("renderWidget"));
-    renderWidget->setFixedWidth(306);
+    renderWidget->setMinimumWidth(306);
     renderWidget->setMinimumHeight(577);
     verticalLayout = named(new QVBoxLayout(renderWidget), "verticalLayout");
     verticalLayout->setSpacing(2);

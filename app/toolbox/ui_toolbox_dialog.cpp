@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +35,57 @@ QIcon themeIcon(const char* name, const char* fallback)
     return QIcon::fromTheme(QString::fromLatin1(name), QIcon(QString::fromLatin1(fallback)));
 }
 
+// The pages' layout: a change of a page's size reaches the scroll area at once, so that the
+// window takes its new size with the next adjustment.
+class PageLayout : public QVBoxLayout {
+public:
+    PageLayout(QWidget* host, QScrollArea* area) : QVBoxLayout(host), area_(area) {}
+    void invalidate() override
+    {
+        QVBoxLayout::invalidate();
+        if (area_)
+            area_->updateGeometry();
+    }
+
+private:
+    QScrollArea* area_;
+};
+
 } // namespace
+
+PageScrollArea::PageScrollArea(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void PageScrollArea::setHeightLimit(int limit)
+{
+    limit_ = std::max(1, limit);
+    updateGeometry();
+}
+
+bool PageScrollArea::scrolls() const
+{
+    return widget() && widget()->sizeHint().height() > limit_;
+}
+
+QSize PageScrollArea::sizeHint() const
+{
+    if (!widget())
+        return {0, 0};
+    QSize hint = widget()->sizeHint();
+    if (hint.height() > limit_) {
+        hint.setHeight(limit_);
+        hint.rwidth() += verticalScrollBar()->sizeHint().width();
+    }
+    return hint;
+}
+
+QSize PageScrollArea::minimumSizeHint() const { return sizeHint(); }
 
 void Ui_ToolboxDialog::setupUi(QDialog* dialog)
 {
@@ -91,11 +144,18 @@ void Ui_ToolboxDialog::setupUi(QDialog* dialog)
     verticalLayout->addWidget(bannerWidget);
     toplevelLayout->addWidget(topWidget);
 
-    mainLayout = new QVBoxLayout();
+    // The panel pages, scrolled where the screen is lower than the page.
+    pageArea = new PageScrollArea(dialog);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    pageHost = new QWidget(pageArea);
+    pageHost->setObjectName(QStringLiteral("pageHost"));
+    mainLayout = new PageLayout(pageHost, pageArea);
     mainLayout->setObjectName(QStringLiteral("mainLayout"));
     mainLayout->setSpacing(0);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->setSizeConstraint(QLayout::SetNoConstraint);
-    toplevelLayout->addLayout(mainLayout);
+    pageArea->setWidget(pageHost);
+    toplevelLayout->addWidget(pageArea);
 
     bottomWidget = new QWidget(dialog);
     bottomWidget->setObjectName(QStringLiteral("bottomWidget"));

@@ -2,12 +2,29 @@
 // The toolbox window's form: a banner with title and help text over the panel
 // pages, and the strip of buttons below them.
 #include <QCoreApplication>
+#include <QScrollArea>
 
 class QDialog;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+
+// Shows its page whole up to a height limit and scrolls it beyond; the limit follows the
+// screen the window is on.
+class PageScrollArea : public QScrollArea {
+public:
+    explicit PageScrollArea(QWidget* parent);
+    void setHeightLimit(int limit);
+    int heightLimit() const { return limit_; }
+    // True when the page is taller than the limit.
+    bool scrolls() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int limit_ = QWIDGETSIZE_MAX;
+};
 
 class Ui_ToolboxDialog {
     Q_DECLARE_TR_FUNCTIONS(ToolboxDialog)
@@ -19,6 +36,8 @@ public:
     QWidget* bannerWidget = nullptr;
     QLabel* backgroundLabel = nullptr;
     QLabel* Desc = nullptr;
+    PageScrollArea* pageArea = nullptr;
+    QWidget* pageHost = nullptr;
     QVBoxLayout* mainLayout = nullptr;
     QWidget* bottomWidget = nullptr;
     QPushButton* prevButton = nullptr;

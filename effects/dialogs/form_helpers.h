@@ -27,6 +27,12 @@ QVBoxLayout* beginEffectForm(QDialog* dialog, const char* name, int width, int h
 // The Ok, Cancel and Reset box at the bottom, connected to accept and reject.
 QDialogButtonBox* endEffectForm(QDialog* dialog, QVBoxLayout* layout);
 
+// The group boxes of holder, whose rows are placed by hand, widened for the current language:
+// right-aligned labels keep their right edge and push their row right where they need more
+// room, other texts and spin boxes grow to the right, and each box and the holder grow with
+// them. Boxes that stood one above the other keep one width.
+void fitPlacedTexts(QWidget* holder);
+
 // Scaled first, so that a stored geometry (already scaled) is not scaled once more.
 void scaleThenPlace(QDialog* dialog, const QRect& posRect, _EffectRecord* record);
 

@@ -63,6 +63,7 @@ void Ui_FXDialog3::setupUi(QDialog* dialog)
 
     buttonBox = fx::endEffectForm(dialog, verticalLayout);
     retranslateUi(dialog);
+    fx::fitPlacedTexts(widget_2);
     QMetaObject::connectSlotsByName(dialog);
 }
 

@@ -56,6 +56,7 @@ void Ui_FXDialog7::setupUi(QDialog* dialog)
 
     buttonBox = fx::endEffectForm(dialog, verticalLayout);
     retranslateUi(dialog);
+    fx::fitPlacedTexts(widget_2);
     QMetaObject::connectSlotsByName(dialog);
 }
 

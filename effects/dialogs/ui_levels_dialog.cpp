@@ -69,6 +69,7 @@ void Ui_FXDialog4::setupUi(QDialog* dialog)
 
     buttonBox = fx::endEffectForm(dialog, verticalLayout);
     retranslateUi(dialog);
+    fx::fitPlacedTexts(widget_2);
     QMetaObject::connectSlotsByName(dialog);
 }
 

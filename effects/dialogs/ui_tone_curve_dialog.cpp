@@ -64,6 +64,7 @@ void Ui_FXDialog::setupUi(QDialog* dialog)
     verticalLayout->addWidget(buttonBox);
 
     retranslateUi(dialog);
+    fx::fitPlacedTexts(widget_2);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QMetaObject::connectSlotsByName(dialog);

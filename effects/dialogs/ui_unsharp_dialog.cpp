@@ -49,6 +49,7 @@ void Ui_FXDialog8::setupUi(QDialog* dialog)
 
     buttonBox = fx::endEffectForm(dialog, verticalLayout);
     retranslateUi(dialog);
+    fx::fitPlacedTexts(widget_2);
     QMetaObject::connectSlotsByName(dialog);
 }
 

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 
 // The theme's icon when it has one, else the host program's own image.
@@ -125,6 +127,9 @@ void Ui_previewBoxFilter::setupUi(QWidget* box)
     zoomValue->setObjectName(QStringLiteral("zoomValue"));
     zoomValue->setFixedHeight(16);
     verticalLayout_2->addWidget(zoomValue);
+    // Wide enough for the longest zoom text ("16:1", "1:16", "1:12.5" when fitted).
+    const int zoomText = zoomValue->fontMetrics().horizontalAdvance(QStringLiteral("1:88.8"));
+    zoomPanel->setFixedWidth(std::max(48, zoomText + 9 + 4 + 2));
     zoomBar = new QSlider(zoomPanel);
     zoomBar->setObjectName(QStringLiteral("zoomBar"));
     zoomBar->setRange(0, 30);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -110,6 +111,72 @@ struct SavedRegistration {
 };
 
 } // namespace
+
+ChainLinks chainLinks(InputImages& images)
+{
+    const int count = int(images.size());
+    ChainLinks links;
+    links.neighbours.assign(size_t(std::max(0, count - 1)), 0);
+    if (count < 2)
+        return links;
+    WindowList window(images, 0, count - 1);
+    SavedRegistration savedConfig;
+    InitRegistrationConfig(&GlobalRegConfig, 0);
+    try {
+        auto match = std::make_unique<VXMatching::ImageMatch>(&window.list);
+        sr_featureDetectionScale = 1.0;
+        const int limit = GlobalRegConfig.hessianImageSize > 0 ? GlobalRegConfig.hessianImageSize : 600;
+        for (InputImage* image : window.list) {
+            const PanoImage* w = image->workImage;
+            if (w && (w->width > limit || w->height > limit))
+                sr_featureDetectionScale =
+                    std::min(sr_featureDetectionScale, double(limit) / std::max(w->width, w->height));
+        }
+        ComputeParallel::forBlocks(
+            0, count, ThreadPool::pool.threadCount(), [&](int index, void*) { sr_detection_loop(index, window.list); },
+            nullptr, sr_detection_progress, -1);
+        VXDetection::FeatureMatch featureMatch(&GlobalRegConfig);
+        _tprogress_info matching{0.25, 0.5, 1.0};
+        featureMatch.matchImageListFeatures(window.list, nullptr, &matching, sr_focal_procfunc);
+        _tprogress_info pairing{0.5, 1.0, 1.0};
+        match->matchImages(nullptr, GlobalRegConfig.maxPointsPerPair, false, GlobalRegConfig, &pairing,
+                           sr_focal_procfunc);
+        for (const VXMatching::MatchingImgPair* p : match->pairs) {
+            if (!p || p->img1 < 0 || p->img2 < 0 || p->img1 >= count || p->img2 >= count)
+                continue;
+            // The points the pair's consensus found, before they are thinned out for the adjustment.
+            const int points = std::max(p->maxInliers, p->numInliers);
+            if (std::abs(p->img1 - p->img2) == 1) {
+                int& n = links.neighbours[size_t(std::min(p->img1, p->img2))];
+                n = std::max(n, points);
+            } else {
+                links.strongestOther = std::max(links.strongestOther, points);
+            }
+        }
+    } catch (const std::exception&) {
+        links = ChainLinks();
+        links.neighbours.assign(size_t(count - 1), 0);
+    }
+    for (InputImage* image : window.list)
+        image->features.deleteAll();
+    hostClearProgress();
+    return links;
+}
+
+bool chainMatchesPoorly(const ChainLinks& links)
+{
+    if (links.neighbours.empty())
+        return false;
+    // A true overlap of a document gives dozens of points; a few stray ones are no overlap.
+    constexpr int kLinked = 8;
+    const int weakest = *std::min_element(links.neighbours.begin(), links.neighbours.end());
+    const int strongest = *std::max_element(links.neighbours.begin(), links.neighbours.end());
+    if (strongest < kLinked && links.strongestOther < kLinked)
+        return false; // no detail to judge by
+    // Neighbours without common points, or images further apart sharing more than neighbours
+    // do (a row below the first): the images do not form one row.
+    return weakest < kLinked || links.strongestOther > weakest;
+}
 
 void focalWindow(int& first, int& last)
 {

@@ -78,13 +78,18 @@ bool showOptionsDialog(void* parentWidget, const wchar_t* appDataDir, bool jpeg)
     QDialog dialog(static_cast<QWidget*>(parentWidget));
     dialog.setWindowTitle(jpeg ? QObject::tr("JPEG-Optionen") : QObject::tr("TIFF-Optionen"));
     auto* form = new QFormLayout(&dialog);
-    auto* quality = new QSpinBox(&dialog);
-    auto* compression = new QComboBox(&dialog);
+    // Only the field of this format: an unplaced second field would sit over the first.
+    QSpinBox* quality = nullptr;
+    QComboBox* compression = nullptr;
     if (jpeg) {
+        quality = new QSpinBox(&dialog);
+        quality->setObjectName("qualityBox");
         quality->setRange(1, 100);
         quality->setValue(s.jpegQuality);
         form->addRow(QObject::tr("Qualität"), quality);
     } else {
+        compression = new QComboBox(&dialog);
+        compression->setObjectName("compressionBox");
         compression->addItems({QObject::tr("Keine"), "LZW", "ZIP"});
         compression->setCurrentIndex(int(s.tiffCompression));
         form->addRow(QObject::tr("Kompression"), compression);
@@ -95,7 +100,7 @@ bool showOptionsDialog(void* parentWidget, const wchar_t* appDataDir, bool jpeg)
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (jpeg)
+    if (quality)
         s.jpegQuality = quality->value();
     else
         s.tiffCompression = static_cast<TiffCompression>(compression->currentIndex());

@@ -338,6 +338,26 @@ void page(QPainter& p, const QRectF& r)
                                << QPointF(r.right(), r.top() + fold));
 }
 
+// A grey gear wheel of eight teeth around c; scale 1 fills a 16 x 16 glyph.
+void gearWheel(QPainter& p, QPointF c, double scale)
+{
+    p.save();
+    p.translate(c);
+    p.scale(scale, scale);
+    p.setPen(ink(1.0 / scale));
+    p.setBrush(QColor(170, 175, 185));
+    for (int k = 0; k < 8; ++k) {
+        p.save();
+        p.rotate(k * 45.0);
+        p.drawRect(QRectF(-1.6, -7.2, 3.2, 3.0));
+        p.restore();
+    }
+    p.drawEllipse(QPointF(0, 0), 5.0, 5.0);
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(0, 0), 2.0, 2.0);
+    p.restore();
+}
+
 // A small landscape picture: frame, sky, hill and sun.
 void picture(QPainter& p, const QRectF& r)
 {
@@ -778,22 +798,26 @@ const struct {
          p.setBrush(QColor(160, 120, 255, 200));
          p.drawEllipse(QPointF(13.5, 13.5), 1.2, 1.2);
      }},
-    {"gear",
+    {"gear", [](QPainter& p) { gearWheel(p, QPointF(8, 8), 1.0); }},
+    // Chosen parameters: three sliders with a small gear.
+    {"gear_preferences",
      [](QPainter& p) {
-         for (int k = 0; k < 8; ++k) {
-             p.save();
-             p.translate(8, 8);
-             p.rotate(k * 45.0);
-             p.setPen(ink());
-             p.setBrush(QColor(170, 175, 185));
-             p.drawRect(QRectF(-1.6, -7.2, 3.2, 3.0));
-             p.restore();
+         for (int k = 0; k < 3; ++k) {
+             const double y = 3 + 4.5 * k, knob = k == 1 ? 9.5 : 4.5;
+             p.setPen(ink(1.2));
+             p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+             p.setPen(ink(0.8));
+             p.setBrush(kSky);
+             p.drawRect(QRectF(knob - 1.3, y - 2, 2.6, 4));
          }
-         p.setPen(ink());
-         p.setBrush(QColor(170, 175, 185));
-         p.drawEllipse(QPointF(8, 8), 5.0, 5.0);
-         p.setBrush(kPaper);
-         p.drawEllipse(QPointF(8, 8), 2.0, 2.0);
+         gearWheel(p, QPointF(11.5, 11.5), 0.55);
+     }},
+    // Thumbnails: four small pictures in a grid.
+    {"thumbs",
+     [](QPainter& p) {
+         for (int row = 0; row < 2; ++row)
+             for (int column = 0; column < 2; ++column)
+                 picture(p, QRectF(1 + 7.5 * column, 1.5 + 7 * row, 6.5, 5.5));
      }},
     // The control-point editor: the point and area tools, deleting.
     {"cpoint",

@@ -201,7 +201,15 @@ void MDIChildWin::ZoomFullView()
     const auto [docW, docH] = doc->SizeUpdate();
     int W = docW, H = docH;
     auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc);
-    const bool section = multi && isMultiRow() && project->editor && project->editor->mode == 0 && stage() <= 11;
+    // The sphere's flat view shows the covered section in the view mode and in the modes that
+    // work on the whole panorama there (horizon, render and crop); the full turn would show
+    // it as a small strip.
+    // The image-order mode shows the same flat view once the images are aligned.
+    const int mode = project->editor ? int(project->editor->mode) : -1;
+    const bool flatView = project->status.mainView == 2;
+    const bool sphereMode = mode == cbl::editNone || mode == cbl::editFinish || mode == cbl::editHorizon ||
+                            (mode == cbl::editImageOrder && flatView);
+    const bool section = multi && isMultiRow() && sphereMode && stage() <= 11;
     SectionFit fit;
     if (section) {
         fit = sectionFit(multi);

@@ -14,10 +14,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -27,8 +25,6 @@ namespace {
 
 // True while UpdateControls acts on the toolbox or the import dialog for a window change.
 bool updateloop = false;
-
-bool systemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 void focusWindow(MDIChildWin* window)
 {
@@ -52,24 +48,6 @@ void setDropsAccepted(MDIChildWin* window, bool accept)
 }
 
 } // namespace
-
-bool (*VexoraQT::printerQuery)() = systemHasPrinter;
-
-bool VexoraQT::PrinterExists()
-{
-    // The system's answer costs many times the rest of an update, which runs on every
-    // switch and menu: it is kept for a few seconds (a new query function asks at once).
-    constexpr qint64 kKeepMs = 5000;
-    static bool (*askedWith)() = nullptr;
-    static QElapsedTimer age;
-    static bool answer = false;
-    if (askedWith != printerQuery || !age.isValid() || age.elapsed() > kKeepMs) {
-        answer = printerQuery();
-        askedWith = printerQuery;
-        age.start();
-    }
-    return answer;
-}
 
 QList<QMenu*> VexoraQT::lockedMenus() const
 {
@@ -212,7 +190,8 @@ void VexoraQT::controlStates(const ControlInputs& in)
     enableActions({ui.actionScalePano, ui.menuOptimize->menuAction(), ui.actionHotspots}, s > 11);
     ui.menuOptimize->setEnabled(s > 11);
     saveTBAction->setEnabled(s > 0);
-    ui.actionPrintPanorama->setEnabled(s >= 12 && PrinterExists());
+    // Without a printer the poster dialog prints to a PDF file.
+    ui.actionPrintPanorama->setEnabled(s >= 12);
     ui.actionImgManage2->setEnabled(!in.imported);
 }
 

@@ -46,7 +46,7 @@ void VexoraQT::on_menuFile_aboutToShow()
     setMenuEnabled(ui.menuExportSingleImages, u && s > 11);
     enableActions({ui.actionSaveProject, ui.actionSaveProjectAs}, u && s > 0 && n > 0);
     ui.actionCloseProject->setEnabled(u);
-    ui.actionPrintPanorama->setEnabled(u && s >= 12 && PrinterExists());
+    ui.actionPrintPanorama->setEnabled(u && s >= 12);
     ui.actionImportPanoImage->setEnabled(u && s <= 1 && n == 0 && (in.kind == 0 || in.kind == 2));
 }
 

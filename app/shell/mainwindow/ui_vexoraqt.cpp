@@ -1,6 +1,7 @@
 #include "app/shell/mainwindow/ui_vexoraqt.h"
 
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/shell/update_check.h"
 
 #include <QApplication>
 #include <QFont>
@@ -18,6 +19,15 @@ QIcon vexoraThemeIcon(const QString& name)
 }
 
 namespace {
+
+// The desktop's quit keys; Ctrl+Q where the platform names none (its Windows key scheme).
+QList<QKeySequence> quitShortcuts()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty())
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    return keys;
+}
 
 QToolBar* newToolBar(QMainWindow* window, const char* name)
 {
@@ -223,6 +233,7 @@ void Ui_VexoraQTClass::createActions(QMainWindow* window)
     actionShowGrid->setChecked(true);
     actionPreferences->setMenuRole(QAction::PreferencesRole);
     actionQuit->setMenuRole(QAction::QuitRole);
+    actionQuit->setShortcuts(quitShortcuts());
     actionAbout->setMenuRole(QAction::AboutRole);
     // They would otherwise be moved into the application menu on a Mac by their texts.
     actionOverview->setMenuRole(QAction::NoRole);
@@ -489,7 +500,9 @@ void Ui_VexoraQTClass::retranslateUi(QMainWindow* window)
     setTexts(actionOpenViewerDocu, tr("Dokumentation Vexora Viewer öffnen"),
              tr("Dokumentation zum Vexora Viewer öffnen"), tr("Technische Dokumentation zum Vexora Viewer öffnen"),
              tr("Technische Dokumentation zum Vexora Viewer öffnen"), none);
-    setTexts(actionCheckForUpdates, tr("Auf Updates prüfen..."), none, none, none, none);
+    setTexts(actionCheckForUpdates,
+             UpdateCheckDialog::configured() ? tr("Auf Updates prüfen...") : tr("Auf Updates prüfen (nicht konfiguriert)"),
+             none, none, none, none);
     setTexts(actionAbout, tr("Über..."), tr("Über"), tr("Über"), none, none);
     setTexts(actionImgPanoInfo, tr("Eigenschaften aktuelles Bild"), none, tr("Eigenschaften aktuelles Bild / Panorama"),
              none, none);

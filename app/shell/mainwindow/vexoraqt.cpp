@@ -6,6 +6,7 @@
 #include "app/shell/format_plugins.h"
 #include "app/shell/mainwindow/main_window_settings.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
+#include "app/shell/update_check.h"
 #include "app/shell/docwindow/overview_thumb.h"
 #include "app/shell/startup.h"
 #include "app/shell/temp_cleanup.h"
@@ -142,6 +143,9 @@ void VexoraQT::readSettings()
         v[5] = 1;
     };
     cbl::mainWindowSettings::read(AppDataDir + L"Vexora.INI", steps, keysRead);
+    // A build without an update host has nothing to check automatically.
+    if (!UpdateCheckDialog::configured())
+        c.autoUpdateCheck = false;
 }
 
 void VexoraQT::claimInstance()

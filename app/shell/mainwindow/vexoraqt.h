@@ -116,10 +116,6 @@ public:
     void UpdateControls();
     int controlUpdates = 0; // UpdateControls runs that were not refused as nested
     bool updatingControls() const { return noUpdate; }
-    // Whether a printer is installed; asks printerQuery (which tests replace) at most every
-    // few seconds.
-    static bool PrinterExists();
-    static bool (*printerQuery)();
 
     // The document windows. A load always leaves a new window, filled or empty, and answers
     // whether it succeeded; it works on PanoMain (false without one). fromTypeDialog: a failed

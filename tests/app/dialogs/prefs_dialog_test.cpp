@@ -699,6 +699,26 @@ TEST_F(Prefs, FrenchTexts)
     QCoreApplication::removeTranslator(&french);
 }
 
+// The category list shows every entry whole in German, English and French.
+TEST_F(Prefs, TheCategoriesFitTheirListInEveryLanguage)
+{
+    for (const char* language : {"", "en", "fr"}) {
+        SCOPED_TRACE(*language ? language : "de");
+        QTranslator translator;
+        if (*language && translator.load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language))))
+            QCoreApplication::installTranslator(&translator);
+        open([&](PrefsDialog& d) {
+            QCoreApplication::processEvents();
+            const int room = d.catList->viewport()->width();
+            for (int i = 0; i < d.catList->count(); ++i) {
+                const QString text = d.catList->item(i)->text();
+                EXPECT_LE(d.catList->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+            }
+        });
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
 TEST_F(Prefs, AddingACameraWithAKnownExifNameAsksToReplaceIt)
 {
     struct Case {

@@ -421,6 +421,45 @@ TEST_F(PosterDialog, WithoutPrintersQtsDefaultDestinationIsUsed)
     EXPECT_EQ(PdfPrinters::created, (QStringList{"B", "B"}));
 }
 
+// No printer installed: Qt's PDF output, whose file the print dialog asks for before the job;
+// a cancelled dialog prints nothing.
+TEST_F(PosterDialog, WithoutPrintersPrintingAsksForThePdfFileFirst)
+{
+    PdfPrinters::names.clear();
+    PdfPrinters::defaultPrinter.clear();
+    cbl::printers::create = [](const QString&) {
+        auto* p = new QPrinter(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setResolution(300);
+        p->setPageSize(QPageSize(QPageSize::A4));
+        return p;
+    };
+    const QString file = PdfPrinters::file("chosen");
+    for (bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted);
+        static int setups;
+        static bool accept;
+        static QString chosen;
+        setups = 0;
+        accept = accepted;
+        chosen = file;
+        PrintPosterDialog::setupHook = [](QPrinter* p, QWidget*) -> QPrinter* {
+            ++setups;
+            if (!accept)
+                return nullptr;
+            p->setOutputFileName(chosen);
+            return p;
+        };
+        auto image = picture(600, 400);
+        auto d = shown(image.get(), 1);
+        placeOver(*d, 2, 1);
+        d->printAction->trigger();
+        EXPECT_EQ(setups, 1);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(pdfPages(file), accepted ? 2 : -1);
+    }
+}
+
 TEST_F(PosterDialog, PageWithoutPrintableAreaHasNoPages)
 {
     // A page that reports nothing at all.

@@ -377,7 +377,10 @@ TEST_F(UpdateCheck, WithoutAConfiguredHostNothingIsSentOrStored)
     check(false);
     EXPECT_TRUE(vxtest::Prompts::boxes.empty());
     check(true);
-    EXPECT_EQ(boxTexts(), std::vector<QString>{kUnreachable});
+    // The user's check says there is nothing configured, not that a site was unreachable.
+    EXPECT_EQ(boxTexts(), std::vector<QString>{QStringLiteral(
+                              "Auf Updates prüfen|Für dieses Programm sind keine Updates konfiguriert.")});
+    EXPECT_EQ(vxtest::Prompts::boxes.back().icon, QMessageBox::Information);
     EXPECT_TRUE(script.asked.isEmpty());
     EXPECT_FALSE(settings().contains(QStringLiteral("lastCheck")));
 }

@@ -118,6 +118,9 @@ protected:
         OwnFilesDir = (root.filePath("home") + "/").toStdWString();
         cbl::globalConfig.showProjectDialog = false;
         cbl::globalConfig.autoUpdateCheck = false;
+        // A desktop screen, so that the panels keep their own sizes; the screen fit is tested apart.
+        savedArea = ToolboxDialog::availableArea;
+        ToolboxDialog::availableArea = [](const QWidget*) { return QRect(0, 0, 1920, 1200); };
         main = std::make_unique<VexoraQT>();
         PanoMain = main.get();
         main->show();
@@ -139,6 +142,7 @@ protected:
         OwnFilesDir = savedOwnFiles;
         ExeDir = savedExe;
         cbl::host::setUnattended(savedUnattended);
+        ToolboxDialog::availableArea = savedArea;
     }
 
     // A shown, active document window; type 0 single-row, 1 document, 2 multi-row.
@@ -234,6 +238,7 @@ protected:
     cbl::_CONFIG savedConfig;
     std::wstring savedAppData, savedOwnFiles, savedExe;
     bool savedUnattended = false;
+    std::function<QRect(const QWidget*)> savedArea;
 };
 
 // Returns once every 700 ms timer started before the call has fired: timers fire in the

@@ -56,7 +56,7 @@ TEST_F(HorizonPanel, FormHasItsNamesPlacesAndTexts)
     ToolboxHorizon& p = panel();
     EXPECT_EQ(p.widget->objectName(), "horizonWidget");
     EXPECT_EQ(p.widget->minimumSize(), QSize(px(306), px(204)));
-    EXPECT_EQ(p.widget->maximumWidth(), px(306));
+    EXPECT_GE(p.widget->maximumWidth(), px(306)); // wider where a language's texts need it
     EXPECT_EQ(p.horizonBox->title(), "Horizont begradigen");
     EXPECT_EQ(p.horizonBox->minimumSize(), QSize(px(281), px(159)));
     EXPECT_EQ(p.horizonBox->maximumHeight(), px(159));
@@ -75,9 +75,13 @@ TEST_F(HorizonPanel, FormHasItsNamesPlacesAndTexts)
         SCOPED_TRACE(item.name);
         EXPECT_EQ(item.button->objectName(), item.name);
         EXPECT_EQ(item.button->parentWidget(), p.horizonBox);
-        // Push buttons keep at least their scaled height; the place and width are the form's.
-        EXPECT_EQ(item.button->pos(), QPoint(px(58), px(item.y)));
-        EXPECT_EQ(item.button->width(), px(189));
+        // Push buttons keep at least their scaled height; all are as wide as the longest text
+        // needs (at least the form's width), centred where the form centres them.
+        EXPECT_EQ(item.button->y(), px(item.y));
+        EXPECT_GE(item.button->width(), px(189));
+        EXPECT_GE(item.button->width(), item.button->fontMetrics().horizontalAdvance(item.button->text()));
+        EXPECT_EQ(item.button->width(), p.horRot90Item->width());
+        EXPECT_NEAR(item.button->x() + item.button->width() / 2.0, px(58) + px(189) / 2.0, 2.0);
         EXPECT_GE(item.button->height(), px(24));
         EXPECT_EQ(item.button->text(), QString::fromUtf8(item.text));
         EXPECT_EQ(item.button->iconSize(), QSize(px(16), px(16)));

@@ -159,7 +159,11 @@ TEST_F(ToolboxTest, NavigationStyleLaysOutTheStripAndCollapses)
     EXPECT_EQ(t.ui.detailsButton->y(), 8);
     for (QPushButton* b : {t.ui.prevButton, t.ui.nextButton, t.ui.ReadyButton, t.ui.ResetButton})
         EXPECT_EQ(b->y(), 46) << b->objectName().toStdString();
-    EXPECT_EQ(t.ui.ResetButton->x(), t.ui.CancelButton->x());
+    // Reset stands in Cancel's column, as wide as its text needs, left of Ready and right of >>.
+    EXPECT_EQ(t.ui.ResetButton->geometry().right(), t.ui.CancelButton->geometry().right());
+    EXPECT_GT(t.ui.ResetButton->width(), t.ui.ResetButton->fontMetrics().horizontalAdvance(t.ui.ResetButton->text()));
+    EXPECT_LT(t.ui.ResetButton->geometry().right(), t.ui.ReadyButton->x());
+    EXPECT_GT(t.ui.ResetButton->x(), t.ui.nextButton->geometry().right());
     const QPushButton* r = t.ui.ReadyButton;
     const int strip = int(r->y() + r->height() + 8.4);
     EXPECT_EQ(t.ui.bottomWidget->minimumHeight(), strip);

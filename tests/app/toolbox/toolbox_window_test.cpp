@@ -48,7 +48,7 @@ TEST(ToolboxWindow, BuildsElevenPanelsInPageOrderWithTheDetailsPanelCurrent)
         EXPECT_EQ(panels[size_t(i)]->parentWidget, &t);
         EXPECT_EQ(panels[size_t(i)]->parent(), nullptr);
         EXPECT_EQ(t.ui.mainLayout->itemAt(i)->widget(), panels[size_t(i)]->getWidget());
-        EXPECT_EQ(panels[size_t(i)]->getWidget()->parentWidget(), &t);
+        EXPECT_EQ(panels[size_t(i)]->getWidget()->window(), &t);
         EXPECT_EQ(panels[size_t(i)]->getWidget()->isVisibleTo(&t), panels[size_t(i)] == t.detailsTool);
     }
     EXPECT_EQ(t.currentTool, t.detailsTool);
@@ -146,9 +146,12 @@ TEST(ToolboxWindow, NoPanelHidesEveryPageAndNarrowsTheWindow)
 {
     ToolboxDialog t;
     t.setCurrentTool(t.focalTool);
-    EXPECT_EQ(t.maximumWidth(), 460);
-    EXPECT_EQ(t.ui.bannerWidget->minimumWidth(), 460);
-    EXPECT_EQ(t.ui.backgroundLabel->minimumWidth(), 460);
+    // At least the wide panels' width; more where the page's texts need it.
+    EXPECT_GE(t.maximumWidth(), 460);
+    EXPECT_GE(t.maximumWidth(), t.focalTool->getWidget()->minimumSizeHint().width());
+    // The banner spans the window.
+    EXPECT_EQ(t.ui.bannerWidget->minimumWidth(), t.maximumWidth());
+    EXPECT_EQ(t.ui.backgroundLabel->minimumWidth(), t.maximumWidth());
     EXPECT_EQ(t.ui.Desc->minimumWidth(), 450);
     EXPECT_EQ(t.ui.Desc->maximumWidth(), 450);
     t.setCurrentTool(nullptr);

@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -214,6 +216,35 @@ TEST_F(SectionFitTest, CentresOnTheCoveredLatitudes)
     EXPECT_EQ(sink.count(1710), 1);
     window->ZoomFullView(); // always centres again
     EXPECT_EQ(sink.count(1710), 2);
+}
+
+// The horizon, render and crop modes work on the whole panorama in the sphere's flat view:
+// entering them (or the fit command there) shows the covered section, as the view mode and
+// the image-order mode's flat view do; the other modes fit the full turn.
+TEST_F(SectionFitTest, ModesOnTheWholePanoramaFitTheCoveredSection)
+{
+    const struct {
+        cbl::tPanoEditMode mode;
+        int view; // 0 single images, 2 the flat view
+        bool section;
+    } cases[] = {{cbl::editNone, 2, true},       {cbl::editHorizon, 2, true},    {cbl::editFinish, 2, true},
+                 {cbl::editImageOrder, 2, true}, {cbl::editImageOrder, 0, false}, {cbl::editExposure, 2, false},
+                 {cbl::editAlign, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.mode)) + " in view " + std::to_string(c.view));
+        multiRow(500, 152, 10.0, true, false);
+        window->project->editor->mode = c.mode;
+        window->project->status.mainView = c.view;
+        window->ZoomFullView();
+        // The whole document: in the flat view the full turn, which needs a smaller scale than
+        // the section's 5; in the single images' view their layout.
+        const auto [docW, docH] = doc()->SizeUpdate();
+        const int whole = std::min(11, std::max(docW / 500, docH / 152));
+        if (c.view == 2) {
+            ASSERT_GT(whole, 5);
+        }
+        EXPECT_EQ(step(), c.section ? 5 : whole);
+    }
 }
 
 TEST_F(SectionFitTest, PolarCoverageOnATangentViewStaysFinite)

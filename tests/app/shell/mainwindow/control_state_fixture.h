@@ -44,17 +44,11 @@ inline ImageManageWidget* const kManagerPresent = reinterpret_cast<ImageManageWi
 
 class ControlStateTest : public MainWindowCommands {
 protected:
-    void SetUp() override
-    {
-        MainWindowCommands::SetUp();
-        savedPrinter = VexoraQT::printerQuery;
-        VexoraQT::printerQuery = [] { return false; };
-    }
+    void SetUp() override { MainWindowCommands::SetUp(); }
     void TearDown() override
     {
         for (MDIChildWin* w : documents())
             w->imageManager = nullptr;
-        VexoraQT::printerQuery = savedPrinter;
         MainWindowCommands::TearDown();
     }
 
@@ -194,8 +188,6 @@ protected:
             return 2;
         return -1;
     }
-
-    bool (*savedPrinter)() = nullptr;
 };
 
 } // namespace vxtest

@@ -6,7 +6,6 @@
 #include "app/toolbox/toolbox_dialog.h"
 #include "tests/app/shell/mainwindow/control_state_fixture.h"
 
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -55,7 +54,7 @@ const Row kRows[] = {
     {"multi-row aligned, 2-D view", doc(2, 5, 2, 0, 3), false, "numbers stitch save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "numbers rotate90 zoom", 0, false, 1},
     {"multi-row rendered", doc(2, 12, 0, 0, 3, 0, -1, false, true), false,
-     "edit render scale optimize hotspots save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "edit render scale optimize hotspots print save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "numbers rotate90 zoom", 0, false, 2},
     {"single-row loaded, image order", doc(0, 1, 0, 1, 3), false,
      "reverse rotate90 rotate180 rotate270 import import2 inputImages presets stitch save saveProject manager2 "
@@ -75,7 +74,7 @@ const Row kRows[] = {
      "edit render save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 2},
     {"single-row s12", doc(0, 12, 0, 0, 3, 0, -1, false, true), false,
-     "edit render scale optimize hotspots save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "edit render scale optimize hotspots print save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 2},
     {"document s0", doc(1, 0, 0, 0, 0), false, "import import2 manager2 taskLabel taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 taskBar zoom", 2, false, 1},
@@ -88,13 +87,13 @@ const Row kRows[] = {
      "taskBox overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 1},
     {"imported panorama", doc(0, 12, 0, 0, 1, 0, -1, true, true), false,
-     "edit render scale optimize hotspots save saveProject overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "edit render scale optimize hotspots print save saveProject overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "reverse rotate180 rotate90 zoom", 1, true, 2},
     {"hotspots while editing them", doc(0, 12, 0, 6, 3, 0, -1, false, true, 2), false,
-     "edit render scale optimize hotspots save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
+     "edit render scale optimize hotspots print save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn zoomOut",
      "showHotspots reverse rotate180 rotate90 zoom", 1, true, 2},
     {"hotspots in edit mode 0", doc(0, 12, 0, 0, 3, 0, -1, false, true, 2), false,
-     "showHotspots edit render scale optimize hotspots save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn "
+     "showHotspots edit render scale optimize hotspots print save saveProject manager2 overview viewCombo viewLabel zoom11 zoomIn "
      "zoomOut",
      "showHotspots reverse rotate180 rotate90 zoom", 1, true, 2},
 };
@@ -154,21 +153,18 @@ TEST_F(ControlState, DecisionTableOfDocumentStates)
     }
 }
 
-TEST_F(ControlState, PrintNeedsARenderedPanoramaAndAPrinter)
+// With or without an installed printer: without one the poster dialog prints to a PDF file.
+TEST_F(ControlState, PrintNeedsARenderedPanoramaOnly)
 {
     open(doc(0, 12, 0, 0, 3, 0, -1, false, true));
-    VexoraQT::printerQuery = savedPrinter;
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has a printer installed";
-    update();
-    EXPECT_FALSE(window->ui.actionPrintPanorama->isEnabled());
-    VexoraQT::printerQuery = [] { return true; };
     update();
     EXPECT_TRUE(window->ui.actionPrintPanorama->isEnabled());
     window->on_menuFile_aboutToShow();
     EXPECT_TRUE(window->ui.actionPrintPanorama->isEnabled());
     active()->project->status.stitchState = 11;
     update();
+    EXPECT_FALSE(window->ui.actionPrintPanorama->isEnabled());
+    window->on_menuFile_aboutToShow();
     EXPECT_FALSE(window->ui.actionPrintPanorama->isEnabled());
 }
 

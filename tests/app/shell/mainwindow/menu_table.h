@@ -49,7 +49,7 @@ const Entry kEntries[] = {
     VX_SEP("menuFile"),
     {Action, "menuFile", "actionPreferences", "Einstellungen...", "", "", "on_actionPreferences_triggered", false, false, QAction::PreferencesRole, nullptr, "Programmeinstellungen ändern", "Programmeinstellungen ändern"},
     VX_SEP("menuFile"),
-    {Action, "menuFile", "actionQuit", "Beenden", "", "", "on_actionQuit_triggered", false, false, QAction::QuitRole, nullptr, "Programm beenden", "Programm beenden"},
+    {Action, "menuFile", "actionQuit", "Beenden", "Ctrl+Q", "", "on_actionQuit_triggered", false, false, QAction::QuitRole, nullptr, "Programm beenden", "Programm beenden"},
 
     VX_SUB("menuImportExport", "menuExportSingleImages"),
     {Action, "menuImportExport", "actionImportPanoImage", "Panoramabild importieren...", "", "", "on_actionImportPanoImage_triggered", false, false, kText, nullptr, "Bestehendes Panoramabild öffnen", "Bestehendes Panoramabild öffnen"},
@@ -132,7 +132,7 @@ const Entry kEntries[] = {
     {Action, "menuHelp", "actionOpenManual", "Handbuch öffnen", "F1", "help2", "on_actionOpenManual_triggered", false, false, kText, nullptr, "PDF-Handbuch öffnen", "PDF-Handbuch öffnen"},
     {Action, "menuHelp", "actionOpenViewerDocu", "Dokumentation Vexora Viewer öffnen", "", "", "on_actionOpenViewerDocu_triggered", false, false, kText, "Dokumentation zum Vexora Viewer öffnen", "Technische Dokumentation zum Vexora Viewer öffnen", "Technische Dokumentation zum Vexora Viewer öffnen"},
     VX_SEP("menuHelp"),
-    {Action, "menuHelp", "actionCheckForUpdates", "Auf Updates prüfen...", "", "", "on_actionCheckForUpdates_triggered", false, false, kText, nullptr, nullptr, nullptr},
+    {Action, "menuHelp", "actionCheckForUpdates", "Auf Updates prüfen (nicht konfiguriert)", "", "", "on_actionCheckForUpdates_triggered", false, false, kText, nullptr, nullptr, nullptr},
     {Action, "menuHelp", "actionAbout", "Über...", "", "", "on_actionAbout_triggered", false, false, QAction::AboutRole, "Über", "Über", nullptr},
 
     {Action, "", "actionImgPanoInfo", "Eigenschaften aktuelles Bild", "", "about", "", false, false, kText, nullptr, "Eigenschaften aktuelles Bild / Panorama", nullptr},

@@ -5,6 +5,8 @@
 #include "tests/app/shell/mainwindow/menu_table.h"
 
 #include <QKeySequence>
+#include <QSignalSpy>
+#include <QTest>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -216,6 +218,22 @@ TEST_F(Menus, NoShortcutBelongsToTwoActions)
     for (const auto& f : functionKeys)
         EXPECT_EQ(f.action->shortcut(), QKeySequence(f.key)) << qPrintable(f.action->objectName());
     EXPECT_EQ(w.ui.actionOverview->text(), u("Übersicht"));
+}
+
+// The desktop's quit key, pressed in the shown window, reaches the Quit command.
+TEST_F(Menus, TheQuitKeyTriggersQuit)
+{
+    VexoraQT& w = build();
+    const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    const QKeySequence expected = platformKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : platformKeys.first();
+    EXPECT_EQ(w.ui.actionQuit->shortcut(), expected);
+    EXPECT_TRUE(w.ui.actionQuit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QSignalSpy quit(w.ui.actionQuit, &QAction::triggered);
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
 }
 
 TEST_F(Menus, BoldStitchAndRenderEntries)
