@@ -4061,6 +4061,12 @@ Das Projekt %ls wurde nicht geöffnet.</source>
         <translation>Das Bild %ls wurde nicht gefunden.
 Das Projekt %ls wurde nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>Die Bilder im Panorama stimmen nur schlecht überein.
+Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
+        <translation>Die Bilder im Panorama stimmen nur schlecht überein.
+Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4725,6 +4731,14 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>Prüfung auf eine neue Version fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Auf Updates prüfen</translation>
+    </message>
+    <message>
+        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
+        <translation>Für dieses Programm sind keine Updates konfiguriert.</translation>
     </message>
 </context>
 <context>
@@ -5558,6 +5572,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen (nicht konfiguriert)</source>
+        <translation>Auf Updates prüfen (nicht konfiguriert)</translation>
     </message>
 </context>
 <context>

@@ -4061,6 +4061,12 @@ Das Projekt %ls wurde nicht geöffnet.</source>
         <translation>The image %ls was not found.
 The project %ls was not opened.</translation>
     </message>
+    <message>
+        <source>Die Bilder im Panorama stimmen nur schlecht überein.
+Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
+        <translation>The images of the panorama match poorly.
+If the document consists of several rows of parts, stitch it with &quot;Create multi-row panorama&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4725,6 +4731,14 @@ The project %ls was not opened.</translation>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>Checking for a new version failed!</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
+        <translation>No updates are configured for this program.</translation>
     </message>
 </context>
 <context>
@@ -5558,6 +5572,10 @@ The project %ls was not opened.</translation>
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen (nicht konfiguriert)</source>
+        <translation>Check for Updates (not configured)</translation>
     </message>
 </context>
 <context>

@@ -4061,6 +4061,12 @@ Das Projekt %ls wurde nicht geöffnet.</source>
         <translation>L&apos;image %ls est introuvable.
 Le projet %ls n&apos;a pas été ouvert.</translation>
     </message>
+    <message>
+        <source>Die Bilder im Panorama stimmen nur schlecht überein.
+Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
+        <translation>Les images du panorama se raccordent mal.
+Si le document se compose de plusieurs rangées de parties, assemblez-le avec « Créer un panorama multi-rangées ».</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4725,6 +4731,14 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
+        <translation>Aucune mise à jour n&apos;est configurée pour ce programme.</translation>
     </message>
 </context>
 <context>
@@ -5558,6 +5572,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Auf Updates prüfen (nicht konfiguriert)</source>
+        <translation>Rechercher des mises à jour (non configuré)</translation>
     </message>
 </context>
 <context>
