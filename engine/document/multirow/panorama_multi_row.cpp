@@ -7,9 +7,11 @@
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/document/thumbnail_layout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
@@ -98,16 +100,18 @@ bool PanoramaMultiRow::restoreTo(int minimum, int target)
 
 bool PanoramaMultiRow::reloadWorkingImages()
 {
-    bool result = true;
-    for (InputImage* image : images) {
-        PanoImage* work = image ? image->workImage : nullptr;
+    // Each image reads its own backup, so they load side by side.
+    std::atomic<bool> result{true};
+    const LoopBody reloadOne = [&](int i, void*) {
+        PanoImage* work = images[size_t(i)] ? images[size_t(i)]->workImage : nullptr;
         if (!work || work->hasPixels())
-            continue;
+            return;
         if (!work->reload(work->fileInfo.backup, colorManagement)) {
             clearPixels(work);
             result = false;
         }
-    }
+    };
+    ComputeParallel::forShared(0, int(images.size()), 0, reloadOne, nullptr);
     return result;
 }
 

@@ -174,7 +174,9 @@ int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, Stream
     blend.strictWeights = false;
     blend.preloaded = false;
     blend.striped = true;
-    blend.stripeHeight = 64;
+    // Tall stripes: every stripe of every batch is one parallel loop per pyramid pass, and the
+    // result does not depend on the height.
+    blend.stripeHeight = 256;
     blend.poleRows = true;
     blend.poleSmoothing = true;
 
