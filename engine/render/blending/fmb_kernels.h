@@ -238,6 +238,47 @@ template <class P> inline void addExpand(_GPixelF& h, const P* row, int m, int n
     addSample(h, row[m], weight);
 }
 
+#if defined(__SSE2__)
+// addExpand for the 15-bit layout, four channels a vector.
+inline void addExpand15(__m128& h, uint32_t& hw, const pixRGBA15* row, int m, int nextWidth, bool wrap,
+                        uint32_t weight)
+{
+    if (wrap) {
+        if (m < 0)
+            m += nextWidth;
+        else if (m >= nextWidth)
+            m -= nextWidth;
+    }
+    if (m < 0 || m >= nextWidth || !Px<pixRGBA15>::valid(row[m]))
+        return;
+    h = _mm_add_ps(h, _mm_mul_ps(samples15(row[m]), _mm_set1_ps(float(weight))));
+    hw += weight;
+}
+
+// The window sums of one coarser row (null: none) for fine columns [start, start + cols).
+inline void expandRow15(_GPixelF* H0, const pixRGBA15* crow, int start, int cols, int nextWidth, bool wrap)
+{
+    for (int n = 0; n < cols; ++n) {
+        const int x = start + n;
+        __m128 h = _mm_setzero_ps();
+        uint32_t hw = 0;
+        if (crow) {
+            if ((x & 1) == 0) {
+                const int m = x / 2;
+                addExpand15(h, hw, crow, m - 1, nextWidth, wrap, 1);
+                addExpand15(h, hw, crow, m, nextWidth, wrap, 6);
+                addExpand15(h, hw, crow, m + 1, nextWidth, wrap, 1);
+            } else {
+                const int K = (x + 1) / 2;
+                addExpand15(h, hw, crow, K - 1, nextWidth, wrap, 4);
+                addExpand15(h, hw, crow, K, nextWidth, wrap, 4);
+            }
+        }
+        storeCell(H0[n], h, hw);
+    }
+}
+#endif
+
 inline _GPixelF combine(const _GPixelF& a, uint32_t wa, const _GPixelF& b, uint32_t wb, const _GPixelF* c,
                         uint32_t wc)
 {
@@ -281,6 +322,11 @@ void expandTile(int tile, int first, int end, const Rec& R, const _trect& region
         const _GPixelF* H1 = slot(w - 1);
         const _GPixelF* H2 = slot(w - 2);
         const P* crow = w >= 0 && w < R.nextHeight ? reinterpret_cast<const P*>(R.nextRow(w, true)) : nullptr;
+#if defined(__SSE2__)
+        if constexpr (std::is_same_v<P, pixRGBA15>) {
+            expandRow15(H0, crow, start, cols, R.nextWidth, R.wrap);
+        } else
+#endif
         for (int n = 0; n < cols; ++n) {
             const int x = start + n;
             _GPixelF h;
