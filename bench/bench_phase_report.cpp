@@ -131,6 +131,7 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
     }
     // The steps of the stitching driver from a fresh start, one row each.
     table.step("start", [&] {
+        cbl::PanoramaMultiRow::returnFreedMemory();
         doc->restoreStarted();
         cbl::PanoramaStatus& s = *doc->status;
         s.stitchState = 1;
@@ -143,7 +144,10 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
         doc->findFisheyeCircles();
         doc->progress = {0.0, 0.25, 1.0};
     });
-    table.step("detection", [&] { doc->featureExtractionAndDescription(false); });
+    table.step("detection", [&] {
+        doc->featureExtractionAndDescription(false);
+        cbl::PanoramaMultiRow::returnFreedMemory();
+    });
     _REGISTRATION_CONFIG& config = doc->options->registration;
     table.step("matching", [&] {
         doc->progress = {0.25, 0.7, 1.0};
@@ -175,6 +179,16 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
         doc->ExposureCorrection(doc->options->exposureMode == 1, doc->options->whiteBalanceAutoCorrect);
         doc->SizeUpdate();
     });
+    // What the images hold in memory once aligned.
+    double full = 0, work = 0, thumb = 0;
+    for (cbl::InputImage* image : doc->images) {
+        const auto bytes = [](const cbl::PanoImage* p) {
+            return p && p->hasPixels() ? double(p->width) * p->height * p->bytesPerPixel / 1048576.0 : 0.0;
+        };
+        if (image)
+            full += bytes(image->fullImage), work += bytes(image->workImage), thumb += bytes(image->thumbImage);
+    }
+    std::printf("images in memory: full %.0f MB, working %.0f MB, thumbnails %.0f MB\n", full, work, thumb);
     const cbl::VXMatching::PairSet* set = doc->imageMatch->getLargestImgSet();
     std::printf("placed %zu of %zu images, set rms %.4f\n", doc->connectedImages.size(), doc->images.size(),
                 set ? set->rms : -1.0);
