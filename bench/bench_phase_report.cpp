@@ -50,6 +50,14 @@ Stamp stampNow()
     return {double(w.tv_sec) + double(w.tv_nsec) / 1e9, double(c.tv_sec) + double(c.tv_nsec) / 1e9};
 }
 
+// The moment the render shows its blend text: the end of its set-up.
+Stamp g_blendStart;
+void markStatus(const wchar_t* text)
+{
+    if (text && std::wstring(text) == L"Überblenden/Rendern...")
+        g_blendStart = stampNow();
+}
+
 struct Row {
     std::string name;
     double wall = 0, cpu = 0, peakMb = 0;
@@ -70,13 +78,13 @@ public:
     void print() const
     {
         double wall = 0, cpu = 0, peak = 0;
-        std::printf("  %-28s %8s %8s %6s %9s\n", "phase", "wall s", "CPU s", "cores", "peak MB");
+        std::printf("  %-30s %8s %8s %6s %9s\n", "phase", "wall s", "CPU s", "cores", "peak MB");
         for (const Row& r : rows) {
-            std::printf("  %-28s %8.3f %8.3f %6.2f %9.0f\n", r.name.c_str(), r.wall, r.cpu,
+            std::printf("  %-30s %8.3f %8.3f %6.2f %9.0f\n", r.name.c_str(), r.wall, r.cpu,
                         r.wall > 0 ? r.cpu / r.wall : 0.0, r.peakMb);
             wall += r.wall, cpu += r.cpu, peak = std::max(peak, r.peakMb);
         }
-        std::printf("  %-28s %8.3f %8.3f %6.2f %9.0f\n", "total", wall, cpu, wall > 0 ? cpu / wall : 0.0, peak);
+        std::printf("  %-30s %8.3f %8.3f %6.2f %9.0f\n", "total", wall, cpu, wall > 0 ? cpu / wall : 0.0, peak);
     }
     std::vector<Row> rows;
 };
@@ -211,6 +219,7 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
     });
     cbl::VXRenderer::FmbBlendV2::lastTimings = {};
     bool saved = false;
+    g_blendStart = {};
     vxbench::resetPeakMemory();
     const Stamp r0 = stampNow();
     ImageSaving saving;
@@ -224,7 +233,10 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
     table.add("render: path (draw)", t.draw, t.drawCpu, peak);
     table.add("render: pyramid + merge", t.reduceMerge, t.reduceMergeCpu, peak);
     table.add("render: collapse + rows", t.collapse, t.collapseCpu, peak);
-    table.add("render: set-up + write rest", r1.wall - r0.wall - inBlender, r1.cpu - r0.cpu - inBlenderCpu, peak);
+    const Stamp blend = g_blendStart.wall > r0.wall ? g_blendStart : r0;
+    table.add("render: set-up", blend.wall - r0.wall, blend.cpu - r0.cpu, peak);
+    table.add("render: write after the blend", r1.wall - blend.wall - inBlender, r1.cpu - blend.cpu - inBlenderCpu,
+              peak);
     const double mp = double(width) * height / 1e6;
     std::printf("output %d x %d (%.1f MP, %zu blend batches)%s\n", width, height, mp, t.batches,
                 saved ? "" : ", WRITE FAILED");
@@ -282,6 +294,7 @@ int main(int argc, char** argv)
     g_temp = dir.path().toStdWString() + L"/";
     settings.output = output.isEmpty() ? g_temp + L"phases.jpg" : output.toStdWString();
     panoInterface.panoTempPath = tempPath;
+    panoInterface.setStatus = markStatus;
     cbl::globalConfig.setDefaults();
     panoInterface.minOverlap = &cbl::globalConfig.stitch;
     InitRegistrationConfig(&GlobalRegConfig, 0);

@@ -175,9 +175,7 @@ int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, Stream
     blend.strictWeights = false;
     blend.preloaded = false;
     blend.striped = true;
-    // Tall stripes: every stripe of every batch is one parallel loop per pyramid pass, and the
-    // result does not depend on the height.
-    blend.stripeHeight = 256;
+    blend.stripeHeight = BlenderOptions().stripeHeight;
     blend.poleRows = true;
     blend.poleSmoothing = true;
 
