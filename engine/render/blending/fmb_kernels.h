@@ -78,17 +78,17 @@ struct Cell15 {
     uint32_t w;
 };
 
-// b, g, r as they are and the reduce opacity (65280 - transparency) / 65279 of one pixel;
-// dividing the colour lanes by 1 leaves them exact.
+// b, g, r as they are and the reduce opacity of one pixel (Px::reduceOpacity); an opaque
+// pixel, the common one, takes the quotient computed once.
 inline __m128 samples15(const pixRGBA15& p)
 {
+    static constexpr float kOpaque = float(65280 - 0) / 65279.0f;
     const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p));
-    const __m128i colours = _mm_srai_epi32(_mm_unpacklo_epi16(raw, raw), 16);
-    const __m128i transparency = _mm_unpacklo_epi16(raw, _mm_setzero_si128());
-    const __m128i alphaLane = _mm_set_epi32(-1, 0, 0, 0);
-    const __m128i opacity = _mm_sub_epi32(_mm_set1_epi32(65280), transparency);
-    const __m128i merged = _mm_or_si128(_mm_andnot_si128(alphaLane, colours), _mm_and_si128(alphaLane, opacity));
-    return _mm_div_ps(_mm_cvtepi32_ps(merged), _mm_set_ps(65279.0f, 1.0f, 1.0f, 1.0f));
+    const __m128 colours = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(raw, raw), 16));
+    const float a = p.A == 0 ? kOpaque : Px<pixRGBA15>::reduceOpacity(p);
+    // [b, g, r, a]: the low half as it is, then r and a.
+    const __m128 high = _mm_unpacklo_ps(_mm_movehl_ps(colours, colours), _mm_set_ss(a));
+    return _mm_movelh_ps(colours, high);
 }
 
 inline __m128 loadSum(const _GPixelF& c) { return _mm_loadu_ps(&c.b); }
