@@ -38,17 +38,8 @@ namespace {
 std::wstring g_temp;
 const wchar_t* tempPath() { return g_temp.c_str(); }
 
-struct Stamp {
-    double wall = 0, cpu = 0;
-};
-
-Stamp stampNow()
-{
-    timespec w{}, c{};
-    clock_gettime(CLOCK_MONOTONIC, &w);
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c);
-    return {double(w.tv_sec) + double(w.tv_nsec) / 1e9, double(c.tv_sec) + double(c.tv_nsec) / 1e9};
-}
+using vxbench::Stamp;
+using vxbench::stampNow;
 
 // The moment the render shows its blend text: the end of its set-up.
 Stamp g_blendStart;
