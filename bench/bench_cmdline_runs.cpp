@@ -10,6 +10,8 @@
 // VX_TEST_DATA (default: the shared data folder). --in-process leaves out the child runs,
 // --workers=N runs the in-process work on N pool workers;
 // VX_BENCH_OUTPUT_DIR names a folder that keeps each set's image as <set>.jpg.
+#include "bench_support.h"
+
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/host_callbacks.h"
@@ -50,6 +52,9 @@
 extern char** environ;
 
 namespace {
+
+using vxbench::Stamp;
+using vxbench::stampNow;
 
 std::wstring g_streamFolder; // the render's temporary folder in this process
 
@@ -135,19 +140,6 @@ ChildRun runChild(const QString& root, const QStringList& args)
     r.peakMegabytes = usage.ru_maxrss / 1024.0;
     r.peakTempMegabytes = peakTemp / 1048576.0;
     return r;
-}
-
-// Wall and process CPU seconds at one moment.
-struct Stamp {
-    double wall = 0, cpu = 0;
-};
-
-Stamp stampNow()
-{
-    timespec w{}, c{};
-    clock_gettime(CLOCK_MONOTONIC, &w);
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c);
-    return {double(w.tv_sec) + double(w.tv_nsec) / 1e9, double(c.tv_sec) + double(c.tv_nsec) / 1e9};
 }
 
 // A finer phase: its wall and CPU seconds.

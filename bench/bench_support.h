@@ -3,6 +3,7 @@
 #include "engine/imaging/formats/format_record.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <dlfcn.h>
 #include <fstream>
 #include <string>
@@ -29,6 +30,19 @@ inline double peakMegabytes()
 inline void resetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Wall and process CPU seconds at one moment: CPU over wall between two is the cores kept busy.
+struct Stamp {
+    double wall = 0, cpu = 0;
+};
+
+inline Stamp stampNow()
+{
+    timespec w{}, c{};
+    clock_gettime(CLOCK_MONOTONIC, &w);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c);
+    return {double(w.tv_sec) + double(w.tv_nsec) / 1e9, double(c.tv_sec) + double(c.tv_nsec) / 1e9};
 }
 
 // A file in the scratch folder: $TMPDIR, else /tmp.

@@ -1,6 +1,7 @@
 #include "engine/features/kdtree_search.h"
 
 #include "engine/features/feature_match.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,8 @@ KDTree::KDTree(const _REGISTRATION_CONFIG* config) : config(config)
 
 void KDTree::computeAxisOrder(Feature* const* features, int n)
 {
-    for (int d = 0; d < kDims; ++d) {
+    // Each component's sums run in feature order on one worker, as they would on one thread.
+    const LoopBody component = [&](int d, void*) {
         double sum = 0.0;
         for (int i = 0; i < n; ++i)
             sum += features[i]->descriptor[d];
@@ -79,7 +81,8 @@ void KDTree::computeAxisOrder(Feature* const* features, int n)
             squares += dev * dev;
         }
         axisOrder[d] = {n > 0 ? squares / n : 0.0, d};
-    }
+    };
+    ComputeParallel::forShared(0, kDims, n >= kParallelFeatures ? 0 : 1, component, nullptr);
     std::qsort(axisOrder, kDims, sizeof(axisOrder[0]), axis_var_cmp);
 }
 
@@ -128,10 +131,61 @@ void selectRank(Feature** features, int n, int t, int axis, unsigned seed)
 
 } // namespace
 
+// A subtree left to a worker: its features, depth and parent, and where it hangs.
+struct PendingSubtree {
+    Feature** features;
+    int n, depth;
+    KDTreeNode* parent;
+    KDTreeNode** slot;
+};
+
+void KDTree::populateTop(Feature** features, int n, int depth, KDTreeNode* parent, KDTreeNode** slot,
+                         int stopDepth, std::vector<PendingSubtree>& pending)
+{
+    if (n < 1)
+        return;
+    if (depth == stopDepth && n > 1) {
+        pending.push_back({features, n, depth, parent, slot});
+        return;
+    }
+    // The node exactly as populateTree makes it.
+    auto* node = new KDTreeNode;
+    *slot = node;
+    node->axis = axisOrder[depth % kDims].axis;
+    node->parent = parent;
+    if (n == 1) {
+        node->leaf = features[0];
+        return;
+    }
+    const int half = n / 2;
+    selectRank(features, n, half, node->axis, unsigned(n + node->axis + 12345678));
+    node->split = features[half]->descriptor[node->axis];
+    populateTop(features, half, depth + 1, node, &node->left, stopDepth, pending);
+    populateTop(features + half, n - half, depth + 1, node, &node->right, stopDepth, pending);
+}
+
 KDTreeNode* KDTree::populateTree(Feature** features, int n, int depth, KDTreeNode* parent)
 {
     if (n < 1)
         return nullptr;
+    if (depth == 0 && !parent && n >= kParallelFeatures) {
+        // The top levels here, the 32 subtrees below them on the workers: every node splits
+        // the same features the same way, so the tree is the one built on one thread.
+        KDTreeNode* root = nullptr;
+        std::vector<PendingSubtree> pending;
+        try {
+            populateTop(features, n, 0, nullptr, &root, 5, pending);
+            const LoopBody subtree = [&](int k, void*) {
+                const PendingSubtree& p = pending[size_t(k)];
+                *p.slot = populateTree(p.features, p.n, p.depth, p.parent);
+            };
+            ComputeParallel::forShared(0, int(pending.size()), 0, subtree, nullptr);
+        } catch (...) {
+            depopulateTree(root);
+            throw;
+        }
+        return root;
+    }
     auto* node = new KDTreeNode;
     node->axis = axisOrder[depth % kDims].axis;
     node->parent = parent;

@@ -117,9 +117,13 @@ struct _axisVariance {
 // qsort comparator: larger variance first.
 int axis_var_cmp(const void* a, const void* b);
 
+struct PendingSubtree;
+
 class KDTree {
 public:
     static constexpr int kDims = VXDetection::Feature::kDescriptorFloats;
+    // Features from which the axis order and the tree are computed on the pool.
+    static constexpr int kParallelFeatures = 4096;
 
     int32_t dims = kDims;
     const _REGISTRATION_CONFIG* config = nullptr; // ratioLimit bounds the search
@@ -154,6 +158,11 @@ public:
 
     // Euclidean distance of two 64-float descriptors, summed in single precision.
     static double descriptorDistance(const float* a, const float* b);
+
+private:
+    // populateTree down to stopDepth, leaving the subtrees there to pending.
+    void populateTop(VXDetection::Feature** features, int n, int depth, KDTreeNode* parent, KDTreeNode** slot,
+                     int stopDepth, std::vector<PendingSubtree>& pending);
 };
 
 } // namespace cbl::VXMatching

@@ -553,7 +553,10 @@ void VirtualCamera::img2imgSampleCompare(InputImage* a, InputImage* b, tInputSiz
                                      VXRenderer::mappingTransform());
     const VXRenderer::Mapper intoA(
         true, a->projection.getInverseMapping(da, 1.0, true), VXRenderer::mappingTransform());
-    ia->mode = modeBilinear;
+    // Written only when it differs, so that callers sampling one image from many threads
+    // (its mode set beforehand) only read it.
+    if (ia->mode != modeBilinear)
+        ia->mode = modeBilinear;
 
     std::vector<VXRegistration::_ExposureSample> found;
     for (int j = 0; j < hb; ++j) {

@@ -3,6 +3,7 @@
 
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/thread_slot.h"
+#include "engine/registration/jacobi.h"
 #include "engine/registration/trust_region_lm.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kStartResponse[5] = {3.55, -0.6, 0.17, 0.1, -0.03};
 constexpr int kChunk = 256; // samples per item of the full evaluation's loop
+constexpr double kSampleWeight = 0.5; // a sample's residual against a control point's
 
 int currentSlot()
 {
@@ -181,7 +183,7 @@ void MinimizeExposureTask::evaluate(const double* x, double* residuals, int32_t,
         double* residuals;
     } work{this, x, fwd, residuals};
     const int chunks = (numResiduals + kChunk - 1) / kChunk;
-    ComputeParallel::forInterleaved(0, chunks, 0, [](int c, void* data) {
+    ComputeParallel::forInterleaved(0, chunks, workersFor(numResiduals, kSampleWeight), [](int c, void* data) {
         const Work& w = *static_cast<const Work*>(data);
         const int end = std::min(w.task->numResiduals, (c + 1) * kChunk);
         for (int i = c * kChunk; i < end; ++i)

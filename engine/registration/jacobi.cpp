@@ -284,9 +284,22 @@ void Jacobi::release()
     sparse = false;
 }
 
+int64_t solverWorkPerWorker = 2048;
+
+int workersFor(int64_t work, double weight)
+{
+    const int64_t workers = std::max(ThreadPool::pool.threadCount(), 1);
+    const double perWorker = std::max(double(solverWorkPerWorker) / std::max(weight, 1e-6), 1.0);
+    return int(std::clamp<int64_t>(int64_t(double(work) / perWorker), 1, workers));
+}
+
 void Jacobi::computeJacobi_sparse_mt(int columnCount, void* context)
 {
-    ComputeParallel::forInterleaved(0, columnCount, 0, jacobiLoopFunctionThreadPool, context);
+    // Each entry is one residual evaluated again; columns differ widely in length (a lens
+    // column reaches every residual), so workers take the next free column.
+    const auto& ctx = *static_cast<const JacobiLoopContext*>(context);
+    const int workers = workersFor(ctx.matrix->entries);
+    ComputeParallel::forShared(0, columnCount, workers, jacobiLoopFunctionThreadPool, context);
 }
 
 Evaluator::Evaluator(MinimizeTask* t, double* scalingVector, double huberThreshold)

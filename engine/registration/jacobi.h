@@ -10,6 +10,15 @@
 
 namespace cbl::VXRegistration {
 
+// Residual evaluations one pool worker of the solver's loops should get at least: waking a
+// worker costs more than a small share saves, and on a busy machine a loop waits for its
+// latest worker. 1 shares every loop (the tests of the parallel paths set it).
+extern int64_t solverWorkPerWorker;
+
+// Pool workers worth waking for a loop of `work` residual evaluations (weight: their cost
+// against one of the bundle adjustment's); 1 runs the loop on the caller.
+int workersFor(int64_t work, double weight = 1.0);
+
 // Compressed-column matrix; row indices ascend within a column.
 struct tmatrix_sparse_ccs {
     enum Kind : int32_t { general = 0, upperSymmetric = 1 };

@@ -5,6 +5,7 @@
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/registration/capture_grid.h"
+#include "engine/registration/jacobi.h"
 #include "engine/registration/registration_config.h"
 
 #include <algorithm>
@@ -497,7 +498,7 @@ void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals,
             for (int n = first; n < last; ++n)
                 residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal);
         };
-        ComputeParallel::forInterleaved(0, chunks, 0, body, nullptr);
+        ComputeParallel::forInterleaved(0, chunks, workersFor(numResiduals), body, nullptr);
         return;
     }
     const int32_t runs = residualList[0];

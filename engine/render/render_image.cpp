@@ -80,6 +80,7 @@ void RenderImage::copyFields(const RenderImage& other)
     lastRowUsed.store(other.lastRowUsed.load(std::memory_order_relaxed), std::memory_order_relaxed);
     outputBounds = other.outputBounds;
     colorManagement = other.colorManagement;
+    releaseSourceAfterCopy = other.releaseSourceAfterCopy;
     featherAlpha = other.featherAlpha;
     wrap = other.wrap;
     interpolationMode = other.interpolationMode;
@@ -116,6 +117,7 @@ void RenderImage::takeFields(RenderImage& other)
     interpolationMode = other.interpolationMode;
     wrap = other.wrap;
     colorManagement = other.colorManagement;
+    releaseSourceAfterCopy = other.releaseSourceAfterCopy;
     streamLoading = false;
     loadFailed.store(other.loadFailed.load(std::memory_order_acquire), std::memory_order_relaxed);
     pixelsResident.store(other.pixelsResident.load(std::memory_order_acquire), std::memory_order_release);

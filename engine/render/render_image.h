@@ -50,6 +50,9 @@ public:
     std::atomic<VXRenderer::StreamImage*> streamImage{nullptr};
     tImageProjection* projection = &emptyProjection; // not owned
     bool ownsStream = false;
+    // The owner frees the source's pixels after the render: they go as soon as the stream copy
+    // holds them, so that the two are not held together (a later copy reloads them).
+    bool releaseSourceAfterCopy = false;
     bool featherAlpha = false;
     tInterpolationMode interpolationMode = modeBicubicNormal;
     bool wrap = false;

@@ -163,8 +163,9 @@ void RenderImage::buildStreamImage(bool feather, ColorManagement* management, tI
     } catch (const std::exception&) {
         built = false; // no memory, or no stream store to register with
     }
-    // Reloaded pixels live only for the copy; a failed attempt keeps nothing.
-    if (reload)
+    // Reloaded pixels live only for the copy, and so do the owner's when it frees them after
+    // the render anyway; a failed attempt keeps nothing.
+    if (reload || (built && version && releaseSourceAfterCopy))
         image->freeMemory();
     if (!built) {
         stream.reset();

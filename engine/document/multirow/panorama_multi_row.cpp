@@ -7,14 +7,19 @@
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/document/thumbnail_layout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cinttypes>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace cbl {
 
@@ -96,18 +101,33 @@ bool PanoramaMultiRow::restoreTo(int minimum, int target)
     return result;
 }
 
+void PanoramaMultiRow::returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Buffers of 4 MB and more (images, pyramids, source copies) are mapped from the system and
+    // go back to it when freed. By default the allocator raises that bound to the largest buffer
+    // freed so far and keeps the later ones in its arenas, so that a render would stand on top
+    // of what detection left (a third more peak on the 6 MP sphere).
+    static const bool mapped = mallopt(M_MMAP_THRESHOLD, 4 << 20) != 0;
+    (void)mapped;
+    malloc_trim(0);
+#endif
+}
+
 bool PanoramaMultiRow::reloadWorkingImages()
 {
-    bool result = true;
-    for (InputImage* image : images) {
-        PanoImage* work = image ? image->workImage : nullptr;
+    // Each image reads its own backup, so they load side by side.
+    std::atomic<bool> result{true};
+    const LoopBody reloadOne = [&](int i, void*) {
+        PanoImage* work = images[size_t(i)] ? images[size_t(i)]->workImage : nullptr;
         if (!work || work->hasPixels())
-            continue;
+            return;
         if (!work->reload(work->fileInfo.backup, colorManagement)) {
             clearPixels(work);
             result = false;
         }
-    }
+    };
+    ComputeParallel::forShared(0, int(images.size()), 0, reloadOne, nullptr);
     return result;
 }
 

@@ -180,9 +180,15 @@ public:
     bool guidedRearrange(VXMatching::MatchingImgPair* pair, _trect* region1, _trect* region2, double tolerance,
                          bool mayDetect);
 
+    // Gives the memory freed by a phase (detection's pyramids, the released working images)
+    // back to the system, so that the next phase's peak does not stand on top of it.
+    static void returnFreedMemory();
+
 private:
     // RenderDiskImage; with a writer its plug-in is started on the rows as the blend finishes them.
-    int renderDisk(StreamImage** out, bool fillFromOptions, StreamedRowWrite* writer);
+    // reloadWorking false leaves the working images released for the caller to reload once
+    // the result is gone, so that the two are not held together.
+    int renderDisk(StreamImage** out, bool fillFromOptions, StreamedRowWrite* writer, bool reloadWorking = true);
     // The header of a render's write: size, row layout, resolution and the panorama's packet,
     // kept in xmp.
     void describeWrite(_FormatRecord& record, int width, int height, std::string& xmp) const;

@@ -8,6 +8,7 @@
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/buffers/histogram.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 
 #include <QCoreApplication>
 
@@ -103,29 +104,31 @@ void PanoramaMultiRow::ExposureCorrection(bool matchExposure, bool matchWhiteBal
     const double f = double(std::max(config.exposureImageSize, 1)) / smallest;
     std::vector<SampleSlot> sampleSlots(n);
     std::vector<double> means(n, 1e9); // an image without a sample never becomes the reference
-    for (int k = 0; k < n; ++k) {
-        report(0.4 * k / n);
+    for (int k = 0; k < n; ++k)
+        sampleSlots[k].image = connectedImages[k];
+    // Each image makes its own sample on a worker; progress is reported on this thread.
+    const LoopBody sampleOne = [&](int k, void*) {
         InputImage* image = connectedImages[k];
-        sampleSlots[k].image = image;
         if (!image || !image->workImage || !image->workImage->hasPixels())
-            continue;
+            return;
         PanoImage* work = image->workImage;
         const int w = std::max(1, static_cast<int>(work->width * f + 0.5));
         const int h = std::max(1, static_cast<int>(work->height * f + 0.5));
         std::unique_ptr<PanoImage> sample(work->scale(w, h, false, nullptr, work->pixelType));
-        if (panoInterface.setProgress)
-            panoInterface.setProgress(-1, -1);
         if (!sample || !sample->hasPixels())
-            continue;
+            return;
         if (sample->bytesPerPixel > 4)
             sample.reset(new PanoImage(sample.get(), tPixelType::pixRGBA8));
+        // The overlap samples below read the sample images from many threads at once.
+        sample->mode = modeBilinear;
         sampleSlots[k].thumbnail = image->thumbImage;
         sampleSlots[k].borrowed = true;
         image->thumbImage = sample.release();
         Histogram histogram(image->thumbImage);
         histogram.calculate(image->projection, nullptr);
         means[k] = histogram.grey.mean;
-    }
+    };
+    ComputeParallel::forShared(0, n, 0, sampleOne, nullptr, [&](int done, int) { report(0.4 * done / std::max(n, 1)); }, 1);
     const int reference = exposure_levels::referenceIndex(means);
 
     // Steps 4 and 5: the samples of every overlap, drawn reproducibly.
@@ -133,11 +136,11 @@ void PanoramaMultiRow::ExposureCorrection(bool matchExposure, bool matchWhiteBal
     const uint32_t seed = static_cast<uint32_t>(overlaps.size());
     std::vector<std::vector<_ExposureSample>> lists(overlaps.size(), std::vector<_ExposureSample>(perPair));
     std::vector<int> counts(overlaps.size(), 0);
-    for (size_t o = 0; o < overlaps.size(); ++o) {
-        report(0.4 + 0.2 * double(o) / double(overlaps.size()));
+    const int overlapCount = static_cast<int>(overlaps.size());
+    const LoopBody sampleOverlap = [&](int o, void*) {
         const int first = overlaps[o].first, second = overlaps[o].second;
         if (first < 0 || first >= n || second < 0 || second >= n || perPair == 0)
-            continue;
+            return;
         int count = 0;
         VirtualCamera::img2imgSampleCompare(connectedImages[second], connectedImages[first], inputThumbnail,
                                             lists[o].data(), &count, perPair, config.exposureSampleFraction,
@@ -147,7 +150,9 @@ void PanoramaMultiRow::ExposureCorrection(bool matchExposure, bool matchWhiteBal
             lists[o][i].imageA = first;
             lists[o][i].imageB = second;
         }
-    }
+    };
+    ComputeParallel::forShared(0, overlapCount, 0, sampleOverlap, nullptr,
+                               [&](int done, int) { report(0.4 + 0.2 * done / std::max(overlapCount, 1)); }, 1);
 
     // Steps 6 and 7: the fit, or the defaults when the samples cannot carry it.
     int64_t a = 0;
@@ -199,17 +204,24 @@ void PanoramaMultiRow::ExposureCorrection(bool matchExposure, bool matchWhiteBal
     UpdateImgLUTs();
     uint64_t combined[256] = {};
     uint64_t total = 0;
-    for (int k = 0; k < n; ++k) {
+    std::vector<std::vector<uint64_t>> counted(n);
+    std::vector<uint64_t> totals(n, 0);
+    const LoopBody correctOne = [&](int k, void*) {
         InputImage* image = sampleSlots[k].image;
         if (!sampleSlots[k].borrowed || !image->projection.exposure)
-            continue;
+            return;
         PanoImage& sample = *image->thumbImage;
         correctSampleImage(sample, *image->projection.exposure);
         Histogram histogram(&sample);
         histogram.calculate(image->projection, nullptr);
-        for (int v = 0; v < 256; ++v)
-            combined[v] += histogram.grey.count[v];
-        total += histogram.total;
+        counted[k].assign(histogram.grey.count, histogram.grey.count + 256);
+        totals[k] = histogram.total;
+    };
+    ComputeParallel::forShared(0, n, 0, correctOne, nullptr);
+    for (int k = 0; k < n; ++k) {
+        for (size_t v = 0; v < counted[k].size(); ++v)
+            combined[v] += counted[k][v];
+        total += totals[k];
     }
 
     // Steps 10 to 14.

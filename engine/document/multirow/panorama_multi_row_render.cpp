@@ -106,7 +106,8 @@ int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
     return renderDisk(out, fillFromOptions, nullptr);
 }
 
-int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, StreamedRowWrite* writer)
+int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, StreamedRowWrite* writer,
+                                 bool reloadWorking)
 {
     if (out)
         *out = nullptr;
@@ -174,13 +175,14 @@ int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, Stream
     blend.strictWeights = false;
     blend.preloaded = false;
     blend.striped = true;
-    blend.stripeHeight = 64;
+    blend.stripeHeight = BlenderOptions().stripeHeight;
     blend.poleRows = true;
     blend.poleSmoothing = true;
 
     for (InputImage* image : images)
         if (image && image->workImage && image->workImage->hasPixels())
             image->workImage->freeMemory();
+    returnFreedMemory();
 
     // The multi-band blender works with feathered alpha channels, the disk blender with seams.
     const bool feather = !diskBlending;
@@ -198,6 +200,8 @@ int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, Stream
                           std::max(1, static_cast<int>(fh * kSourceOversampling * scale + 0.5)));
         }
         list.emplace_back(image, inputFull, full, feather, mode, colorManagement, true);
+        // The full images are released after the render in any case.
+        list.back().releaseSourceAfterCopy = true;
     }
 
     bool blended = false;
@@ -257,7 +261,8 @@ int PanoramaMultiRow::renderDisk(StreamImage** out, bool fillFromOptions, Stream
         if (small && i < fullSizes.size())
             full->setSize(fullSizes[i].first, fullSizes[i].second);
     }
-    reloadWorkingImages();
+    if (reloadWorking)
+        reloadWorkingImages();
     Timer::stop();
 
     int result;
@@ -355,7 +360,9 @@ void PanoramaMultiRow::renderToDisk(FormatEntry entry, _FormatRecord* record, in
     int64_t ignored = 0;
     StreamedRowWrite writer(entry, record, type, result ? result : &ignored);
     StreamImage* stream = nullptr;
-    const int rendered = renderDisk(&stream, true, alongside ? &writer : nullptr);
+    // The working images come back after the result is freed, unless done is handed the
+    // document with its result.
+    const int rendered = renderDisk(&stream, true, alongside ? &writer : nullptr, done != nullptr);
     if ((rendered == 1 || rendered == 2) && !quiet)
         showRenderError(rendered);
     if (rendered == 0 && stream) {

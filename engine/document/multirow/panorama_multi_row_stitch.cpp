@@ -83,6 +83,7 @@ void PanoramaMultiRow::findFisheyeCircles()
 
 void PanoramaMultiRow::StitchMultirow(bool stepCheck, bool cleanControlPoints, bool refine, bool fromCurrent)
 {
+    returnFreedMemory();
     // Step 1.
     if (status->stitchState <= 1) {
         startStitch();
@@ -96,6 +97,7 @@ void PanoramaMultiRow::StitchMultirow(bool stepCheck, bool cleanControlPoints, b
     // Step 3.
     if (status->stitchState < 3 || redetect) {
         featureExtractionAndDescription(false);
+        returnFreedMemory();
         progress = {0.25, 0.7, 1.0};
         if (status->stitchState <= 2) {
             setStatusText(QT_TRANSLATE_NOOP("PanoramaMultiRow", "Bilder ausrichten..."));

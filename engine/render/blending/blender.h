@@ -50,7 +50,9 @@ struct BlenderOptions {
     bool strictWeights = false;
     bool preloaded = false;
     bool striped = true;
-    int32_t stripeHeight = 64;
+    // Rows a stripe of the multi-band blenders: every stripe of every batch is a parallel loop
+    // per pyramid pass, so tall stripes keep the workers busy; the result does not depend on it.
+    int32_t stripeHeight = 256;
     bool poleRows = true;
     bool poleSmoothing = true;
 };

@@ -269,7 +269,7 @@ void FmbBlend::writeExpandedPixel(pixRGBA15& p, const _GPixelF& e, const FmbLeve
     const float sums[3] = {e.b, e.g, e.r};
     int q[3];
     for (int k = 0; k < 3; ++k)
-        q[k] = int(sums[k] + half) / int(e.w);
+        q[k] = fmb::divideByWeight(int(sums[k] + half), e.w);
     if (R.laplace == laplaceSubtract) {
         for (int k = 0; k < 3; ++k)
             p.data()[k] = int16_t(p.data()[k] - q[k]);

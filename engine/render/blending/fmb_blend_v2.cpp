@@ -221,7 +221,7 @@ void FmbBlendV2::writeExpandedPixel(pixRGBA15& p, const _GPixelF& e, const FmbV2
         pixRGBA15 l = p;
         const float sums[3] = {e.b, e.g, e.r};
         for (int k = 0; k < 3; ++k)
-            l.data()[k] = int16_t(p.data()[k] - int(sums[k] + half) / int(e.w));
+            l.data()[k] = int16_t(p.data()[k] - fmb::divideByWeight(int(sums[k] + half), e.w));
         mergeScaled(l, d, R);
         return;
     }

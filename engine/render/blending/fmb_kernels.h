@@ -13,6 +13,10 @@
 #include <cstring>
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cbl::VXRenderer::fmb {
 
 template <class P> inline void addSample(_GPixelF& h, const P& p, uint32_t weight)
@@ -66,6 +70,84 @@ template <class P> void storeReduced(const _GPixelF& e, P& out, float emptyColou
     }
 }
 
+#if defined(__SSE2__)
+// The 15-bit reduce's sample sums, four channels a vector: the same single-precision products
+// and sums, lane by lane, as addSample and addCell.
+struct Cell15 {
+    __m128 sum; // b, g, r, a
+    uint32_t w;
+};
+
+// b, g, r as they are and the reduce opacity of one pixel (Px::reduceOpacity); an opaque
+// pixel, the common one, takes the quotient computed once.
+inline __m128 samples15(const pixRGBA15& p)
+{
+    static constexpr float kOpaque = float(65280 - 0) / 65279.0f;
+    const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p));
+    const __m128 colours = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(raw, raw), 16));
+    const float a = p.A == 0 ? kOpaque : Px<pixRGBA15>::reduceOpacity(p);
+    // [b, g, r, a]: the low half as it is, then r and a.
+    const __m128 high = _mm_unpacklo_ps(_mm_movehl_ps(colours, colours), _mm_set_ss(a));
+    return _mm_movelh_ps(colours, high);
+}
+
+inline __m128 loadSum(const _GPixelF& c) { return _mm_loadu_ps(&c.b); }
+inline void storeCell(_GPixelF& c, __m128 sum, uint32_t w)
+{
+    _mm_storeu_ps(&c.b, sum);
+    c.w = w;
+}
+
+// One row of the 15-bit reduce over cells [0, cells) of a tile: the window sums of src (null:
+// no source row) and the running pair sums in A..D; dst gets the finished cells when given.
+template <class Rules, class Rec>
+void reduceRow15(const pixRGBA15* src, pixRGBA15* dst, int firstCentre, int cells, _GPixelF* A, _GPixelF* B,
+                 _GPixelF* C, _GPixelF* D, const Rec& R)
+{
+    static constexpr uint32_t kTaps[5] = {1, 4, 6, 4, 1};
+    const int width = R.width;
+    for (int n = 0; n < cells; ++n) {
+        const int c = firstCentre + 2 * n;
+        __m128 h = _mm_setzero_ps();
+        uint32_t hw = 0;
+        if (src) {
+            const bool inside = c >= 2 && c + 2 < width;
+            for (int k = 0; k < 5; ++k) {
+                int i = c - 2 + k;
+                if (!inside) {
+                    if (R.wrap) {
+                        if (i < 0)
+                            i += width;
+                        else if (i >= width)
+                            i -= width;
+                    }
+                    if (i < 0 || i >= width)
+                        continue;
+                }
+                if (!Px<pixRGBA15>::valid(src[i]))
+                    continue;
+                h = _mm_add_ps(h, _mm_mul_ps(samples15(src[i]), _mm_set1_ps(float(kTaps[k]))));
+                hw += kTaps[k];
+            }
+        }
+        const __m128 s1 = _mm_add_ps(h, loadSum(A[n]));
+        const __m128 s2 = _mm_add_ps(s1, loadSum(B[n]));
+        const __m128 s3 = _mm_add_ps(s2, loadSum(C[n]));
+        const __m128 s4 = _mm_add_ps(s3, loadSum(D[n]));
+        const uint32_t w1 = hw + A[n].w, w2 = w1 + B[n].w, w3 = w2 + C[n].w, w4 = w3 + D[n].w;
+        storeCell(A[n], h, hw);
+        storeCell(B[n], s1, w1);
+        storeCell(C[n], s2, w2);
+        storeCell(D[n], s3, w3);
+        if (dst && c < width && c / 2 < R.nextWidth) {
+            _GPixelF e;
+            storeCell(e, s4, w4);
+            storeReduced(e, dst[c / 2], Rules::kEmptyWindowColour);
+        }
+    }
+}
+#endif
+
 // The reduce kernel on one tile: input rows [first, end) of R's level into the next level.
 template <class P, class Rules, class Rec> void reduceTile(int tile, int first, int end, Rec& R)
 {
@@ -96,6 +178,16 @@ template <class P, class Rules, class Rec> void reduceTile(int tile, int first, 
                             j < R.nextHeight;
         P* dst = output ? reinterpret_cast<P*>(R.nextRow(j, false)) : nullptr;
 
+#if defined(__SSE2__)
+        if constexpr (std::is_same_v<P, pixRGBA15>) {
+            reduceRow15<Rules>(src, dst, firstCentre, cells, A, B, C, D, R);
+            if (dst)
+                R.releaseNextRow(j);
+            if (src)
+                R.releaseRow(y);
+            continue;
+        }
+#endif
         for (int n = 0; n < cells; ++n) {
             const int c = firstCentre + 2 * n;
             _GPixelF h;
@@ -146,6 +238,47 @@ template <class P> inline void addExpand(_GPixelF& h, const P* row, int m, int n
     addSample(h, row[m], weight);
 }
 
+#if defined(__SSE2__)
+// addExpand for the 15-bit layout, four channels a vector.
+inline void addExpand15(__m128& h, uint32_t& hw, const pixRGBA15* row, int m, int nextWidth, bool wrap,
+                        uint32_t weight)
+{
+    if (wrap) {
+        if (m < 0)
+            m += nextWidth;
+        else if (m >= nextWidth)
+            m -= nextWidth;
+    }
+    if (m < 0 || m >= nextWidth || !Px<pixRGBA15>::valid(row[m]))
+        return;
+    h = _mm_add_ps(h, _mm_mul_ps(samples15(row[m]), _mm_set1_ps(float(weight))));
+    hw += weight;
+}
+
+// The window sums of one coarser row (null: none) for fine columns [start, start + cols).
+inline void expandRow15(_GPixelF* H0, const pixRGBA15* crow, int start, int cols, int nextWidth, bool wrap)
+{
+    for (int n = 0; n < cols; ++n) {
+        const int x = start + n;
+        __m128 h = _mm_setzero_ps();
+        uint32_t hw = 0;
+        if (crow) {
+            if ((x & 1) == 0) {
+                const int m = x / 2;
+                addExpand15(h, hw, crow, m - 1, nextWidth, wrap, 1);
+                addExpand15(h, hw, crow, m, nextWidth, wrap, 6);
+                addExpand15(h, hw, crow, m + 1, nextWidth, wrap, 1);
+            } else {
+                const int K = (x + 1) / 2;
+                addExpand15(h, hw, crow, K - 1, nextWidth, wrap, 4);
+                addExpand15(h, hw, crow, K, nextWidth, wrap, 4);
+            }
+        }
+        storeCell(H0[n], h, hw);
+    }
+}
+#endif
+
 inline _GPixelF combine(const _GPixelF& a, uint32_t wa, const _GPixelF& b, uint32_t wb, const _GPixelF* c,
                         uint32_t wc)
 {
@@ -189,6 +322,11 @@ void expandTile(int tile, int first, int end, const Rec& R, const _trect& region
         const _GPixelF* H1 = slot(w - 1);
         const _GPixelF* H2 = slot(w - 2);
         const P* crow = w >= 0 && w < R.nextHeight ? reinterpret_cast<const P*>(R.nextRow(w, true)) : nullptr;
+#if defined(__SSE2__)
+        if constexpr (std::is_same_v<P, pixRGBA15>) {
+            expandRow15(H0, crow, start, cols, R.nextWidth, R.wrap);
+        } else
+#endif
         for (int n = 0; n < cols; ++n) {
             const int x = start + n;
             _GPixelF h;

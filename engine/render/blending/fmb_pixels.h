@@ -15,6 +15,15 @@ constexpr uint16_t kMarker16 = 0xFE00;
 constexpr uint16_t kMarkerHalfBits = 0x1800; // 2^-9
 constexpr float kMarkerFloat = 0.000030517578125f; // 2^-15
 
+// x / w as C++ divides (towards zero); the full window weight 64, which nearly every pixel
+// has, by a shift instead of a division.
+inline int divideByWeight(int x, uint32_t w)
+{
+    if (w == 64)
+        return x >= 0 ? x >> 6 : -((-x) >> 6);
+    return x / int(w);
+}
+
 template <class P> struct Px;
 
 template <> struct Px<pixRGBA15> {

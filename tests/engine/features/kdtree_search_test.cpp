@@ -2,6 +2,7 @@
 #include "engine/features/kdtree_search.h"
 
 #include "engine/features/feature_match.h"
+#include "engine/imaging/parallel/thread_pool.h"
 
 #include "matching_fixture.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 
 using cbl::VXDetection::_NNInfo;
@@ -336,4 +338,55 @@ TEST(KDTree, SearchMatchesTheQueueSearchWithManyTies)
             }
         }
     }
+}
+
+namespace {
+
+// The same tree: every node's axis, split, leaf and parent link, depth first.
+bool sameTree(const KDTreeNode* a, const KDTreeNode* b, const KDTreeNode* parentA, const KDTreeNode* parentB)
+{
+    if (!a || !b)
+        return a == b;
+    if (a->axis != b->axis || a->split != b->split || a->leaf != b->leaf || (a->parent == parentA) != (b->parent == parentB))
+        return false;
+    return sameTree(a->left, b->left, a, b) && sameTree(a->right, b->right, a, b);
+}
+
+} // namespace
+
+// Enough keypoints for the axis order and the tree to be computed on the pool: both are the
+// ones of one thread, down to the order the features are left in.
+TEST(KDTree, ParallelBuildIsTheSerialOne)
+{
+    const _REGISTRATION_CONFIG c = defaults();
+    std::mt19937 rng(11);
+    FeaturesList list;
+    const int n = KDTree::kParallelFeatures + 1500;
+    for (int i = 0; i < n; ++i) {
+        std::vector<float> v(64);
+        for (size_t d = 0; d < v.size(); ++d)
+            v[d] = float(rng() % 1000) / float(500 + 7 * d); // unequal variances; ties too
+        list.push_back(floatFeature(v, i % 7));
+    }
+    const auto build = [&](int workers, std::vector<Feature*>& order) {
+        cbl::ThreadPool::pool.stop();
+        if (workers > 0)
+            cbl::ThreadPool::pool.start(workers);
+        auto tree = std::make_unique<KDTree>(&c);
+        tree->computeAxisOrder(list.data(), n);
+        order.assign(list.begin(), list.end());
+        tree->root = tree->populateTree(order.data(), n, 0, nullptr);
+        cbl::ThreadPool::pool.stop();
+        return tree;
+    };
+    std::vector<Feature*> serialOrder, pooledOrder;
+    const std::unique_ptr<KDTree> serial = build(0, serialOrder);
+    const std::unique_ptr<KDTree> pooled = build(8, pooledOrder);
+    for (int d = 0; d < KDTree::kDims; ++d) {
+        EXPECT_EQ(serial->axisOrder[d].axis, pooled->axisOrder[d].axis) << d;
+        EXPECT_EQ(serial->axisOrder[d].variance, pooled->axisOrder[d].variance) << d;
+    }
+    EXPECT_TRUE(serialOrder == pooledOrder);
+    EXPECT_TRUE(sameTree(serial->root, pooled->root, nullptr, nullptr));
+    EXPECT_EQ(pooled->root->parent, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/exposure_fit.h"
 
+#include "task_fixtures.h"
 #include <gtest/gtest.h>
 
 #include <array>
@@ -87,9 +88,11 @@ double vignettingOf(const _ImgExposureParams& p, double r)
     return 1.0 + p.vignetting[2] * w + p.vignetting[1] * w * w + p.vignetting[0] * w * w * w;
 }
 
+// Four workers, sharing every loop of the fit however small.
 struct Pool {
     Pool() { ThreadPool::pool.start(4); }
     ~Pool() { ThreadPool::pool.stop(); }
+    const vxtest::ShareEverySolverLoop share;
 };
 
 const std::vector<std::pair<int, int>> kTriangle{{0, 1}, {1, 2}, {0, 2}};

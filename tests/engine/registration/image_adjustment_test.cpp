@@ -1,6 +1,7 @@
 #include "engine/registration/image_adjustment.h"
 
 #include "bundle_fixtures.h"
+#include "task_fixtures.h"
 #include "engine/document/multirow/grid_align.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/registration/registration_config.h"
@@ -328,6 +329,7 @@ TEST(ImageAdjustmentFocalSearch, RunsOnlyForShortStrongLensesWithLargeErrors)
 
 TEST(ImageAdjustmentCaches, WholeAdjustmentIsBitwiseEqualWithAndWithoutWorkers)
 {
+    const vxtest::ShareEverySolverLoop share;
     const auto run = [](int threads) {
         PoolGuard pool(threads);
         Chain rig(0.5);

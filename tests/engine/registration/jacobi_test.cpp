@@ -184,6 +184,7 @@ TEST(Jacobi, StepFollowsTheParameterSize)
 
 TEST(Jacobi, ParallelColumnsAreBitwiseTheSerialOnes)
 {
+    const vxtest::ShareEverySolverLoop share;
     ListedTask t(24, 200, 11, 5);
     const int n = t.n, m = t.m;
     const std::vector<double> p0 = t.task->values;
@@ -300,4 +301,41 @@ TEST(Jacobi, HuberLossOutsideTheThreshold)
     EXPECT_NEAR(J.denseValues[3], 2 * w, 1e-7);
     EXPECT_NEAR(s[0], 1.0 / (w + 1.0), 1e-7);
     EXPECT_NEAR(g[0], w * r[0], 1e-7);
+}
+
+// Columns worth less than a worker's wake-up stay on the caller; a large Jacobian is shared,
+// and both give the serial bits.
+TEST(Jacobi, OnlyJacobiansWorthTheWorkersAreShared)
+{
+    struct Case {
+        const char* name;
+        int n, m;
+        bool shared;
+    };
+    for (const Case c : {Case{"small", 12, 60, false}, Case{"large", 12, 6000, true}}) {
+        SCOPED_TRACE(c.name);
+        ListedTask t(c.n, c.m, 5, -1);
+        const auto jacobian = [&] {
+            Jacobi J;
+            J.init(t.m, t.n, t.lists.lists(), t.lists.entryCount());
+            std::vector<double> s(t.n, 1.0), x = t.task->values, r(t.m), g(t.n);
+            Evaluator e(t.task.get(), s.data(), 1.0);
+            double cost = 0.0;
+            e.evaluate(x.data(), r.data(), g.data(), &J, cost, true, false, true);
+            return denseOf(J);
+        };
+        std::vector<double> serial, pooled;
+        {
+            PoolGuard none(0);
+            serial = jacobian();
+        }
+        t.task->foreignEvaluations = 0;
+        {
+            PoolGuard eight(8);
+            pooled = jacobian();
+        }
+        EXPECT_EQ(t.task->foreignEvaluations.load() > 0, c.shared);
+        ASSERT_EQ(serial.size(), pooled.size());
+        EXPECT_EQ(std::memcmp(serial.data(), pooled.data(), serial.size() * sizeof(double)), 0);
+    }
 }

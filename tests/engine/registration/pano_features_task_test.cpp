@@ -1,6 +1,7 @@
 #include "engine/registration/pano_features_task.h"
 
 #include "bundle_fixtures.h"
+#include "task_fixtures.h"
 #include "engine/document/multirow/grid_align.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/parallel/thread_pool.h"
@@ -366,6 +367,7 @@ std::vector<double> twoJacobians(MinimizePanoFeaturesTask& t, bool parallel)
 
 TEST(PanoFeaturesTaskCaches, JacobiansAreBitwiseEqualSeriallyAndOnWorkers)
 {
+    const vxtest::ShareEverySolverLoop share;
     struct Case {
         const char* name;
         bool fixedFocal, twoGroups;

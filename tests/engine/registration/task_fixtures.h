@@ -1,5 +1,6 @@
 #pragma once
 // Small minimisation tasks made from a residual function, for the solver's tests.
+#include "engine/registration/jacobi.h"
 #include "engine/registration/minimize_task.h"
 #include <atomic>
 #include <functional>
@@ -62,6 +63,14 @@ public:
     std::atomic<int> foreignEvaluations{0};
     std::thread::id owner = std::this_thread::get_id();
     std::vector<std::vector<double>> visited; // points seen by iterationCallback
+};
+
+// While it lives, the solver shares every loop with the pool however small, so that a test of
+// the parallel paths reaches them with a small task.
+struct ShareEverySolverLoop {
+    const int64_t saved = cbl::VXRegistration::solverWorkPerWorker;
+    ShareEverySolverLoop() { cbl::VXRegistration::solverWorkPerWorker = 1; }
+    ~ShareEverySolverLoop() { cbl::VXRegistration::solverWorkPerWorker = saved; }
 };
 
 } // namespace vxtest

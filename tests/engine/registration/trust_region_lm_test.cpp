@@ -308,6 +308,7 @@ TEST(TrustRegionLM, PointOnLowerBoundWithInwardDescentIsNotConverged)
 // Jacobian columns ends on exactly the bits of the solve with the pool stopped.
 TEST(TrustRegionLM, WorkersChangeNoBitOfTheResult)
 {
+    const vxtest::ShareEverySolverLoop share;
     const int n = 12, m = 2 * (n - 1) + 1;
     ResidualRangeLists lists(n);
     for (int j = 0; j < n; ++j) {

@@ -341,6 +341,7 @@ TEST_F(FmbBlendV2Render, FailurePathsGiveNoResult)
         // Three stripes (64, 64, 2 rows) report 0, 30 and 60 before the collapse.
         Sources s = texturedRow(4);
         BlenderOptions options;
+        options.stripeHeight = 64;
         gLastProgress = -1;
         bool ok = true;
         EXPECT_EQ(blend(s, options, {0, 360, -40, 40}, 600, 130, &ok, recordProgress, cancelAtLastStripe), nullptr);
