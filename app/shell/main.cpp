@@ -51,6 +51,7 @@ void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, co
 
 int main(int argc, char** argv)
 {
+    cbl::startup::limitAllocatorArenas();
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setOrganizationName(QStringLiteral("Corbelle"));
     QCoreApplication::setLibraryPaths(cbl::startup::libraryPaths(

@@ -20,6 +20,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 std::wstring ExeDir;
 std::wstring AppDataDir;
@@ -82,6 +85,15 @@ void setProcessFolders()
     QDir().mkpath(base + QLatin1Char('/') + product); // a failure shows when settings are saved
     AppDataDir = folderText(base) + product.toStdWString() + L'/';
     OwnFilesDir = folderText(QDir::homePath());
+}
+
+void limitAllocatorArenas()
+{
+#if defined(__GLIBC__)
+    // The workers allocate nothing per pixel, so sharing arenas costs no measurable time.
+    constexpr int kArenas = 4;
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
 }
 
 void startEngine()

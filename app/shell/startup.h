@@ -31,6 +31,11 @@ QStringList libraryPaths(const QStringList& current, const QString& programFolde
 // platform instead of failing.
 bool wantsOffscreen(const QStringList& arguments);
 
+// Before any thread: the allocator keeps a few shared arenas instead of one per thread. Each
+// arena reserves 64 MB of address space, so that a worker pool of a dozen threads took a
+// gigabyte of it and a run under an address-space limit failed while using a quarter of it.
+void limitAllocatorArenas();
+
 // ExeDir, AppDataDir (its product folder made when missing) and OwnFilesDir. Needs the
 // application object and the organisation name.
 void setProcessFolders();

@@ -220,6 +220,17 @@ TEST_F(CmdLineUnattended, DamagedRenderSizeIsRefused)
     EXPECT_EQ(d.height, height);
 }
 
+// Aligning and rendering the weir takes some hundred megabytes; the workers' allocations must
+// not reserve a gigabyte of address space beside them, so the run fits a 1 GB limit.
+TEST_F(CmdLineUnattended, AlignAndRenderFitAGigabyteOfAddressSpace)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const Result r = run(QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + weir(), qint64(1) << 30);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_GT(decode(start("out.jpg")).width, 0);
+}
+
 // A run writing out.jpg removes the temporaries a killed run left beside it, and no other file.
 TEST_F(CmdLineUnattended, StaleTemporariesOfTheOutputAreRemoved)
 {
