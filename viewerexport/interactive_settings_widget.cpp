@@ -21,10 +21,6 @@ namespace {
 
 const char kContext[] = "interactivesettingswidget";
 
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(interactivesettingswidget)
-};
-
 QString text(const char* source) { return QCoreApplication::translate(kContext, source); }
 
 const char kGyroOn[] = QT_TRANSLATE_NOOP("interactivesettingswidget", "Steuerung mittels Bewegungssensor ein/aus");
@@ -172,7 +168,7 @@ void InteractiveSettingsWidget::enableCatListItem(int row, bool enable)
     if (!item)
         return;
     item->setFlags(enable ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
-    item->setData(Qt::ToolTipRole, enable ? QString() : Texts::tr("nicht verfügbar bei einem 2D-Zoom-Bild"));
+    item->setData(Qt::ToolTipRole, enable ? QString() : QCoreApplication::translate("interactivesettingswidget", "nicht verfügbar bei einem 2D-Zoom-Bild"));
 }
 
 void InteractiveSettingsWidget::updateButtonsForZoomImage(bool zoom)
@@ -211,7 +207,7 @@ void InteractiveSettingsWidget::UpdateColorButton(QPushButton* button, const QCo
 
 void InteractiveSettingsWidget::chooseColor(uint32_t& member, QPushButton* button)
 {
-    const QColor chosen = cbl::chooseColor(opaque(member), this, Texts::tr("Farbauswahl"));
+    const QColor chosen = cbl::chooseColor(opaque(member), this, QCoreApplication::translate("interactivesettingswidget", "Farbauswahl"));
     if (!chosen.isValid())
         return;
     member = chosen.rgb() & 0xFFFFFFu;
@@ -236,13 +232,13 @@ void InteractiveSettingsWidget::chooseFile(QLineEdit* target, const QString& cap
 
 void InteractiveSettingsWidget::on_logoImageButton_clicked()
 {
-    chooseFile(ui.logoImage, Texts::tr("Bilddatei einfügen"),
-               Texts::tr("Bilddateien (*.jpg *.gif *.png *.webp);;Alle Dateien (*)"));
+    chooseFile(ui.logoImage, QCoreApplication::translate("interactivesettingswidget", "Bilddatei einfügen"),
+               QCoreApplication::translate("interactivesettingswidget", "Bilddateien (*.jpg *.gif *.png *.webp);;Alle Dateien (*)"));
 }
 
 void InteractiveSettingsWidget::on_soundFileButton_clicked()
 {
-    chooseFile(ui.soundFile, Texts::tr("Audiodatei einfügen"), Texts::tr("Audiodateien (*.mp3);;Alle Dateien (*)"));
+    chooseFile(ui.soundFile, QCoreApplication::translate("interactivesettingswidget", "Audiodatei einfügen"), QCoreApplication::translate("interactivesettingswidget", "Audiodateien (*.mp3);;Alle Dateien (*)"));
 }
 
 void InteractiveSettingsWidget::on_soundFile_textChanged(const QString&)
@@ -409,9 +405,9 @@ void InteractiveSettingsWidget::updateOrientationTab()
     locationData(hasPosition, hasHeading);
     if (!hasHeading) {
         ui.addOrientationBox->setChecked(false);
-        ui.addOrientationBox->setTitle(Texts::tr("Orientierung ausgeben (keine Daten vorhanden)"));
+        ui.addOrientationBox->setTitle(QCoreApplication::translate("interactivesettingswidget", "Orientierung ausgeben (keine Daten vorhanden)"));
     } else {
-        ui.addOrientationBox->setTitle(Texts::tr("Orientierung ausgeben"));
+        ui.addOrientationBox->setTitle(QCoreApplication::translate("interactivesettingswidget", "Orientierung ausgeben"));
     }
     ui.addOrientationBox->setEnabled(hasHeading);
     ui.addOrientationBox->setPalette(hasHeading ? normalPalette : noDataPalette);
@@ -423,9 +419,9 @@ void InteractiveSettingsWidget::updateMapTab()
     locationData(hasPosition, hasHeading);
     if (!hasPosition) {
         ui.addMapBox->setChecked(false);
-        ui.addMapBox->setTitle(Texts::tr("Standort in Karte anzeigen (keine Daten vorhanden)"));
+        ui.addMapBox->setTitle(QCoreApplication::translate("interactivesettingswidget", "Standort in Karte anzeigen (keine Daten vorhanden)"));
     } else {
-        ui.addMapBox->setTitle(Texts::tr("Standort in Karte anzeigen"));
+        ui.addMapBox->setTitle(QCoreApplication::translate("interactivesettingswidget", "Standort in Karte anzeigen"));
     }
     ui.addMapBox->setEnabled(hasPosition);
     ui.addMapBox->setPalette(hasPosition ? normalPalette : noDataPalette);
@@ -463,19 +459,19 @@ void InteractiveSettingsWidget::on_gmApiKeyInfoButton_clicked()
     const QString link = QString::fromLatin1(kKeyPage);
     const QString body =
         QStringLiteral("<p>%1</p><p>%2<br><a href=\"%3\">%3</a></p>")
-            .arg(Texts::tr("Um Google Maps im Viewer zu zeigen, ist eine Authentifizierung bei Google nötig. Dazu benötigen "
+            .arg(QCoreApplication::translate("interactivesettingswidget", "Um Google Maps im Viewer zu zeigen, ist eine Authentifizierung bei Google nötig. Dazu benötigen "
                       "Sie einen API-Schlüssel, den Sie kostenfrei bei Google erhalten können.")
                      .toHtmlEscaped(),
-                 Texts::tr("Informationen und Schlüssel können Sie hier erhalten:").toHtmlEscaped(), link);
-    showMessage(MessageKind::information, this, Texts::tr("Google Maps API Key"), body);
+                 QCoreApplication::translate("interactivesettingswidget", "Informationen und Schlüssel können Sie hier erhalten:").toHtmlEscaped(), link);
+    showMessage(MessageKind::information, this, QCoreApplication::translate("interactivesettingswidget", "Google Maps API Key"), body);
 }
 
 void InteractiveSettingsWidget::apiKeyWarning()
 {
     // The map type is not looked at: an OpenStreetMap map asks for the key too.
     if (ui.addMapBox->isChecked() && ui.gmApiKeyBox->currentText().size() <= 9)
-        showMessage(MessageKind::warning, this, Texts::tr("Warnung"),
-                    Texts::tr("Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen "
+        showMessage(MessageKind::warning, this, QCoreApplication::translate("interactivesettingswidget", "Warnung"),
+                    QCoreApplication::translate("interactivesettingswidget", "Google Maps kann nur im Viewer dargestellt werden, wenn ein Google Maps API-Key eingetragen "
                          "ist!"));
 }
 

@@ -168,29 +168,29 @@ void Ui_CamEditDialog::setupUi(QDialog* dialog)
 
 void Ui_CamEditDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Kameradaten bearbeiten"));
-    textLabel->setText(tr("TextLabel"));
-    groupBox->setTitle(tr("Bezeichnung"));
-    label_2->setText(tr("Hersteller:"));
-    label_3->setText(tr("Modell:"));
-    groupBox_2->setTitle(tr("Kameradaten"));
-    label_6->setText(tr("Eingabe mittels:"));
-    label_8->setText(tr("Äquivalente Brennweite bei 35mm Kleinbild-Kamera"));
-    label_10->setText(tr("Min. Brennweite:"));
-    label_14->setText(tr("mm"));
-    label_11->setText(tr("Max. Brennweite:"));
-    label_15->setText(tr("mm"));
-    label_18->setText(tr("Tatsächliche Brennweite der Digitalkamera"));
-    label_12->setText(tr("Min. Brennweite:"));
-    label_16->setText(tr("mm"));
-    label_13->setText(tr("Max. Brennweite:"));
-    label_17->setText(tr("mm"));
-    label_7->setText(tr("Brennweitenverlängerungsfaktor der Kamera"));
-    label_9->setText(tr("Verlängerungsfaktor:"));
-    label_19->setText(tr("Den Wert für das 35mm-Brennweiten-Äquivalent aus den Exif-Daten verwenden, falls vorhanden."));
-    groupBox_3->setTitle(tr("EXIF-Kennung der Kamera"));
-    label_5->setText(tr("MAKE:"));
-    label_4->setText(tr("MODEL:"));
+    dialog->setWindowTitle(QCoreApplication::translate("CamEditDialog", "Kameradaten bearbeiten"));
+    textLabel->setText(QCoreApplication::translate("CamEditDialog", "TextLabel"));
+    groupBox->setTitle(QCoreApplication::translate("CamEditDialog", "Bezeichnung"));
+    label_2->setText(QCoreApplication::translate("CamEditDialog", "Hersteller:"));
+    label_3->setText(QCoreApplication::translate("CamEditDialog", "Modell:"));
+    groupBox_2->setTitle(QCoreApplication::translate("CamEditDialog", "Kameradaten"));
+    label_6->setText(QCoreApplication::translate("CamEditDialog", "Eingabe mittels:"));
+    label_8->setText(QCoreApplication::translate("CamEditDialog", "Äquivalente Brennweite bei 35mm Kleinbild-Kamera"));
+    label_10->setText(QCoreApplication::translate("CamEditDialog", "Min. Brennweite:"));
+    label_14->setText(QCoreApplication::translate("CamEditDialog", "mm"));
+    label_11->setText(QCoreApplication::translate("CamEditDialog", "Max. Brennweite:"));
+    label_15->setText(QCoreApplication::translate("CamEditDialog", "mm"));
+    label_18->setText(QCoreApplication::translate("CamEditDialog", "Tatsächliche Brennweite der Digitalkamera"));
+    label_12->setText(QCoreApplication::translate("CamEditDialog", "Min. Brennweite:"));
+    label_16->setText(QCoreApplication::translate("CamEditDialog", "mm"));
+    label_13->setText(QCoreApplication::translate("CamEditDialog", "Max. Brennweite:"));
+    label_17->setText(QCoreApplication::translate("CamEditDialog", "mm"));
+    label_7->setText(QCoreApplication::translate("CamEditDialog", "Brennweitenverlängerungsfaktor der Kamera"));
+    label_9->setText(QCoreApplication::translate("CamEditDialog", "Verlängerungsfaktor:"));
+    label_19->setText(QCoreApplication::translate("CamEditDialog", "Den Wert für das 35mm-Brennweiten-Äquivalent aus den Exif-Daten verwenden, falls vorhanden."));
+    groupBox_3->setTitle(QCoreApplication::translate("CamEditDialog", "EXIF-Kennung der Kamera"));
+    label_5->setText(QCoreApplication::translate("CamEditDialog", "MAKE:"));
+    label_4->setText(QCoreApplication::translate("CamEditDialog", "MODEL:"));
 }
 
 CamEditDialog::CamEditDialog(QWidget* parent) : QDialog(parent, Qt::WindowFlags())

@@ -128,16 +128,16 @@ void Ui_GeotaggingDialog::setupUi(QDialog* dialog)
 
 void Ui_GeotaggingDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Standort bearbeiten (Geotagging)"));
-    textLabel->setText(tr("Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.\n\nBreiten- und "
+    dialog->setWindowTitle(QCoreApplication::translate("GeotaggingDialog", "Standort bearbeiten (Geotagging)"));
+    textLabel->setText(QCoreApplication::translate("GeotaggingDialog", "Hier können Sie dem Panorama Ortsinformation hinzufügen oder bearbeiten.\n\nBreiten- und "
                           "Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gradschreibweise (z.B. W74° "
                           "2' 40,2\" oder 74° 2,670' W) angegeben werden. Alternativ können Sie eine Url aus Google "
                           "Maps, Bing Maps oder Yahoo Maps mit Ortsinformation in eines der Felder kopieren."));
-    groupBox->setTitle(tr("GPS-Koordinaten"));
-    label_3->setText(tr("Breitengrad:"));
-    label_2->setText(tr("Längengrad:"));
-    label_4->setText(tr("Richtung Bildmitte (°):"));
-    label_5->setText(tr("Höhe (m):"));
+    groupBox->setTitle(QCoreApplication::translate("GeotaggingDialog", "GPS-Koordinaten"));
+    label_3->setText(QCoreApplication::translate("GeotaggingDialog", "Breitengrad:"));
+    label_2->setText(QCoreApplication::translate("GeotaggingDialog", "Längengrad:"));
+    label_4->setText(QCoreApplication::translate("GeotaggingDialog", "Richtung Bildmitte (°):"));
+    label_5->setText(QCoreApplication::translate("GeotaggingDialog", "Höhe (m):"));
 }
 
 LocationDialog::LocationDialog(QWidget* parent) : QDialog(parent)

@@ -462,8 +462,8 @@ void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
         w->setToolTip(text);
         w->setStatusTip(text);
     };
-    dialog->setWindowTitle(tr("Einstellungen"));
-    headerLabel->setText(tr("Einstellungen"));
+    dialog->setWindowTitle(QCoreApplication::translate("PrefsDialog", "Einstellungen"));
+    headerLabel->setText(QCoreApplication::translate("PrefsDialog", "Einstellungen"));
     const char* categories[] = {QT_TRANSLATE_NOOP("PrefsDialog", "Allgemein"), QT_TRANSLATE_NOOP("PrefsDialog", "Import/Export"), QT_TRANSLATE_NOOP("PrefsDialog", "Stitch-Parameter"), QT_TRANSLATE_NOOP("PrefsDialog", "Kameras"), QT_TRANSLATE_NOOP("PrefsDialog", "Farbverwaltung")};
     for (int i = 0; i < 5; ++i)
         catList->item(i)->setText(tr(categories[i]));
@@ -475,99 +475,99 @@ void Ui_PrefsDialog::retranslateUi(QDialog* dialog)
     catList->setMinimumWidth(listWidth);
     widget_8->setMaximumWidth(std::max(164, listWidth));
 
-    headerLabel1->setText(tr("Allgemein"));
-    groupBox->setTitle(tr("Ordner zum Speichern temporärer Daten"));
-    winTempRadio->setText(tr("Temp-Ordner des Systems verwenden"));
-    userTempRadio->setText(tr("Anderen Ordner verwenden"));
-    dirButton->setText(tr("Ordner..."));
-    memLabel->setText(tr("Ordner:"));
-    groupBox_7->setTitle(tr("Sonstiges"));
-    themeLabel->setText(tr("Farbschema:"));
-    themeBox->setItemText(0, tr("System"));
-    themeBox->setItemText(1, tr("Dunkel"));
-    projectDialogBox->setText(tr("Projektauswahl-Fenster anzeigen"));
-    tips(projectDialogBox, tr("Projektauswahl-Fenster beim Erstellen eines neuen Projekts anzeigen"));
-    label_12->setText(tr("Sprache:"));
+    headerLabel1->setText(QCoreApplication::translate("PrefsDialog", "Allgemein"));
+    groupBox->setTitle(QCoreApplication::translate("PrefsDialog", "Ordner zum Speichern temporärer Daten"));
+    winTempRadio->setText(QCoreApplication::translate("PrefsDialog", "Temp-Ordner des Systems verwenden"));
+    userTempRadio->setText(QCoreApplication::translate("PrefsDialog", "Anderen Ordner verwenden"));
+    dirButton->setText(QCoreApplication::translate("PrefsDialog", "Ordner..."));
+    memLabel->setText(QCoreApplication::translate("PrefsDialog", "Ordner:"));
+    groupBox_7->setTitle(QCoreApplication::translate("PrefsDialog", "Sonstiges"));
+    themeLabel->setText(QCoreApplication::translate("PrefsDialog", "Farbschema:"));
+    themeBox->setItemText(0, QCoreApplication::translate("PrefsDialog", "System"));
+    themeBox->setItemText(1, QCoreApplication::translate("PrefsDialog", "Dunkel"));
+    projectDialogBox->setText(QCoreApplication::translate("PrefsDialog", "Projektauswahl-Fenster anzeigen"));
+    tips(projectDialogBox, QCoreApplication::translate("PrefsDialog", "Projektauswahl-Fenster beim Erstellen eines neuen Projekts anzeigen"));
+    label_12->setText(QCoreApplication::translate("PrefsDialog", "Sprache:"));
     const char* languages[] = {QT_TRANSLATE_NOOP("PrefsDialog", "Automatisch"), QT_TRANSLATE_NOOP("PrefsDialog", "Englisch"), QT_TRANSLATE_NOOP("PrefsDialog", "Deutsch"), QT_TRANSLATE_NOOP("PrefsDialog", "Französisch")};
     for (int i = 0; i < 4 && i < langBox->count(); ++i)
         langBox->setItemText(i, tr(languages[i]));
-    showDialogsBox->setTitle(tr("Zeige Hinweis, wenn:"));
-    viewpointNotice->setText(tr("Die Viewpoint-Korrektur aktiviert wird"));
-    polygonNotice->setText(tr("Das Projekt Polygon-Hotspots enthält"));
-    imageSizeNotice->setText(tr("Das Panorama die Maximalgröße für manche Bildformate überschreitet"));
-    fisheyeNotice->setText(tr("In den kontrollpunktgestützten Modus umgeschaltet wird"));
-    updateNotice->setText(tr("Automatisch auf Updates prüfen"));
+    showDialogsBox->setTitle(QCoreApplication::translate("PrefsDialog", "Zeige Hinweis, wenn:"));
+    viewpointNotice->setText(QCoreApplication::translate("PrefsDialog", "Die Viewpoint-Korrektur aktiviert wird"));
+    polygonNotice->setText(QCoreApplication::translate("PrefsDialog", "Das Projekt Polygon-Hotspots enthält"));
+    imageSizeNotice->setText(QCoreApplication::translate("PrefsDialog", "Das Panorama die Maximalgröße für manche Bildformate überschreitet"));
+    fisheyeNotice->setText(QCoreApplication::translate("PrefsDialog", "In den kontrollpunktgestützten Modus umgeschaltet wird"));
+    updateNotice->setText(QCoreApplication::translate("PrefsDialog", "Automatisch auf Updates prüfen"));
 
-    headerLabel1_2->setText(tr("Einzelbilder-Import / Panorama-Export"));
-    exifRotateBox->setText(tr("Bilder anhand EXIF-Daten automatisch drehen"));
-    tips(exifRotateBox, tr("Orientierung der Bilder (Hoch-/Querformat) erkennen und verarbeiten"));
-    keepExifBox->setText(tr("EXIF-Daten in Panorama übernehmen"));
-    exportAsImportDirBox->setText(tr("Quellverzeichnis beim Speichern vorschlagen"));
-    saveImportNameBox->setText(tr("Namensvorschlag aus Einzelbild beim Speichern"));
-    photosphereBox->setText(tr("Metadaten für Google+™/Google Maps™ Views hinzufügen"));
-    tips(photosphereBox, tr("Fügt bei sphärischen (equirectanglar) Panoramen Metadaten für die Erkennung als "
+    headerLabel1_2->setText(QCoreApplication::translate("PrefsDialog", "Einzelbilder-Import / Panorama-Export"));
+    exifRotateBox->setText(QCoreApplication::translate("PrefsDialog", "Bilder anhand EXIF-Daten automatisch drehen"));
+    tips(exifRotateBox, QCoreApplication::translate("PrefsDialog", "Orientierung der Bilder (Hoch-/Querformat) erkennen und verarbeiten"));
+    keepExifBox->setText(QCoreApplication::translate("PrefsDialog", "EXIF-Daten in Panorama übernehmen"));
+    exportAsImportDirBox->setText(QCoreApplication::translate("PrefsDialog", "Quellverzeichnis beim Speichern vorschlagen"));
+    saveImportNameBox->setText(QCoreApplication::translate("PrefsDialog", "Namensvorschlag aus Einzelbild beim Speichern"));
+    photosphereBox->setText(QCoreApplication::translate("PrefsDialog", "Metadaten für Google+™/Google Maps™ Views hinzufügen"));
+    tips(photosphereBox, QCoreApplication::translate("PrefsDialog", "Fügt bei sphärischen (equirectanglar) Panoramen Metadaten für die Erkennung als "
                             "Panorama in Google+/Google Maps Views hinzu."));
 
-    const QString blendTip = tr("Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das "
+    const QString blendTip = QCoreApplication::translate("PrefsDialog", "Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das "
                                 "adaptive Verfahren analysiert den Bildinhalt und vermeidet Fehler bei bewegten "
                                 "Objekten (Geisterbilder)");
-    headerLabel1_3->setText(tr("Stitch-Parameter"));
-    stitchTab->setTabText(0, tr("Mehrreihige Panoramen"));
-    stitchTab->setTabText(1, tr("Einreihige Panoramen"));
-    detectionLabel->setText(tr("Qualität der Bilderkennung:"));
-    tips(detectionBox, tr("Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen."));
-    autoOptimizeBox->setText(tr("Kontrollpunkte automatisch optimieren"));
-    tips(autoOptimizeBox, tr("Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren"));
-    label_9->setText(tr("Aktion beim Optimieren für reguläre Objektive:"));
-    label_10->setText(tr("Aktion beim Optimieren für Fischaugen-Objektive:"));
+    headerLabel1_3->setText(QCoreApplication::translate("PrefsDialog", "Stitch-Parameter"));
+    stitchTab->setTabText(0, QCoreApplication::translate("PrefsDialog", "Mehrreihige Panoramen"));
+    stitchTab->setTabText(1, QCoreApplication::translate("PrefsDialog", "Einreihige Panoramen"));
+    detectionLabel->setText(QCoreApplication::translate("PrefsDialog", "Qualität der Bilderkennung:"));
+    tips(detectionBox, QCoreApplication::translate("PrefsDialog", "Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen."));
+    autoOptimizeBox->setText(QCoreApplication::translate("PrefsDialog", "Kontrollpunkte automatisch optimieren"));
+    tips(autoOptimizeBox, QCoreApplication::translate("PrefsDialog", "Schlechte Kontrollpunkte nach dem Ausrichten automatisch optimieren"));
+    label_9->setText(QCoreApplication::translate("PrefsDialog", "Aktion beim Optimieren für reguläre Objektive:"));
+    label_10->setText(QCoreApplication::translate("PrefsDialog", "Aktion beim Optimieren für Fischaugen-Objektive:"));
     for (QComboBox* box : {optimizeBoxRegular, optimizeBoxFisheye}) {
-        box->setItemText(0, tr("Schlechte Kontrollpunkte entfernen"));
-        box->setItemText(1, tr("Neuverteilung + schlechte Kontrollpunkte entfernen"));
+        box->setItemText(0, QCoreApplication::translate("PrefsDialog", "Schlechte Kontrollpunkte entfernen"));
+        box->setItemText(1, QCoreApplication::translate("PrefsDialog", "Neuverteilung + schlechte Kontrollpunkte entfernen"));
     }
-    tips(autoStrongDistortionBox, tr("Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (<= 18mm)"));
-    const QString strong = tr("Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (< 16mm)");
+    tips(autoStrongDistortionBox, QCoreApplication::translate("PrefsDialog", "Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (<= 18mm)"));
+    const QString strong = QCoreApplication::translate("PrefsDialog", "Automatisch starke Linsenentzerrung bei sehr kurzen Brennweiten (< 16mm)");
     autoStrongDistortionLabel->setText(strong);
     tips(autoStrongDistortionLabel, strong);
-    label_11->setText(tr("Überblend-Verfahren:"));
-    mrBlendAdaptiveBox->setText(tr("Adaptives Multiband-Blending (Anti-Ghost)"));
-    mrBlendAdaptiveMPBox->setText(tr("Adaptives Multiband bei Panoramen bis"));
-    blendPixelLabel->setText(tr("Megapixel"));
-    mrBlendStaticBox->setText(tr("Statisches Multiband-Blending (Standard)"));
+    label_11->setText(QCoreApplication::translate("PrefsDialog", "Überblend-Verfahren:"));
+    mrBlendAdaptiveBox->setText(QCoreApplication::translate("PrefsDialog", "Adaptives Multiband-Blending (Anti-Ghost)"));
+    mrBlendAdaptiveMPBox->setText(QCoreApplication::translate("PrefsDialog", "Adaptives Multiband bei Panoramen bis"));
+    blendPixelLabel->setText(QCoreApplication::translate("PrefsDialog", "Megapixel"));
+    mrBlendStaticBox->setText(QCoreApplication::translate("PrefsDialog", "Statisches Multiband-Blending (Standard)"));
     for (QWidget* w : {static_cast<QWidget*>(mrBlendAdaptiveBox), static_cast<QWidget*>(mrBlendAdaptiveMPBox),
                        static_cast<QWidget*>(mrBlendStaticBox), static_cast<QWidget*>(blendingBox)})
         tips(w, blendTip);
-    groupBox_5->setTitle(tr("Überlappungen der Einzelbilder"));
-    label_4->setText(tr("Minimale Überlappung:"));
-    label_5->setText(tr("Maximale Überlappung:"));
-    label_6->setText(tr("Max. vertikaler Versatz:"));
-    groupBox_6->setTitle(tr("Detailanpassungen zwischen den Bildern"));
-    label_7->setText(tr("Iterationstiefe:"));
-    label_8->setText(tr("Minimale Kachelgröße:"));
+    groupBox_5->setTitle(QCoreApplication::translate("PrefsDialog", "Überlappungen der Einzelbilder"));
+    label_4->setText(QCoreApplication::translate("PrefsDialog", "Minimale Überlappung:"));
+    label_5->setText(QCoreApplication::translate("PrefsDialog", "Maximale Überlappung:"));
+    label_6->setText(QCoreApplication::translate("PrefsDialog", "Max. vertikaler Versatz:"));
+    groupBox_6->setTitle(QCoreApplication::translate("PrefsDialog", "Detailanpassungen zwischen den Bildern"));
+    label_7->setText(QCoreApplication::translate("PrefsDialog", "Iterationstiefe:"));
+    label_8->setText(QCoreApplication::translate("PrefsDialog", "Minimale Kachelgröße:"));
     for (QLabel* value : {minOverlapLabel, maxOverlapLabel, vertOffsetLabel, iterLabel, minTileLabel})
-        value->setText(tr("20%"));
-    label_2->setText(tr("Überblend-Verfahren:"));
-    label_3->setText(tr("Größe der Einzelbilder in Vorschau reduzieren auf:"));
-    exposureBox->setTitle(tr("Belichtungskorrektur"));
-    expCorrectBox->setText(tr("Belichtungskorrektur des Panoramas"));
-    tips(expCorrectBox, tr("Gesamthelligkeit verbessern"));
-    expMatchBox->setText(tr("Belichtung der Einzelbilder angleichen"));
-    expMatchBox->setToolTip(tr("Helligkeit der Einzelbilder einander angleichen"));
-    wbMatchBox->setText(tr("Weißabgleich der Einzelbilder angleichen"));
-    wbMatchBox->setToolTip(tr("Farbtemperatur der Einzelbilder einander angleichen"));
-    useExifBox->setText(tr("\"Exif-Brennweite verwenden\" voreinstellen"));
+        value->setText(QCoreApplication::translate("PrefsDialog", "20%"));
+    label_2->setText(QCoreApplication::translate("PrefsDialog", "Überblend-Verfahren:"));
+    label_3->setText(QCoreApplication::translate("PrefsDialog", "Größe der Einzelbilder in Vorschau reduzieren auf:"));
+    exposureBox->setTitle(QCoreApplication::translate("PrefsDialog", "Belichtungskorrektur"));
+    expCorrectBox->setText(QCoreApplication::translate("PrefsDialog", "Belichtungskorrektur des Panoramas"));
+    tips(expCorrectBox, QCoreApplication::translate("PrefsDialog", "Gesamthelligkeit verbessern"));
+    expMatchBox->setText(QCoreApplication::translate("PrefsDialog", "Belichtung der Einzelbilder angleichen"));
+    expMatchBox->setToolTip(QCoreApplication::translate("PrefsDialog", "Helligkeit der Einzelbilder einander angleichen"));
+    wbMatchBox->setText(QCoreApplication::translate("PrefsDialog", "Weißabgleich der Einzelbilder angleichen"));
+    wbMatchBox->setToolTip(QCoreApplication::translate("PrefsDialog", "Farbtemperatur der Einzelbilder einander angleichen"));
+    useExifBox->setText(QCoreApplication::translate("PrefsDialog", "\"Exif-Brennweite verwenden\" voreinstellen"));
 
-    headerLabel1_4->setText(tr("Digitalkameras in Datenbank"));
-    addCamButton->setText(tr("Hinzufügen..."));
-    editCamButton->setText(tr("Bearbeiten..."));
-    deleteCamButton->setText(tr("Löschen"));
-    label->setText(tr("Hinweis: Die Produkt- und Markennamen der Kameras sind eingetragene Warenzeichen Ihrer "
+    headerLabel1_4->setText(QCoreApplication::translate("PrefsDialog", "Digitalkameras in Datenbank"));
+    addCamButton->setText(QCoreApplication::translate("PrefsDialog", "Hinzufügen..."));
+    editCamButton->setText(QCoreApplication::translate("PrefsDialog", "Bearbeiten..."));
+    deleteCamButton->setText(QCoreApplication::translate("PrefsDialog", "Löschen"));
+    label->setText(QCoreApplication::translate("PrefsDialog", "Hinweis: Die Produkt- und Markennamen der Kameras sind eingetragene Warenzeichen Ihrer "
                       "jeweiligen Eigentümer."));
 
-    headerLabel1_5->setText(tr("Farbverwaltung"));
-    CMSBox->setText(tr("Farbverwaltung aktiv (ICC-Farbprofile nutzen und übertragen)"));
-    monitorCMSLabel->setText(tr("Darstellung auf dem Bildschirm:"));
-    monitorCMSBox->setItemText(0, tr("Keine Farbkorrektur"));
-    monitorCMSBox->setItemText(1, tr("Farbkorrigierte Darstellung"));
-    monitorProfileLabel->setText(tr("System-Bildschirmprofil:"));
-    monitorProfileLabel_2->setText(tr("keines (sRGB)"));
+    headerLabel1_5->setText(QCoreApplication::translate("PrefsDialog", "Farbverwaltung"));
+    CMSBox->setText(QCoreApplication::translate("PrefsDialog", "Farbverwaltung aktiv (ICC-Farbprofile nutzen und übertragen)"));
+    monitorCMSLabel->setText(QCoreApplication::translate("PrefsDialog", "Darstellung auf dem Bildschirm:"));
+    monitorCMSBox->setItemText(0, QCoreApplication::translate("PrefsDialog", "Keine Farbkorrektur"));
+    monitorCMSBox->setItemText(1, QCoreApplication::translate("PrefsDialog", "Farbkorrigierte Darstellung"));
+    monitorProfileLabel->setText(QCoreApplication::translate("PrefsDialog", "System-Bildschirmprofil:"));
+    monitorProfileLabel_2->setText(QCoreApplication::translate("PrefsDialog", "keines (sRGB)"));
 }

@@ -197,32 +197,32 @@ void Ui_CropDialog::setupUi(QDialog* dialog)
 
 void Ui_CropDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Zuschneiden - Fischaugen-Bild"));
-    infoLabel->setText(tr("Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt "
+    dialog->setWindowTitle(QCoreApplication::translate("CropDialog", "Zuschneiden - Fischaugen-Bild"));
+    infoLabel->setText(QCoreApplication::translate("CropDialog", "Kreisförmige Fischaugenbilder enthalten Bereiche, die vor der Verarbeitung entfernt "
                           "werden sollten.\nSie können hier den automatisch ermittelten Zuschnitt bearbeiten."));
     fitButton->setText(QString());
-    fitButton->setToolTip(tr("Übersicht"));
-    fitButton->setStatusTip(tr("Übersicht"));
-    rSizeButton->setToolTip(tr("Originalgröße"));
-    rSizeButton->setStatusTip(tr("Originalgröße"));
-    zoomInButton->setToolTip(tr("Ansicht vergrößern"));
-    zoomInButton->setStatusTip(tr("Ansicht vergrößern"));
-    zoomOutButton->setToolTip(tr("Ansicht verkleinern"));
-    zoomOutButton->setStatusTip(tr("Ansicht verkleinern"));
-    zoomLabel->setText(tr("TextLabel"));
-    tabWidget->setTabText(tabWidget->indexOf(tab_1), tr("Kreisförmiges Zuschneiden"));
-    imgCheckBox->setText(tr("Nur dieses Bild"));
-    imgCheckBox->setToolTip(tr("Änderung nur auf dieses Bild anwenden"));
-    imgCheckBox->setStatusTip(tr("Änderung nur auf dieses Bild anwenden"));
-    label->setText(tr("Mittelpunkt"));
-    label_2->setText(tr("X:"));
-    label_3->setText(tr("Y:"));
-    label_4->setText(tr("Radius"));
-    label_5->setText(tr("Pixel"));
-    label_6->setText(tr("Bildgröße:"));
-    sizeLabel->setText(tr("%d x %d Pixel"));
-    resetAllButton->setText(tr("Alle zurücksetzen"));
-    removeButton->setText(tr("Entfernen"));
-    okButton->setText(tr("Ok"));
-    cancelButton->setText(tr("Abbrechen"));
+    fitButton->setToolTip(QCoreApplication::translate("CropDialog", "Übersicht"));
+    fitButton->setStatusTip(QCoreApplication::translate("CropDialog", "Übersicht"));
+    rSizeButton->setToolTip(QCoreApplication::translate("CropDialog", "Originalgröße"));
+    rSizeButton->setStatusTip(QCoreApplication::translate("CropDialog", "Originalgröße"));
+    zoomInButton->setToolTip(QCoreApplication::translate("CropDialog", "Ansicht vergrößern"));
+    zoomInButton->setStatusTip(QCoreApplication::translate("CropDialog", "Ansicht vergrößern"));
+    zoomOutButton->setToolTip(QCoreApplication::translate("CropDialog", "Ansicht verkleinern"));
+    zoomOutButton->setStatusTip(QCoreApplication::translate("CropDialog", "Ansicht verkleinern"));
+    zoomLabel->setText(QCoreApplication::translate("CropDialog", "TextLabel"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_1), QCoreApplication::translate("CropDialog", "Kreisförmiges Zuschneiden"));
+    imgCheckBox->setText(QCoreApplication::translate("CropDialog", "Nur dieses Bild"));
+    imgCheckBox->setToolTip(QCoreApplication::translate("CropDialog", "Änderung nur auf dieses Bild anwenden"));
+    imgCheckBox->setStatusTip(QCoreApplication::translate("CropDialog", "Änderung nur auf dieses Bild anwenden"));
+    label->setText(QCoreApplication::translate("CropDialog", "Mittelpunkt"));
+    label_2->setText(QCoreApplication::translate("CropDialog", "X:"));
+    label_3->setText(QCoreApplication::translate("CropDialog", "Y:"));
+    label_4->setText(QCoreApplication::translate("CropDialog", "Radius"));
+    label_5->setText(QCoreApplication::translate("CropDialog", "Pixel"));
+    label_6->setText(QCoreApplication::translate("CropDialog", "Bildgröße:"));
+    sizeLabel->setText(QCoreApplication::translate("CropDialog", "%d x %d Pixel"));
+    resetAllButton->setText(QCoreApplication::translate("CropDialog", "Alle zurücksetzen"));
+    removeButton->setText(QCoreApplication::translate("CropDialog", "Entfernen"));
+    okButton->setText(QCoreApplication::translate("CropDialog", "Ok"));
+    cancelButton->setText(QCoreApplication::translate("CropDialog", "Abbrechen"));
 }

@@ -198,40 +198,40 @@ void Ui_KeypointEditorDialog::setupUi(QDialog* dialog)
 
 void Ui_KeypointEditorDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Kontrollpunkte bearbeiten"));
+    dialog->setWindowTitle(QCoreApplication::translate("KeypointEditorDialog", "Kontrollpunkte bearbeiten"));
     infoLabel->setText(
-        tr("Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.\n"
+        QCoreApplication::translate("KeypointEditorDialog", "Es können hier die Kontrollpunkte bearbeitet werden, welche die Bilder verbinden.\n"
            "Markieren Sie gemeinsame Elemente in zwei Bildern, um einen Kontrollpunkt einzufügen. Mit dem "
            "Flächen-Werkzeug können Sie gemeinsame Bereiche markieren, um Kontrollpunkte automatisch zu "
            "ergänzen.\nMit \"Entf\" können bestehende Kontrollpunkte gelöscht werden. Schlecht platzierte "
            "Kontrollpunkte können durch Verschieben mit der Maus korrigiert werden."));
-    fitButton->setToolTip(tr("Übersicht"));
-    rSizeButton->setToolTip(tr("Originalgröße"));
-    zoomInButton->setToolTip(tr("Ansicht vergrößern"));
-    zoomOutButton->setToolTip(tr("Ansicht verkleinern"));
-    zoomLabel->setText(tr("TextLabel"));
-    pointButton->setText(tr("Punkt-Werkzeug"));
+    fitButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Übersicht"));
+    rSizeButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Originalgröße"));
+    zoomInButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Ansicht vergrößern"));
+    zoomOutButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Ansicht verkleinern"));
+    zoomLabel->setText(QCoreApplication::translate("KeypointEditorDialog", "TextLabel"));
+    pointButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Punkt-Werkzeug"));
     pointButton->setToolTip(
-        tr("Punkte markieren, um einen neuen Kontrollpunkt hinzuzufügen oder zu selektieren"));
-    areaButton->setText(tr("Flächen-Werkzeug"));
-    areaButton->setToolTip(tr("Bereiche markieren, um Gruppen von Kontrollpunkten hinzuzufügen oder zu entfernen"));
-    tabWidget->setTabText(0, tr("Bild-Verknüpfungen"));
-    tabWidget->setTabText(1, tr("Kontrollpunkte"));
-    label_2->setText(tr("Verknüpfungen zwischen den Bildern"));
-    label_3->setText(tr("Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen"));
-    delLinkButton->setText(tr("Verknüpfung löschen"));
-    removeBadButton->setText(tr("Schlechte Kontrollpunkte entfernen"));
+        QCoreApplication::translate("KeypointEditorDialog", "Punkte markieren, um einen neuen Kontrollpunkt hinzuzufügen oder zu selektieren"));
+    areaButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Flächen-Werkzeug"));
+    areaButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Bereiche markieren, um Gruppen von Kontrollpunkten hinzuzufügen oder zu entfernen"));
+    tabWidget->setTabText(0, QCoreApplication::translate("KeypointEditorDialog", "Bild-Verknüpfungen"));
+    tabWidget->setTabText(1, QCoreApplication::translate("KeypointEditorDialog", "Kontrollpunkte"));
+    label_2->setText(QCoreApplication::translate("KeypointEditorDialog", "Verknüpfungen zwischen den Bildern"));
+    label_3->setText(QCoreApplication::translate("KeypointEditorDialog", "Doppelklicken auf ein Bildpaar, um es im Editor zu öffnen"));
+    delLinkButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Verknüpfung löschen"));
+    removeBadButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Schlechte Kontrollpunkte entfernen"));
     removeBadButton->setToolTip(
-        tr("Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren"));
-    newControlPointsButton->setText(tr("Alle Kontrollpunkte neu verteilen"));
-    newControlPointsButton->setToolTip(tr("Kontrollpunkte in allen Verknüpfungen neu verteilen"));
-    addImgLinksButton->setText(tr("Weitere Bild-Verknüpfungen suchen"));
+        QCoreApplication::translate("KeypointEditorDialog", "Schlechte Kontrollpunkte aus allen Bild-Verknüpfungen entfernen und Ausrichtung optimieren"));
+    newControlPointsButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Alle Kontrollpunkte neu verteilen"));
+    newControlPointsButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Kontrollpunkte in allen Verknüpfungen neu verteilen"));
+    addImgLinksButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Weitere Bild-Verknüpfungen suchen"));
     addImgLinksButton->setToolTip(
-        tr("Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese"));
-    cpInfoLabel->setText(tr("Kontrollpunkte Bild 1 und 2"));
-    delCPButton->setText(tr("Löschen"));
-    delCPButton->setToolTip(tr("Ausgewählte Kontrollpunkte löschen"));
-    alignButton->setText(tr("Ausrichtung aktualisieren"));
-    okButton->setText(tr("Ok"));
-    cancelButton->setText(tr("Abbrechen"));
+        QCoreApplication::translate("KeypointEditorDialog", "Sucht anhand der aktuellen Ausrichtung weitere Bildverknüpfungen und ergänzt diese"));
+    cpInfoLabel->setText(QCoreApplication::translate("KeypointEditorDialog", "Kontrollpunkte Bild 1 und 2"));
+    delCPButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Löschen"));
+    delCPButton->setToolTip(QCoreApplication::translate("KeypointEditorDialog", "Ausgewählte Kontrollpunkte löschen"));
+    alignButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Ausrichtung aktualisieren"));
+    okButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Ok"));
+    cancelButton->setText(QCoreApplication::translate("KeypointEditorDialog", "Abbrechen"));
 }

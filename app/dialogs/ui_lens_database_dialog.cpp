@@ -95,16 +95,16 @@ void Ui_LensDatabaseDialog::setupUi(QDialog* dialog)
 
 void Ui_LensDatabaseDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Objektiv-Datenbank"));
-    label->setText(tr("<html><head/><body><p>Laden und Speichern von<br/>Brennweite, Objektiv- und "
+    dialog->setWindowTitle(QCoreApplication::translate("LensDatabaseDialog", "Objektiv-Datenbank"));
+    label->setText(QCoreApplication::translate("LensDatabaseDialog", "<html><head/><body><p>Laden und Speichern von<br/>Brennweite, Objektiv- und "
                       "Vignettierungsparametern</p></body></html>"));
-    groupBox_2->setTitle(tr("Aktuelles Objektiv eintragen"));
-    label_2->setText(tr("Bezeichnung:"));
-    saveButton->setText(tr("Speichern"));
-    groupBox_3->setTitle(tr("Parameter"));
-    parametersLabel->setText(tr("<p>Linsenparameter:<br/>-<br/>Vignettierung:<br/>-<br/>-<br/>-</p>"));
-    groupBox->setTitle(tr("Objektiv-Datenbank"));
-    closeButton->setText(tr("Schließen"));
-    deleteButton->setText(tr("Löschen"));
-    loadButton->setText(tr("Laden"));
+    groupBox_2->setTitle(QCoreApplication::translate("LensDatabaseDialog", "Aktuelles Objektiv eintragen"));
+    label_2->setText(QCoreApplication::translate("LensDatabaseDialog", "Bezeichnung:"));
+    saveButton->setText(QCoreApplication::translate("LensDatabaseDialog", "Speichern"));
+    groupBox_3->setTitle(QCoreApplication::translate("LensDatabaseDialog", "Parameter"));
+    parametersLabel->setText(QCoreApplication::translate("LensDatabaseDialog", "<p>Linsenparameter:<br/>-<br/>Vignettierung:<br/>-<br/>-<br/>-</p>"));
+    groupBox->setTitle(QCoreApplication::translate("LensDatabaseDialog", "Objektiv-Datenbank"));
+    closeButton->setText(QCoreApplication::translate("LensDatabaseDialog", "Schließen"));
+    deleteButton->setText(QCoreApplication::translate("LensDatabaseDialog", "Löschen"));
+    loadButton->setText(QCoreApplication::translate("LensDatabaseDialog", "Laden"));
 }

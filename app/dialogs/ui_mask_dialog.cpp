@@ -216,46 +216,46 @@ void Ui_MaskDialog::setupUi(QDialog* dialog)
 
 void Ui_MaskDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Maskierung bearbeiten"));
-    infoLabel->setText(tr("Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama "
+    dialog->setWindowTitle(QCoreApplication::translate("MaskDialog", "Maskierung bearbeiten"));
+    infoLabel->setText(QCoreApplication::translate("MaskDialog", "Mit einer Maske können Sie unerwünschte Bereiche von der Verwendung im Panorama "
                           "ausschließen.\nSo lassen sich z.B. ein Stativ oder Personen und Objekte, die in einem Bild "
                           "in den Überlappungsbereich ragen aus dem Panorama entfernen.\nSie können die Maske mit der "
                           "Maus auftragen. Die linke Maustaste fügt Bereiche zur Maske hinzu, die rechte dient zum "
                           "Löschen.\nÄndern Sie die Pinselgröße mit [Alt]+[Linke Maustaste nach links/rechts]."));
     for (QPushButton* b : {leftCopyButton, rightCopyButton})
-        tip(b, tr("Kopieren"));
+        tip(b, QCoreApplication::translate("MaskDialog", "Kopieren"));
     for (QPushButton* b : {leftPasteButton, rightPasteButton})
-        tip(b, tr("Einfügen"));
+        tip(b, QCoreApplication::translate("MaskDialog", "Einfügen"));
     for (QPushButton* b : {leftLoadButton, rightLoadButton})
-        tip(b, tr("Maske laden"));
+        tip(b, QCoreApplication::translate("MaskDialog", "Maske laden"));
     for (QPushButton* b : {leftSaveButton, rightSaveButton})
-        tip(b, tr("Maske speichern"));
+        tip(b, QCoreApplication::translate("MaskDialog", "Maske speichern"));
     for (QPushButton* b : {leftFillButton, rightFillButton})
-        tip(b, tr("Alles maskieren"));
+        tip(b, QCoreApplication::translate("MaskDialog", "Alles maskieren"));
     for (QPushButton* b : {leftDeleteButton, rightDeleteButton})
-        tip(b, tr("Maske löschen"));
-    tip(fitButton, tr("Übersicht"));
-    tip(rSizeButton, tr("Originalgröße"));
-    tip(zoomInButton, tr("Ansicht vergrößern"));
-    tip(zoomOutButton, tr("Ansicht verkleinern"));
-    zoomLabel->setText(tr("TextLabel"));
-    tip(singleViewButton, tr("Eine Ansicht"));
-    tip(dualViewButton, tr("Geteilte Ansicht"));
-    tabWidget->setTabText(tabWidget->indexOf(tab_1), tr("Maskierungs-Werkzeug"));
-    label_2->setText(tr("Pinselgröße:"));
-    label_3->setText(tr("klein"));
-    label_5->setText(tr("groß"));
-    label_4->setText(tr("Form:"));
-    brushShapeBox->setItemText(0, tr("Rund"));
-    brushShapeBox->setItemText(1, tr("Quadratisch"));
-    label->setText(tr("Vorschaufarbe:"));
-    colorMaskBox->setItemText(0, tr("Magenta"));
-    colorMaskBox->setItemText(1, tr("Rot"));
-    colorMaskBox->setItemText(2, tr("Grün"));
-    colorMaskBox->setItemText(3, tr("Blau"));
-    controlPointsBox->setText(tr("Keine Kontrollpunkte in maskierten Bereichen"));
-    controlPointsBox->setToolTip(tr("Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene "
+        tip(b, QCoreApplication::translate("MaskDialog", "Maske löschen"));
+    tip(fitButton, QCoreApplication::translate("MaskDialog", "Übersicht"));
+    tip(rSizeButton, QCoreApplication::translate("MaskDialog", "Originalgröße"));
+    tip(zoomInButton, QCoreApplication::translate("MaskDialog", "Ansicht vergrößern"));
+    tip(zoomOutButton, QCoreApplication::translate("MaskDialog", "Ansicht verkleinern"));
+    zoomLabel->setText(QCoreApplication::translate("MaskDialog", "TextLabel"));
+    tip(singleViewButton, QCoreApplication::translate("MaskDialog", "Eine Ansicht"));
+    tip(dualViewButton, QCoreApplication::translate("MaskDialog", "Geteilte Ansicht"));
+    tabWidget->setTabText(tabWidget->indexOf(tab_1), QCoreApplication::translate("MaskDialog", "Maskierungs-Werkzeug"));
+    label_2->setText(QCoreApplication::translate("MaskDialog", "Pinselgröße:"));
+    label_3->setText(QCoreApplication::translate("MaskDialog", "klein"));
+    label_5->setText(QCoreApplication::translate("MaskDialog", "groß"));
+    label_4->setText(QCoreApplication::translate("MaskDialog", "Form:"));
+    brushShapeBox->setItemText(0, QCoreApplication::translate("MaskDialog", "Rund"));
+    brushShapeBox->setItemText(1, QCoreApplication::translate("MaskDialog", "Quadratisch"));
+    label->setText(QCoreApplication::translate("MaskDialog", "Vorschaufarbe:"));
+    colorMaskBox->setItemText(0, QCoreApplication::translate("MaskDialog", "Magenta"));
+    colorMaskBox->setItemText(1, QCoreApplication::translate("MaskDialog", "Rot"));
+    colorMaskBox->setItemText(2, QCoreApplication::translate("MaskDialog", "Grün"));
+    colorMaskBox->setItemText(3, QCoreApplication::translate("MaskDialog", "Blau"));
+    controlPointsBox->setText(QCoreApplication::translate("MaskDialog", "Keine Kontrollpunkte in maskierten Bereichen"));
+    controlPointsBox->setToolTip(QCoreApplication::translate("MaskDialog", "Es werden keine Kontrollpunkte in maskierten Bereichen angelegt. Vorhandene "
                                     "Kontrollpunkte werden gelöscht."));
-    okButton->setText(tr("Ok"));
-    cancelButton->setText(tr("Abbrechen"));
+    okButton->setText(QCoreApplication::translate("MaskDialog", "Ok"));
+    cancelButton->setText(QCoreApplication::translate("MaskDialog", "Abbrechen"));
 }

@@ -156,18 +156,18 @@ void Ui_PanoImportDialog::setupUi(QDialog* dialog)
 
 void Ui_PanoImportDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Bestehendes Panoramabild importieren"));
-    textLabel->setText(tr("TextLabel"));
-    propertiesBox->setTitle(tr("Panorama-Eigenschaften"));
-    label_3->setText(tr("Typ:"));
-    typeButton1->setText(tr("360°-Rundum-Panorama"));
-    typeButton2->setText(tr("Weitwinkel-Panorama (nicht-360°)"));
-    label_2->setText(tr("Projektion:"));
-    label_4->setText(tr("Horizontaler Bildwinkel (HFOV):"));
-    label_5->setText(tr("Vertikaler Bildwinkel (VFOV):"));
-    label_6->setText(tr("Bereich vertikales Sichtfeld:"));
-    label_10->setText(tr("bis"));
-    horizonLabel->setText(tr("Lage des Horizonts:"));
-    horizonButton->setText(tr("Fortfahren mit Horizont begradigen"));
-    closeButton->setText(tr("Fortfahren mit Zuschneiden"));
+    dialog->setWindowTitle(QCoreApplication::translate("PanoImportDialog", "Bestehendes Panoramabild importieren"));
+    textLabel->setText(QCoreApplication::translate("PanoImportDialog", "TextLabel"));
+    propertiesBox->setTitle(QCoreApplication::translate("PanoImportDialog", "Panorama-Eigenschaften"));
+    label_3->setText(QCoreApplication::translate("PanoImportDialog", "Typ:"));
+    typeButton1->setText(QCoreApplication::translate("PanoImportDialog", "360°-Rundum-Panorama"));
+    typeButton2->setText(QCoreApplication::translate("PanoImportDialog", "Weitwinkel-Panorama (nicht-360°)"));
+    label_2->setText(QCoreApplication::translate("PanoImportDialog", "Projektion:"));
+    label_4->setText(QCoreApplication::translate("PanoImportDialog", "Horizontaler Bildwinkel (HFOV):"));
+    label_5->setText(QCoreApplication::translate("PanoImportDialog", "Vertikaler Bildwinkel (VFOV):"));
+    label_6->setText(QCoreApplication::translate("PanoImportDialog", "Bereich vertikales Sichtfeld:"));
+    label_10->setText(QCoreApplication::translate("PanoImportDialog", "bis"));
+    horizonLabel->setText(QCoreApplication::translate("PanoImportDialog", "Lage des Horizonts:"));
+    horizonButton->setText(QCoreApplication::translate("PanoImportDialog", "Fortfahren mit Horizont begradigen"));
+    closeButton->setText(QCoreApplication::translate("PanoImportDialog", "Fortfahren mit Zuschneiden"));
 }

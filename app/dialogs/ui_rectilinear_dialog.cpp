@@ -264,51 +264,51 @@ void Ui_RectilinearDialog::setupUi(QDialog* dialog)
 
 void Ui_RectilinearDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Projektion erstellen"));
-    tabWidget->setTabText(tabWidget->indexOf(previewSheet), tr("Auswahl"));
+    dialog->setWindowTitle(QCoreApplication::translate("RectilinearDialog", "Projektion erstellen"));
+    tabWidget->setTabText(tabWidget->indexOf(previewSheet), QCoreApplication::translate("RectilinearDialog", "Auswahl"));
     if (tabWidget->indexOf(resultSheet) >= 0)
-        tabWidget->setTabText(tabWidget->indexOf(resultSheet), tr("Ergebnis"));
-    groupBox_3->setTitle(tr("Vorschau"));
-    qualityLabel->setText(tr("TextLabel"));
-    renderButton->setText(tr("Bild erstellen"));
-    renderButton->setToolTip(tr("Diese Ansicht in der eingestellten Zielgröße berechnen"));
-    renderButton->setStatusTip(tr("Diese Ansicht in der eingestellten Zielgröße berechnen"));
-    projectionWidget->setTabText(projectionWidget->indexOf(planarTab), tr("Planar/Perspektivisch"));
+        tabWidget->setTabText(tabWidget->indexOf(resultSheet), QCoreApplication::translate("RectilinearDialog", "Ergebnis"));
+    groupBox_3->setTitle(QCoreApplication::translate("RectilinearDialog", "Vorschau"));
+    qualityLabel->setText(QCoreApplication::translate("RectilinearDialog", "TextLabel"));
+    renderButton->setText(QCoreApplication::translate("RectilinearDialog", "Bild erstellen"));
+    renderButton->setToolTip(QCoreApplication::translate("RectilinearDialog", "Diese Ansicht in der eingestellten Zielgröße berechnen"));
+    renderButton->setStatusTip(QCoreApplication::translate("RectilinearDialog", "Diese Ansicht in der eingestellten Zielgröße berechnen"));
+    projectionWidget->setTabText(projectionWidget->indexOf(planarTab), QCoreApplication::translate("RectilinearDialog", "Planar/Perspektivisch"));
     if (projectionWidget->indexOf(littlePlanetTab) >= 0)
-        projectionWidget->setTabText(projectionWidget->indexOf(littlePlanetTab), tr("Little Planet"));
-    label->setText(tr("Horizontale Ausrichtung:"));
-    label_10->setText(tr("Horizontale Ausrichtung:"));
-    label_3->setText(tr("Vertikale Ausrichtung:"));
-    label_4->setText(tr("Vertikale Ausrichtung:"));
+        projectionWidget->setTabText(projectionWidget->indexOf(littlePlanetTab), QCoreApplication::translate("RectilinearDialog", "Little Planet"));
+    label->setText(QCoreApplication::translate("RectilinearDialog", "Horizontale Ausrichtung:"));
+    label_10->setText(QCoreApplication::translate("RectilinearDialog", "Horizontale Ausrichtung:"));
+    label_3->setText(QCoreApplication::translate("RectilinearDialog", "Vertikale Ausrichtung:"));
+    label_4->setText(QCoreApplication::translate("RectilinearDialog", "Vertikale Ausrichtung:"));
     for (QDoubleSpinBox* box : {panEdit, panEdit_2, tiltEdit, tiltEdit_2, hfovEdit})
-        box->setSuffix(tr("°"));
-    label_5->setText(tr("Horz. Bildwinkel (HFoV):"));
-    vertFOVLabel->setText(tr("TextLabel"));
-    panoramaLabel->setText(tr("Panorama"));
-    panoramaLabel_2->setText(tr("Panorama"));
-    planarValidBox->setText(tr("Nur innerhalb gültigem Bereich"));
-    keystoningBox->setText(tr("Stürzende Linien vermeiden"));
-    label_11->setText(tr("Zoom:"));
-    destBox->setTitle(tr("Zielgröße"));
-    label_8->setText(tr("Max. Breite:"));
-    label_9->setText(tr("Max. Höhe:"));
-    label_6->setText(tr("Pixel"));
-    label_7->setText(tr("Pixel"));
-    destLabel->setText(tr("TextLabel"));
-    presetsButton->setText(tr("Vorgaben..."));
-    interpolationLabel->setText(tr("Interpolation:"));
-    interpolationBox->setToolTip(tr("Bikubische Interpolation bietet eine höhere Detailschärfe im Bild"));
-    interpolationBox->setStatusTip(tr("Bikubische Interpolation bietet eine höhere Detailschärfe im Bild"));
-    lastUsedGroup->setTitle(tr("Zuletzt verwendet"));
-    label_2->setText(tr("Hinweis: Wählen Sie bei gedrückter Maustaste den gewünschten Bildausschnitt. Mit dem "
+        box->setSuffix(QCoreApplication::translate("RectilinearDialog", "°"));
+    label_5->setText(QCoreApplication::translate("RectilinearDialog", "Horz. Bildwinkel (HFoV):"));
+    vertFOVLabel->setText(QCoreApplication::translate("RectilinearDialog", "TextLabel"));
+    panoramaLabel->setText(QCoreApplication::translate("RectilinearDialog", "Panorama"));
+    panoramaLabel_2->setText(QCoreApplication::translate("RectilinearDialog", "Panorama"));
+    planarValidBox->setText(QCoreApplication::translate("RectilinearDialog", "Nur innerhalb gültigem Bereich"));
+    keystoningBox->setText(QCoreApplication::translate("RectilinearDialog", "Stürzende Linien vermeiden"));
+    label_11->setText(QCoreApplication::translate("RectilinearDialog", "Zoom:"));
+    destBox->setTitle(QCoreApplication::translate("RectilinearDialog", "Zielgröße"));
+    label_8->setText(QCoreApplication::translate("RectilinearDialog", "Max. Breite:"));
+    label_9->setText(QCoreApplication::translate("RectilinearDialog", "Max. Höhe:"));
+    label_6->setText(QCoreApplication::translate("RectilinearDialog", "Pixel"));
+    label_7->setText(QCoreApplication::translate("RectilinearDialog", "Pixel"));
+    destLabel->setText(QCoreApplication::translate("RectilinearDialog", "TextLabel"));
+    presetsButton->setText(QCoreApplication::translate("RectilinearDialog", "Vorgaben..."));
+    interpolationLabel->setText(QCoreApplication::translate("RectilinearDialog", "Interpolation:"));
+    interpolationBox->setToolTip(QCoreApplication::translate("RectilinearDialog", "Bikubische Interpolation bietet eine höhere Detailschärfe im Bild"));
+    interpolationBox->setStatusTip(QCoreApplication::translate("RectilinearDialog", "Bikubische Interpolation bietet eine höhere Detailschärfe im Bild"));
+    lastUsedGroup->setTitle(QCoreApplication::translate("RectilinearDialog", "Zuletzt verwendet"));
+    label_2->setText(QCoreApplication::translate("RectilinearDialog", "Hinweis: Wählen Sie bei gedrückter Maustaste den gewünschten Bildausschnitt. Mit dem "
                         "Mausrad kann in das Bild gezoomt werden (HFOV)."));
-    zoomLabel->setText(tr("Ansicht: 1:1"));
-    rSizeButton->setToolTip(tr("Originalgröße"));
-    rSizeButton->setStatusTip(tr("Originalgröße"));
-    zoomOutButton->setToolTip(tr("Ansicht verkleinern"));
-    zoomOutButton->setStatusTip(tr("Ansicht verkleinern"));
-    zoomInButton->setToolTip(tr("Ansicht vergrößern"));
-    zoomInButton->setStatusTip(tr("Ansicht vergrößern"));
-    saveButton->setText(tr("Speichern unter..."));
-    printButton->setText(tr("Drucken..."));
+    zoomLabel->setText(QCoreApplication::translate("RectilinearDialog", "Ansicht: 1:1"));
+    rSizeButton->setToolTip(QCoreApplication::translate("RectilinearDialog", "Originalgröße"));
+    rSizeButton->setStatusTip(QCoreApplication::translate("RectilinearDialog", "Originalgröße"));
+    zoomOutButton->setToolTip(QCoreApplication::translate("RectilinearDialog", "Ansicht verkleinern"));
+    zoomOutButton->setStatusTip(QCoreApplication::translate("RectilinearDialog", "Ansicht verkleinern"));
+    zoomInButton->setToolTip(QCoreApplication::translate("RectilinearDialog", "Ansicht vergrößern"));
+    zoomInButton->setStatusTip(QCoreApplication::translate("RectilinearDialog", "Ansicht vergrößern"));
+    saveButton->setText(QCoreApplication::translate("RectilinearDialog", "Speichern unter..."));
+    printButton->setText(QCoreApplication::translate("RectilinearDialog", "Drucken..."));
 }

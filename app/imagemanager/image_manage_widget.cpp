@@ -154,18 +154,18 @@ void Ui_imageManageWidget::setupUi(QDockWidget* dock)
 
 void Ui_imageManageWidget::retranslateUi(QDockWidget* dock)
 {
-    dock->setWindowTitle(tr("Einzelbilder verwalten"));
-    actionSelectiveParameters->setText(tr("Bild-Parameter"));
-    actionOneStepOptimize->setText(tr("Schnelle Optimierung"));
-    actionTwoStepOptimize->setText(tr("Standard-Optimierung"));
-    actionFullRealign->setText(tr("Erneut ausrichten"));
-    label->setText(tr("Zeige: "));
+    dock->setWindowTitle(QCoreApplication::translate("imageManageWidget", "Einzelbilder verwalten"));
+    actionSelectiveParameters->setText(QCoreApplication::translate("imageManageWidget", "Bild-Parameter"));
+    actionOneStepOptimize->setText(QCoreApplication::translate("imageManageWidget", "Schnelle Optimierung"));
+    actionTwoStepOptimize->setText(QCoreApplication::translate("imageManageWidget", "Standard-Optimierung"));
+    actionFullRealign->setText(QCoreApplication::translate("imageManageWidget", "Erneut ausrichten"));
+    label->setText(QCoreApplication::translate("imageManageWidget", "Zeige: "));
     const char* const sets[] = {QT_TRANSLATE_NOOP("imageManageWidget", "Bildeigenschaften"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Ausrichtung"),
                                 QT_TRANSLATE_NOOP("imageManageWidget", "Eigenschaften und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Ausrichtung und Belichtung"), QT_TRANSLATE_NOOP("imageManageWidget", "Alles")};
     for (int i = 0; i < 7; ++i)
         columnsBox->setItemText(i, tr(sets[i]));
-    thumbButton->setToolTip(tr("Größe Miniaturbilder"));
-    optimizeButton->setText(tr("Ausrichtung optimieren"));
+    thumbButton->setToolTip(QCoreApplication::translate("imageManageWidget", "Größe Miniaturbilder"));
+    optimizeButton->setText(QCoreApplication::translate("imageManageWidget", "Ausrichtung optimieren"));
 }
 
 ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)

@@ -124,27 +124,27 @@ void Ui_detailsWidget::setupUi(QWidget* detailsWidget)
 
 void Ui_detailsWidget::retranslateUi(QWidget* detailsWidget)
 {
-    detailsWidget->setWindowTitle(tr("Form"));
-    detailsBox->setTitle(tr("Details bearbeiten"));
-    label->setText(tr("Kachel verschieben:"));
-    tileLabel2->setText(tr("Bild 1 und 2, Kachel 1"));
-    setTips(tilePrevButton, tr("Vorherige Kachel"));
-    tilePrevButton->setText(tr("Vorherige"));
-    setTips(tileNextButton, tr("Nächste Kachel"));
-    tileNextButton->setText(tr("Nächste"));
-    tileLabel->setText(tr("Offset X: 0 Y: 0 Pixel"));
-    setTips(tilesNullButton, tr("Alle Kacheln auf Nullstellung setzen"));
-    tilesNullButton->setText(tr("Alle Kacheln auf 0/0"));
-    setTips(tilesResetButton, tr("Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen"));
-    tilesResetButton->setText(tr("Kacheln zurücksetzen"));
-    tileDiffBox->setText(tr("Differenz-Ansicht zeigen"));
-    const QString vertical = tr("Kachelpaar vertikal zueinander verschieben");
-    const QString horizontal = tr("Kachelpaar horizontal zueinander verschieben");
+    detailsWidget->setWindowTitle(QCoreApplication::translate("detailsWidget", "Form"));
+    detailsBox->setTitle(QCoreApplication::translate("detailsWidget", "Details bearbeiten"));
+    label->setText(QCoreApplication::translate("detailsWidget", "Kachel verschieben:"));
+    tileLabel2->setText(QCoreApplication::translate("detailsWidget", "Bild 1 und 2, Kachel 1"));
+    setTips(tilePrevButton, QCoreApplication::translate("detailsWidget", "Vorherige Kachel"));
+    tilePrevButton->setText(QCoreApplication::translate("detailsWidget", "Vorherige"));
+    setTips(tileNextButton, QCoreApplication::translate("detailsWidget", "Nächste Kachel"));
+    tileNextButton->setText(QCoreApplication::translate("detailsWidget", "Nächste"));
+    tileLabel->setText(QCoreApplication::translate("detailsWidget", "Offset X: 0 Y: 0 Pixel"));
+    setTips(tilesNullButton, QCoreApplication::translate("detailsWidget", "Alle Kacheln auf Nullstellung setzen"));
+    tilesNullButton->setText(QCoreApplication::translate("detailsWidget", "Alle Kacheln auf 0/0"));
+    setTips(tilesResetButton, QCoreApplication::translate("detailsWidget", "Alle Kacheln in aktueller Überlappung auf Ausgangsposition zurücksetzen"));
+    tilesResetButton->setText(QCoreApplication::translate("detailsWidget", "Kacheln zurücksetzen"));
+    tileDiffBox->setText(QCoreApplication::translate("detailsWidget", "Differenz-Ansicht zeigen"));
+    const QString vertical = QCoreApplication::translate("detailsWidget", "Kachelpaar vertikal zueinander verschieben");
+    const QString horizontal = QCoreApplication::translate("detailsWidget", "Kachelpaar horizontal zueinander verschieben");
     setTips(tileUpButton, vertical);
     setTips(tileDownButton, vertical);
     setTips(tileRightButton, horizontal);
     setTips(tileLeftButton, horizontal);
-    setTips(tileResetButton, tr("Position des aktuellen Kachelpaares zurücksetzen"));
+    setTips(tileResetButton, QCoreApplication::translate("detailsWidget", "Position des aktuellen Kachelpaares zurücksetzen"));
     for (QPushButton* b : {tileUpButton, tileResetButton, tileDownButton, tileRightButton, tileLeftButton})
         b->setText(QString());
 }

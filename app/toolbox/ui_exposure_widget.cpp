@@ -214,25 +214,25 @@ void Ui_exposureWidget::setupUi(QWidget* exposureWidget)
 
 void Ui_exposureWidget::retranslateUi(QWidget* exposureWidget)
 {
-    exposureWidget->setWindowTitle(tr("Form"));
-    exposureBox->setTitle(tr("Belichtungskorrektur Panorama"));
-    expCorrCheck->setText(tr("Automatische Korrektur"));
-    expAmLabel2->setText(tr("Korrekturstärke"));
-    expAmLabel2_2->setText(tr("Gesamthelligkeit"));
-    groupBox->setTitle(tr("Belichtungsabgleich der Einzelbilder"));
-    expMatchCheck->setText(tr("Automatisches Abgleichen"));
-    expImageLabel->setText(tr("Bild 1"));
-    expMatchLabel2->setText(tr("Korrekturstärke"));
-    Label2->setText(tr("Helligkeit des Einzelbildes"));
-    tabWidget->setTabText(tabWidget->indexOf(exposureTab), tr("Belichtung"));
-    exposureBox_2->setTitle(tr("Weißabgleich Panorama"));
-    expAmLabel2_4->setText(tr("Rot:"));
-    expAmLabel2_5->setText(tr("Blau:"));
-    groupBox_2->setTitle(tr("Weißabgleich der Einzelbilder"));
-    wbMatchCheck->setText(tr("Automatisches Abgleichen"));
-    wbImageLabel->setText(tr("Bild 1"));
-    Label2_2->setText(tr("Blau:"));
-    Label2_3->setText(tr("Rot:"));
-    tabWidget->setTabText(tabWidget->indexOf(whiteBalanceTab), tr("Weißabgleich"));
-    exposureNoBandBox->setText(tr("Bildrahmen ausblenden"));
+    exposureWidget->setWindowTitle(QCoreApplication::translate("exposureWidget", "Form"));
+    exposureBox->setTitle(QCoreApplication::translate("exposureWidget", "Belichtungskorrektur Panorama"));
+    expCorrCheck->setText(QCoreApplication::translate("exposureWidget", "Automatische Korrektur"));
+    expAmLabel2->setText(QCoreApplication::translate("exposureWidget", "Korrekturstärke"));
+    expAmLabel2_2->setText(QCoreApplication::translate("exposureWidget", "Gesamthelligkeit"));
+    groupBox->setTitle(QCoreApplication::translate("exposureWidget", "Belichtungsabgleich der Einzelbilder"));
+    expMatchCheck->setText(QCoreApplication::translate("exposureWidget", "Automatisches Abgleichen"));
+    expImageLabel->setText(QCoreApplication::translate("exposureWidget", "Bild 1"));
+    expMatchLabel2->setText(QCoreApplication::translate("exposureWidget", "Korrekturstärke"));
+    Label2->setText(QCoreApplication::translate("exposureWidget", "Helligkeit des Einzelbildes"));
+    tabWidget->setTabText(tabWidget->indexOf(exposureTab), QCoreApplication::translate("exposureWidget", "Belichtung"));
+    exposureBox_2->setTitle(QCoreApplication::translate("exposureWidget", "Weißabgleich Panorama"));
+    expAmLabel2_4->setText(QCoreApplication::translate("exposureWidget", "Rot:"));
+    expAmLabel2_5->setText(QCoreApplication::translate("exposureWidget", "Blau:"));
+    groupBox_2->setTitle(QCoreApplication::translate("exposureWidget", "Weißabgleich der Einzelbilder"));
+    wbMatchCheck->setText(QCoreApplication::translate("exposureWidget", "Automatisches Abgleichen"));
+    wbImageLabel->setText(QCoreApplication::translate("exposureWidget", "Bild 1"));
+    Label2_2->setText(QCoreApplication::translate("exposureWidget", "Blau:"));
+    Label2_3->setText(QCoreApplication::translate("exposureWidget", "Rot:"));
+    tabWidget->setTabText(tabWidget->indexOf(whiteBalanceTab), QCoreApplication::translate("exposureWidget", "Weißabgleich"));
+    exposureNoBandBox->setText(QCoreApplication::translate("exposureWidget", "Bildrahmen ausblenden"));
 }

@@ -242,59 +242,59 @@ void Ui_focalWidget::setupUi(QWidget* focalWidget)
 
 void Ui_focalWidget::retranslateUi(QWidget* focalWidget)
 {
-    focalWidget->setWindowTitle(tr("Form"));
-    focalBox->setTitle(tr("Brennweite (35mm-Kleinbild-Äquivalent)"));
-    focLabel1->setText(tr("Brennweite:"));
-    estLabel1->setText(tr("±"));
-    tips(estEdit, tr("Suchbereich um geschätzte Brennweite"));
-    exifButton->setText(tr("Exif-Brennweite verwenden"));
-    tips(exifButton, tr("Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet."));
-    focalLengthMode->setItemText(0, tr("Brennweite unbekannt (Automatik)"));
-    focalLengthMode->setItemText(1, tr("Brennweite geschätzt"));
-    focalLengthMode->setItemText(2, tr("Genaue Brennweite bekannt"));
-    hfovLabel1->setText(tr("( HFOV: - )"));
-    tips(hfovLabel1, tr("Horizontales Sichtfeld (Field-of-View)"));
-    filmBox->setTitle(tr("Kamera und Objektiv"));
-    camLabel->setText(tr("Kamera:"));
-    tips(camTypeBox, tr("Kameratyp bzw. das Filmformat einstellen"));
-    filmSizeLabel->setText(tr("Filmgröße:"));
-    tips(filmWidth, tr("Breite des Films"));
-    filmWidthLabel->setText(tr("x"));
-    tips(filmHeight, tr("Höhe des Films"));
-    defineButton->setText(tr("Neue Kamera..."));
-    tips(defineButton, tr("Daten dieser Kamera in Datenbank eintragen. So kann zur Berechnung die "
+    focalWidget->setWindowTitle(QCoreApplication::translate("focalWidget", "Form"));
+    focalBox->setTitle(QCoreApplication::translate("focalWidget", "Brennweite (35mm-Kleinbild-Äquivalent)"));
+    focLabel1->setText(QCoreApplication::translate("focalWidget", "Brennweite:"));
+    estLabel1->setText(QCoreApplication::translate("focalWidget", "±"));
+    tips(estEdit, QCoreApplication::translate("focalWidget", "Suchbereich um geschätzte Brennweite"));
+    exifButton->setText(QCoreApplication::translate("focalWidget", "Exif-Brennweite verwenden"));
+    tips(exifButton, QCoreApplication::translate("focalWidget", "Es wird die Brennweite aus den EXIF-Daten der Kamera verwendet."));
+    focalLengthMode->setItemText(0, QCoreApplication::translate("focalWidget", "Brennweite unbekannt (Automatik)"));
+    focalLengthMode->setItemText(1, QCoreApplication::translate("focalWidget", "Brennweite geschätzt"));
+    focalLengthMode->setItemText(2, QCoreApplication::translate("focalWidget", "Genaue Brennweite bekannt"));
+    hfovLabel1->setText(QCoreApplication::translate("focalWidget", "( HFOV: - )"));
+    tips(hfovLabel1, QCoreApplication::translate("focalWidget", "Horizontales Sichtfeld (Field-of-View)"));
+    filmBox->setTitle(QCoreApplication::translate("focalWidget", "Kamera und Objektiv"));
+    camLabel->setText(QCoreApplication::translate("focalWidget", "Kamera:"));
+    tips(camTypeBox, QCoreApplication::translate("focalWidget", "Kameratyp bzw. das Filmformat einstellen"));
+    filmSizeLabel->setText(QCoreApplication::translate("focalWidget", "Filmgröße:"));
+    tips(filmWidth, QCoreApplication::translate("focalWidget", "Breite des Films"));
+    filmWidthLabel->setText(QCoreApplication::translate("focalWidget", "x"));
+    tips(filmHeight, QCoreApplication::translate("focalWidget", "Höhe des Films"));
+    defineButton->setText(QCoreApplication::translate("focalWidget", "Neue Kamera..."));
+    tips(defineButton, QCoreApplication::translate("focalWidget", "Daten dieser Kamera in Datenbank eintragen. So kann zur Berechnung die "
                           "EXIF-Brennweite verwendet werden."));
     camLabel1->setText(QStringLiteral("-"));
     camLabel2->setText(QStringLiteral("-"));
-    converterBox->setText(tr("Objektivvorsatz:"));
-    tips(converterBox, tr("Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in "
+    converterBox->setText(QCoreApplication::translate("focalWidget", "Objektivvorsatz:"));
+    tips(converterBox, QCoreApplication::translate("focalWidget", "Faktor einer Zusatzlinse manuell eingeben. Markieren falls dies nicht in "
                           "EXIF-Brennweite berücksichtigt wird."));
-    converterLabel1->setText(tr("Weitwinkel- oder Tele-Konverter"));
-    tips(converterEdit, tr("Brennweitenfaktor der Zusatzlinse"));
-    converterLabel2->setText(tr("X"));
-    cropImgButton->setText(tr("Kreisförmig zuschneiden..."));
-    tips(cropImgButton, tr("Kreisförmige Fischaugenbilder beschneiden"));
-    lensLabel->setText(tr("Objektiv:"));
-    vignettingBox->setText(tr("Vignettierungskorrektur"));
-    tips(vignettingBox, tr("Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive "
+    converterLabel1->setText(QCoreApplication::translate("focalWidget", "Weitwinkel- oder Tele-Konverter"));
+    tips(converterEdit, QCoreApplication::translate("focalWidget", "Brennweitenfaktor der Zusatzlinse"));
+    converterLabel2->setText(QCoreApplication::translate("focalWidget", "X"));
+    cropImgButton->setText(QCoreApplication::translate("focalWidget", "Kreisförmig zuschneiden..."));
+    tips(cropImgButton, QCoreApplication::translate("focalWidget", "Kreisförmige Fischaugenbilder beschneiden"));
+    lensLabel->setText(QCoreApplication::translate("focalWidget", "Objektiv:"));
+    vignettingBox->setText(QCoreApplication::translate("focalWidget", "Vignettierungskorrektur"));
+    tips(vignettingBox, QCoreApplication::translate("focalWidget", "Korrigiert einen Helligkeitsabfall zum Rand der Bilder hin, den manche Objektive "
                            "deutlich sichtbar aufweisen"));
-    projectionBox->setTitle(tr("Projektion"));
-    tips(projectionBox, tr("Schema der Projektion beim Erstellen und Betrachten"));
-    projComboBox->setItemText(0, tr("Zylindrisch"));
-    projComboBox->setItemText(1, tr("Sphärisch"));
-    tips(projComboBox, tr("Panorama wird auf eine Zylinderform projiziert."));
-    horBox->setTitle(tr("Lage des Horizonts"));
-    tips(horBox, tr("Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die "
+    projectionBox->setTitle(QCoreApplication::translate("focalWidget", "Projektion"));
+    tips(projectionBox, QCoreApplication::translate("focalWidget", "Schema der Projektion beim Erstellen und Betrachten"));
+    projComboBox->setItemText(0, QCoreApplication::translate("focalWidget", "Zylindrisch"));
+    projComboBox->setItemText(1, QCoreApplication::translate("focalWidget", "Sphärisch"));
+    tips(projComboBox, QCoreApplication::translate("focalWidget", "Panorama wird auf eine Zylinderform projiziert."));
+    horBox->setTitle(QCoreApplication::translate("focalWidget", "Lage des Horizonts"));
+    tips(horBox, QCoreApplication::translate("focalWidget", "Der Horizont ist die Linie an der sich bei flacher Ebene Himmel und Erde treffen. Die "
                     "Lage abschätzen, falls er durch Erhebungen verdeckt ist."));
-    label10->setText(tr("% Bildhöhe"));
-    advancedBox->setTitle(tr("Erweiterte Einstellungen"));
-    detectionLabel->setText(tr("Qualität der Bilderkennung:"));
-    tips(detectionBox, tr("Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen."));
-    badCPRemovalBox->setText(tr("Kontrollpunkte automatisch optimieren"));
-    tips(badCPRemovalBox, tr("Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren"));
-    gridAlignButton->setText(tr("An Gitter ausrichten..."));
-    gridAlignButton->setToolTip(tr("Einzelbilder in einer Gitter-Anordnung vorsortieren. Hilfreich insbesondere "
+    label10->setText(QCoreApplication::translate("focalWidget", "% Bildhöhe"));
+    advancedBox->setTitle(QCoreApplication::translate("focalWidget", "Erweiterte Einstellungen"));
+    detectionLabel->setText(QCoreApplication::translate("focalWidget", "Qualität der Bilderkennung:"));
+    tips(detectionBox, QCoreApplication::translate("focalWidget", "Qualität und Aufwand bei der automatischen Bildausrichtung für mehrreihige Panoramen."));
+    badCPRemovalBox->setText(QCoreApplication::translate("focalWidget", "Kontrollpunkte automatisch optimieren"));
+    tips(badCPRemovalBox, QCoreApplication::translate("focalWidget", "Schlechte Kontrollpunkte automatisch entfernen und Ausrichtung optimieren"));
+    gridAlignButton->setText(QCoreApplication::translate("focalWidget", "An Gitter ausrichten..."));
+    gridAlignButton->setToolTip(QCoreApplication::translate("focalWidget", "Einzelbilder in einer Gitter-Anordnung vorsortieren. Hilfreich insbesondere "
                                    "bei Gigapixel-Panoramen."));
-    gridAlignButton->setStatusTip(tr("Einzelbilder vor dem Ausrichten in einer Gitter-Anordnung vorsortieren."));
-    metaDataAlignBox->setText(tr("Nicht zugeordnete Bilder anhand Metadaten platzieren"));
+    gridAlignButton->setStatusTip(QCoreApplication::translate("focalWidget", "Einzelbilder vor dem Ausrichten in einer Gitter-Anordnung vorsortieren."));
+    metaDataAlignBox->setText(QCoreApplication::translate("focalWidget", "Nicht zugeordnete Bilder anhand Metadaten platzieren"));
 }

@@ -176,36 +176,36 @@ void Ui_insertGraphicsWidget::setupUi(QWidget* form)
 
 void Ui_insertGraphicsWidget::retranslateUi(QWidget* form)
 {
-    form->setWindowTitle(tr("Form"));
-    actionLastUsed->setText(tr("zuletzt verwendet:"));
+    form->setWindowTitle(QCoreApplication::translate("insertGraphicsWidget", "Form"));
+    actionLastUsed->setText(QCoreApplication::translate("insertGraphicsWidget", "zuletzt verwendet:"));
     actionLastUsed1->setText(QStringLiteral("1"));
     actionLastUsed2->setText(QStringLiteral("2"));
     actionLastUsed3->setText(QStringLiteral("3"));
     actionLastUsed4->setText(QStringLiteral("4"));
-    graphicsBox->setTitle(tr("Grafiken einfügen"));
-    addLayerButton->setText(tr("Grafikdatei laden..."));
-    setTips(addLayerButton, tr("Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen..."));
-    delLayerButton->setText(tr("Entfernen"));
-    grapicsNameLabel->setText(tr("Grafik x:"));
-    projectionLabel->setText(tr("Art der Projektion:"));
-    typeBox->setItemText(0, tr("Planar (2D)"));
-    typeBox->setItemText(1, tr("Räumlich (3D)"));
-    setTips(typeBox, tr("Panorama wird auf eine Zylinderform projiziert."));
-    positionLabel->setText(tr("Position:"));
-    mrYawLabel->setText(tr("X:"));
-    mrPitchLabel->setText(tr("Y:"));
-    mrRollLabel->setText(tr("Roll:"));
-    mrSizeLabel->setText(tr("Größe:"));
+    graphicsBox->setTitle(QCoreApplication::translate("insertGraphicsWidget", "Grafiken einfügen"));
+    addLayerButton->setText(QCoreApplication::translate("insertGraphicsWidget", "Grafikdatei laden..."));
+    setTips(addLayerButton, QCoreApplication::translate("insertGraphicsWidget", "Eine Grafikdatei (PNG, GIF, TIF, JPEG) laden und in das Panorama einfügen..."));
+    delLayerButton->setText(QCoreApplication::translate("insertGraphicsWidget", "Entfernen"));
+    grapicsNameLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "Grafik x:"));
+    projectionLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "Art der Projektion:"));
+    typeBox->setItemText(0, QCoreApplication::translate("insertGraphicsWidget", "Planar (2D)"));
+    typeBox->setItemText(1, QCoreApplication::translate("insertGraphicsWidget", "Räumlich (3D)"));
+    setTips(typeBox, QCoreApplication::translate("insertGraphicsWidget", "Panorama wird auf eine Zylinderform projiziert."));
+    positionLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "Position:"));
+    mrYawLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "X:"));
+    mrPitchLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "Y:"));
+    mrRollLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "Roll:"));
+    mrSizeLabel->setText(QCoreApplication::translate("insertGraphicsWidget", "Größe:"));
     for (QDoubleSpinBox* box : {mrYawEdit, mrPitchEdit, mrSizeEdit})
         box->setSuffix(QStringLiteral("%"));
     mrRollEdit->setSuffix(QStringLiteral("°"));
     nadirButton->setText(QString());
-    nadirButton->setToolTip(tr("Grafik im Nadir platzieren, senkrecht nach unten"));
+    nadirButton->setToolTip(QCoreApplication::translate("insertGraphicsWidget", "Grafik im Nadir platzieren, senkrecht nach unten"));
     zenithButton->setText(QString());
-    zenithButton->setToolTip(tr("Grafik im Zenit platzieren, senkrecht nach oben"));
-    graphicsPrBox->setTitle(tr("Ziel-Projektion des Panoramas"));
-    setTips(graphicsPrBox, tr("Schema der Projektion beim Erstellen und Betrachten"));
-    graphicsProjBox->setItemText(0, tr("Sphärisch"));
-    graphicsProjBox->setItemText(1, tr("Zylindrisch"));
-    setTips(graphicsProjBox, tr("Panorama wird auf eine Zylinderform projiziert."));
+    zenithButton->setToolTip(QCoreApplication::translate("insertGraphicsWidget", "Grafik im Zenit platzieren, senkrecht nach oben"));
+    graphicsPrBox->setTitle(QCoreApplication::translate("insertGraphicsWidget", "Ziel-Projektion des Panoramas"));
+    setTips(graphicsPrBox, QCoreApplication::translate("insertGraphicsWidget", "Schema der Projektion beim Erstellen und Betrachten"));
+    graphicsProjBox->setItemText(0, QCoreApplication::translate("insertGraphicsWidget", "Sphärisch"));
+    graphicsProjBox->setItemText(1, QCoreApplication::translate("insertGraphicsWidget", "Zylindrisch"));
+    setTips(graphicsProjBox, QCoreApplication::translate("insertGraphicsWidget", "Panorama wird auf eine Zylinderform projiziert."));
 }

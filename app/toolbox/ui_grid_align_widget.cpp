@@ -195,40 +195,40 @@ void Ui_gridAlignWidget::setupUi(QWidget* form)
 
 void Ui_gridAlignWidget::retranslateUi(QWidget* form)
 {
-    form->setWindowTitle(tr("Form"));
-    gridEnableBox->setTitle(tr("Gitter-Ausrichtung aktivieren"));
-    gridSizeLabel->setText(tr("99999 Bilder in "));
-    rowsLabel->setText(tr("Reihen und"));
-    columnsLabel->setText(tr("Spalten "));
-    startImgLabel->setText(tr("Start-Bild:"));
-    groupBox_4->setTitle(tr("  Layout"));
-    label->setText(tr("Anordnung:"));
-    orderBox->setItemText(0, tr("Zeilen"));
-    orderBox->setItemText(1, tr("Spalten"));
-    label_2->setText(tr("Start:"));
-    startBox->setItemText(0, tr("Links-oben"));
-    startBox->setItemText(1, tr("Links-unten"));
-    startBox->setItemText(2, tr("Rechts-oben"));
-    startBox->setItemText(3, tr("Rechts-unten"));
-    label_3->setText(tr("Richtung:"));
-    directionBox->setItemText(0, tr("Konstant"));
-    directionBox->setItemText(1, tr("Alternierend"));
+    form->setWindowTitle(QCoreApplication::translate("gridAlignWidget", "Form"));
+    gridEnableBox->setTitle(QCoreApplication::translate("gridAlignWidget", "Gitter-Ausrichtung aktivieren"));
+    gridSizeLabel->setText(QCoreApplication::translate("gridAlignWidget", "99999 Bilder in "));
+    rowsLabel->setText(QCoreApplication::translate("gridAlignWidget", "Reihen und"));
+    columnsLabel->setText(QCoreApplication::translate("gridAlignWidget", "Spalten "));
+    startImgLabel->setText(QCoreApplication::translate("gridAlignWidget", "Start-Bild:"));
+    groupBox_4->setTitle(QCoreApplication::translate("gridAlignWidget", "  Layout"));
+    label->setText(QCoreApplication::translate("gridAlignWidget", "Anordnung:"));
+    orderBox->setItemText(0, QCoreApplication::translate("gridAlignWidget", "Zeilen"));
+    orderBox->setItemText(1, QCoreApplication::translate("gridAlignWidget", "Spalten"));
+    label_2->setText(QCoreApplication::translate("gridAlignWidget", "Start:"));
+    startBox->setItemText(0, QCoreApplication::translate("gridAlignWidget", "Links-oben"));
+    startBox->setItemText(1, QCoreApplication::translate("gridAlignWidget", "Links-unten"));
+    startBox->setItemText(2, QCoreApplication::translate("gridAlignWidget", "Rechts-oben"));
+    startBox->setItemText(3, QCoreApplication::translate("gridAlignWidget", "Rechts-unten"));
+    label_3->setText(QCoreApplication::translate("gridAlignWidget", "Richtung:"));
+    directionBox->setItemText(0, QCoreApplication::translate("gridAlignWidget", "Konstant"));
+    directionBox->setItemText(1, QCoreApplication::translate("gridAlignWidget", "Alternierend"));
     layoutButton->setText(QString());
-    overlapBox->setTitle(tr("  Überlappungen/Abstände"));
+    overlapBox->setTitle(QCoreApplication::translate("gridAlignWidget", "  Überlappungen/Abstände"));
     horzEditLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Horizontal")));
-    horzTypeBox->setItemText(0, tr("Überlappung (%)"));
-    horzTypeBox->setItemText(1, tr("Abstand (°)"));
-    horzTypeBox->setItemText(2, tr("Auf 360° strecken"));
+    horzTypeBox->setItemText(0, QCoreApplication::translate("gridAlignWidget", "Überlappung (%)"));
+    horzTypeBox->setItemText(1, QCoreApplication::translate("gridAlignWidget", "Abstand (°)"));
+    horzTypeBox->setItemText(2, QCoreApplication::translate("gridAlignWidget", "Auf 360° strecken"));
     horzEdit->setSuffix(QStringLiteral("%"));
     vertEditLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Vertikal")));
-    vertTypeBox->setItemText(0, tr("Überlappung (%)"));
-    vertTypeBox->setItemText(1, tr("Abstand (°)"));
+    vertTypeBox->setItemText(0, QCoreApplication::translate("gridAlignWidget", "Überlappung (%)"));
+    vertTypeBox->setItemText(1, QCoreApplication::translate("gridAlignWidget", "Abstand (°)"));
     vertEdit->setSuffix(QStringLiteral("%"));
     horzCenterLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Zentrieren:")));
     vertCenterLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Zentrieren:")));
     for (QDoubleSpinBox* box : {horzCenterEdit, vertCenterEdit, rotateEdit})
         box->setSuffix(QStringLiteral("°"));
     rotateLabel->setText(link(QT_TRANSLATE_NOOP("gridAlignWidget", "Drehen:")));
-    presetsButton->setText(tr("Zurück zu den Vorgaben (Brennweite)..."));
-    presetsButton->setToolTip(tr("Einstellungen für Brennweite und Kamera ändern."));
+    presetsButton->setText(QCoreApplication::translate("gridAlignWidget", "Zurück zu den Vorgaben (Brennweite)..."));
+    presetsButton->setToolTip(QCoreApplication::translate("gridAlignWidget", "Einstellungen für Brennweite und Kamera ändern."));
 }

@@ -169,40 +169,40 @@ void Ui_hotspotsWidget::setupUi(QWidget* form)
 
 void Ui_hotspotsWidget::retranslateUi(QWidget*)
 {
-    actionHotspotFromFile->setText(tr("Grafik aus Datei..."));
-    actionHotspotFromFile->setToolTip(tr("Grafik aus Datei als Hotspot einfügen"));
+    actionHotspotFromFile->setText(QCoreApplication::translate("hotspotsWidget", "Grafik aus Datei..."));
+    actionHotspotFromFile->setToolTip(QCoreApplication::translate("hotspotsWidget", "Grafik aus Datei als Hotspot einfügen"));
     actionLastUsed1->setText(QStringLiteral("1"));
     actionLastUsed2->setText(QStringLiteral("2"));
     actionLastUsed3->setText(QStringLiteral("3"));
     actionLastUsed4->setText(QStringLiteral("4"));
-    hotspotsBox->setTitle(tr("Hotspots und Lens Flares bearbeiten"));
-    newHSButton->setText(tr("Neuer Hotspot..."));
-    setTips(newHSButton, tr("Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen"));
-    newLFButton->setText(tr("Neues Lens Flare..."));
-    setTips(newLFButton, tr("Eine künstliche Linsenreflektion einfügen (im Vexora Viewer sichtbar)"));
-    delHSButton->setText(tr("Entfernen"));
-    lfFormButton->setToolTip(tr("Lens-Flare-Typ ändern"));
-    setTips(hsConfigButton, tr("Hotspot konfigurieren..."));
-    hsFormButton->setToolTip(tr("Hotspot-Form ändern"));
-    hotspotPropBox->setTitle(tr("Hotspot-Eigenschaften"));
-    hsTypeLink->setText(tr("Link-Hotspot"));
-    hsTypeInfo->setText(tr("Info-Hotspot"));
-    hsUrlLabel->setText(tr("URL:"));
-    setTips(hsUrlEdit, tr("Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines "
+    hotspotsBox->setTitle(QCoreApplication::translate("hotspotsWidget", "Hotspots und Lens Flares bearbeiten"));
+    newHSButton->setText(QCoreApplication::translate("hotspotsWidget", "Neuer Hotspot..."));
+    setTips(newHSButton, QCoreApplication::translate("hotspotsWidget", "Eine Verknüpfung auf ein anderes Panorama oder Webseite einfügen"));
+    newLFButton->setText(QCoreApplication::translate("hotspotsWidget", "Neues Lens Flare..."));
+    setTips(newLFButton, QCoreApplication::translate("hotspotsWidget", "Eine künstliche Linsenreflektion einfügen (im Vexora Viewer sichtbar)"));
+    delHSButton->setText(QCoreApplication::translate("hotspotsWidget", "Entfernen"));
+    lfFormButton->setToolTip(QCoreApplication::translate("hotspotsWidget", "Lens-Flare-Typ ändern"));
+    setTips(hsConfigButton, QCoreApplication::translate("hotspotsWidget", "Hotspot konfigurieren..."));
+    hsFormButton->setToolTip(QCoreApplication::translate("hotspotsWidget", "Hotspot-Form ändern"));
+    hotspotPropBox->setTitle(QCoreApplication::translate("hotspotsWidget", "Hotspot-Eigenschaften"));
+    hsTypeLink->setText(QCoreApplication::translate("hotspotsWidget", "Link-Hotspot"));
+    hsTypeInfo->setText(QCoreApplication::translate("hotspotsWidget", "Info-Hotspot"));
+    hsUrlLabel->setText(QCoreApplication::translate("hotspotsWidget", "URL:"));
+    setTips(hsUrlEdit, QCoreApplication::translate("hotspotsWidget", "Ziel-URL: Adresse der zu öffnenden Webseite oder die JSON-Parameterdatei eines "
                             "anderen Panoramas"));
-    hsTargetLabel->setText(tr("HTML-Target (Zielframe/neues Fenster):"));
-    setTips(hsTargetEdit, tr("Beim Öffnen einer Webseite das HTML-Target wie z.B. '_blank' eintragen. Ist das "
+    hsTargetLabel->setText(QCoreApplication::translate("hotspotsWidget", "HTML-Target (Zielframe/neues Fenster):"));
+    setTips(hsTargetEdit, QCoreApplication::translate("hotspotsWidget", "Beim Öffnen einer Webseite das HTML-Target wie z.B. '_blank' eintragen. Ist das "
                                "Ziel ein anderes Panorama 'myself' eintragen."));
-    hsEffectLabel->setText(tr("Effekt beim Öffnen eines Panoramas:"));
-    hsInfoBoxLabel->setText(tr("Inhalt (</> HTML):"));
-    hsInfoBoxEdit->setToolTip(tr("<html><head/><body><p>Eine Info-Box kann neben reinem Text auch beliebigen "
+    hsEffectLabel->setText(QCoreApplication::translate("hotspotsWidget", "Effekt beim Öffnen eines Panoramas:"));
+    hsInfoBoxLabel->setText(QCoreApplication::translate("hotspotsWidget", "Inhalt (</> HTML):"));
+    hsInfoBoxEdit->setToolTip(QCoreApplication::translate("hotspotsWidget", "<html><head/><body><p>Eine Info-Box kann neben reinem Text auch beliebigen "
                                    "HTML-formatierten Inhalt inkl. Bildern enthalten.</p></body></html>"));
-    hsBorderLabel->setText(tr("Rahmenfarbe:"));
-    hsColorLabel->setText(tr("Füllfarbe:"));
-    hsProjectionLabel->setText(tr("Darstellung:"));
-    hsProjectionBox->setItemText(0, tr("Schwebend"));
-    hsProjectionBox->setItemText(1, tr("Eingebettet"));
-    hsTooltipLabel->setText(tr("Tooltip:"));
-    hsTooltipEdit->setToolTip(tr("<html><head/><body><p>Tooltips zum Hotspot können neben reinem Text auch "
+    hsBorderLabel->setText(QCoreApplication::translate("hotspotsWidget", "Rahmenfarbe:"));
+    hsColorLabel->setText(QCoreApplication::translate("hotspotsWidget", "Füllfarbe:"));
+    hsProjectionLabel->setText(QCoreApplication::translate("hotspotsWidget", "Darstellung:"));
+    hsProjectionBox->setItemText(0, QCoreApplication::translate("hotspotsWidget", "Schwebend"));
+    hsProjectionBox->setItemText(1, QCoreApplication::translate("hotspotsWidget", "Eingebettet"));
+    hsTooltipLabel->setText(QCoreApplication::translate("hotspotsWidget", "Tooltip:"));
+    hsTooltipEdit->setToolTip(QCoreApplication::translate("hotspotsWidget", "<html><head/><body><p>Tooltips zum Hotspot können neben reinem Text auch "
                                    "beliebigen HTML-formatierten Inhalt inkl. Bildern enthalten.</p></body></html>"));
 }

@@ -123,24 +123,24 @@ void Ui_hsConfigPopup::setupUi(QWidget* hsConfigPopup)
 
 void Ui_hsConfigPopup::retranslateUi(QWidget*)
 {
-    hotspotProperties->setTitle(tr("Hotspot-Eigenschaften"));
-    transparencyLabel->setText(tr("<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
+    hotspotProperties->setTitle(QCoreApplication::translate("hsConfigPopup", "Hotspot-Eigenschaften"));
+    transparencyLabel->setText(QCoreApplication::translate("hsConfigPopup", "<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
                                     "text-decoration: underline; color:#303030;\">Transparenz "
                                     "(regulär):</span></a></p></body></html>"));
-    hoverTransparencyLabel->setText(tr("<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
+    hoverTransparencyLabel->setText(QCoreApplication::translate("hsConfigPopup", "<html><head/><body><p><a href=\"#frameheight\"><span style=\" "
                                          "text-decoration: underline; color:#303030;\">Transparenz bei "
                                          "Mouseover:</span></a></p></body></html>"));
-    animationPropertiesBox->setTitle(tr("Animation"));
-    delayLabel->setText(tr("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
+    animationPropertiesBox->setTitle(QCoreApplication::translate("hsConfigPopup", "Animation"));
+    delayLabel->setText(QCoreApplication::translate("hsConfigPopup", "<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
                              "underline; color:#303030;\">Verzögerung:</span></a></p></body></html>"));
-    delayEdit->setSuffix(tr(" sek"));
-    frameRateLabel->setText(tr("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
+    delayEdit->setSuffix(QCoreApplication::translate("hsConfigPopup", " sek"));
+    frameRateLabel->setText(QCoreApplication::translate("hsConfigPopup", "<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
                                  "underline; color:#303030;\">Bildrate:</span></a></p></body></html>"));
-    frameRateEdit->setSuffix(tr(" fps"));
-    iterationsLabel->setText(tr("<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
+    frameRateEdit->setSuffix(QCoreApplication::translate("hsConfigPopup", " fps"));
+    iterationsLabel->setText(QCoreApplication::translate("hsConfigPopup", "<html><head/><body><p><a href=\"#framerate\"><span style=\" text-decoration: "
                                   "underline; color:#303030;\">Wiederholungen:</span></a></p></body></html>"));
     iterationsEdit->setSpecialValueText(QStringLiteral("∞"));
-    updateButton->setText(tr("Neu starten"));
-    updateButton->setToolTip(tr("Animation neu starten"));
-    mouseOverAnimBox->setText(tr("Animation bei Mouseover"));
+    updateButton->setText(QCoreApplication::translate("hsConfigPopup", "Neu starten"));
+    updateButton->setToolTip(QCoreApplication::translate("hsConfigPopup", "Animation neu starten"));
+    mouseOverAnimBox->setText(QCoreApplication::translate("hsConfigPopup", "Animation bei Mouseover"));
 }

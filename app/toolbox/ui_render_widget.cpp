@@ -179,38 +179,38 @@ void Ui_renderWidget::setupUi(QWidget* renderWidget)
 
 void Ui_renderWidget::retranslateUi(QWidget* renderWidget)
 {
-    renderWidget->setWindowTitle(tr("Form"));
-    cropBox->setTitle(tr("Ausgabegröße"));
-    mpLabel->setText(tr("Größe: 100 Megapixel"));
-    widthLabel->setText(tr("Breite"));
-    heightLabel->setText(tr("x    Höhe"));
-    pixelLabel->setText(tr("Pixel"));
-    cropFovInfo->setText(tr("360° x 180 °"));
-    equirectangularButton->setText(tr("360°x180°"));
-    equirectangularButton->setToolTip(tr("Komplettes 360x180°-Panorama berechnen"));
-    resetFOVButton->setToolTip(tr("Automatisches Sichtfeld"));
+    renderWidget->setWindowTitle(QCoreApplication::translate("renderWidget", "Form"));
+    cropBox->setTitle(QCoreApplication::translate("renderWidget", "Ausgabegröße"));
+    mpLabel->setText(QCoreApplication::translate("renderWidget", "Größe: 100 Megapixel"));
+    widthLabel->setText(QCoreApplication::translate("renderWidget", "Breite"));
+    heightLabel->setText(QCoreApplication::translate("renderWidget", "x    Höhe"));
+    pixelLabel->setText(QCoreApplication::translate("renderWidget", "Pixel"));
+    cropFovInfo->setText(QCoreApplication::translate("renderWidget", "360° x 180 °"));
+    equirectangularButton->setText(QCoreApplication::translate("renderWidget", "360°x180°"));
+    equirectangularButton->setToolTip(QCoreApplication::translate("renderWidget", "Komplettes 360x180°-Panorama berechnen"));
+    resetFOVButton->setToolTip(QCoreApplication::translate("renderWidget", "Automatisches Sichtfeld"));
     sizeInfoLabel->setText(
-        tr("Hinweis: Größen über 200 Megapixel können nur direkt als Bild auf Festplatte ausgegeben werden!"));
-    cropOptionsBox->setTitle(tr("Weitere Optionen"));
-    depthLabel->setText(tr("Farbtiefe:"));
-    crop8BitBox->setText(tr("8 Bit"));
-    crop16BitBox->setText(tr("16 Bit"));
-    interpolationLabel->setText(tr("Interpolation:"));
-    interpolationBox->setToolTip(tr("Bikubische Interpolation bietet eine höhere Detailschärfe im Bild"));
-    cropProjectionLabel->setText(tr("Projektion:"));
-    blendMethodLabel->setText(tr("Überblenden:"));
+        QCoreApplication::translate("renderWidget", "Hinweis: Größen über 200 Megapixel können nur direkt als Bild auf Festplatte ausgegeben werden!"));
+    cropOptionsBox->setTitle(QCoreApplication::translate("renderWidget", "Weitere Optionen"));
+    depthLabel->setText(QCoreApplication::translate("renderWidget", "Farbtiefe:"));
+    crop8BitBox->setText(QCoreApplication::translate("renderWidget", "8 Bit"));
+    crop16BitBox->setText(QCoreApplication::translate("renderWidget", "16 Bit"));
+    interpolationLabel->setText(QCoreApplication::translate("renderWidget", "Interpolation:"));
+    interpolationBox->setToolTip(QCoreApplication::translate("renderWidget", "Bikubische Interpolation bietet eine höhere Detailschärfe im Bild"));
+    cropProjectionLabel->setText(QCoreApplication::translate("renderWidget", "Projektion:"));
+    blendMethodLabel->setText(QCoreApplication::translate("renderWidget", "Überblenden:"));
     blendMethodLabel->setToolTip(
-        tr("Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren "
+        QCoreApplication::translate("renderWidget", "Das Standardvefahren bietet ein hochwertiges und sehr schnelles Überblenden, das adaptive Verfahren "
            "analysisiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)"));
     blendMethodBox->setToolTip(
-        tr("Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren "
+        QCoreApplication::translate("renderWidget", "Das Standardverfahren bietet ein hochwertiges und schnelles Überblenden, das adaptive Verfahren "
            "analysiert den Bildinhalt und vermeidet Fehler bei bewegten Objekten (Geisterbilder)"));
-    inpaintLabel->setText(tr("Lücken füllen:"));
-    aspectRatioLabel->setText(tr("Seitenverhältnis:"));
-    editSwitchButton->setText(tr("Zurück zum Bearbeiten..."));
-    editSwitchButton->setToolTip(tr("Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln"));
-    editSwitchButton->setStatusTip(tr("Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln"));
-    fileSaveBox->setTitle(tr("Ausgabe"));
-    imgLabel->setText(tr("Bild:"));
-    flashLabel->setText(tr("Flash-Panorama:"));
+    inpaintLabel->setText(QCoreApplication::translate("renderWidget", "Lücken füllen:"));
+    aspectRatioLabel->setText(QCoreApplication::translate("renderWidget", "Seitenverhältnis:"));
+    editSwitchButton->setText(QCoreApplication::translate("renderWidget", "Zurück zum Bearbeiten..."));
+    editSwitchButton->setToolTip(QCoreApplication::translate("renderWidget", "Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln"));
+    editSwitchButton->setStatusTip(QCoreApplication::translate("renderWidget", "Für manuelle Korrekturen am Panorama in einen Bearbeitungsmodus wechseln"));
+    fileSaveBox->setTitle(QCoreApplication::translate("renderWidget", "Ausgabe"));
+    imgLabel->setText(QCoreApplication::translate("renderWidget", "Bild:"));
+    flashLabel->setText(QCoreApplication::translate("renderWidget", "Flash-Panorama:"));
 }

@@ -197,25 +197,25 @@ void Ui_ToolboxDialog::setupUi(QDialog* dialog)
 
 void Ui_ToolboxDialog::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(tr("Werkzeuge"));
-    Desc->setText(tr("TextLabel"));
-    prevButton->setText(tr("<<"));
-    prevButton->setToolTip(tr("Vorheriges Bild/Vorherige Überlappung"));
-    prevButton->setStatusTip(tr("Vorheriges Bild/Vorherige Überlappung"));
-    nextButton->setText(tr(">>"));
-    nextButton->setToolTip(tr("Nächstes Bild/Nächste Überlappung"));
-    nextButton->setStatusTip(tr("Nächstes Bild/Nächste Überlappung"));
-    ResetButton->setText(tr("Zurücksetzen"));
-    ReadyButton->setText(tr("Fertig!"));
+    dialog->setWindowTitle(QCoreApplication::translate("ToolboxDialog", "Werkzeuge"));
+    Desc->setText(QCoreApplication::translate("ToolboxDialog", "TextLabel"));
+    prevButton->setText(QCoreApplication::translate("ToolboxDialog", "<<"));
+    prevButton->setToolTip(QCoreApplication::translate("ToolboxDialog", "Vorheriges Bild/Vorherige Überlappung"));
+    prevButton->setStatusTip(QCoreApplication::translate("ToolboxDialog", "Vorheriges Bild/Vorherige Überlappung"));
+    nextButton->setText(QCoreApplication::translate("ToolboxDialog", ">>"));
+    nextButton->setToolTip(QCoreApplication::translate("ToolboxDialog", "Nächstes Bild/Nächste Überlappung"));
+    nextButton->setStatusTip(QCoreApplication::translate("ToolboxDialog", "Nächstes Bild/Nächste Überlappung"));
+    ResetButton->setText(QCoreApplication::translate("ToolboxDialog", "Zurücksetzen"));
+    ReadyButton->setText(QCoreApplication::translate("ToolboxDialog", "Fertig!"));
     LoadButton->setText(QString());
-    LoadButton->setToolTip(tr("Einstellung laden"));
-    LoadButton->setStatusTip(tr("Einstellung laden"));
+    LoadButton->setToolTip(QCoreApplication::translate("ToolboxDialog", "Einstellung laden"));
+    LoadButton->setStatusTip(QCoreApplication::translate("ToolboxDialog", "Einstellung laden"));
     SaveButton->setText(QString());
-    SaveButton->setToolTip(tr("Diese Einstellung speichern"));
-    SaveButton->setStatusTip(tr("Diese Einstellung speichern"));
-    CancelButton->setText(tr("Abbrechen"));
-    OkButton->setText(tr("Ok"));
-    detailsButton->setText(tr("Auf-/Zuklappen"));
-    detailsButton->setToolTip(tr("Fenster auf-/zuklappen"));
-    detailsButton->setStatusTip(tr("Fenster auf-/zuklappen"));
+    SaveButton->setToolTip(QCoreApplication::translate("ToolboxDialog", "Diese Einstellung speichern"));
+    SaveButton->setStatusTip(QCoreApplication::translate("ToolboxDialog", "Diese Einstellung speichern"));
+    CancelButton->setText(QCoreApplication::translate("ToolboxDialog", "Abbrechen"));
+    OkButton->setText(QCoreApplication::translate("ToolboxDialog", "Ok"));
+    detailsButton->setText(QCoreApplication::translate("ToolboxDialog", "Auf-/Zuklappen"));
+    detailsButton->setToolTip(QCoreApplication::translate("ToolboxDialog", "Fenster auf-/zuklappen"));
+    detailsButton->setStatusTip(QCoreApplication::translate("ToolboxDialog", "Fenster auf-/zuklappen"));
 }

@@ -28,10 +28,6 @@ const char* const kContained = QT_TRANSLATE_NOOP("ThumbnailRenderer", "Im Panora
 const char* const kHeadline =
     QT_TRANSLATE_NOOP("ThumbnailRenderer", "Mittlere Abweichung %.2f %% / Qualität der Übereinstimmung: %ls");
 
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(ThumbnailRenderer)
-};
-
 QString tr(const char* text) { return QCoreApplication::translate("ThumbnailRenderer", text); }
 
 // A source text with its translation, the translation trusted only with the same placeholders.
@@ -287,14 +283,14 @@ QString ThumbnailRenderer::gridHeadline(const PanoramaMultiRow* doc)
     if (doc)
         gridExtent(doc, N, R, C);
     if (N == 1)
-        return Texts::tr("1 Bild in 1 Reihe und 1 Spalte");
+        return QCoreApplication::translate("ThumbnailRenderer", "1 Bild in 1 Reihe und 1 Spalte");
     if (R == 1)
-        return fillPlaceholders(Texts::tr("%d Bilder in 1 Reihe und %d Spalten"),
+        return fillPlaceholders(QCoreApplication::translate("ThumbnailRenderer", "%d Bilder in 1 Reihe und %d Spalten"),
                                 QStringLiteral(QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d Bilder in 1 Reihe und %d Spalten")), N, C);
     if (C == 1)
-        return fillPlaceholders(Texts::tr("%d Bilder in %d Reihen und 1 Spalte"),
+        return fillPlaceholders(QCoreApplication::translate("ThumbnailRenderer", "%d Bilder in %d Reihen und 1 Spalte"),
                                 QStringLiteral(QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d Bilder in %d Reihen und 1 Spalte")), N, R);
-    return fillPlaceholders(Texts::tr("%d Bilder in %d Reihen und %d Spalten"),
+    return fillPlaceholders(QCoreApplication::translate("ThumbnailRenderer", "%d Bilder in %d Reihen und %d Spalten"),
                             QStringLiteral(QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d Bilder in %d Reihen und %d Spalten")), N, R, C);
 }
 
@@ -391,8 +387,8 @@ void ThumbnailRenderer::drawGridTexts(PanoramaMultiRow* doc, DisplayProps* props
     drawHeadline(painter, text, 4 - hs, 4 - vs, EditorColors::thumb_text_color);
     if (N < count) {
         const int others = count - N;
-        const QString more = others == 1 ? Texts::tr("1 weiteres Einzelbild")
-                                         : fill(Texts::tr("%d weitere Einzelbilder"), QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d weitere Einzelbilder"), others);
+        const QString more = others == 1 ? QCoreApplication::translate("ThumbnailRenderer", "1 weiteres Einzelbild")
+                                         : fill(QCoreApplication::translate("ThumbnailRenderer", "%d weitere Einzelbilder"), QT_TRANSLATE_NOOP("ThumbnailRenderer", "%d weitere Einzelbilder"), others);
         const int top = R * (thumbSize + 2 * m) + Renderer3D::fatFontLineSpacing + 2 * m + 12;
         const int w = drawHeadline(painter, more, 4 - hs, top - vs, EditorColors::thumb_text_color);
         if (drawer) {

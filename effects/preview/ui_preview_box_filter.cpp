@@ -151,21 +151,21 @@ void Ui_previewBoxFilter::setupUi(QWidget* box)
 
 void Ui_previewBoxFilter::retranslateUi(QWidget* box)
 {
-    box->setWindowTitle(tr("Form"));
-    zoomInAction->setText(tr("Zoom In"));
-    zoomInAction->setToolTip(tr("Ansicht vergrößern"));
-    zoomOutAction->setText(tr("Zoom Out"));
-    zoomOutAction->setToolTip(tr("Ansicht verkleinern"));
-    zoomAllAction->setText(tr("Übersicht"));
-    zoomAllAction->setToolTip(tr("Übersicht"));
-    zoom11Action->setText(tr("Originalgröße"));
-    zoom11Action->setToolTip(tr("Originalgröße"));
-    singlePrevAction->setText(tr("Nachher"));
-    singlePrevAction->setToolTip(tr("Nachher"));
-    doublePrevAction->setText(tr("Vorher/Nachher"));
-    doublePrevAction->setToolTip(tr("Vorher/Nachher"));
-    waitIconAction->setText(tr("waitIconAction"));
-    bText->setText(tr("Vorher"));
-    aText->setText(tr("Nachher"));
-    zoomValue->setText(tr("1:16"));
+    box->setWindowTitle(QCoreApplication::translate("previewBoxFilter", "Form"));
+    zoomInAction->setText(QCoreApplication::translate("previewBoxFilter", "Zoom In"));
+    zoomInAction->setToolTip(QCoreApplication::translate("previewBoxFilter", "Ansicht vergrößern"));
+    zoomOutAction->setText(QCoreApplication::translate("previewBoxFilter", "Zoom Out"));
+    zoomOutAction->setToolTip(QCoreApplication::translate("previewBoxFilter", "Ansicht verkleinern"));
+    zoomAllAction->setText(QCoreApplication::translate("previewBoxFilter", "Übersicht"));
+    zoomAllAction->setToolTip(QCoreApplication::translate("previewBoxFilter", "Übersicht"));
+    zoom11Action->setText(QCoreApplication::translate("previewBoxFilter", "Originalgröße"));
+    zoom11Action->setToolTip(QCoreApplication::translate("previewBoxFilter", "Originalgröße"));
+    singlePrevAction->setText(QCoreApplication::translate("previewBoxFilter", "Nachher"));
+    singlePrevAction->setToolTip(QCoreApplication::translate("previewBoxFilter", "Nachher"));
+    doublePrevAction->setText(QCoreApplication::translate("previewBoxFilter", "Vorher/Nachher"));
+    doublePrevAction->setToolTip(QCoreApplication::translate("previewBoxFilter", "Vorher/Nachher"));
+    waitIconAction->setText(QCoreApplication::translate("previewBoxFilter", "waitIconAction"));
+    bText->setText(QCoreApplication::translate("previewBoxFilter", "Vorher"));
+    aText->setText(QCoreApplication::translate("previewBoxFilter", "Nachher"));
+    zoomValue->setText(QCoreApplication::translate("previewBoxFilter", "1:16"));
 }

@@ -364,170 +364,170 @@ void Ui_VexoraQTClass::fillToolBars()
 void Ui_VexoraQTClass::retranslateUi(QMainWindow* window)
 {
     const QString none;
-    window->setWindowTitle(tr("Vexora"));
+    window->setWindowTitle(QCoreApplication::translate("VexoraQTClass", "Vexora"));
 
-    setTexts(actionNewProject, tr("Neues Projekt"), none, tr("Neues Projekt"), tr("Neues Panorama-Projekt erstellen"),
-             tr("Ctrl+N"));
-    setTexts(actionOpenProject, tr("Projekt öffnen..."), none, tr("Vorhandenes Panorama-Projekt öffnen"),
-             tr("Vorhandenes Panorama-Projekt öffnen"), tr("Ctrl+O"));
-    setTexts(actionSaveProject, tr("Projekt speichern"), none, tr("Aktuelles Projekt speichern"),
-             tr("Aktuelles Vexora-Projekt für spätere Bearbeitung speichern"), tr("Ctrl+S"));
-    setTexts(actionSaveProjectAs, tr("Projekt speichern unter..."), none, none,
-             tr("Aktuelles Vexora-Projekt unter neuem Namen speichern"), tr("Ctrl+U"));
-    setTexts(actionCloseProject, tr("Schließen"), none, none, tr("Aktuelles Projekt schließen"), none);
-    setTexts(actionImportImages, tr("Bilder importieren..."), tr("Importieren..."),
-             tr("Einzelbilder für das Panorama laden"), tr("1. Schritt: Einzelbilder in das Panoramaprojekt laden"),
-             tr("Ctrl+I"));
-    setTexts(actionSaveAsImage, tr("Als Bild speichern unter..."), none, tr("Panorama als Bild speichern"),
-             tr("Panorama als Bild speichern"), tr("Ctrl+J"));
-    setTexts(actionSaveAsFlash, tr("Als interaktives Panorama/Zoom Bild speichern unter..."), none,
-             tr("Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexora Viewer' speichern"),
-             tr("Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexora Viewer' speichern"), none);
-    setTexts(actionPrintPanorama, tr("Panorama drucken..."), tr("Drucken"), tr("Panorama drucken"),
-             tr("Panoramabild auf einer oder mehreren Seiten drucken"), tr("Ctrl+P"));
-    setTexts(actionPreferences, tr("Einstellungen..."), none, tr("Programmeinstellungen ändern"),
-             tr("Programmeinstellungen ändern"), none);
-    setTexts(actionQuit, tr("Beenden"), none, tr("Programm beenden"), tr("Programm beenden"), none);
-    setTexts(actionImportPanoImage, tr("Panoramabild importieren..."), none, tr("Bestehendes Panoramabild öffnen"),
-             tr("Bestehendes Panoramabild öffnen"), none);
-    setTexts(action_exportPSDLayers, tr("Im PSD-Format mit Ebenen..."), none, none, none, none);
-    setTexts(actionExportTIFFSeries, tr("Als Folge von TIFF-Dateien..."), none, none, none, none);
-    setTexts(actionExportMultipageTIFF, tr("Als Multipage-TIFF..."), none, none, none, none);
+    setTexts(actionNewProject, QCoreApplication::translate("VexoraQTClass", "Neues Projekt"), none, QCoreApplication::translate("VexoraQTClass", "Neues Projekt"), QCoreApplication::translate("VexoraQTClass", "Neues Panorama-Projekt erstellen"),
+             QCoreApplication::translate("VexoraQTClass", "Ctrl+N"));
+    setTexts(actionOpenProject, QCoreApplication::translate("VexoraQTClass", "Projekt öffnen..."), none, QCoreApplication::translate("VexoraQTClass", "Vorhandenes Panorama-Projekt öffnen"),
+             QCoreApplication::translate("VexoraQTClass", "Vorhandenes Panorama-Projekt öffnen"), QCoreApplication::translate("VexoraQTClass", "Ctrl+O"));
+    setTexts(actionSaveProject, QCoreApplication::translate("VexoraQTClass", "Projekt speichern"), none, QCoreApplication::translate("VexoraQTClass", "Aktuelles Projekt speichern"),
+             QCoreApplication::translate("VexoraQTClass", "Aktuelles Vexora-Projekt für spätere Bearbeitung speichern"), QCoreApplication::translate("VexoraQTClass", "Ctrl+S"));
+    setTexts(actionSaveProjectAs, QCoreApplication::translate("VexoraQTClass", "Projekt speichern unter..."), none, none,
+             QCoreApplication::translate("VexoraQTClass", "Aktuelles Vexora-Projekt unter neuem Namen speichern"), QCoreApplication::translate("VexoraQTClass", "Ctrl+U"));
+    setTexts(actionCloseProject, QCoreApplication::translate("VexoraQTClass", "Schließen"), none, none, QCoreApplication::translate("VexoraQTClass", "Aktuelles Projekt schließen"), none);
+    setTexts(actionImportImages, QCoreApplication::translate("VexoraQTClass", "Bilder importieren..."), QCoreApplication::translate("VexoraQTClass", "Importieren..."),
+             QCoreApplication::translate("VexoraQTClass", "Einzelbilder für das Panorama laden"), QCoreApplication::translate("VexoraQTClass", "1. Schritt: Einzelbilder in das Panoramaprojekt laden"),
+             QCoreApplication::translate("VexoraQTClass", "Ctrl+I"));
+    setTexts(actionSaveAsImage, QCoreApplication::translate("VexoraQTClass", "Als Bild speichern unter..."), none, QCoreApplication::translate("VexoraQTClass", "Panorama als Bild speichern"),
+             QCoreApplication::translate("VexoraQTClass", "Panorama als Bild speichern"), QCoreApplication::translate("VexoraQTClass", "Ctrl+J"));
+    setTexts(actionSaveAsFlash, QCoreApplication::translate("VexoraQTClass", "Als interaktives Panorama/Zoom Bild speichern unter..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexora Viewer' speichern"),
+             QCoreApplication::translate("VexoraQTClass", "Bild zur interaktiven 2D- oder 3D-Darstellung mit dem 'Vexora Viewer' speichern"), none);
+    setTexts(actionPrintPanorama, QCoreApplication::translate("VexoraQTClass", "Panorama drucken..."), QCoreApplication::translate("VexoraQTClass", "Drucken"), QCoreApplication::translate("VexoraQTClass", "Panorama drucken"),
+             QCoreApplication::translate("VexoraQTClass", "Panoramabild auf einer oder mehreren Seiten drucken"), QCoreApplication::translate("VexoraQTClass", "Ctrl+P"));
+    setTexts(actionPreferences, QCoreApplication::translate("VexoraQTClass", "Einstellungen..."), none, QCoreApplication::translate("VexoraQTClass", "Programmeinstellungen ändern"),
+             QCoreApplication::translate("VexoraQTClass", "Programmeinstellungen ändern"), none);
+    setTexts(actionQuit, QCoreApplication::translate("VexoraQTClass", "Beenden"), none, QCoreApplication::translate("VexoraQTClass", "Programm beenden"), QCoreApplication::translate("VexoraQTClass", "Programm beenden"), none);
+    setTexts(actionImportPanoImage, QCoreApplication::translate("VexoraQTClass", "Panoramabild importieren..."), none, QCoreApplication::translate("VexoraQTClass", "Bestehendes Panoramabild öffnen"),
+             QCoreApplication::translate("VexoraQTClass", "Bestehendes Panoramabild öffnen"), none);
+    setTexts(action_exportPSDLayers, QCoreApplication::translate("VexoraQTClass", "Im PSD-Format mit Ebenen..."), none, none, none, none);
+    setTexts(actionExportTIFFSeries, QCoreApplication::translate("VexoraQTClass", "Als Folge von TIFF-Dateien..."), none, none, none, none);
+    setTexts(actionExportMultipageTIFF, QCoreApplication::translate("VexoraQTClass", "Als Multipage-TIFF..."), none, none, none, none);
 
-    setTexts(actionZoomIn, tr("Vergrößern"), none, tr("Ansicht vergrößern"), tr("Ansicht vergrößern"), tr("+"));
-    setTexts(actionZoomOut, tr("Verkleinern"), none, tr("Ansicht verkleinern"), tr("Ansicht verkleinern"), tr("-"));
-    setTexts(actionZoomOriginal, tr("Originalgröße"), none, tr("Ansicht in Originalgröße"),
-             tr("Ansicht in Originalgröße"), tr("F8"));
-    setTexts(actionOverview, tr("Übersicht"), none, none, tr("Übersicht anzeigen"), tr("F10"));
-    setTexts(actionShowImgNumbers, tr("Bildnummern anzeigen"), none, tr("Bildnummern anzeigen"),
-             tr("Bildnummern anzeigen"), none);
-    setTexts(actionShowGrid, tr("Gitternetz anzeigen"), none, none, none, none);
-    setTexts(actionShowHotspots, tr("Hotspots anzeigen"), none, tr("Hotspots permanent anzeigen"),
-             tr("Hotspots permanent anzeigen"), none);
-    setTexts(actionImgManage, tr("Einzelbilder-Verwaltung"), none, tr("Einzelbilder verwalten"),
-             tr("Einzelbilder verwalten"), tr("Ctrl+M"));
-    setTexts(actionWAWhite, tr("weiß"), none, none, none, none);
-    setTexts(actionWADarkGray, tr("dunkelgrau"), none, none, none, none);
-    setTexts(actionWABlack, tr("schwarz"), none, none, none, none);
+    setTexts(actionZoomIn, QCoreApplication::translate("VexoraQTClass", "Vergrößern"), none, QCoreApplication::translate("VexoraQTClass", "Ansicht vergrößern"), QCoreApplication::translate("VexoraQTClass", "Ansicht vergrößern"), QCoreApplication::translate("VexoraQTClass", "+"));
+    setTexts(actionZoomOut, QCoreApplication::translate("VexoraQTClass", "Verkleinern"), none, QCoreApplication::translate("VexoraQTClass", "Ansicht verkleinern"), QCoreApplication::translate("VexoraQTClass", "Ansicht verkleinern"), QCoreApplication::translate("VexoraQTClass", "-"));
+    setTexts(actionZoomOriginal, QCoreApplication::translate("VexoraQTClass", "Originalgröße"), none, QCoreApplication::translate("VexoraQTClass", "Ansicht in Originalgröße"),
+             QCoreApplication::translate("VexoraQTClass", "Ansicht in Originalgröße"), QCoreApplication::translate("VexoraQTClass", "F8"));
+    setTexts(actionOverview, QCoreApplication::translate("VexoraQTClass", "Übersicht"), none, none, QCoreApplication::translate("VexoraQTClass", "Übersicht anzeigen"), QCoreApplication::translate("VexoraQTClass", "F10"));
+    setTexts(actionShowImgNumbers, QCoreApplication::translate("VexoraQTClass", "Bildnummern anzeigen"), none, QCoreApplication::translate("VexoraQTClass", "Bildnummern anzeigen"),
+             QCoreApplication::translate("VexoraQTClass", "Bildnummern anzeigen"), none);
+    setTexts(actionShowGrid, QCoreApplication::translate("VexoraQTClass", "Gitternetz anzeigen"), none, none, none, none);
+    setTexts(actionShowHotspots, QCoreApplication::translate("VexoraQTClass", "Hotspots anzeigen"), none, QCoreApplication::translate("VexoraQTClass", "Hotspots permanent anzeigen"),
+             QCoreApplication::translate("VexoraQTClass", "Hotspots permanent anzeigen"), none);
+    setTexts(actionImgManage, QCoreApplication::translate("VexoraQTClass", "Einzelbilder-Verwaltung"), none, QCoreApplication::translate("VexoraQTClass", "Einzelbilder verwalten"),
+             QCoreApplication::translate("VexoraQTClass", "Einzelbilder verwalten"), QCoreApplication::translate("VexoraQTClass", "Ctrl+M"));
+    setTexts(actionWAWhite, QCoreApplication::translate("VexoraQTClass", "weiß"), none, none, none, none);
+    setTexts(actionWADarkGray, QCoreApplication::translate("VexoraQTClass", "dunkelgrau"), none, none, none, none);
+    setTexts(actionWABlack, QCoreApplication::translate("VexoraQTClass", "schwarz"), none, none, none, none);
 
-    setTexts(actionImgSelectAll, tr("Alle auswählen"), none, tr("Alle Einzelbilder auswählen"),
-             tr("Alle Einzelbilder auswählen"), tr("Ctrl+A"));
-    setTexts(actionDeselectAll, tr("Auswahl aufheben"), none, tr("Vorhandene Auswahl von Bildern aufheben"),
-             tr("Vorhandene Auswahl von Bildern aufheben"), tr("Ctrl+B"));
-    setTexts(actionReverseOrder, tr("Reihenfolge umkehren"), none, tr("Reihenfolge der Bilder umkehren"),
-             tr("Reihenfolge der Bilder umkehren"), tr("Ctrl+T"));
-    setTexts(actionRotate90, tr("Nach rechts drehen"), none, none, tr("Nach rechts drehen"), tr("Ctrl+W"));
-    setTexts(actionRotate180, tr("180° drehen"), none, none, tr("180° drehen"), tr("Ctrl+E"));
-    setTexts(actionRotate270, tr("Nach links drehen"), none, none, tr("Nach links drehen"), tr("Ctrl+R"));
-    setTexts(actionRotateArb, tr("Aktuelles Bild frei drehen..."), none,
-             tr("Aktuell ausgewähltes Bild um beliebigen Winkel drehen"),
-             tr("Aktuell ausgewähltes Bild um beliebigen Winkel drehen"), none);
-    setTexts(actionImageCrop, tr("Aktuelles Bild beschneiden..."), none, tr("Aktuell ausgewähltes Bild beschneiden"),
-             tr("Aktuell ausgewähltes Bild beschneiden"), none);
-    setTexts(actionInputImageMask, tr("Aktuelles Bild maskieren..."), none,
-             tr("Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"),
-             tr("Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"), none);
-    setTexts(actionOpenContainingFolder, tr("Im Dateimanager zeigen"), none, tr("Enthaltenden Ordner öffnen"),
-             tr("Enthaltenden Ordner öffnen"), none);
-    setTexts(actionImageProperties, tr("Eigenschaften aktuelles Bild"), none,
-             tr("Informationen über aktuelles Bild anzeigen"), tr("Informationen über aktuelles Bild anzeigen"), none);
-    setTexts(actionRestoreOriginals, tr("Originale wiederherstellen"), none,
-             tr("Originale aller Einzelbilder nochmal laden"), tr("Originale aller Einzelbilder nochmal laden"), none);
-    setTexts(actionReplaceImages, tr("Ausgewählte Bilder ersetzen..."), tr("Ersetzen"),
-             tr("Ausgewählte Bilder durch andere Bilder ersetzen unter Beibehaltung aller Parameter"),
-             tr("Ausgewählte Bilder durch andere Bilder ersetzen unter Beibehaltung aller Parameter"), tr("Ctrl+H"));
-    setTexts(actionRemoveSelectedImages, tr("Ausgewählte Bilder entfernen"), tr("Entfernen"),
-             tr("Ausgewählte Bilder aus Projekt entfernen"), tr("Ausgewählte Bilder aus Projekt entfernen"),
-             tr("Del"));
+    setTexts(actionImgSelectAll, QCoreApplication::translate("VexoraQTClass", "Alle auswählen"), none, QCoreApplication::translate("VexoraQTClass", "Alle Einzelbilder auswählen"),
+             QCoreApplication::translate("VexoraQTClass", "Alle Einzelbilder auswählen"), QCoreApplication::translate("VexoraQTClass", "Ctrl+A"));
+    setTexts(actionDeselectAll, QCoreApplication::translate("VexoraQTClass", "Auswahl aufheben"), none, QCoreApplication::translate("VexoraQTClass", "Vorhandene Auswahl von Bildern aufheben"),
+             QCoreApplication::translate("VexoraQTClass", "Vorhandene Auswahl von Bildern aufheben"), QCoreApplication::translate("VexoraQTClass", "Ctrl+B"));
+    setTexts(actionReverseOrder, QCoreApplication::translate("VexoraQTClass", "Reihenfolge umkehren"), none, QCoreApplication::translate("VexoraQTClass", "Reihenfolge der Bilder umkehren"),
+             QCoreApplication::translate("VexoraQTClass", "Reihenfolge der Bilder umkehren"), QCoreApplication::translate("VexoraQTClass", "Ctrl+T"));
+    setTexts(actionRotate90, QCoreApplication::translate("VexoraQTClass", "Nach rechts drehen"), none, none, QCoreApplication::translate("VexoraQTClass", "Nach rechts drehen"), QCoreApplication::translate("VexoraQTClass", "Ctrl+W"));
+    setTexts(actionRotate180, QCoreApplication::translate("VexoraQTClass", "180° drehen"), none, none, QCoreApplication::translate("VexoraQTClass", "180° drehen"), QCoreApplication::translate("VexoraQTClass", "Ctrl+E"));
+    setTexts(actionRotate270, QCoreApplication::translate("VexoraQTClass", "Nach links drehen"), none, none, QCoreApplication::translate("VexoraQTClass", "Nach links drehen"), QCoreApplication::translate("VexoraQTClass", "Ctrl+R"));
+    setTexts(actionRotateArb, QCoreApplication::translate("VexoraQTClass", "Aktuelles Bild frei drehen..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Aktuell ausgewähltes Bild um beliebigen Winkel drehen"),
+             QCoreApplication::translate("VexoraQTClass", "Aktuell ausgewähltes Bild um beliebigen Winkel drehen"), none);
+    setTexts(actionImageCrop, QCoreApplication::translate("VexoraQTClass", "Aktuelles Bild beschneiden..."), none, QCoreApplication::translate("VexoraQTClass", "Aktuell ausgewähltes Bild beschneiden"),
+             QCoreApplication::translate("VexoraQTClass", "Aktuell ausgewähltes Bild beschneiden"), none);
+    setTexts(actionInputImageMask, QCoreApplication::translate("VexoraQTClass", "Aktuelles Bild maskieren..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"),
+             QCoreApplication::translate("VexoraQTClass", "Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"), none);
+    setTexts(actionOpenContainingFolder, QCoreApplication::translate("VexoraQTClass", "Im Dateimanager zeigen"), none, QCoreApplication::translate("VexoraQTClass", "Enthaltenden Ordner öffnen"),
+             QCoreApplication::translate("VexoraQTClass", "Enthaltenden Ordner öffnen"), none);
+    setTexts(actionImageProperties, QCoreApplication::translate("VexoraQTClass", "Eigenschaften aktuelles Bild"), none,
+             QCoreApplication::translate("VexoraQTClass", "Informationen über aktuelles Bild anzeigen"), QCoreApplication::translate("VexoraQTClass", "Informationen über aktuelles Bild anzeigen"), none);
+    setTexts(actionRestoreOriginals, QCoreApplication::translate("VexoraQTClass", "Originale wiederherstellen"), none,
+             QCoreApplication::translate("VexoraQTClass", "Originale aller Einzelbilder nochmal laden"), QCoreApplication::translate("VexoraQTClass", "Originale aller Einzelbilder nochmal laden"), none);
+    setTexts(actionReplaceImages, QCoreApplication::translate("VexoraQTClass", "Ausgewählte Bilder ersetzen..."), QCoreApplication::translate("VexoraQTClass", "Ersetzen"),
+             QCoreApplication::translate("VexoraQTClass", "Ausgewählte Bilder durch andere Bilder ersetzen unter Beibehaltung aller Parameter"),
+             QCoreApplication::translate("VexoraQTClass", "Ausgewählte Bilder durch andere Bilder ersetzen unter Beibehaltung aller Parameter"), QCoreApplication::translate("VexoraQTClass", "Ctrl+H"));
+    setTexts(actionRemoveSelectedImages, QCoreApplication::translate("VexoraQTClass", "Ausgewählte Bilder entfernen"), QCoreApplication::translate("VexoraQTClass", "Entfernen"),
+             QCoreApplication::translate("VexoraQTClass", "Ausgewählte Bilder aus Projekt entfernen"), QCoreApplication::translate("VexoraQTClass", "Ausgewählte Bilder aus Projekt entfernen"),
+             QCoreApplication::translate("VexoraQTClass", "Del"));
 
-    setTexts(actionPresets, tr("Vorgaben"), none, tr("Kamerabrennweite und Horizont vorgeben"),
-             tr("3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben"),
-             tr("F2"));
-    setTexts(actionStitchPartial, tr("(Teil-)Panorama ausrichten"), none,
-             tr("Bilder eines einreihigen (Teil-)Panoramas ausrichten"),
-             tr("Bilder eines einreihigen (Teil-)Panoramas ausrichten"), tr("F3"));
-    setTexts(actionStitch360, tr("360°-Panorama ausrichten"), none, tr("Bilder eines einreihigen 360°-Panoramas ausrichten"),
-             tr("Bilder eines einreihigen 360°-Panoramas ausrichten"), tr("F4"));
-    setTexts(actionRender, tr("Berechnen/Zuschneiden"), none, tr("Panoramabild in hoher Qualität berechnen"),
-             tr("Panoramabild in hoher Qualität berechnen und zuschneiden"), tr("F5"));
-    setTexts(actionScalePano, tr("Skalieren"), none, tr("Größe des Panoramas ändern"),
-             tr("Pixelgröße des Panoramabildes verändern"), tr("F6"));
-    setTexts(actionHotspots, tr("Hotspots"), none, tr("Verknüpfungen ins Panorama einfügen"),
-             tr("Verknüpfungen zu Internetseiten mit Informationen oder zu weiteren Panoramen einfügen"), tr("F7"));
-    setTexts(actionPerspectiveProjection, tr("Projektion erstellen"), none,
-             tr("Planare/perspektivische oder \"Little Planet\"-Projektionen erstellen"),
-             tr("Planare/perspektivische oder \"Little Planet\"-Projektionen erstellen"), none);
-    setTexts(actionResetPano, tr("Komplett zurücksetzen"), none, tr("Panorama verwerfen und Einzelbilder wiederherstellen"),
-             tr("Panorama verwerfen und Einzelbilder wiederherstellen"), none);
-    setTexts(actionGeotag, tr("Standort bearbeiten"), none, tr("Ortsinformation und Orientierung des Panoramas bearbeiten"),
-             tr("Ortsinformation und Orientierung des Panoramas bearbeiten"), tr("Ctrl+L"));
-    setTexts(actionPanoProps, tr("Eigenschaften Panorama"), none, tr("Informationen über das Panoramabild anzeigen"),
-             tr("Informationen über das Panoramabild anzeigen"), none);
+    setTexts(actionPresets, QCoreApplication::translate("VexoraQTClass", "Vorgaben"), none, QCoreApplication::translate("VexoraQTClass", "Kamerabrennweite und Horizont vorgeben"),
+             QCoreApplication::translate("VexoraQTClass", "3. Schritt: Angaben über die Kamera, die Brennweite und den Horizont in den Bildern vorgeben"),
+             QCoreApplication::translate("VexoraQTClass", "F2"));
+    setTexts(actionStitchPartial, QCoreApplication::translate("VexoraQTClass", "(Teil-)Panorama ausrichten"), none,
+             QCoreApplication::translate("VexoraQTClass", "Bilder eines einreihigen (Teil-)Panoramas ausrichten"),
+             QCoreApplication::translate("VexoraQTClass", "Bilder eines einreihigen (Teil-)Panoramas ausrichten"), QCoreApplication::translate("VexoraQTClass", "F3"));
+    setTexts(actionStitch360, QCoreApplication::translate("VexoraQTClass", "360°-Panorama ausrichten"), none, QCoreApplication::translate("VexoraQTClass", "Bilder eines einreihigen 360°-Panoramas ausrichten"),
+             QCoreApplication::translate("VexoraQTClass", "Bilder eines einreihigen 360°-Panoramas ausrichten"), QCoreApplication::translate("VexoraQTClass", "F4"));
+    setTexts(actionRender, QCoreApplication::translate("VexoraQTClass", "Berechnen/Zuschneiden"), none, QCoreApplication::translate("VexoraQTClass", "Panoramabild in hoher Qualität berechnen"),
+             QCoreApplication::translate("VexoraQTClass", "Panoramabild in hoher Qualität berechnen und zuschneiden"), QCoreApplication::translate("VexoraQTClass", "F5"));
+    setTexts(actionScalePano, QCoreApplication::translate("VexoraQTClass", "Skalieren"), none, QCoreApplication::translate("VexoraQTClass", "Größe des Panoramas ändern"),
+             QCoreApplication::translate("VexoraQTClass", "Pixelgröße des Panoramabildes verändern"), QCoreApplication::translate("VexoraQTClass", "F6"));
+    setTexts(actionHotspots, QCoreApplication::translate("VexoraQTClass", "Hotspots"), none, QCoreApplication::translate("VexoraQTClass", "Verknüpfungen ins Panorama einfügen"),
+             QCoreApplication::translate("VexoraQTClass", "Verknüpfungen zu Internetseiten mit Informationen oder zu weiteren Panoramen einfügen"), QCoreApplication::translate("VexoraQTClass", "F7"));
+    setTexts(actionPerspectiveProjection, QCoreApplication::translate("VexoraQTClass", "Projektion erstellen"), none,
+             QCoreApplication::translate("VexoraQTClass", "Planare/perspektivische oder \"Little Planet\"-Projektionen erstellen"),
+             QCoreApplication::translate("VexoraQTClass", "Planare/perspektivische oder \"Little Planet\"-Projektionen erstellen"), none);
+    setTexts(actionResetPano, QCoreApplication::translate("VexoraQTClass", "Komplett zurücksetzen"), none, QCoreApplication::translate("VexoraQTClass", "Panorama verwerfen und Einzelbilder wiederherstellen"),
+             QCoreApplication::translate("VexoraQTClass", "Panorama verwerfen und Einzelbilder wiederherstellen"), none);
+    setTexts(actionGeotag, QCoreApplication::translate("VexoraQTClass", "Standort bearbeiten"), none, QCoreApplication::translate("VexoraQTClass", "Ortsinformation und Orientierung des Panoramas bearbeiten"),
+             QCoreApplication::translate("VexoraQTClass", "Ortsinformation und Orientierung des Panoramas bearbeiten"), QCoreApplication::translate("VexoraQTClass", "Ctrl+L"));
+    setTexts(actionPanoProps, QCoreApplication::translate("VexoraQTClass", "Eigenschaften Panorama"), none, QCoreApplication::translate("VexoraQTClass", "Informationen über das Panoramabild anzeigen"),
+             QCoreApplication::translate("VexoraQTClass", "Informationen über das Panoramabild anzeigen"), none);
 
-    setTexts(actionEditFocal, tr("Vorgaben/Brennweite ändern..."), tr("Vorgaben"),
-             tr("Falls die Bilder falsch entzerrt oder fehlerhaft ausgerichtet sind"),
-             tr("Falls die Bilder falsch entzerrt oder fehlerhaft ausgerichtet sind"), none);
-    setTexts(actionEditMask, tr("Maskierung bearbeiten..."), none,
-             tr("Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"),
-             tr("Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"), none);
-    setTexts(actionEditKeyPoints, tr("Kontrollpunkte bearbeiten..."), none,
-             tr("Bildverknüpfungen durch Ändern der Kontrollpunkte bearbeiten"),
-             tr("Bildverknüpfungen durch Ändern der Kontrollpunkte bearbeiten"), none);
-    setTexts(actionEditImgAlignment, tr("Bildausrichtung ändern..."), tr("Bildausrichtung ändern"),
-             tr("Falls die Lage von Bildern zueinander nicht korrekt ist"),
-             tr("Falls die Lage von Bildern zueinander nicht korrekt ist"), none);
-    setTexts(actionEditDetails, tr("Detailanpassungen ändern..."), none,
-             tr("Falls Details im Überlappungsbereich nicht übereinstimmen"),
-             tr("Falls Details im Überlappungsbereich nicht übereinstimmen"), none);
-    setTexts(actionEditBlendings, tr("Überblendungen ändern..."), none, tr("Überblendbereich zweier Bilder verändern"),
-             tr("Überblendbereich zweier Bilder verändern"), none);
-    setTexts(actionEditExposure, tr("Belichtungskorrektur ändern..."), none, tr("Belichtungskorrektur anpassen"),
-             tr("Belichtungskorrektur anpassen"), none);
-    setTexts(actionEditMRHorizon, tr("Horizont begradigen..."), none,
-             tr("Lage der Bilder bearbeiten, falls der Horizont nicht waagerecht verläuft"),
-             tr("Lage der Bilder bearbeiten, falls der Horizont nicht waagerecht verläuft"), none);
-    setTexts(actionInsertGraphics, tr("Grafik einfügen..."), none, tr("Grafiken in das Panoramabild einfügen"),
-             tr("Grafiken in das Panoramabild einfügen"), none);
+    setTexts(actionEditFocal, QCoreApplication::translate("VexoraQTClass", "Vorgaben/Brennweite ändern..."), QCoreApplication::translate("VexoraQTClass", "Vorgaben"),
+             QCoreApplication::translate("VexoraQTClass", "Falls die Bilder falsch entzerrt oder fehlerhaft ausgerichtet sind"),
+             QCoreApplication::translate("VexoraQTClass", "Falls die Bilder falsch entzerrt oder fehlerhaft ausgerichtet sind"), none);
+    setTexts(actionEditMask, QCoreApplication::translate("VexoraQTClass", "Maskierung bearbeiten..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"),
+             QCoreApplication::translate("VexoraQTClass", "Mit einer Maskierung können Bereiche von Bildern vom Panorama ausgeschlossen werden"), none);
+    setTexts(actionEditKeyPoints, QCoreApplication::translate("VexoraQTClass", "Kontrollpunkte bearbeiten..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Bildverknüpfungen durch Ändern der Kontrollpunkte bearbeiten"),
+             QCoreApplication::translate("VexoraQTClass", "Bildverknüpfungen durch Ändern der Kontrollpunkte bearbeiten"), none);
+    setTexts(actionEditImgAlignment, QCoreApplication::translate("VexoraQTClass", "Bildausrichtung ändern..."), QCoreApplication::translate("VexoraQTClass", "Bildausrichtung ändern"),
+             QCoreApplication::translate("VexoraQTClass", "Falls die Lage von Bildern zueinander nicht korrekt ist"),
+             QCoreApplication::translate("VexoraQTClass", "Falls die Lage von Bildern zueinander nicht korrekt ist"), none);
+    setTexts(actionEditDetails, QCoreApplication::translate("VexoraQTClass", "Detailanpassungen ändern..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Falls Details im Überlappungsbereich nicht übereinstimmen"),
+             QCoreApplication::translate("VexoraQTClass", "Falls Details im Überlappungsbereich nicht übereinstimmen"), none);
+    setTexts(actionEditBlendings, QCoreApplication::translate("VexoraQTClass", "Überblendungen ändern..."), none, QCoreApplication::translate("VexoraQTClass", "Überblendbereich zweier Bilder verändern"),
+             QCoreApplication::translate("VexoraQTClass", "Überblendbereich zweier Bilder verändern"), none);
+    setTexts(actionEditExposure, QCoreApplication::translate("VexoraQTClass", "Belichtungskorrektur ändern..."), none, QCoreApplication::translate("VexoraQTClass", "Belichtungskorrektur anpassen"),
+             QCoreApplication::translate("VexoraQTClass", "Belichtungskorrektur anpassen"), none);
+    setTexts(actionEditMRHorizon, QCoreApplication::translate("VexoraQTClass", "Horizont begradigen..."), none,
+             QCoreApplication::translate("VexoraQTClass", "Lage der Bilder bearbeiten, falls der Horizont nicht waagerecht verläuft"),
+             QCoreApplication::translate("VexoraQTClass", "Lage der Bilder bearbeiten, falls der Horizont nicht waagerecht verläuft"), none);
+    setTexts(actionInsertGraphics, QCoreApplication::translate("VexoraQTClass", "Grafik einfügen..."), none, QCoreApplication::translate("VexoraQTClass", "Grafiken in das Panoramabild einfügen"),
+             QCoreApplication::translate("VexoraQTClass", "Grafiken in das Panoramabild einfügen"), none);
 
-    setTexts(windowCascadeAction, tr("Überlappend"), none, tr("Zeigt Fenster überlappend an"),
-             tr("Zeigt Fenster überlappend an"), none);
-    setTexts(windowTileAction, tr("Nebeneinander"), none, tr("Ordnet Fenster nebeneinander an"),
-             tr("Ordnet Fenster nebeneinander an"), none);
-    setTexts(windowMinimizeAction, tr("Alle minimieren"), none, tr("Alle Fenster minimieren"),
-             tr("Alle Fenster minimieren"), none);
-    setTexts(actionOpenManual, tr("Handbuch öffnen"), none, tr("PDF-Handbuch öffnen"), tr("PDF-Handbuch öffnen"),
-             tr("F1"));
-    setTexts(actionOpenViewerDocu, tr("Dokumentation Vexora Viewer öffnen"),
-             tr("Dokumentation zum Vexora Viewer öffnen"), tr("Technische Dokumentation zum Vexora Viewer öffnen"),
-             tr("Technische Dokumentation zum Vexora Viewer öffnen"), none);
+    setTexts(windowCascadeAction, QCoreApplication::translate("VexoraQTClass", "Überlappend"), none, QCoreApplication::translate("VexoraQTClass", "Zeigt Fenster überlappend an"),
+             QCoreApplication::translate("VexoraQTClass", "Zeigt Fenster überlappend an"), none);
+    setTexts(windowTileAction, QCoreApplication::translate("VexoraQTClass", "Nebeneinander"), none, QCoreApplication::translate("VexoraQTClass", "Ordnet Fenster nebeneinander an"),
+             QCoreApplication::translate("VexoraQTClass", "Ordnet Fenster nebeneinander an"), none);
+    setTexts(windowMinimizeAction, QCoreApplication::translate("VexoraQTClass", "Alle minimieren"), none, QCoreApplication::translate("VexoraQTClass", "Alle Fenster minimieren"),
+             QCoreApplication::translate("VexoraQTClass", "Alle Fenster minimieren"), none);
+    setTexts(actionOpenManual, QCoreApplication::translate("VexoraQTClass", "Handbuch öffnen"), none, QCoreApplication::translate("VexoraQTClass", "PDF-Handbuch öffnen"), QCoreApplication::translate("VexoraQTClass", "PDF-Handbuch öffnen"),
+             QCoreApplication::translate("VexoraQTClass", "F1"));
+    setTexts(actionOpenViewerDocu, QCoreApplication::translate("VexoraQTClass", "Dokumentation Vexora Viewer öffnen"),
+             QCoreApplication::translate("VexoraQTClass", "Dokumentation zum Vexora Viewer öffnen"), QCoreApplication::translate("VexoraQTClass", "Technische Dokumentation zum Vexora Viewer öffnen"),
+             QCoreApplication::translate("VexoraQTClass", "Technische Dokumentation zum Vexora Viewer öffnen"), none);
     setTexts(actionCheckForUpdates,
-             UpdateCheckDialog::configured() ? tr("Auf Updates prüfen...") : tr("Auf Updates prüfen (nicht konfiguriert)"),
+             UpdateCheckDialog::configured() ? QCoreApplication::translate("VexoraQTClass", "Auf Updates prüfen...") : QCoreApplication::translate("VexoraQTClass", "Auf Updates prüfen (nicht konfiguriert)"),
              none, none, none, none);
-    setTexts(actionAbout, tr("Über..."), tr("Über"), tr("Über"), none, none);
-    setTexts(actionImgPanoInfo, tr("Eigenschaften aktuelles Bild"), none, tr("Eigenschaften aktuelles Bild / Panorama"),
+    setTexts(actionAbout, QCoreApplication::translate("VexoraQTClass", "Über..."), QCoreApplication::translate("VexoraQTClass", "Über"), QCoreApplication::translate("VexoraQTClass", "Über"), none, none);
+    setTexts(actionImgPanoInfo, QCoreApplication::translate("VexoraQTClass", "Eigenschaften aktuelles Bild"), none, QCoreApplication::translate("VexoraQTClass", "Eigenschaften aktuelles Bild / Panorama"),
              none, none);
-    setTexts(actionImgManage2, QString(), none, tr("Einzelbilder verwalten"), tr("Einzelbilder verwalten"), none);
-    setTexts(actionImportImages2, tr("Hinzufügen"), none, tr("Einzelbilder zum Panorama hinzufügen"),
-             tr("Einzelbilder zum Panorama hinzufügen"), none);
+    setTexts(actionImgManage2, QString(), none, QCoreApplication::translate("VexoraQTClass", "Einzelbilder verwalten"), QCoreApplication::translate("VexoraQTClass", "Einzelbilder verwalten"), none);
+    setTexts(actionImportImages2, QCoreApplication::translate("VexoraQTClass", "Hinzufügen"), none, QCoreApplication::translate("VexoraQTClass", "Einzelbilder zum Panorama hinzufügen"),
+             QCoreApplication::translate("VexoraQTClass", "Einzelbilder zum Panorama hinzufügen"), none);
 
-    setMenuTexts(menuFile, tr("Datei"), none, none);
-    setMenuTexts(menuImportExport, tr("Import/Export"), none, none);
-    setMenuTexts(menuExportSingleImages, tr("Einzelbilder exportieren"),
-                 tr("Einzelbilder des Panoramas zur Nachbearbeitung speichern"),
-                 tr("Einzelbilder des Panoramas zur Nachbearbeitung speichern"));
-    setMenuTexts(menuView, tr("Ansicht"), none, none);
-    setMenuTexts(menuArbeitsfl_che, tr("Arbeitsfläche"), none, none);
-    setMenuTexts(menuInputImages, tr("Einzelbilder"), tr("Einzelbilder bearbeiten"),
-                 tr("2. Schritt: Einzelbilder anordnen, drehen, vorbereiten..."));
-    setMenuTexts(menuPanorama, tr("Panorama"), none, none);
-    setMenuTexts(menuBearbeiten, tr("Bearbeiten"), tr("Korrekturen am Panorama vornehmen"),
-                 tr("Manuelles Bearbeiten des Panoramas"));
-    setMenuTexts(menuOptimize, tr("Optimieren"), tr("Bildqualität verbessern"),
-                 tr("Filter zur Verbesserung von Bildfarben und -schärfe"));
-    setMenuTexts(menuWindow, tr("Fenster"), none, none);
-    setMenuTexts(menuHelp, tr("Hilfe"), none, none);
+    setMenuTexts(menuFile, QCoreApplication::translate("VexoraQTClass", "Datei"), none, none);
+    setMenuTexts(menuImportExport, QCoreApplication::translate("VexoraQTClass", "Import/Export"), none, none);
+    setMenuTexts(menuExportSingleImages, QCoreApplication::translate("VexoraQTClass", "Einzelbilder exportieren"),
+                 QCoreApplication::translate("VexoraQTClass", "Einzelbilder des Panoramas zur Nachbearbeitung speichern"),
+                 QCoreApplication::translate("VexoraQTClass", "Einzelbilder des Panoramas zur Nachbearbeitung speichern"));
+    setMenuTexts(menuView, QCoreApplication::translate("VexoraQTClass", "Ansicht"), none, none);
+    setMenuTexts(menuArbeitsfl_che, QCoreApplication::translate("VexoraQTClass", "Arbeitsfläche"), none, none);
+    setMenuTexts(menuInputImages, QCoreApplication::translate("VexoraQTClass", "Einzelbilder"), QCoreApplication::translate("VexoraQTClass", "Einzelbilder bearbeiten"),
+                 QCoreApplication::translate("VexoraQTClass", "2. Schritt: Einzelbilder anordnen, drehen, vorbereiten..."));
+    setMenuTexts(menuPanorama, QCoreApplication::translate("VexoraQTClass", "Panorama"), none, none);
+    setMenuTexts(menuBearbeiten, QCoreApplication::translate("VexoraQTClass", "Bearbeiten"), QCoreApplication::translate("VexoraQTClass", "Korrekturen am Panorama vornehmen"),
+                 QCoreApplication::translate("VexoraQTClass", "Manuelles Bearbeiten des Panoramas"));
+    setMenuTexts(menuOptimize, QCoreApplication::translate("VexoraQTClass", "Optimieren"), QCoreApplication::translate("VexoraQTClass", "Bildqualität verbessern"),
+                 QCoreApplication::translate("VexoraQTClass", "Filter zur Verbesserung von Bildfarben und -schärfe"));
+    setMenuTexts(menuWindow, QCoreApplication::translate("VexoraQTClass", "Fenster"), none, none);
+    setMenuTexts(menuHelp, QCoreApplication::translate("VexoraQTClass", "Hilfe"), none, none);
 
     mainToolBar->setWindowTitle(QString());
     for (QToolBar* bar : {projectBar, arrangeToolBar, viewToolBar, thumbnailToolBar, taskToolBar, groupToolBar})
-        bar->setWindowTitle(tr("toolBar"));
+        bar->setWindowTitle(QCoreApplication::translate("VexoraQTClass", "toolBar"));
 }

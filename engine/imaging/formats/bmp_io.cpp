@@ -18,10 +18,6 @@ constexpr uint32_t kInfoBytes = 40;
 constexpr uint32_t kMaxPaletteBytes = 1027;
 constexpr uint32_t kMaxColours = 256;
 
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(cbl::BmpIO)
-};
-
 void fillHeaders(tagBitmapFileHeader& file, tagBitmapInfoHeader& info, int width, int height, int bits)
 {
     const uint32_t imageBytes = static_cast<uint32_t>(BmpIO::lineStride(width, bits) * height);
@@ -197,7 +193,7 @@ bool BmpIO::saveAsRGBBMP(tbaseImageData* image, const wchar_t* path)
     if (good && output.commit(false))
         return true;
     output.discard();
-    showErrorBox(Texts::tr("Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt."), Texts::tr("Fehler!"));
+    showErrorBox(QCoreApplication::translate("cbl::BmpIO", "Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt."), QCoreApplication::translate("cbl::BmpIO", "Fehler!"));
     return false;
 }
 
@@ -251,7 +247,7 @@ bool BmpIO::saveAsRGBBMP_nextline(const unsigned char* line, int width)
     // A partial cache file must not be taken for a good one later.
     output_.discard();
     file = nullptr;
-    showErrorBox(Texts::tr("Fehler beim Speichern! Bild wurde nicht gespeichert!"), Texts::tr("Fehler!"));
+    showErrorBox(QCoreApplication::translate("cbl::BmpIO", "Fehler beim Speichern! Bild wurde nicht gespeichert!"), QCoreApplication::translate("cbl::BmpIO", "Fehler!"));
     return false;
 }
 
@@ -265,7 +261,7 @@ bool BmpIO::saveAsRGBBMP_finish()
         return false;
     if (output_.commit(false))
         return true;
-    showErrorBox(Texts::tr("Fehler beim Speichern! Bild wurde nicht gespeichert!"), Texts::tr("Fehler!"));
+    showErrorBox(QCoreApplication::translate("cbl::BmpIO", "Fehler beim Speichern! Bild wurde nicht gespeichert!"), QCoreApplication::translate("cbl::BmpIO", "Fehler!"));
     return false;
 }
 

@@ -64,8 +64,10 @@ TEST(TranslationFiles, AgreeWithTheSources)
         GTEST_SKIP() << "lupdate (qttools5-dev-tools) is not installed";
     QTemporaryDir copies;
     ASSERT_TRUE(copies.isValid());
-    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-I"), QStringLiteral("."),
-                          QStringLiteral("-locations"), QStringLiteral("relative"), QStringLiteral("-no-obsolete")};
+    // No include path: a text's context must show in the file that translates it, so that
+    // lupdate run plainly over the sources files it where the program looks it up.
+    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("relative"),
+                          QStringLiteral("-no-obsolete")};
     arguments << QStringList{"app", "common", "engine", "effects", "viewerexport", "platform"} << QStringLiteral("-ts");
     for (const char* language : kLanguages) {
         const QString name = QStringLiteral("vexora_%1.ts").arg(QLatin1String(language));
