@@ -1,6 +1,5 @@
 // What bringing the main window's controls up to date costs: UpdateControls with five open
-// document windows, switching between them, with the printer query of the system and with a
-// stub. Offscreen, folders in a temporary place.
+// document windows, and switching between them. Offscreen, folders in a temporary place.
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "bench/bench_shell_host.h"
 #include "app/shell/host_callbacks.h"
@@ -11,7 +10,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -63,21 +61,10 @@ int main(int argc, char** argv)
         windows.push_back(w);
     }
     constexpr int kCalls = 400;
-    QElapsedTimer q;
-    q.start();
-    const int printers = QPrinterInfo::availablePrinterNames().size();
-    const double queryMs = q.nsecsElapsed() / 1e6;
     msPerSwitch(*window, windows, 20); // warm-up
-    const double realSwitch = msPerSwitch(*window, windows, kCalls);
-    const double realUpdate = msPerUpdate(*window, kCalls);
-    VexoraQT::printerQuery = [] { return false; };
-    const double stubSwitch = msPerSwitch(*window, windows, kCalls);
-    const double stubUpdate = msPerUpdate(*window, kCalls);
-    std::printf("first printer query: %.3f ms (%d printers)\n", queryMs, printers);
-    std::printf("UpdateControls, 5 windows, printer query as built: %.3f ms per call, %.3f ms per switch\n",
-                realUpdate, realSwitch);
-    std::printf("UpdateControls, 5 windows, printer query stubbed:  %.3f ms per call, %.3f ms per switch\n",
-                stubUpdate, stubSwitch);
+    const double switchMs = msPerSwitch(*window, windows, kCalls);
+    const double updateMs = msPerUpdate(*window, kCalls);
+    std::printf("UpdateControls, 5 windows: %.3f ms per call, %.3f ms per switch\n", updateMs, switchMs);
     window->closing = true;
     delete window;
     PanoMain = nullptr;
