@@ -110,6 +110,29 @@ struct SavedRegistration {
     ~SavedRegistration() { std::memcpy(&GlobalRegConfig, saved, sizeof saved); }
 };
 
+// Detects and matches the features of the window's images, with the detection scaled down to
+// the configured size; GlobalRegConfig holds the alignment settings.
+std::unique_ptr<VXMatching::ImageMatch> matchWindow(WindowList& window, double pairingEnd)
+{
+    auto match = std::make_unique<VXMatching::ImageMatch>(&window.list);
+    sr_featureDetectionScale = 1.0;
+    const int limit = GlobalRegConfig.hessianImageSize > 0 ? GlobalRegConfig.hessianImageSize : 600;
+    for (InputImage* image : window.list) {
+        const PanoImage* w = image->workImage;
+        if (w && (w->width > limit || w->height > limit))
+            sr_featureDetectionScale = std::min(sr_featureDetectionScale, double(limit) / std::max(w->width, w->height));
+    }
+    ComputeParallel::forBlocks(
+        0, int(window.list.size()), ThreadPool::pool.threadCount(),
+        [&](int index, void*) { sr_detection_loop(index, window.list); }, nullptr, sr_detection_progress, -1);
+    VXDetection::FeatureMatch featureMatch(&GlobalRegConfig);
+    _tprogress_info matching{0.25, 0.5, 1.0};
+    featureMatch.matchImageListFeatures(window.list, nullptr, &matching, sr_focal_procfunc);
+    _tprogress_info pairing{0.5, pairingEnd, 1.0};
+    match->matchImages(nullptr, GlobalRegConfig.maxPointsPerPair, false, GlobalRegConfig, &pairing, sr_focal_procfunc);
+    return match;
+}
+
 } // namespace
 
 ChainLinks chainLinks(InputImages& images)
@@ -123,24 +146,7 @@ ChainLinks chainLinks(InputImages& images)
     SavedRegistration savedConfig;
     InitRegistrationConfig(&GlobalRegConfig, 0);
     try {
-        auto match = std::make_unique<VXMatching::ImageMatch>(&window.list);
-        sr_featureDetectionScale = 1.0;
-        const int limit = GlobalRegConfig.hessianImageSize > 0 ? GlobalRegConfig.hessianImageSize : 600;
-        for (InputImage* image : window.list) {
-            const PanoImage* w = image->workImage;
-            if (w && (w->width > limit || w->height > limit))
-                sr_featureDetectionScale =
-                    std::min(sr_featureDetectionScale, double(limit) / std::max(w->width, w->height));
-        }
-        ComputeParallel::forBlocks(
-            0, count, ThreadPool::pool.threadCount(), [&](int index, void*) { sr_detection_loop(index, window.list); },
-            nullptr, sr_detection_progress, -1);
-        VXDetection::FeatureMatch featureMatch(&GlobalRegConfig);
-        _tprogress_info matching{0.25, 0.5, 1.0};
-        featureMatch.matchImageListFeatures(window.list, nullptr, &matching, sr_focal_procfunc);
-        _tprogress_info pairing{0.5, 1.0, 1.0};
-        match->matchImages(nullptr, GlobalRegConfig.maxPointsPerPair, false, GlobalRegConfig, &pairing,
-                           sr_focal_procfunc);
+        const std::unique_ptr<VXMatching::ImageMatch> match = matchWindow(window, 1.0);
         for (const VXMatching::MatchingImgPair* p : match->pairs) {
             if (!p || p->img1 < 0 || p->img2 < 0 || p->img1 >= count || p->img2 >= count)
                 continue;
@@ -269,26 +275,7 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
         SavedRegistration savedConfig;
         InitRegistrationConfig(&GlobalRegConfig, 0);
         try {
-            auto match = std::make_unique<VXMatching::ImageMatch>(&window.list);
-
-            sr_featureDetectionScale = 1.0;
-            const int limit = GlobalRegConfig.hessianImageSize > 0 ? GlobalRegConfig.hessianImageSize : 600;
-            for (InputImage* image : window.list) {
-                const PanoImage* w = image->workImage;
-                if (w && (w->width > limit || w->height > limit))
-                    sr_featureDetectionScale =
-                        std::min(sr_featureDetectionScale, double(limit) / std::max(w->width, w->height));
-            }
-            ComputeParallel::forBlocks(
-                0, int(window.list.size()), ThreadPool::pool.threadCount(),
-                [&](int index, void*) { sr_detection_loop(index, window.list); }, nullptr, sr_detection_progress,
-                -1);
-            VXDetection::FeatureMatch featureMatch(&GlobalRegConfig);
-            _tprogress_info matching{0.25, 0.5, 1.0};
-            featureMatch.matchImageListFeatures(window.list, nullptr, &matching, sr_focal_procfunc);
-            _tprogress_info pairing{0.5, 0.7, 1.0};
-            match->matchImages(nullptr, GlobalRegConfig.maxPointsPerPair, false, GlobalRegConfig, &pairing,
-                               sr_focal_procfunc);
+            std::unique_ptr<VXMatching::ImageMatch> match = matchWindow(window, 0.7);
             std::vector<InputImage*> connected;
             updateConnectedImages(window.list, connected, match.get(), true);
 

@@ -1,7 +1,7 @@
 // Hostile and broken input on the command line: no output replaces an input, the project or a
 // special file; bad images, FIFOs, impossible headers and unwritable viewer folders end the
 // run with a status and a message, never with a crash, a hang or a huge allocation.
-#include "tests/app/shell/cmdline/cmdline_program_harness.h"
+#include "tests/app/shell/cmdline/cmdline_input_fixture.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,69 +16,7 @@ using namespace vxtest::cmdline;
 
 constexpr qint64 kTwoGiB = qint64(2) << 30;
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void makeJpeg(const QString& path, int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(90, 120, 150));
-    ASSERT_TRUE(image.save(path, "JPG", 90));
-}
-
-// A JPEG of a few hundred bytes whose frame header claims width x height.
-void makeHugeHeaderJpeg(const QString& path, int width, int height)
-{
-    makeJpeg(path, 8, 8);
-    QByteArray bytes = contents(path);
-    const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    ASSERT_GT(frame, 0);
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height & 0xff);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width & 0xff);
-    writeFile(path, bytes);
-}
-
-class CmdLineBadInput : public CmdLineProgram {
-protected:
-    void SetUp() override
-    {
-        CmdLineProgram::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(QDir(folder("start")).mkpath("in"));
-    }
-    // Copies of the weir photographs in start/in, which a faulty run could overwrite.
-    QStringList copiedWeir()
-    {
-        QStringList files;
-        for (const QString& source : weir()) {
-            const QString copy = start("in/" + QFileInfo(source).fileName());
-            QFile::remove(copy);
-            EXPECT_TRUE(QFile::copy(source, copy));
-            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            files << copy;
-        }
-        return files;
-    }
-    static void expectUnchanged(const QStringList& files)
-    {
-        for (const QString& file : files)
-            EXPECT_EQ(contents(file), contents(data("real/weir/" + QFileInfo(file).fileName())))
-                << file.toStdString();
-    }
-};
+class CmdLineBadInput : public CmdLineCopiedInputs {};
 
 // Every spelling of an input, a link to it, a FIFO or a device as the output: the run fails
 // before it renders with status 5, and nothing is replaced.
@@ -165,7 +103,7 @@ TEST_F(CmdLineBadInput, BadImagesFailTheLoadWithTheirName)
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     makeJpeg(start("tiny.jpg"), 1, 1);
     makeJpeg(start("sliver.jpg"), 5000, 3);
-    makeHugeHeaderJpeg(start("huge.jpg"), 60000, 60000);
+    makeClaimingJpeg(start("huge.jpg"), 60000, 60000);
     ASSERT_EQ(::mkfifo(QFile::encodeName(start("fifo.jpg")).constData(), 0600), 0);
     struct Case {
         const char* file;

@@ -2,7 +2,7 @@
 // other options, bad numbers, clashing outputs, a project among images, headers that claim
 // more than their file holds and projects with a damaged render size. Each run is limited to
 // 1.5 GB of address space; each ends with its status and a message, inputs unchanged.
-#include "tests/app/shell/cmdline/cmdline_program_harness.h"
+#include "tests/app/shell/cmdline/cmdline_input_fixture.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -17,63 +17,8 @@ using namespace vxtest::cmdline;
 
 constexpr qint64 kRunLimit = qint64(1536) << 20;
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// A JPEG of a few hundred bytes whose frame header claims width x height.
-void makeClaimingJpeg(const QString& path, int width, int height)
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(QColor(90, 120, 150));
-    ASSERT_TRUE(image.save(path, "JPG", 90));
-    QByteArray bytes = contents(path);
-    const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    ASSERT_GT(frame, 0);
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height & 0xff);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width & 0xff);
-    writeFile(path, bytes);
-}
-
-class CmdLineUnattended : public CmdLineProgram {
+class CmdLineUnattended : public CmdLineCopiedInputs {
 protected:
-    void SetUp() override
-    {
-        CmdLineProgram::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(QDir(folder("start")).mkpath("in"));
-    }
-    // Copies of the weir photographs in start/in, which a faulty run could overwrite.
-    QStringList copiedWeir()
-    {
-        QStringList files;
-        for (const QString& source : weir()) {
-            const QString copy = start("in/" + QFileInfo(source).fileName());
-            QFile::remove(copy);
-            EXPECT_TRUE(QFile::copy(source, copy));
-            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            files << copy;
-        }
-        return files;
-    }
-    static void expectUnchanged(const QStringList& files)
-    {
-        for (const QString& file : files)
-            EXPECT_EQ(contents(file), contents(data("real/weir/" + QFileInfo(file).fileName())))
-                << file.toStdString();
-    }
     // The files a run left in its start folder, hidden ones included.
     QStringList startFiles() const
     {

@@ -7,9 +7,9 @@
 #include "engine/features/image_match.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/imaging/formats/image_formats.h"
-#include "engine/imaging/metadata/exif_info.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/stream_image.h"
+#include "tests/engine/document/multirow/sphere_render_support.h"
 #include "tests/support/real_formats.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/stream_test_env.h"
@@ -65,22 +65,11 @@ protected:
         InitRegistrationConfig(&GlobalRegConfig, 0);
         globalConfig.setDefaults();
         std::vector<std::wstring> files = vxtest::dataFiles("synthetic/sphere", "view%02d.jpg", 0, 22);
-        PanoramaProject project(L"workers", 1, 2);
-        auto* doc = static_cast<PanoramaMultiRow*>(project.document);
-        if (!doc->loadImages(files, true, nullptr, -1, true) || doc->images.size() != files.size())
+        const std::unique_ptr<PanoramaProject> project = vxtest::sphere::alignedLikeTheCommandLine(files);
+        if (!project)
             return out;
+        auto* doc = static_cast<PanoramaMultiRow*>(project->document);
         PanoramaOptions& o = *doc->options;
-        o.panoConfig.detection = 1;
-        SetRegistrationQuality(&o.registration, 1);
-        o.lensKind = 1;
-        double focal = 0.0;
-        ExifInfo* exif = doc->images[0]->metadata.exif;
-        if (exif && !(exif->get35mmFilmFocalLength(&focal) && focal > 0.0) && !exif->getFocalLength(&focal))
-            focal = 0.0;
-        o.panoConfig.focalMode = focal > 0.0 ? 1 : 0;
-        o.panoConfig.manualFocalLength = focal;
-        o.panoConfig.focalTolerance = 15;
-        doc->StitchMultirow(true, true, false, false);
 
         for (const InputImage* image : doc->images) {
             const tImageProjection& p = image->projection;

@@ -1,0 +1,75 @@
+#pragma once
+// What the command-line tests of hostile input share: file bytes, JPEG fixtures, and copies of
+// the weir photographs in the start folder that a faulty run could overwrite.
+#include "tests/app/shell/cmdline/cmdline_program_harness.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace vxtest::cmdline {
+
+inline QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline void makeJpeg(const QString& path, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(90, 120, 150));
+    ASSERT_TRUE(image.save(path, "JPG", 90));
+}
+
+// A JPEG of a few hundred bytes whose frame header claims width x height.
+inline void makeClaimingJpeg(const QString& path, int width, int height)
+{
+    makeJpeg(path, 8, 8);
+    QByteArray bytes = contents(path);
+    const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    ASSERT_GT(frame, 0);
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xff);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xff);
+    writeFile(path, bytes);
+}
+
+class CmdLineCopiedInputs : public CmdLineProgram {
+protected:
+    void SetUp() override
+    {
+        CmdLineProgram::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(QDir(folder("start")).mkpath("in"));
+    }
+    // Copies of the weir photographs in start/in.
+    QStringList copiedWeir()
+    {
+        QStringList files;
+        for (const QString& source : weir()) {
+            const QString copy = start("in/" + QFileInfo(source).fileName());
+            QFile::remove(copy);
+            EXPECT_TRUE(QFile::copy(source, copy));
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            files << copy;
+        }
+        return files;
+    }
+    static void expectUnchanged(const QStringList& files)
+    {
+        for (const QString& file : files)
+            EXPECT_EQ(contents(file), contents(data("real/weir/" + QFileInfo(file).fileName())))
+                << file.toStdString();
+    }
+};
+
+} // namespace vxtest::cmdline
