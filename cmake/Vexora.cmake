@@ -101,6 +101,18 @@ endfunction()
 # deliverables keep full debug information.
 set(VX_TEST_COMPILE_OPTIONS -fno-var-tracking-assignments)
 
+# Test files are compiled in batches, several to one translation unit: each file alone spends
+# about a second loading the precompiled header and compiles the same inline Qt and GoogleTest
+# code again, about a third of the test programs' compile time. So a test file's file-local
+# names (anonymous namespace, static) must differ from those of the other files of its program.
+option(VX_TEST_UNITY "Compile the test files of a program in batches" ON)
+set(VX_TEST_UNITY_BATCH 8)
+function(vx_use_test_unity target)
+  if(VX_TEST_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_TEST_UNITY_BATCH})
+  endif()
+endfunction()
+
 # vx_add_gtest_dir(<dir> [GUI] [DIRS ...] [LIBS ...]): one GoogleTest program, named after <dir>,
 # for the *.cpp files of the DIRS folders (default: <dir> alone; not recursive). GUI programs
 # get a QApplication main.
@@ -121,6 +133,7 @@ function(vx_add_gtest_dir dir)
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} ${sources})
   vx_use_pch(${name} REUSE vx_test_support)
+  vx_use_test_unity(${name})
   target_compile_options(${name} PRIVATE ${VX_TEST_COMPILE_OPTIONS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   get_property(engine GLOBAL PROPERTY VX_ENGINE_LIBS)
@@ -184,6 +197,7 @@ function(vx_add_sanitizer_check name kind)
     target_link_libraries(${program} PRIVATE GTest::gtest Qt5::Test Qt5::Widgets Qt5::Gui Qt5::Core
       Threads::Threads)
     vx_use_pch(${program} "${VX_TEST_PCH}") # its own: the flags differ from the plain tests'
+    vx_use_test_unity(${program})
   endif()
   set(files)
   set(rel_files)
@@ -194,6 +208,8 @@ function(vx_add_sanitizer_check name kind)
     list(APPEND rel_files "${rel}")
   endforeach()
   target_sources(${program} PRIVATE ${C_SOURCES} ${files})
+  # Only the test files share translation units; the program's own sources stay one each.
+  set_source_files_properties(${C_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${program} PRIVATE ${C_LIBS})
   list(JOIN rel_files ":" file_arg)
   set(args "--vx_test_files=${file_arg}")

@@ -44,7 +44,7 @@ struct FakeProgram {
 };
 FakeProgram* program = nullptr;
 
-double dpiScale() { return 1.2; }
+double pagesDpiScale() { return 1.2; }
 
 void hasLocation(void*, bool& hasPosition, bool& hasHeading)
 {

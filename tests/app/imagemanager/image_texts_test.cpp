@@ -40,7 +40,7 @@ const std::string kS3 = "<tr><td><tt>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<
 const std::string kEmptyViewpoint = "<table><tr><td " + kL + ">&nbsp;</td></tr><tr><td " + kL + ">&nbsp;</td></tr></table>";
 const std::string kEmptyExposure = "<table><tr><td" + kR + ">&nbsp;</td></tr></table>";
 
-std::string row(const std::string& label, const std::string& value)
+std::string textsRow(const std::string& label, const std::string& value)
 {
     return "<tr><td align=\"right\"" + kL + ">" + label + "</td><td" + kR + ">" + value + "</td></tr>";
 }
@@ -151,7 +151,7 @@ TEST(ImageTexts, ShutterAndApertureCombine)
         EXPECT_NE(text(item, 0, Qt::ToolTipRole).find(std::string("<nobr>Belichtung: ") + c.tooltip + "</nobr><br/>"),
                   std::string::npos)
             << c.tooltip;
-        EXPECT_EQ(text(item, 2), "<table>" + row("Belichtung &nbsp;", c.column) + row("ISO &nbsp;", "-") + "</table>");
+        EXPECT_EQ(text(item, 2), "<table>" + textsRow("Belichtung &nbsp;", c.column) + textsRow("ISO &nbsp;", "-") + "</table>");
     }
 }
 
@@ -329,7 +329,7 @@ TEST(ImageTexts, FileTextAndTooltip)
     addTag(image, kDateTaken, 0, 0, "garbage");
     IMTreeItem item(true, image, 0);
     d.dock.updateImageItemText(0, &item);
-    EXPECT_EQ(text(item, 1), "<table>" + row("Name &nbsp;", "weir 01.jpg") + row("Aufnahmedatum &nbsp;", "-") + "</table>");
+    EXPECT_EQ(text(item, 1), "<table>" + textsRow("Name &nbsp;", "weir 01.jpg") + textsRow("Aufnahmedatum &nbsp;", "-") + "</table>");
     const std::string tooltip =
         "<table cellspacing=\"6\"><tr><td width=\"%1\" valign=\"middle\">\x0bth\x0b</td><td valign=\"top\">"
         "<nobr>Name: weir 01.jpg</nobr><br/><nobr>Brennweite: -</nobr><br/><nobr>Belichtung: -</nobr><br/>"

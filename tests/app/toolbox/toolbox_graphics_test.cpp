@@ -211,14 +211,14 @@ TEST(GraphicsLimits, SpatialWidthKeepsTheVerticalAngleWithinLimits)
 
 // ---- The panel in the toolbox window -------------------------------------------------------
 
-QString g_answer;      // what the file dialog answers
+QString g_graphicsAnswer;      // what the file dialog answers
 int g_dialogs = 0;     // how often it was asked
 int g_errorBoxes = 0;  // error boxes through the host
 
 QString answerFile(QWidget*, const QString&, const QString&, const QString&, QString*)
 {
     ++g_dialogs;
-    return g_answer;
+    return g_graphicsAnswer;
 }
 
 int countErrorBox(const wchar_t*, const wchar_t*)
@@ -237,7 +237,7 @@ protected:
         cbl::host::fillHostCallbacks();
         cbl::prompts::openFile = answerFile;
         panoInterface.messageBoxError = countErrorBox;
-        g_answer.clear();
+        g_graphicsAnswer.clear();
         g_dialogs = 0;
         g_errorBoxes = 0;
         for (std::wstring& entry : cbl::globalConfig.graphicsLastUsed)
@@ -353,14 +353,14 @@ TEST_F(GraphicsPanel, LastUsedListFollowsEveryAdd)
 
     // A cancelled dialog only closes the gaps.
     setLastUsed({L"", a, L"", b});
-    g_answer.clear();
+    g_graphicsAnswer.clear();
     panel().addLayerButtonClicked();
     EXPECT_EQ(lastUsed(), (std::vector<std::wstring>{a, b, L"", L""}));
     EXPECT_EQ(layers(w).size(), 6u);
     EXPECT_EQ(current(w), -1);
 
     // The dialog's file is loaded and remembered.
-    g_answer = QString::fromStdWString(e);
+    g_graphicsAnswer = QString::fromStdWString(e);
     panel().addLayerButtonClicked();
     EXPECT_EQ(lastUsed(), (std::vector<std::wstring>{e, a, b, L""}));
     EXPECT_EQ(layers(w).back().fileName, e);

@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <memory>
+#include "view_pixels.h"
+
+using vxtest::pixelAt;
 
 using cbl::_tpointd;
 using cbl::CropRenderer;
@@ -23,11 +26,6 @@ namespace {
 
 constexpr int kVw = 400, kVh = 300; // the viewport
 constexpr uint32_t kGrey = 0x808080;
-
-uint32_t pixelAt(const QImage& image, int x, int y)
-{
-    return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x] & 0xffffff;
-}
 
 std::unique_ptr<cbl::PanoImage> greyImage(int w, int h)
 {

@@ -21,6 +21,9 @@
 #include <limits>
 #include <memory>
 #include <vector>
+#include "view_pixels.h"
+
+using vxtest::pixelAt;
 
 using cbl::_kp_event_info;
 using cbl::_tpointd;
@@ -73,11 +76,6 @@ int recordingCallback(void* renderer, int code, void* record)
         (first ? p.y1 : p.y2) = r.info.y;
     }
     return 0;
-}
-
-uint32_t pixelAt(const QImage& image, int x, int y)
-{
-    return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x] & 0xffffff;
 }
 
 // Red from x, green from y: neighbouring image pixels always differ.

@@ -11,6 +11,9 @@
 #include <set>
 #include <utility>
 #include <vector>
+#include "view_pixels.h"
+
+using vxtest::at;
 
 using cbl::_tpointd;
 using cbl::LineDrawerQt;
@@ -27,8 +30,6 @@ QImage canvas(int w, int h, uint32_t fill = kWhite)
         std::fill_n(reinterpret_cast<uint32_t*>(image.scanLine(y)), w, fill);
     return image;
 }
-
-uint32_t at(const QImage& image, int x, int y) { return reinterpret_cast<const uint32_t*>(image.scanLine(y))[x]; }
 
 // Pixels that differ from the fill.
 std::set<std::pair<int, int>> changed(const QImage& image, uint32_t fill = kWhite)

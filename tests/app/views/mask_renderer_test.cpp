@@ -21,17 +21,18 @@
 #include <set>
 #include <utility>
 #include <vector>
+#include "view_pixels.h"
+
+using vxtest::at;
 
 using cbl::_tpointd;
 using cbl::MaskRenderer;
 
 namespace {
 
-constexpr int kVw = 200, kVh = 160;  // the viewport
+constexpr int kMaskVw = 200, kMaskVh = 160;  // the viewport
 constexpr int kIw = 400, kIh = 300;  // the fixture image
 constexpr uint8_t kMasked = 255;
-
-uint32_t pixelAt(const QImage& image, int x, int y) { return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x]; }
 
 // 8-bit BGRA fill: colour 0xRRGGBB, transparency t.
 void fill(cbl::PanoImage& image, uint32_t colour, uint8_t t, int x0 = 0, int y0 = 0, int x1 = kIw, int y1 = kIh)
@@ -62,7 +63,7 @@ protected:
         canvas->setFrameShape(QFrame::NoFrame);
         canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         canvas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        canvas->resize(kVw, kVh);
+        canvas->resize(kMaskVw, kMaskVh);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
         renderer = std::make_unique<MaskRenderer>(project->document, canvas.get(), nullptr);
@@ -107,7 +108,7 @@ protected:
         std::vector<std::pair<int, int>> out;
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x) {
-                const uint32_t a = pixelAt(plain, x, y), b = pixelAt(marked, x, y);
+                const uint32_t a = at(plain, x, y), b = at(marked, x, y);
                 if (a == b)
                     continue;
                 EXPECT_EQ(a ^ b, 0xffffffu) << x << "," << y;
@@ -180,9 +181,9 @@ TEST_F(MaskCanvas, MaskedPixelsTakeTheCheckerboardTint)
         fill(*picture, c.pixel, kMasked);
         renderer->maskColour = c.maskColour;
         const QImage shown = render();
-        for (int r = 0; r < kVh; ++r)
-            for (int col = 0; col < kVw; ++col)
-                ASSERT_EQ(pixelAt(shown, col, r), oddCell(col, r) ? c.odd : c.even)
+        for (int r = 0; r < kMaskVh; ++r)
+            for (int col = 0; col < kMaskVw; ++col)
+                ASSERT_EQ(at(shown, col, r), oddCell(col, r) ? c.odd : c.even)
                     << std::hex << c.maskColour << " at " << std::dec << col << "," << r;
     }
 }
@@ -193,10 +194,10 @@ TEST_F(MaskCanvas, UnmaskedPixelsOnlyLoseTheirTopByte)
     fill(*picture, 0xffffff, kMasked, 100, 0, kIw, kIh); // masked from column 100 on
     renderer->maskColour = 0x0000ff;
     const QImage shown = render();
-    EXPECT_EQ(pixelAt(shown, 0, 0), 0x336699u);
-    EXPECT_EQ(pixelAt(shown, 99, 159), 0x336699u);
-    EXPECT_EQ(pixelAt(shown, 100, 0), 0x0000ffu); // cell (12, 0): even
-    EXPECT_EQ(pixelAt(shown, 104, 0), 0x00007fu); // cell (13, 0): odd
+    EXPECT_EQ(at(shown, 0, 0), 0x336699u);
+    EXPECT_EQ(at(shown, 99, 159), 0x336699u);
+    EXPECT_EQ(at(shown, 100, 0), 0x0000ffu); // cell (12, 0): even
+    EXPECT_EQ(at(shown, 104, 0), 0x00007fu); // cell (13, 0): odd
 }
 
 TEST_F(MaskCanvas, CheckerboardStaysFixedToTheBitmapWhenScrolling)
@@ -207,9 +208,9 @@ TEST_F(MaskCanvas, CheckerboardStaysFixedToTheBitmapWhenScrolling)
         scroll(s, s);
         ASSERT_EQ(canvas->horizontalScrollBar()->value(), s);
         const QImage shown = render();
-        for (int r = 0; r < kVh; ++r)
-            for (int c = 0; c < kVw; ++c)
-                ASSERT_EQ(pixelAt(shown, c, r), oddCell(c, r) ? 0x7fu : 0xffu) << "scrolled " << s << " at " << c << "," << r;
+        for (int r = 0; r < kMaskVh; ++r)
+            for (int c = 0; c < kMaskVw; ++c)
+                ASSERT_EQ(at(shown, c, r), oddCell(c, r) ? 0x7fu : 0xffu) << "scrolled " << s << " at " << c << "," << r;
     }
 }
 
@@ -276,7 +277,7 @@ TEST_F(MaskCanvas, RoundOutlineIsClosed)
 TEST_F(MaskCanvas, NoOutlineWhileTheBrushIsOutsideTheViewport)
 {
     const QImage plain = render();
-    const _tpointd outside[] = {{-0.5, 40}, {kVw, 40}, {50, -1}, {50, kVh}, {-10000, 40}, {NAN, 40}, {50, NAN}};
+    const _tpointd outside[] = {{-0.5, 40}, {kMaskVw, 40}, {50, -1}, {50, kMaskVh}, {-10000, 40}, {NAN, 40}, {50, NAN}};
     for (const _tpointd& at : outside) {
         renderer->brushPos = at;
         EXPECT_TRUE(render() == plain) << at.x << "," << at.y;
@@ -389,13 +390,13 @@ TEST_F(MaskCanvas, WiderPixelTypesShowConvertedColoursAndTheirMask)
                 c.set(image, x, y, x >= 100);
         show(&image);
         const QImage shown = render();
-        const uint32_t orange = pixelAt(shown, 0, 0);
+        const uint32_t orange = at(shown, 0, 0);
         EXPECT_EQ(orange >> 8, 0xff80u) << int(c.type);
         EXPECT_NEAR(int(orange & 0xff), 0x40, 1) << int(c.type);
-        EXPECT_EQ(pixelAt(shown, 99, 100), orange);
+        EXPECT_EQ(at(shown, 99, 100), orange);
         // Masked: raised by 64 in an even cell, halved in an odd one.
-        EXPECT_EQ(pixelAt(shown, 112, 0) >> 8, 0xffc0u) << int(c.type);
-        EXPECT_EQ(pixelAt(shown, 104, 0) >> 8, 0x7f40u) << int(c.type);
+        EXPECT_EQ(at(shown, 112, 0) >> 8, 0xffc0u) << int(c.type);
+        EXPECT_EQ(at(shown, 104, 0) >> 8, 0x7f40u) << int(c.type);
     }
     show(picture.get());
 }
@@ -417,9 +418,9 @@ TEST_F(MaskCanvas, DisplayTransformKeepsTheMaskForTheTint)
     cmsDoTransform(colours.displayTransform, unmasked, unmasked, 1);
     cmsDoTransform(colours.displayTransform, masked, masked, 1);
     ASSERT_NE(unmasked[0], 0x99) << "the transform changes colours";
-    EXPECT_EQ(pixelAt(shown, 10, 10), uint32_t(unmasked[2] << 16 | unmasked[1] << 8 | unmasked[0]));
-    EXPECT_EQ(pixelAt(shown, 112, 0), uint32_t(std::min(masked[0] + 64, 255))) << "even cell";
-    EXPECT_EQ(pixelAt(shown, 104, 0), uint32_t(masked[0] >> 1)) << "odd cell";
+    EXPECT_EQ(at(shown, 10, 10), uint32_t(unmasked[2] << 16 | unmasked[1] << 8 | unmasked[0]));
+    EXPECT_EQ(at(shown, 112, 0), uint32_t(std::min(masked[0] + 64, 255))) << "even cell";
+    EXPECT_EQ(at(shown, 104, 0), uint32_t(masked[0] >> 1)) << "odd cell";
 }
 
 TEST_F(MaskCanvas, WithoutAnImageOnlyTheBackgroundIsPainted)
@@ -428,10 +429,10 @@ TEST_F(MaskCanvas, WithoutAnImageOnlyTheBackgroundIsPainted)
     renderer->brushPos = {50.0, 40.0};
     renderer->markerPos = {60.0, 50.0};
     const QImage shown = render();
-    const uint32_t background = pixelAt(shown, 0, 0);
-    for (int y = 0; y < kVh; ++y)
-        for (int x = 0; x < kVw; ++x)
-            ASSERT_EQ(pixelAt(shown, x, y), background) << x << "," << y;
+    const uint32_t background = at(shown, 0, 0);
+    for (int y = 0; y < kMaskVh; ++y)
+        for (int x = 0; x < kMaskVw; ++x)
+            ASSERT_EQ(at(shown, x, y), background) << x << "," << y;
     EXPECT_EQ(canvas->horizontalScrollBar()->maximum(), 0);
 }
 

@@ -17,13 +17,7 @@ namespace {
 
 using vxtest::Pose;
 
-std::vector<Pose> ring()
-{
-    std::vector<Pose> p;
-    for (int i = 0; i < 8; ++i)
-        p.push_back({45.0 * i, 0, 0, 60});
-    return p;
-}
+using vxtest::ring;
 
 class PanoramaMotion : public vxtest::PanoramaViewTest {
 protected:

@@ -19,14 +19,7 @@ namespace {
 using cbl::EditorColors;
 using vxtest::Pose;
 
-// Eight images around the horizon, 45 degrees apart.
-std::vector<Pose> ring()
-{
-    std::vector<Pose> p;
-    for (int i = 0; i < 8; ++i)
-        p.push_back({45.0 * i, 0, 0, 60});
-    return p;
-}
+using vxtest::ring;
 
 class PanoramaView : public vxtest::PanoramaViewTest {
 protected:

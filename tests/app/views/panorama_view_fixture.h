@@ -20,6 +20,15 @@
 
 namespace vxtest {
 
+// Eight images around the horizon, 45 degrees apart.
+inline std::vector<Pose> ring()
+{
+    std::vector<Pose> p;
+    for (int i = 0; i < 8; ++i)
+        p.push_back({45.0 * i, 0, 0, 60});
+    return p;
+}
+
 // Keeps the types of the events posted to an object.
 struct PostedEvents : QObject {
     std::vector<int> types, first, second;

@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include "view_pixels.h"
+
+using vxtest::at;
 
 namespace {
 
@@ -33,8 +36,6 @@ QImage paint(int w, int h)
     cbl::fillPreviewBackground(&image, 0, 0, w, h, kBackground);
     return image;
 }
-
-uint32_t at(const QImage& image, int x, int y) { return reinterpret_cast<const uint32_t*>(image.scanLine(y))[x]; }
 
 // Composites image at panorama (x, y) into the whole of dest at the zoom step, unscrolled.
 void draw(QImage& dest, PanoImage* image, int x, int y, int zoom, _PREVUPDATEINFO info = {})

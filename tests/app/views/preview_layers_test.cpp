@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kPaint = 0x80102030u;
+constexpr uint32_t kLayerPaint = 0x80102030u;
 constexpr unsigned char kColour[3] = {10, 200, 30};
 
 cbl::PanoImage* solid(int w, int h)
@@ -42,7 +42,7 @@ protected:
         showContent(400, 200, 400, 200);
         renderer = std::make_unique<cbl::PreviewRenderer>(project.get(), nullptr);
         paint = QImage(400, 200, QImage::Format_ARGB32);
-        paint.fill(kPaint);
+        paint.fill(kLayerPaint);
     }
     cbl::PanoramaBase* doc() { return project->document; }
     cbl::_PREVUPDATEINFO info()
@@ -60,7 +60,7 @@ protected:
                 return false;
         return true;
     }
-    bool untouched(int x, int y) const { return paint.pixel(x, y) == kPaint; }
+    bool untouched(int x, int y) const { return paint.pixel(x, y) == kLayerPaint; }
 
     std::unique_ptr<cbl::PanoramaProject> project;
     std::unique_ptr<cbl::PreviewRenderer> renderer;
@@ -93,7 +93,7 @@ TEST_F(LayerPictures, FlatLayerFillsItsTurnedRectangleOnly)
         {M_PI / 2, {{200, 100}, {180, 55}, {220, 145}}, {{160, 100}, {240, 100}, {200, 40}}},
     };
     for (const auto& c : cases) {
-        paint.fill(kPaint);
+        paint.fill(kLayerPaint);
         doc()->layerImages->list[0].angle = c.angle;
         cbl::_PREVUPDATEINFO i = info();
         renderer->DrawLayerImages(&i, doc(), &props, 0, 0);
@@ -115,7 +115,7 @@ TEST_F(LayerPictures, RenderShowsLayersInGraphicsAndFinishModesOnly)
     } cases[] = {{cbl::editGraphics, true}, {cbl::editFinish, true}, {cbl::editImageOrder, false}};
     for (const auto& c : cases) {
         project->editor->mode = c.mode;
-        paint.fill(kPaint);
+        paint.fill(kLayerPaint);
         renderer->render(doc(), &props, paint, QRect(0, 0, 400, 200));
         EXPECT_EQ(coloured(200, 100), c.shown) << int(c.mode);
         EXPECT_FALSE(coloured(100, 100)) << int(c.mode);
@@ -156,7 +156,7 @@ protected:
     }
     void draw()
     {
-        paint.fill(kPaint);
+        paint.fill(kLayerPaint);
         cbl::_PREVUPDATEINFO i = info();
         renderer->DrawBitmapHotspots(&i, doc(), &props, 0, 0);
     }
@@ -165,7 +165,7 @@ protected:
         int n = 0;
         for (int y = 0; y < paint.height(); ++y)
             for (int x = 0; x < paint.width(); ++x)
-                n += paint.pixel(x, y) != kPaint;
+                n += paint.pixel(x, y) != kLayerPaint;
         return n;
     }
     cbl::hotSpotv3* spot = nullptr;
@@ -187,7 +187,7 @@ TEST_F(EmbeddedHotspot, ProjectedAroundItsPlaceWithItsTransparency)
     // The paint's fourth byte stays everywhere.
     for (int y = 0; y < paint.height(); ++y)
         for (int x = 0; x < paint.width(); ++x)
-            ASSERT_EQ(qAlpha(paint.pixel(x, y)), qAlpha(kPaint)) << x << "," << y;
+            ASSERT_EQ(qAlpha(paint.pixel(x, y)), qAlpha(kLayerPaint)) << x << "," << y;
 
     // Fully transparent: nothing; the under-pointer value for the hovered one.
     spot->transparency = 100;

@@ -14,14 +14,15 @@
 
 #include <cstring>
 #include <stdexcept>
+#include "view_pixels.h"
+
+using vxtest::at;
 
 namespace {
 
 using cbl::EditorColors;
 
 uint32_t marked() { return (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u; }
-uint32_t at(const QImage& image, int x, int y) { return reinterpret_cast<const uint32_t*>(image.scanLine(y))[x]; }
-
 void paintImage(cbl::InputImage* image, uint32_t bgrt)
 {
     cbl::PanoImage* work = image->workImage;

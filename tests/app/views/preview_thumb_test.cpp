@@ -27,7 +27,7 @@ namespace {
 
 using cbl::EditorColors;
 
-uint32_t marked() { return (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u; }
+uint32_t markedThumb() { return (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u; }
 
 // A w x h 4-byte target, filled with a sentinel.
 struct Target {
@@ -168,15 +168,15 @@ TEST(PreviewThumb, UnrenderedMultiRowOnTheFullSphere)
     EXPECT_GT(colours.size(), 3u) << "the images differ";
     EXPECT_EQ(colours.count(0x01020304u), 0u) << "every pixel written";
     for (uint32_t p : t.pixels)
-        EXPECT_TRUE((p >> 24) != 0xFF || p == marked());
+        EXPECT_TRUE((p >> 24) != 0xFF || p == markedThumb());
     // The poles are never painted: background.
-    EXPECT_EQ(t.at(100, 0), marked());
+    EXPECT_EQ(t.at(100, 0), markedThumb());
 
     // Without pixels in the first connected image: background only.
     doc->connectedImages.front()->workImage->freeMemory();
     Target empty(200, 100);
     empty.draw(doc, 200, 100);
-    EXPECT_EQ(std::set<uint32_t>(empty.pixels.begin(), empty.pixels.end()), std::set<uint32_t>{marked()});
+    EXPECT_EQ(std::set<uint32_t>(empty.pixels.begin(), empty.pixels.end()), std::set<uint32_t>{markedThumb()});
 }
 
 TEST(PreviewThumb, PositionsBeyondHalfAMillionPixelsDoNotWrap)

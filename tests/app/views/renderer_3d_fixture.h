@@ -11,15 +11,16 @@
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "flat_view_fixture.h"
 #include "support/view_documents.h"
+#include "view_pixels.h"
 
 #include <memory>
 
 namespace vxtest {
 
-inline uint32_t pixelAt(const QImage& image, int x, int y)
-{
-    return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x] & 0xFFFFFFu;
-}
+constexpr uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kBlue = 0x0000FFu, kYellow = 0xFFFF00u;
+
+// The colour the renderers mark a selected image with.
+inline uint32_t selectionColour() { return cbl::EditorColors::img_selected ? 0xFF2A00u : 0xFF0000u; }
 
 inline int countColour(const QImage& image, uint32_t rgb)
 {

@@ -14,9 +14,11 @@ using cbl::EditorColors;
 using vxtest::countColour;
 using vxtest::pixelAt;
 
-constexpr uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kYellow = 0xFFFF00u;
+using vxtest::kRed;
+using vxtest::kGreen;
+using vxtest::kYellow;
+using vxtest::selectionColour;
 
-uint32_t selection() { return EditorColors::img_selected ? 0xFF2A00u : 0xFF0000u; }
 uint32_t background() { return EditorColors::editor_background & 0xFFFFFFu; }
 
 bool sameRect(const cbl::_trect& a, const cbl::_trect& b)
@@ -162,7 +164,7 @@ TEST_F(FlatPage, OutlinesAndNumbers)
         uint32_t colour;
         int width;
     };
-    const Case cases[] = {{2, false, EditorColors::img_hover & 0xFFFFFFu, 1}, {-1, true, selection(), 2}};
+    const Case cases[] = {{2, false, EditorColors::img_hover & 0xFFFFFFu, 1}, {-1, true, selectionColour(), 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         props.hoverImage = c.hover;
@@ -245,7 +247,7 @@ TEST_F(FlatPage, CropRectangleWithItsGuideMarks)
     ASSERT_NEAR(right - left, 400, 1);
     ASSERT_NEAR(bottom - top, 100, 1);
     const int T = int(std::lround(top)), L = int(std::lround(left));
-    auto selected = [&](int x, int y) { return pixelAt(image, x, y) == selection(); };
+    auto selected = [&](int x, int y) { return pixelAt(image, x, y) == selectionColour(); };
     auto columnRun = [&](int x, int from, int to) {
         int n = 0;
         for (int y = from; y < to; ++y)
@@ -273,7 +275,7 @@ TEST_F(FlatPage, CropRectangleWithItsGuideMarks)
     for (int y = T + 20; y < T + 80; ++y)
         for (int x = middle - 1; x <= middle; ++x) {
             const uint32_t p = pixelAt(image, x, y);
-            blended += p != selection() && p != background();
+            blended += p != selectionColour() && p != background();
         }
     EXPECT_GT(blended, 20);
 }
@@ -301,7 +303,7 @@ TEST_F(FlatPage, SpherePhotographsShowAndTheCropTopLiesOnItsRow)
     const int row = int(std::lround(a.y));
     int onTop = 0;
     for (int x = int(std::min(a.x, b.x)) + 5; x < int(std::max(a.x, b.x)) - 5; ++x)
-        onTop += pixelAt(image, x, row) == selection() || pixelAt(image, x, row - 1) == selection();
+        onTop += pixelAt(image, x, row) == selectionColour() || pixelAt(image, x, row - 1) == selectionColour();
     EXPECT_EQ(onTop, int(std::max(a.x, b.x)) - 5 - (int(std::min(a.x, b.x)) + 5));
 }
 

@@ -12,9 +12,9 @@ using cbl::EditorColors;
 using vxtest::countColour;
 using vxtest::pixelAt;
 
-constexpr uint32_t kGreen = 0x00FF00u;
+using vxtest::kGreen;
+using vxtest::selectionColour;
 
-uint32_t selection() { return EditorColors::img_selected ? 0xFF2A00u : 0xFF0000u; }
 uint32_t hover() { return EditorColors::img_hover & 0xFFFFFFu; }
 
 class Renderer3DOverlays : public vxtest::SphereView {
@@ -39,13 +39,13 @@ TEST_F(Renderer3DOverlays, OutlinesOnlyWhereTheCameraSeesThem)
         show({{c.yaw, 0, 0, 60}}, {kGreen});
         doc->images[0]->selected = true;
         paint(300, 150);
-        EXPECT_EQ(countColour(image, selection()) > 0, c.drawn);
+        EXPECT_EQ(countColour(image, selectionColour()) > 0, c.drawn);
     }
     // Across the edge: the left side at yaw 200 shows, 20 degrees right of the centre.
     const int x = int(columnOf(20, 300));
     int onLeftSide = 0;
     for (int dx = -2; dx <= 2; ++dx)
-        onLeftSide += countColour(image.copy(x + dx, 0, 1, 150), selection());
+        onLeftSide += countColour(image.copy(x + dx, 0, 1, 150), selectionColour());
     EXPECT_GT(onLeftSide, 20);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Renderer3DOverlays, SelectionDrawsTwoPixelsOverTheHoverLine)
         uint32_t colour;
         int width;
     };
-    const Case cases[] = {{true, false, hover(), 1}, {false, true, selection(), 2}, {true, true, selection(), 2}};
+    const Case cases[] = {{true, false, hover(), 1}, {false, true, selectionColour(), 2}, {true, true, selectionColour(), 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hovered * 2 + c.selected);
         props.hoverImage = c.hovered ? 0 : -1;
@@ -158,12 +158,12 @@ TEST_F(Renderer3DOverlays, LayersOutlinedWithTheirOwnSampleCounts)
         doc->layerImages->list[size_t(k)].image->selected = true;
         renderer->setInvalid();
         paint(300, 150);
-        EXPECT_GT(countColour(image, selection()), 20);
+        EXPECT_GT(countColour(image, selectionColour()), 20);
     }
     mode(cbl::editAlign);
     renderer->setInvalid();
     paint(300, 150);
-    EXPECT_EQ(countColour(image, selection()), 0) << "layers are outlined in the graphics mode only";
+    EXPECT_EQ(countColour(image, selectionColour()), 0) << "layers are outlined in the graphics mode only";
 }
 
 } // namespace

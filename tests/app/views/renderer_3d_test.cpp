@@ -14,7 +14,9 @@ namespace {
 using cbl::EditorColors;
 using vxtest::pixelAt;
 
-constexpr uint32_t kRed = 0xFF0000u, kBlue = 0x0000FFu, kGreen = 0x00FF00u;
+using vxtest::kRed;
+using vxtest::kBlue;
+using vxtest::kGreen;
 
 class Renderer3DTest : public vxtest::SphereView {};
 

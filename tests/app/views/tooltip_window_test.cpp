@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "view_pixels.h"
+
+using vxtest::at;
 
 namespace {
 
@@ -24,8 +27,6 @@ QImage whiteCanvas(int width, int height)
     canvas.fill(0xffffffffu);
     return canvas;
 }
-
-uint32_t at(const QImage& image, int x, int y) { return reinterpret_cast<const uint32_t*>(image.constScanLine(y))[x]; }
 
 // Right and bottom exclusive, as the renderers pass them.
 QRect span(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }

@@ -4,6 +4,7 @@
 #include "engine/document/input_image.h"
 #include "engine/features/image_match.h"
 #include "engine/features/random_draw.h"
+#include "common/geometry_types.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using Point = std::pair<double, double>;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using cbl::kPi;
 
 // Positions as detected keypoints have them: single precision.
 Point at(double x, double y)

@@ -21,7 +21,7 @@ namespace {
 constexpr int kRing[16][2] = {{0, 3},  {1, 3},   {2, 2},   {3, 1},   {3, 0},  {3, -1}, {2, -2}, {1, -3},
                               {0, -3}, {-1, -3}, {-2, -2}, {-3, -1}, {-3, 0}, {-3, 1}, {-2, 2}, {-1, 3}};
 
-std::unique_ptr<byteImage> uniform(int w, int h, int value)
+std::unique_ptr<byteImage> uniformImage(int w, int h, int value)
 {
     auto img = std::make_unique<byteImage>(w, h);
     std::memset(img->data, value, size_t(w) * size_t(h));
@@ -76,10 +76,10 @@ TEST(SegmentTest, ContiguousArcsOfNineMakeACornerEightDoNot)
         {0, 16, +60, true}, {0, 9, +20, false}, // 20 is not above the threshold 20
     };
     WORBDetector det(1500);
-    auto thresholds = uniform(80, 80, 20);
+    auto thresholds = uniformImage(80, 80, 20);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " +" << c.length << " by " << c.delta);
-        auto level = uniform(80, 80, 100);
+        auto level = uniformImage(80, 80, 100);
         paintArc(*level, 40, 40, c.start, c.length, c.delta);
         const auto kps = det.detectLevelKeypoints(*level, *thresholds, 0);
         EXPECT_EQ(hasKeypointAt(kps, 40, 40), c.corner);
@@ -89,26 +89,26 @@ TEST(SegmentTest, ContiguousArcsOfNineMakeACornerEightDoNot)
 TEST(SegmentTest, UniformAndTooSmallLevelsGiveNothing)
 {
     WORBDetector det(1500);
-    EXPECT_TRUE(det.detectLevelKeypoints(*uniform(80, 80, 100), *uniform(80, 80, 3), 0).empty());
+    EXPECT_TRUE(det.detectLevelKeypoints(*uniformImage(80, 80, 100), *uniformImage(80, 80, 3), 0).empty());
     for (auto [w, h] : {std::pair{80, 5}, {6, 80}, {6, 5}, {1, 1}}) {
-        auto level = uniform(w, h, 100);
+        auto level = uniformImage(w, h, 100);
         for (int i = 0; i < w * h; i += 2)
             level->data[i] = 250; // a checkerboard-ish texture full of corners if scanned
-        EXPECT_TRUE(det.detectLevelKeypoints(*level, *uniform(w, h, 3), 0).empty()) << w << " x " << h;
+        EXPECT_TRUE(det.detectLevelKeypoints(*level, *uniformImage(w, h, 3), 0).empty()) << w << " x " << h;
     }
 }
 
 TEST(SegmentTest, CornersInsideTheMarginAreDropped)
 {
     WORBDetector det(1500);
-    auto thresholds = uniform(80, 80, 20);
+    auto thresholds = uniformImage(80, 80, 20);
     struct Case {
         int x, y;
         bool kept;
     } cases[] = {{26, 40, false}, {27, 40, true}, {40, 26, false}, {40, 27, true},
                  {52, 40, true},  {53, 40, false}, {40, 52, true}, {40, 53, false}};
     for (const Case& c : cases) {
-        auto level = uniform(80, 80, 100);
+        auto level = uniformImage(80, 80, 100);
         paintArc(*level, c.x, c.y, 0, 9, 60);
         EXPECT_EQ(hasKeypointAt(det.detectLevelKeypoints(*level, *thresholds, 0), c.x, c.y), c.kept)
             << c.x << ", " << c.y;
@@ -118,9 +118,9 @@ TEST(SegmentTest, CornersInsideTheMarginAreDropped)
 TEST(SegmentTest, AdjacentEqualScoresSuppressEachOther)
 {
     WORBDetector det(1500);
-    auto thresholds = uniform(80, 80, 20);
+    auto thresholds = uniformImage(80, 80, 20);
     // Mirror-symmetric about x = 40.5: the arcs of (40, 40) and (41, 40) score the same.
-    auto level = uniform(80, 80, 100);
+    auto level = uniformImage(80, 80, 100);
     paintArc(*level, 40, 40, 8, 9, 60);
     for (int k = 0; k <= 8; ++k)
         level->data[(40 + kRing[k][1]) * 80 + 41 + kRing[k][0]] = 160;
@@ -129,7 +129,7 @@ TEST(SegmentTest, AdjacentEqualScoresSuppressEachOther)
     EXPECT_FALSE(hasKeypointAt(kps, 41, 40));
 
     // One of the two alone survives.
-    auto single = uniform(80, 80, 100);
+    auto single = uniformImage(80, 80, 100);
     paintArc(*single, 40, 40, 8, 9, 60);
     EXPECT_TRUE(hasKeypointAt(det.detectLevelKeypoints(*single, *thresholds, 0), 40, 40));
 }
@@ -184,14 +184,14 @@ TEST(Harris, ZeroResponsesStayZeroOthersAreNormalisedToMeanOne)
 {
     WORBDetector det(1500);
     std::vector<_fKeypoint> flat = {keypoint(30, 30, 50), keypoint(40, 35, 40)};
-    det.rankByHarris(*uniform(80, 80, 100), flat, 2);
+    det.rankByHarris(*uniformImage(80, 80, 100), flat, 2);
     for (const _fKeypoint& k : flat) {
         EXPECT_EQ(k.strength, 0.0f);
         EXPECT_EQ(k.level, 2);
         EXPECT_FLOAT_EQ(k.size, float(std::pow(1.33, 2)) * 31);
     }
 
-    auto level = uniform(80, 80, 0);
+    auto level = uniformImage(80, 80, 0);
     std::mt19937 rng(7);
     for (int i = 0; i < 80 * 80; ++i)
         level->data[i] = uint8_t(rng() % 256);
@@ -214,11 +214,11 @@ TEST(Harris, DetectedCornersOfALevelCarryItsSizeAndIndex)
 {
     WORBDetector det(1500);
     // Random pixels: corners all over.
-    auto level = uniform(120, 120, 0);
+    auto level = uniformImage(120, 120, 0);
     std::mt19937 rng(3);
     for (int i = 0; i < 120 * 120; ++i)
         level->data[i] = uint8_t(rng() % 256);
-    const auto kps = det.detectLevelKeypoints(*level, *uniform(120, 120, 10), 3);
+    const auto kps = det.detectLevelKeypoints(*level, *uniformImage(120, 120, 10), 3);
     ASSERT_GT(kps.size(), 10u);
     double sum = 0;
     for (const _fKeypoint& k : kps) {
@@ -300,8 +300,8 @@ TEST(SegmentTest, EqualsADirectSearchOnRandomTextureWithVaryingThresholds)
     // Smooth random texture, so that corners are sparse and scores differ.
     const int W = 157, H = 96;
     std::mt19937 rng(99);
-    auto level = uniform(W, H, 0);
-    auto thresholds = uniform(W, H, 0);
+    auto level = uniformImage(W, H, 0);
+    auto thresholds = uniformImage(W, H, 0);
     std::vector<int> coarse(size_t((W / 5 + 2) * (H / 5 + 2)));
     for (int& c : coarse)
         c = int(rng() % 256);

@@ -4,6 +4,7 @@
 #include "engine/features/hessian_detector.h"
 #include "hessian_fixture.h"
 #include "support/test_data.h"
+#include "feature_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,11 @@ using namespace cbl::VXDetection;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPiF = 3.14159265f;
 
-_REGISTRATION_CONFIG defaults()
-{
-    InitRegistrationConfig(&GlobalRegConfig, 0);
-    return GlobalRegConfig;
-}
+using vxtest::defaults;
 
-struct Owned {
-    std::vector<Feature*> list;
-    ~Owned()
-    {
-        for (Feature* f : list)
-            destroyFeature(f);
-    }
-};
+using Owned = vxtest::OwnedFeatures;
 
 template <class F> std::unique_ptr<byteImage> image(int w, int h, F value)
 {
@@ -51,7 +41,7 @@ std::unique_ptr<byteImage> noise(int w, int h, unsigned seed)
     return image(w, h, [&](int, int) { return int(rng() & 255); });
 }
 
-Feature* keypoint(float x, float y, float scale)
+Feature* descriptorKeypoint(float x, float y, float scale)
 {
     Feature* f = new Feature();
     f->x = x;
@@ -62,11 +52,11 @@ Feature* keypoint(float x, float y, float scale)
 
 float angleDiff(float a, float b)
 {
-    float d = std::fmod(a - b, 2 * kPi);
-    if (d > kPi)
-        d -= 2 * kPi;
-    if (d < -kPi)
-        d += 2 * kPi;
+    float d = std::fmod(a - b, 2 * kPiF);
+    if (d > kPiF)
+        d -= 2 * kPiF;
+    if (d < -kPiF)
+        d += 2 * kPiF;
     return d;
 }
 
@@ -129,7 +119,7 @@ TEST(HessianDescriptor, PatchMustFitTheImage)
     };
     for (const Case& c : {Case{10, 1.2f, true}, Case{10, 1.6f, false}, Case{49, 1.2f, true}, Case{50, 1.2f, false}}) {
         Owned list;
-        list.list = {keypoint(c.x, 30, c.scale), keypoint(30, 30, 1.2f)};
+        list.list = {descriptorKeypoint(c.x, 30, c.scale), descriptorKeypoint(30, 30, 1.2f)};
         Feature* second = list.list[1];
         d.describeFeatures(&list.list, nullptr);
         ASSERT_EQ(list.list.size(), c.kept ? 2u : 1u) << c.x << " " << c.scale;
@@ -148,8 +138,8 @@ TEST(HessianDescriptor, OrientationFromTheIntensityCentroid)
     Case cases[] = {
         {"flat", image(60, 60, [](int, int) { return 120; }), 0.0f},
         {"bright right half", image(60, 60, [](int x, int) { return x > 30 ? 200 : 20; }), 0.0f},
-        {"bright lower half", image(60, 60, [](int, int y) { return y > 30 ? 200 : 20; }), kPi / 2},
-        {"bright left half", image(60, 60, [](int x, int) { return x < 30 ? 200 : 20; }), kPi},
+        {"bright lower half", image(60, 60, [](int, int y) { return y > 30 ? 200 : 20; }), kPiF / 2},
+        {"bright left half", image(60, 60, [](int x, int) { return x < 30 ? 200 : 20; }), kPiF},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,7 +238,7 @@ Pairing pairTurned(const Detected& a, const Detected& b, double radius)
         if (!best || bd > radius)
             continue;
         ++p.within;
-        if (std::fabs(angleDiff(best->angle, f->angle + kPi / 2)) < 0.05f)
+        if (std::fabs(angleDiff(best->angle, f->angle + kPiF / 2)) < 0.05f)
             ++p.angleOk;
         if (distance(*f, *best) < 0.2)
             ++p.close;

@@ -2,6 +2,7 @@
 // thinning, on fixtures made here.
 #include "engine/features/hessian_detector.h"
 #include "engine/imaging/buffers/binary_image.h"
+#include "feature_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ using cbl::_trect;
 
 namespace {
 
-_REGISTRATION_CONFIG defaults()
-{
-    InitRegistrationConfig(&GlobalRegConfig, 0);
-    return GlobalRegConfig;
-}
+using vxtest::defaults;
 
 std::unique_ptr<byteImage> flat(int w, int h, int v)
 {
@@ -47,14 +44,7 @@ std::unique_ptr<byteImage> blobs(int w, int h, const std::vector<Blob>& list)
     return img;
 }
 
-struct Owned {
-    std::vector<Feature*> list;
-    ~Owned()
-    {
-        for (Feature* f : list)
-            destroyFeature(f);
-    }
-};
+using Owned = vxtest::OwnedFeatures;
 
 Feature* feature(float x, float y, float strength = 1.0f)
 {

@@ -31,7 +31,7 @@ struct Results {
     std::vector<_NNInfo> entries;
 };
 
-_REGISTRATION_CONFIG defaults()
+_REGISTRATION_CONFIG searchConfig()
 {
     _REGISTRATION_CONFIG c{};
     c.ratioLimit = 0.74;
@@ -43,7 +43,7 @@ _REGISTRATION_CONFIG defaults()
 
 TEST(KDTree, OneKeypointIsALeafOfferedWithoutTheQueue)
 {
-    const _REGISTRATION_CONFIG c = defaults();
+    const _REGISTRATION_CONFIG c = searchConfig();
     FeaturesList list, keep;
     list.push_back(axisFeature(3, 0.25f, 1));
     KDTree tree(&c);
@@ -67,7 +67,7 @@ TEST(KDTree, OneKeypointIsALeafOfferedWithoutTheQueue)
 
 TEST(KDTree, EqualComponentsStillSplitByPosition)
 {
-    const _REGISTRATION_CONFIG c = defaults();
+    const _REGISTRATION_CONFIG c = searchConfig();
     auto leaves = [](KDTreeNode* node) {
         int count = 0;
         std::vector<KDTreeNode*> stack{node};
@@ -104,7 +104,7 @@ TEST(KDTree, EqualComponentsStillSplitByPosition)
 
 TEST(KDTree, AxesAreTakenByDescendingVariance)
 {
-    const _REGISTRATION_CONFIG c = defaults();
+    const _REGISTRATION_CONFIG c = searchConfig();
     FeaturesList list, keep;
     for (int i = 0; i < 6; ++i) {
         std::vector<float> v(64, 0.0f);
@@ -126,7 +126,7 @@ TEST(KDTree, AxesAreTakenByDescendingVariance)
 // A two-leaf tree split on axis 0 at 0.5: the query lies at v, the budget bounds the search.
 TEST(KDTree, PushConditionsAndSplitTies)
 {
-    _REGISTRATION_CONFIG c = defaults();
+    _REGISTRATION_CONFIG c = searchConfig();
     struct Case {
         float v;         // query component on the split axis
         double maxDist;  // bound while no result is filled
@@ -170,7 +170,7 @@ TEST(KDTree, PushConditionsAndSplitTies)
 
 TEST(KDTree, OwnImageLeafCostsACheck)
 {
-    const _REGISTRATION_CONFIG c = defaults();
+    const _REGISTRATION_CONFIG c = searchConfig();
     FeaturesList list, keep;
     Feature* own = list.emplace_back(axisFeature(0, 0.1f, 0));
     Feature* other = list.emplace_back(axisFeature(0, 0.3f, 1));
@@ -280,7 +280,7 @@ int referenceSearch(const KDTree& tree, const Feature* query, _NNInfo* results, 
 // batches on the packed tree, must check the same leaves and fill the same entries.
 TEST(KDTree, SearchMatchesTheQueueSearchWithManyTies)
 {
-    const _REGISTRATION_CONFIG c = defaults();
+    const _REGISTRATION_CONFIG c = searchConfig();
     std::mt19937 rng(5);
     FeaturesList list;
     for (int i = 0; i < 300; ++i) {
@@ -358,7 +358,7 @@ bool sameTree(const KDTreeNode* a, const KDTreeNode* b, const KDTreeNode* parent
 // ones of one thread, down to the order the features are left in.
 TEST(KDTree, ParallelBuildIsTheSerialOne)
 {
-    const _REGISTRATION_CONFIG c = defaults();
+    const _REGISTRATION_CONFIG c = searchConfig();
     std::mt19937 rng(11);
     FeaturesList list;
     const int n = KDTree::kParallelFeatures + 1500;

@@ -7,6 +7,7 @@
 #include "engine/registration/registration_config.h"
 #include "hessian_fixture.h"
 #include "support/test_data.h"
+#include "common/geometry_types.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -35,7 +36,7 @@ using cbl::VXMatching::PairSet;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using cbl::kPi;
 
 // A set of photographs with their keypoints, as the stitching driver leaves them before matching.
 struct Photos {

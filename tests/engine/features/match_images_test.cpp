@@ -7,6 +7,8 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/registration/registration_config.h"
 #include "engine/render/projection.h"
+#include "feature_test_helpers.h"
+#include "common/geometry_types.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ using Link = std::pair<int, int>;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using cbl::kPi;
 
 // Images of 640 x 480 whose keypoints are linked by hand.
 class Scene {
@@ -85,11 +87,7 @@ struct Built {
     }
 };
 
-_REGISTRATION_CONFIG defaults()
-{
-    InitRegistrationConfig(nullptr, 0);
-    return GlobalRegConfig;
-}
+using vxtest::defaults;
 
 } // namespace
 

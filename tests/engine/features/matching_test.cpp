@@ -6,6 +6,7 @@
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/render/projection.h"
 #include "matching_fixture.h"
+#include "feature_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ using namespace matching_test;
 
 namespace {
 
-_REGISTRATION_CONFIG defaults()
-{
-    InitRegistrationConfig(&GlobalRegConfig, 0);
-    return GlobalRegConfig;
-}
+using vxtest::defaults;
 
 using LinkSet = std::set<std::pair<const Feature*, double>>;
 

@@ -5,6 +5,7 @@
 #include "engine/features/image_match.h"
 #include "engine/features/random_draw.h"
 #include "engine/registration/registration_config.h"
+#include "common/geometry_types.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ using cbl::VXMatching::RansacPass;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using cbl::kPi;
 
 double deg(double d)
 {

@@ -14,7 +14,7 @@ using cbl::VXRenderer::StreamRowCursor;
 
 namespace {
 
-constexpr int kW = 10, kH = 40; // lines need no padding, so a block holds exactly its rows
+constexpr int kRowsW = 10, kRowsH = 40; // lines need no padding, so a block holds exactly its rows
 
 template <class P> RenderImage::RowSampler<P> rowSamplerOf(const RenderImage& r)
 {
@@ -26,15 +26,15 @@ template <class P> RenderImage::RowSampler<P> rowSamplerOf(const RenderImage& r)
 
 template <class P> std::unique_ptr<StreamImage> randomStream(int blockRows)
 {
-    DiskStreamImgManager::setBlockBytesOverride(uint32_t(blockRows * kW * int(sizeof(P))));
-    auto image = std::make_unique<StreamImage>(kW, kH, P::code, 2);
+    DiskStreamImgManager::setBlockBytesOverride(uint32_t(blockRows * kRowsW * int(sizeof(P))));
+    auto image = std::make_unique<StreamImage>(kRowsW, kRowsH, P::code, 2);
     image->init();
     image->codingUnit = image->bytesPerPixel;
     DiskStreamImgManager::registerImage(image.get());
     std::mt19937 rng(4321u + unsigned(sizeof(P)));
-    for (int y = 0; y < kH; ++y) {
+    for (int y = 0; y < kRowsH; ++y) {
         P* line = reinterpret_cast<P*>(image->getLine(y, false));
-        for (int x = 0; x < kW; ++x)
+        for (int x = 0; x < kRowsW; ++x)
             line[x] = randomPixel<P>(rng);
         image->unlockLine(y);
     }
@@ -55,8 +55,8 @@ template <class P> void checkRun(int blockRows, bool wrap)
         StreamRowCursor cursor;
         // Down the image and back across every block edge, now and then outside it.
         for (int i = 0; i < 400; ++i) {
-            const double x = -1.5 + (kW + 3.0) * double((i * 37) % 400) / 400.0;
-            const double y = i < 200 ? -1.5 + (kH + 3.0) * i / 200.0 : kH + 1.5 - (kH + 3.0) * (i - 200) / 200.0;
+            const double x = -1.5 + (kRowsW + 3.0) * double((i * 37) % 400) / 400.0;
+            const double y = i < 200 ? -1.5 + (kRowsH + 3.0) * i / 200.0 : kRowsH + 1.5 - (kRowsH + 3.0) * (i - 200) / 200.0;
             const double yy = y + 0.4 * std::sin(i * 0.7);
             P got;
             std::memset(static_cast<void*>(&got), 0x5a, sizeof got);
@@ -82,7 +82,7 @@ TEST(InterpolatorBinding, CursorSamplersEqualTheStreamSamplers)
 
 TEST(InterpolatorBinding, InMemoryRecordsHaveNoCursorSamplers)
 {
-    TwinSources<cbl::pixRGBA8> src(kW, 7, 5);
+    TwinSources<cbl::pixRGBA8> src(kRowsW, 7, 5);
     RenderImage r(nullptr, 2, src.memory.get(), false, cbl::modeBilinear, nullptr, false);
     EXPECT_NE(r.interpolatorRGBA8, nullptr);
     EXPECT_EQ(r.rowSamplerRGBA8, nullptr);

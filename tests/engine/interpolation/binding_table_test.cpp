@@ -9,7 +9,7 @@ using cbl::tInterpolationMode;
 
 namespace {
 
-constexpr int kW = 9, kH = 7;
+constexpr int kTableW = 9, kTableH = 7;
 
 // The kernel a mode names, or null for the modes bound to no kernel here.
 template <class Src, class P, bool wrap> Kernel<Src, P> kernelForMode(int mode)
@@ -35,8 +35,8 @@ template <class Src, class P, bool wrap> Kernel<Src, P> kernelForMode(int mode)
 template <class P, class Src> P nearestDirect(Src& s, double x, double y, bool wrap)
 {
     int c = int(x + 0.5), r = int(y + 0.5);
-    if (wrap && c >= kW)
-        c -= kW;
+    if (wrap && c >= kTableW)
+        c -= kTableW;
     if constexpr (std::is_same_v<Src, cbl::tbaseImageData>) {
         return s.template row<P>(r)[c];
     } else {
@@ -47,7 +47,7 @@ template <class P, class Src> P nearestDirect(Src& s, double x, double y, bool w
 }
 
 const double kPositions[][2] = {
-    {3.3, 2.6}, {0.25, 0.5}, {-0.4, 3.1}, {kW - 0.7, kH - 1.2}, {kW + 1.25, 2.75}, {5.5, -0.45},
+    {3.3, 2.6}, {0.25, 0.5}, {-0.4, 3.1}, {kTableW - 0.7, kTableH - 1.2}, {kTableW + 1.25, 2.75}, {5.5, -0.45},
 };
 
 template <bool wrap, class P, class Src> void expectBoundTo(RenderImage& r, Src& src, int mode)
@@ -57,7 +57,7 @@ template <bool wrap, class P, class Src> void expectBoundTo(RenderImage& r, Src&
         const P got = sampleRecord<P>(r, at[0], at[1]);
         P expected;
         if (mode == 12) {
-            if (at[0] + 0.5 >= (wrap ? 2 * kW : kW) || at[1] < -0.5)
+            if (at[0] + 0.5 >= (wrap ? 2 * kTableW : kTableW) || at[1] < -0.5)
                 expected = emptyPixel<P>();
             else
                 expected = nearestDirect<P>(src, at[0], at[1], wrap);
@@ -72,7 +72,7 @@ template <bool wrap, class P, class Src> void expectBoundTo(RenderImage& r, Src&
 
 template <class P> void checkEveryMode(bool streamed, bool wrap)
 {
-    TwinSources<P> src(kW, kH, 1234u + unsigned(sizeof(P)));
+    TwinSources<P> src(kTableW, kTableH, 1234u + unsigned(sizeof(P)));
     for (int mode = 0; mode <= 13; ++mode) {
         SCOPED_TRACE(testing::Message() << typeName<P>() << (streamed ? " stream" : " memory")
                                         << (wrap ? " wrap" : "") << " mode " << mode);
@@ -125,7 +125,7 @@ TEST(InterpolatorBinding, InMemoryRecordWithoutImageDataStaysUnbound)
 
 TEST(InterpolatorBinding, StreamedRecordWithoutStreamWritesEmptyAndLocksNothing)
 {
-    TwinSources<cbl::pixRGBA8> other(kW, kH, 7); // a live stream image whose counts are watched
+    TwinSources<cbl::pixRGBA8> other(kTableW, kTableH, 7); // a live stream image whose counts are watched
     for (int mode : {0, 1, 2, 3, 4, 5, 8, 9, 11, 12})
         for (bool wrap : {false, true}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << (wrap ? " wrap" : ""));

@@ -21,8 +21,8 @@ using cbl::tImageScale;
 
 namespace {
 
-std::vector<std::pair<int, int>> progressSeen;
-void recordProgress(int done, int total) { progressSeen.emplace_back(done, total); }
+std::vector<std::pair<int, int>> scaleProgressSeen;
+void recordScaleProgress(int done, int total) { scaleProgressSeen.emplace_back(done, total); }
 
 std::vector<uint8_t> pixelsOf(const tbaseImageData& img)
 {
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        progressSeen.clear();
+        scaleProgressSeen.clear();
     }
     std::wstring cachePath() const { return dir.filePath("cache.bmp").toStdWString(); }
     QStringList leftFiles() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -64,8 +64,8 @@ TEST_F(CacheTest, SameSizeIsDoneAtOnceAndEmptySizesFail)
 {
     auto img = blues8(2, 2, {1, 2, 3, 4});
     const std::vector<uint8_t> before = pixelsOf(*img);
-    EXPECT_TRUE(tImageScale::scaleWithCache(img.get(), 2, 2, cachePath().c_str(), recordProgress));
-    EXPECT_TRUE(progressSeen.empty());
+    EXPECT_TRUE(tImageScale::scaleWithCache(img.get(), 2, 2, cachePath().c_str(), recordScaleProgress));
+    EXPECT_TRUE(scaleProgressSeen.empty());
     for (const auto& size : {std::pair{0, 2}, std::pair{2, 0}, std::pair{-3, 2}, std::pair{0, 0}}) {
         EXPECT_FALSE(tImageScale::scaleWithCache(img.get(), size.first, size.second, cachePath().c_str(), nullptr))
             << size.first << " x " << size.second;
@@ -108,7 +108,7 @@ TEST_F(CacheTest, ScalingMatchesHandWorkedValues)
 TEST_F(CacheTest, SixteenBitResultsTopOutAt65280)
 {
     auto img = makeImage<tbaseImageData, pixRGBA16>(2, 2, [](int x, int) { return px<pixRGBA16>(65535, 65535, x ? 1001 : 0, 65535); });
-    ASSERT_TRUE(tImageScale::scaleWithCache(img.get(), 4, 12, cachePath().c_str(), recordProgress));
+    ASSERT_TRUE(tImageScale::scaleWithCache(img.get(), 4, 12, cachePath().c_str(), recordScaleProgress));
     ASSERT_EQ(img->width, 4);
     ASSERT_EQ(img->height, 12);
     for (int y = 0; y < 12; ++y) {
@@ -120,7 +120,7 @@ TEST_F(CacheTest, SixteenBitResultsTopOutAt65280)
         EXPECT_EQ(row[1].R, 501); // 500.5 rounded half up
     }
     const std::vector<std::pair<int, int>> every5 = {{0, 12}, {5, 12}, {10, 12}};
-    EXPECT_EQ(progressSeen, every5);
+    EXPECT_EQ(scaleProgressSeen, every5);
     EXPECT_TRUE(leftFiles().isEmpty());
 }
 
@@ -131,11 +131,11 @@ TEST_F(CacheTest, MappingSamplesAlongTheFourCorners)
     const std::vector<uint8_t> before = pixelsOf(*img);
 
     _tmapping identity{6, 4, 0, 0, 6, 0, 0, 4, 6, 4};
-    ASSERT_TRUE(tImageScale::mapWithCache(img.get(), &identity, cachePath().c_str(), recordProgress));
+    ASSERT_TRUE(tImageScale::mapWithCache(img.get(), &identity, cachePath().c_str(), recordScaleProgress));
     EXPECT_EQ(img->mode, cbl::modeBilinear);
     EXPECT_EQ(pixelsOf(*img), before);
     const std::vector<std::pair<int, int>> progress = {{0, 100}};
-    EXPECT_EQ(progressSeen, progress);
+    EXPECT_EQ(scaleProgressSeen, progress);
 
     // Half size over the whole image: output (k, R) samples source (2k, 2R).
     _tmapping half{3, 2, 0, 0, 6, 0, 0, 4, 6, 4};
@@ -216,9 +216,9 @@ TEST_P(CacheFailure, FalseWithOldPixelsAndNoFileLeft)
             limit = std::make_unique<FileSizeLimit>(8192);
         if (c.mapping) {
             _tmapping m{newWidth, newHeight, 0, 0, w, 0, 0, h, w, h};
-            ok = tImageScale::mapWithCache(img.get(), &m, path.c_str(), recordProgress);
+            ok = tImageScale::mapWithCache(img.get(), &m, path.c_str(), recordScaleProgress);
         } else {
-            ok = tImageScale::scaleWithCache(img.get(), newWidth, newHeight, path.c_str(), recordProgress);
+            ok = tImageScale::scaleWithCache(img.get(), newWidth, newHeight, path.c_str(), recordScaleProgress);
         }
     }
     EXPECT_FALSE(ok);
@@ -229,8 +229,8 @@ TEST_P(CacheFailure, FalseWithOldPixelsAndNoFileLeft)
     if (c.failure == Failure::LineFails) {
         // The first failed line ends the work: one message, and progress stops early.
         EXPECT_EQ(host.callsOf(9).size(), 1u);
-        ASSERT_FALSE(progressSeen.empty());
-        EXPECT_LT(progressSeen.back().first, c.mapping ? 50 : newHeight / 2);
+        ASSERT_FALSE(scaleProgressSeen.empty());
+        EXPECT_LT(scaleProgressSeen.back().first, c.mapping ? 50 : newHeight / 2);
     }
 }
 

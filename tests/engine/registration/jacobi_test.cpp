@@ -73,14 +73,14 @@ void expectRelativelyEqual(const std::vector<double>& a, const std::vector<doubl
         EXPECT_NEAR(a[i], b[i], tol * std::max(1.0, std::fabs(b[i]))) << "entry " << i;
 }
 
-struct PoolGuard {
-    explicit PoolGuard(int threads)
+struct JacobiPoolGuard {
+    explicit JacobiPoolGuard(int threads)
     {
         ThreadPool::pool.stop();
         if (threads > 0)
             ThreadPool::pool.start(threads);
     }
-    ~PoolGuard() { ThreadPool::pool.stop(); }
+    ~JacobiPoolGuard() { ThreadPool::pool.stop(); }
 };
 
 } // namespace
@@ -212,13 +212,13 @@ TEST(Jacobi, ParallelColumnsAreBitwiseTheSerialOnes)
     };
     std::vector<Result> serial, stopped, workers;
     {
-        PoolGuard none(0);
+        JacobiPoolGuard none(0);
         run(false, serial);
         run(true, stopped); // no running workers: serial on the caller's slot
     }
     t.task->foreignEvaluations = 0;
     {
-        PoolGuard eight(8);
+        JacobiPoolGuard eight(8);
         run(true, workers);
     }
     EXPECT_GT(t.task->foreignEvaluations.load(), 0);
@@ -237,7 +237,7 @@ TEST(Jacobi, ParallelColumnsAreBitwiseTheSerialOnes)
 
 TEST(Jacobi, SmallTasksStayOnTheCallingThread)
 {
-    PoolGuard eight(8);
+    JacobiPoolGuard eight(8);
     for (bool withLists : {true, false}) {
         ListedTask t(withLists ? 4 : 9, 30, 3, -1);
         Jacobi J;
@@ -326,12 +326,12 @@ TEST(Jacobi, OnlyJacobiansWorthTheWorkersAreShared)
         };
         std::vector<double> serial, pooled;
         {
-            PoolGuard none(0);
+            JacobiPoolGuard none(0);
             serial = jacobian();
         }
         t.task->foreignEvaluations = 0;
         {
-            PoolGuard eight(8);
+            JacobiPoolGuard eight(8);
             pooled = jacobian();
         }
         EXPECT_EQ(t.task->foreignEvaluations.load() > 0, c.shared);

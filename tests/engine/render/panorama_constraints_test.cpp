@@ -47,12 +47,12 @@ std::unique_ptr<PanoImage> texture(const Panorama& p)
     return image;
 }
 
-struct View {
+struct ConstraintView {
     std::unique_ptr<PanoImage> source;
     _tFOVSection section;
     std::unique_ptr<PanoramaTransform> transform;
 
-    explicit View(const Panorama& p) : source(texture(p)), section(p.section)
+    explicit ConstraintView(const Panorama& p) : source(texture(p)), section(p.section)
     {
         transform = std::make_unique<PanoramaTransform>(source.get(), 0, section, p.kind, nullptr,
                                                         nullptr, nullptr);
@@ -98,7 +98,7 @@ TEST(PanoramaConstraints, RequestsInsideComeBackUnchanged)
                  {kCylindrical, 75, 5, 40}, {kSphere, 10, 30, 90},
                  {kSphere, 300, -80, 150}};
     for (const Case& c : cases) {
-        View v(c.p);
+        ConstraintView v(c.p);
         double yaw = c.yaw * d2r, vertical = c.vertical * d2r, fov = c.fov * d2r;
         PanoramaTransform::testConstraints(&yaw, &vertical, &fov, v.transform.get());
         EXPECT_EQ(yaw, c.yaw * d2r) << c.p.name << " " << c.yaw;
@@ -115,7 +115,7 @@ TEST(PanoramaConstraints, FieldOfViewIsCutToThePanRangeThenToTheLimits)
     } cases[] = {{kSpherical, 150, 120}, {kCylindrical, 170, 150}, {kSphere, 200, 160},
                  {kSphere, 0.2, 1}};
     for (const Case& c : cases) {
-        View v(c.p);
+        ConstraintView v(c.p);
         double yaw = c.p.section.panMax / 2, vertical = 0, fov = c.fov * d2r;
         PanoramaTransform::testConstraints(&yaw, &vertical, &fov, v.transform.get());
         if (c.p.width == kSphere.width) {
@@ -148,16 +148,16 @@ TEST(PanoramaConstraints, ClampedRequestsShowNoEmptyPixels)
         {"too wide", kSkyCap, 100, -60, 150, true},
     };
     for (const Case& c : cases) {
-        View v(c.p);
+        ConstraintView v(c.p);
         const std::string name = std::string(c.p.name) + " " + c.what;
         double yaw = c.yaw * d2r, vertical = c.vertical * d2r, fov = c.fov * d2r;
         // Before: the request shows empty pixels or loses rows.
-        const View::Seen before = v.render(yaw, vertical, fov, "constraint_request.png");
+        const ConstraintView::Seen before = v.render(yaw, vertical, fov, "constraint_request.png");
         EXPECT_TRUE(before.empty > 0 || before.rows < 240) << name;
         PanoramaTransform::testConstraints(&yaw, &vertical, &fov, v.transform.get());
         std::string picture = "constraint_" + name + ".png";
         std::replace(picture.begin(), picture.end(), ' ', '_');
-        const View::Seen after = v.render(yaw, vertical, fov, picture);
+        const ConstraintView::Seen after = v.render(yaw, vertical, fov, picture);
         const std::string angles = name + ": yaw " + std::to_string(yaw / d2r) + " vertical " +
                                    std::to_string(vertical / d2r) + " fov " +
                                    std::to_string(fov / d2r);
@@ -172,7 +172,7 @@ TEST(PanoramaConstraints, ClampedRequestsShowNoEmptyPixels)
 TEST(PanoramaConstraints, FullCircleKeepsItsYaw)
 {
     for (const Panorama* p : {&kSphere, &kSkyCap}) {
-        View v(*p);
+        ConstraintView v(*p);
         for (double request : {-30.0, 0.0, 123.0, 359.0, 500.0}) {
             double yaw = request * d2r, vertical = -2.0, fov = 100 * d2r;
             PanoramaTransform::testConstraints(&yaw, &vertical, &fov, v.transform.get());
@@ -181,7 +181,7 @@ TEST(PanoramaConstraints, FullCircleKeepsItsYaw)
         }
     }
     // The sphere only clamps the vertical angle.
-    View sphere(kSphere);
+    ConstraintView sphere(kSphere);
     double yaw = 1, vertical = 3, fov = 1;
     PanoramaTransform::testConstraints(&yaw, &vertical, &fov, sphere.transform.get());
     EXPECT_EQ(vertical, kPi / 2);
@@ -190,7 +190,7 @@ TEST(PanoramaConstraints, FullCircleKeepsItsYaw)
 
 TEST(PanoramaConstraints, ChangeNothingWithoutTheFlagOrForOtherViews)
 {
-    View v(kSpherical);
+    ConstraintView v(kSpherical);
     for (int k = 0; k < 2; ++k) {
         if (k == 0)
             v.transform->constrain = false;
@@ -207,7 +207,7 @@ TEST(PanoramaConstraints, ChangeNothingWithoutTheFlagOrForOtherViews)
 
 TEST(PanoramaConstraints, SinglePoleSearchRestoresTheCamera)
 {
-    View v(kSkyCap);
+    ConstraintView v(kSkyCap);
     PanoramaTransform& t = *v.transform;
     t.camera.yaw = 11;
     t.camera.pitch = 22;
@@ -224,7 +224,7 @@ TEST(PanoramaConstraints, SinglePoleSearchRestoresTheCamera)
 
 TEST(PanoramaConstraints, VectorAnglesOfViewPixels)
 {
-    View v(kSphere);
+    ConstraintView v(kSphere);
     PanoramaTransform& t = *v.transform;
     t.width = 400;
     t.height = 300;

@@ -24,7 +24,7 @@ using cbl::LayeredKind;
 namespace {
 
 const char* const kPsd = "Adobe Photoshop";
-const char* const kTiff = "Tagged Image File Format (TIFF)";
+const char* const kLayeredTiff = "Tagged Image File Format (TIFF)";
 
 class LayeredExport : public StreamImageTest {
 protected:
@@ -117,7 +117,7 @@ TEST_F(LayeredExport, TiffPagesRoundTrip)
         const int W = 50, H = 40, b = deep ? 2 : 1;
         LayerDocument doc(3, W, H, W, H, deep);
         const std::string path = folder + "/pages.tif";
-        ASSERT_TRUE(write(doc, LayeredKind::Pages, kTiff, path));
+        ASSERT_TRUE(write(doc, LayeredKind::Pages, kLayeredTiff, path));
         EXPECT_EQ(doc.renderCalls, 3);
         EXPECT_EQ(doc.exitCalls, 1);
 
@@ -160,7 +160,7 @@ TEST_F(LayeredExport, AFailedLayerLeavesTheOldFile)
         const char* format;
         const char* file;
     };
-    for (const Case c : {Case{LayeredKind::Document, kPsd, "old.psd"}, Case{LayeredKind::Pages, kTiff, "old.tif"}}) {
+    for (const Case c : {Case{LayeredKind::Document, kPsd, "old.psd"}, Case{LayeredKind::Pages, kLayeredTiff, "old.tif"}}) {
         SCOPED_TRACE(c.file);
         const std::string path = folder + "/" + c.file;
         const std::vector<uint8_t> old = {'o', 'l', 'd', 0, 1, 2, 3};

@@ -13,7 +13,7 @@ using namespace vxtest;
 
 namespace {
 
-const char* const kTiff = "Tagged Image File Format (TIFF)";
+const char* const kPlanarTiff = "Tagged Image File Format (TIFF)";
 
 struct Layout {
     uint16_t spp, bps, compression, planar;
@@ -93,13 +93,13 @@ TEST(PlanarTiff, SeparatePlanesLoadLikeInterleavedSamples)
                                                     << compression << (tiled ? ", tiles" : ", strips"));
                     writeTiff(d + "/contig.tif", {spp, bps, compression, PLANARCONFIG_CONTIG, tiled}, w, h);
                     writeTiff(d + "/planes.tif", {spp, bps, compression, PLANARCONFIG_SEPARATE, tiled}, w, h);
-                    const LoadResult props = load(formatNamed(kTiff), d + "/planes.tif", nullptr, true);
+                    const LoadResult props = load(formatNamed(kPlanarTiff), d + "/planes.tif", nullptr, true);
                     ASSERT_EQ(props.answer, 1);
                     EXPECT_EQ(props.rec.width, w);
                     for (int32_t type : {4, 4096}) {
                         TestImage contig(w, h, type), planes(w, h, type);
-                        ASSERT_EQ(load(formatNamed(kTiff), d + "/contig.tif", &contig, false).answer, 1);
-                        ASSERT_EQ(load(formatNamed(kTiff), d + "/planes.tif", &planes, false).answer, 1) << type;
+                        ASSERT_EQ(load(formatNamed(kPlanarTiff), d + "/contig.tif", &contig, false).answer, 1);
+                        ASSERT_EQ(load(formatNamed(kPlanarTiff), d + "/planes.tif", &planes, false).answer, 1) << type;
                         EXPECT_TRUE(contig.pixels == planes.pixels) << type;
                         EXPECT_NE(contig.pixels[0], contig.pixels[contig.rowBytes() + 4]); // not a flat image
                     }

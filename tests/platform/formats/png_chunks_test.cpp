@@ -16,7 +16,7 @@ using namespace vxtest;
 
 namespace {
 
-const char* const kPng = "Portable Network Graphics (PNG)";
+const char* const kChunksPng = "Portable Network Graphics (PNG)";
 
 uint32_t be32(const uint8_t* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
 
@@ -60,7 +60,7 @@ TEST(PngChunks, ExifIsWrittenOnceAndReadBack)
     SaveInput in;
     in.exif = &exif;
     const std::string path = tempDir() + "/exif_once.png";
-    ASSERT_NE(save(formatNamed(kPng), path, img, in), 0);
+    ASSERT_NE(save(formatNamed(kChunksPng), path, img, in), 0);
     const std::vector<std::string> types = chunkTypes(readFile(path));
     int exifChunks = 0;
     for (const std::string& t : types)
@@ -69,7 +69,7 @@ TEST(PngChunks, ExifIsWrittenOnceAndReadBack)
     ASSERT_FALSE(types.empty());
     EXPECT_EQ(types.back(), "IEND");
     FakeExif again;
-    ASSERT_EQ(load(formatNamed(kPng), path, nullptr, true, nullptr, &again).answer, 1);
+    ASSERT_EQ(load(formatNamed(kChunksPng), path, nullptr, true, nullptr, &again).answer, 1);
     ASSERT_TRUE(again.find(271));
     EXPECT_EQ(again.find(271)->value, "TestCam");
 }
@@ -78,7 +78,7 @@ TEST(PngChunks, ChunkLongerThanTheFileIsRefusedBeforeAnyAllocation)
 {
     TestImage img = gradientImage(16, 8, 4, true);
     const std::string good = tempDir() + "/small.png";
-    ASSERT_NE(save(formatNamed(kPng), good, img), 0);
+    ASSERT_NE(save(formatNamed(kChunksPng), good, img), 0);
     const std::vector<uint8_t> bytes = readFile(good);
     // After the header (8 + 25 bytes): an eXIf chunk that claims about 2 GB but holds 64 bytes.
     std::vector<uint8_t> broken(bytes.begin(), bytes.begin() + 33);
@@ -96,9 +96,9 @@ TEST(PngChunks, ChunkLongerThanTheFileIsRefusedBeforeAnyAllocation)
     ASSERT_GT(before, 0);
     for (bool propertiesOnly : {true, false}) {
         TestImage dest(16, 8, 4);
-        const LoadResult r = load(formatNamed(kPng), path, propertiesOnly ? nullptr : &dest, propertiesOnly);
+        const LoadResult r = load(formatNamed(kChunksPng), path, propertiesOnly ? nullptr : &dest, propertiesOnly);
         EXPECT_TRUE(r.answer == 0 || r.answer == 3000) << r.answer;
     }
-    EXPECT_EQ(readXmp(formatNamed(kPng), path), "");
+    EXPECT_EQ(readXmp(formatNamed(kChunksPng), path), "");
     EXPECT_LT(peakVirtualKb() - before, 256L * 1024) << "kB of address space taken for a 2 KB file";
 }

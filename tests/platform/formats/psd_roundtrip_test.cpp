@@ -25,7 +25,7 @@ struct RoundTrip {
 
 class PsdRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
-bool exists(const std::string& path)
+bool psdExists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -177,7 +177,7 @@ TEST(PsdWrite, WideImagesNeedTheLargeDocument)
     EXPECT_EQ(back.pixels, src.pixels);
 
     EXPECT_EQ(save(formatNamed(kPsd), psd, src), 0);
-    EXPECT_FALSE(exists(psd));
+    EXPECT_FALSE(psdExists(psd));
     EXPECT_EQ(hiddenFiles(tempDir()), 0);
     // A PSD claiming more than 30000 columns is not read either.
     PsdSpec s = smallPsdSpec(false);
@@ -206,7 +206,7 @@ TEST(PsdWrite, FailedSaveKeepsTheOldFileAndLeavesNothingBehind)
 
     const std::string noFolder = tempDir() + "/missing/out.psb";
     EXPECT_EQ(save(formatNamed(kPsb), noFolder, src), 0);
-    EXPECT_FALSE(exists(noFolder));
+    EXPECT_FALSE(psdExists(noFolder));
 }
 
 TEST(PsdWrite, FloatRowsAreStoredWith16Bits)

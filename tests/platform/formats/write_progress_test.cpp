@@ -12,7 +12,7 @@ using namespace vxtest;
 namespace {
 
 std::vector<std::pair<int, int>> progressSeen;
-void recordProgress(int done, int total) { progressSeen.emplace_back(done, total); }
+void recordWriteProgress(int done, int total) { progressSeen.emplace_back(done, total); }
 
 struct WriteCase {
     const char* format;
@@ -31,7 +31,7 @@ TEST_P(WriteProgress, SavesReportRisingProgressEndingAtTheTotal)
     TestImage src = gradientImage(16, 300, int32_t(cbl::tPixelType::pixRGBA8), true);
     progressSeen.clear();
     SaveInput in;
-    in.progress = recordProgress;
+    in.progress = recordWriteProgress;
     ASSERT_NE(save(f, tempDir() + "/" + c.file, src, in), 0);
     ASSERT_GT(progressSeen.size(), 1u);
     for (size_t i = 1; i < progressSeen.size(); ++i)

@@ -34,7 +34,7 @@ namespace {
 
 using vxtest::Prompts;
 
-const QString kBin = QStringLiteral(VX_BIN_DIR);
+const QString kLanguageBin = QStringLiteral(VX_BIN_DIR);
 const QString kTranslations = QStringLiteral(VX_SOURCE_DIR "/resources/translations/");
 
 // The German sources that the language's file translates into something else: a window text
@@ -132,13 +132,13 @@ protected:
     }
     void choose(const char* locale)
     {
-        tTranslator::buildLanguageList(kBin);
+        tTranslator::buildLanguageList(kLanguageBin);
         const QString settings = root.filePath("config/Vexora.INI");
         {
             QSettings s(settings + "q", QSettings::IniFormat);
             s.setValue("Form/LanguageLocale", QString::fromLatin1(locale));
         }
-        tTranslator::chooseLanguage(settings.toStdWString(), kBin);
+        tTranslator::chooseLanguage(settings.toStdWString(), kLanguageBin);
     }
 
     // The texts of the modal dialog the action opens, which is then closed.
@@ -257,13 +257,13 @@ protected:
         savedLanguages = tTranslator::languageList;
         savedIndex = tTranslator::currentIndex;
         ASSERT_TRUE(settingsFolder.isValid());
-        tTranslator::buildLanguageList(kBin);
+        tTranslator::buildLanguageList(kLanguageBin);
         const QString settings = settingsFolder.filePath("Vexora.INI");
         {
             QSettings s(settings + "q", QSettings::IniFormat);
             s.setValue("Form/LanguageLocale", QString::fromLatin1(GetParam()));
         }
-        tTranslator::chooseLanguage(settings.toStdWString(), kBin);
+        tTranslator::chooseLanguage(settings.toStdWString(), kLanguageBin);
         ASSERT_FALSE(tTranslator::translator.isEmpty()) << "the build compiles the translations";
         MainWindowCommands::SetUp();
         savedPrintHook = PrintPosterDialog::runHook;

@@ -21,7 +21,7 @@ using namespace cbl;
 
 namespace {
 
-InputImage* picture(int w, int h)
+InputImage* layerPicture(int w, int h)
 {
     auto* image = new InputImage();
     image->fullImage = new PanoImage(w, h, tPixelType::pixRGBA8);
@@ -92,7 +92,7 @@ TEST(LayerList, CopyOwnsItsPicturesAndListCopySharesThem)
     layers.spherical2D = false;
     layers.hoverLayer = 1;
     _LayerImage a = flatLayer(0.1, 0.2);
-    a.image = picture(4, 2);
+    a.image = layerPicture(4, 2);
     a.image->projection.yaw = 33.0;
     a.fileName = L"a.png";
     layers.list.push_back(a);
@@ -206,7 +206,7 @@ TEST_F(LayerBlock, RecordBytesAtEveryOffset)
 {
     _LayerImage solid;
     solid.is3D = true;
-    solid.image = picture(4, 2);
+    solid.image = layerPicture(4, 2);
     tImageProjection& p = solid.image->projection;
     p.yaw = 10.0;
     p.pitch = -20.0;

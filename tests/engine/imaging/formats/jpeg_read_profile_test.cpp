@@ -19,7 +19,7 @@ using jpegtest::Marker;
 
 namespace {
 
-std::wstring wide(const QString& s) { return s.toStdWString(); }
+std::wstring profileWide(const QString& s) { return s.toStdWString(); }
 
 std::vector<unsigned char> profileOf(size_t size, int seed)
 {
@@ -89,7 +89,7 @@ TEST_P(JpegIccChunks, ReplaceTheImagesProfile)
     BaseImage image(8, 8, tPixelType::pixRGBA8);
     giveProfile(image, profileOf(500, 9)); // an older profile must not survive
     ColorManagement manager;
-    ASSERT_TRUE(BmpIO::readJPG(&image, wide(path).c_str(), &manager));
+    ASSERT_TRUE(BmpIO::readJPG(&image, profileWide(path).c_str(), &manager));
     EXPECT_EQ(heldProfile(image), c.profileExpected ? bigProfile() : std::vector<unsigned char>());
 }
 
@@ -120,7 +120,7 @@ TEST(JpegIccChunks, WithoutManagerTheProfileIsNotTouched)
     BaseImage image(8, 8, tPixelType::pixRGBA8);
     const std::vector<unsigned char> old = profileOf(500, 9);
     giveProfile(image, old);
-    ASSERT_TRUE(BmpIO::readJPG(&image, wide(path).c_str(), nullptr));
+    ASSERT_TRUE(BmpIO::readJPG(&image, profileWide(path).c_str(), nullptr));
     EXPECT_EQ(heldProfile(image), old);
 }
 
@@ -141,7 +141,7 @@ TEST(JpegIccChunks, ParallelReadsEachGetTheirOwnProfile)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            const std::wstring path = wide(dir.filePath(QString("t%1.jpg").arg(t)));
+            const std::wstring path = profileWide(dir.filePath(QString("t%1.jpg").arg(t)));
             ColorManagement manager;
             for (int round = 0; round < 20; ++round) {
                 BaseImage image(16, 16, tPixelType::pixRGBA8);
@@ -173,11 +173,11 @@ TEST(JpegColourManagement, EmbeddedProfileIsAppliedAndReleased)
     ColorManagement manager;
     manager.setMemoryInputProfile(nullptr, 0); // sRGB working space
     BaseImage raw(8, 8, tPixelType::pixRGBA8);
-    ASSERT_TRUE(BmpIO::readJPG(&raw, wide(tagged).c_str(), nullptr));
+    ASSERT_TRUE(BmpIO::readJPG(&raw, profileWide(tagged).c_str(), nullptr));
     BaseImage converted(8, 8, tPixelType::pixRGBA8);
-    ASSERT_TRUE(BmpIO::readJPG(&converted, wide(tagged).c_str(), &manager));
+    ASSERT_TRUE(BmpIO::readJPG(&converted, profileWide(tagged).c_str(), &manager));
     BaseImage untagged(8, 8, tPixelType::pixRGBA8);
-    ASSERT_TRUE(BmpIO::readJPG(&untagged, wide(plain).c_str(), &manager));
+    ASSERT_TRUE(BmpIO::readJPG(&untagged, profileWide(plain).c_str(), &manager));
     ColorManagement::cmsEnabled = saved;
 
     EXPECT_EQ(converted.profile.length, 0);

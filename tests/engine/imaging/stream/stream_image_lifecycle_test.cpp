@@ -8,20 +8,20 @@ using namespace vxtest;
 namespace {
 
 // 64 RGBA8 pixels a line, 4 lines a block, 3 blocks: small enough to swap thousands of times.
-constexpr int kWidth = 64, kHeight = 12, kStride = kWidth * 4;
+constexpr int kLifeWidth = 64, kLifeHeight = 12, kLifeStride = kLifeWidth * 4;
 
 class StreamLifeCycle : public StreamImageTest {
 protected:
     void SetUp() override
     {
         StreamImageTest::SetUp();
-        DiskStreamImgManager::setBlockBytesOverride(4 * kStride);
+        DiskStreamImgManager::setBlockBytesOverride(4 * kLifeStride);
     }
     static void writePattern(StreamImage& image, int row, uint8_t seed)
     {
         uint8_t* line = image.getLine(row, false);
         ASSERT_NE(line, nullptr);
-        for (int i = 0; i < kStride; ++i)
+        for (int i = 0; i < kLifeStride; ++i)
             line[i] = uint8_t(seed + i * 7 + row);
         image.unlockLine(row);
     }
@@ -29,7 +29,7 @@ protected:
     {
         const uint8_t* line = image.getLine(row, true);
         bool same = line != nullptr;
-        for (int i = 0; same && i < kStride; ++i)
+        for (int i = 0; same && i < kLifeStride; ++i)
             same = line[i] == uint8_t(seed + i * 7 + row);
         image.unlockLine(row);
         return same;
@@ -38,12 +38,12 @@ protected:
     {
         const uint8_t* line = image.getLine(row, true);
         bool fill = line != nullptr;
-        for (int i = 0; fill && i < kStride; ++i)
+        for (int i = 0; fill && i < kLifeStride; ++i)
             fill = line[i] == ((i % 4 == 3) ? 0 : 255); // fill mode 1: opaque white
         image.unlockLine(row);
         return fill;
     }
-    std::unique_ptr<StreamImage> image3() { return makeImage(kWidth, kHeight, tPixelType::pixRGBA8, 1); }
+    std::unique_ptr<StreamImage> image3() { return makeImage(kLifeWidth, kLifeHeight, tPixelType::pixRGBA8, 1); }
 };
 
 } // namespace
@@ -54,10 +54,10 @@ TEST_F(StreamLifeCycle, PatternsSurviveEvictionAtAOneBlockBudget)
     ASSERT_EQ(image->numBlocks, 3);
     DiskStreamImgManager::setAllowedMemoryBlocks(1);
     for (int round = 0; round < 3; ++round)
-        for (int row = 0; row < kHeight; ++row)
-            writePattern(*image, (row * 5) % kHeight, uint8_t(round));
+        for (int row = 0; row < kLifeHeight; ++row)
+            writePattern(*image, (row * 5) % kLifeHeight, uint8_t(round));
     EXPECT_LE(DiskStreamImgManager::numBlocksInMemory, 1);
-    for (int row = kHeight - 1; row >= 0; --row)
+    for (int row = kLifeHeight - 1; row >= 0; --row)
         EXPECT_TRUE(hasPattern(*image, row, 2)) << row;
     EXPECT_GT(DiskStreamImgManager::totalSwappedOut, 0);
     EXPECT_GT(DiskStreamImgManager::totalSwappedIn, 0);
@@ -71,7 +71,7 @@ TEST_F(StreamLifeCycle, ReadOnlyBlocksAreNeverWritten)
     auto image = image3();
     DiskStreamImgManager::setAllowedMemoryBlocks(1);
     for (int round = 0; round < 3; ++round)
-        for (int row = 0; row < kHeight; ++row)
+        for (int row = 0; row < kLifeHeight; ++row)
             EXPECT_TRUE(holdsFill(*image, row));
     EXPECT_EQ(DiskStreamImgManager::totalSwappedOut, 0);
     EXPECT_TRUE(filesIn(folder).empty());
@@ -84,7 +84,7 @@ TEST_F(StreamLifeCycle, ReadOnlyBlocksAreNeverWritten)
     ASSERT_EQ(written, 1);
     DiskStreamImgManager::setAllowedMemoryBlocks(1);
     for (int round = 0; round < 3; ++round)
-        for (int row = 0; row < kHeight; ++row)
+        for (int row = 0; row < kLifeHeight; ++row)
             (void)holdsFill(*image, row);
     EXPECT_EQ(DiskStreamImgManager::totalSwappedOut, written);
     EXPECT_TRUE(hasPattern(*image, 0, 9));
@@ -94,11 +94,11 @@ TEST_F(StreamLifeCycle, ClearForgetsWrittenAndSwappedContent)
 {
     auto image = image3();
     DiskStreamImgManager::setAllowedMemoryBlocks(1);
-    for (int row = 0; row < kHeight; ++row)
+    for (int row = 0; row < kLifeHeight; ++row)
         writePattern(*image, row, 3);
     image->clear();
     EXPECT_EQ(image->residentBlocks, 0);
-    for (int row = 0; row < kHeight; ++row)
+    for (int row = 0; row < kLifeHeight; ++row)
         EXPECT_TRUE(holdsFill(*image, row)) << row;
     // The files stay open for reuse.
     EXPECT_EQ(filesIn(folder).size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(StreamLifeCycle, RefillForgetsContentAndKeepsResidentBlocks)
 {
     auto image = image3();
     DiskStreamImgManager::setAllowedMemoryBlocks(2);
-    for (int row = 0; row < kHeight; ++row)
+    for (int row = 0; row < kLifeHeight; ++row)
         writePattern(*image, row, 3); // one block ends on disk
     ASSERT_EQ(image->residentBlocks, 2);
     int onDisk = -1;
@@ -125,7 +125,7 @@ TEST_F(StreamLifeCycle, RefillForgetsContentAndKeepsResidentBlocks)
     image->refill();
     EXPECT_EQ(image->residentBlocks, 2);
     EXPECT_EQ(DiskStreamImgManager::numBlocksInMemory, inMemory);
-    for (int row = 0; row < kHeight; ++row) {
+    for (int row = 0; row < kLifeHeight; ++row) {
         if (row / 4 != onDisk) {
             EXPECT_TRUE(holdsFill(*image, row)) << row;
         }
@@ -205,7 +205,7 @@ TEST_F(StreamLifeCycle, LineProvidersGetForWritingAndUnlock)
     line[3] = 5;
     cbl::unlockLineDS(image.get(), 6);
     EXPECT_EQ(image->lockCountSum(1), 0);
-    EXPECT_EQ(cbl::getLineDSImage(image.get(), kHeight), nullptr);
+    EXPECT_EQ(cbl::getLineDSImage(image.get(), kLifeHeight), nullptr);
     DiskStreamImgManager::setAllowedMemoryBlocks(0);
     EXPECT_EQ(DiskStreamImgManager::totalSwappedOut, 1) << "a provider's line counts as written";
     line = image->getLine(6, true);

@@ -14,7 +14,7 @@ namespace {
 
 // Lines of 128 bytes, 16 lines a block (the smallest block a cursor holds), 5 blocks, the last
 // one short.
-constexpr int kWidth = 32, kHeight = 70, kStride = kWidth * 4, kLines = StreamRowCursor::kMaxWindowRows;
+constexpr int kCursorWidth = 32, kCursorHeight = 70, kCursorStride = kCursorWidth * 4, kLines = StreamRowCursor::kMaxWindowRows;
 
 uint8_t patternByte(int image, int row, int i) { return uint8_t(image * 101 + row * 13 + i * 7); }
 
@@ -22,7 +22,7 @@ bool rowMatches(const uint8_t* line, int image, int row)
 {
     if (!line)
         return false;
-    for (int i = 0; i < kStride; ++i)
+    for (int i = 0; i < kCursorStride; ++i)
         if (line[i] != patternByte(image, row, i))
             return false;
     return true;
@@ -41,15 +41,15 @@ protected:
     void SetUp() override
     {
         StreamImageTest::SetUp();
-        DiskStreamImgManager::setBlockBytesOverride(kLines * kStride);
+        DiskStreamImgManager::setBlockBytesOverride(kLines * kCursorStride);
     }
 
     static std::unique_ptr<StreamImage> patterned(int index)
     {
-        auto image = makeImage(kWidth, kHeight, tPixelType::pixRGBA8);
-        for (int r = 0; r < kHeight; ++r) {
+        auto image = makeImage(kCursorWidth, kCursorHeight, tPixelType::pixRGBA8);
+        for (int r = 0; r < kCursorHeight; ++r) {
             uint8_t* line = image->getLine(r, false);
-            for (int i = 0; i < kStride; ++i)
+            for (int i = 0; i < kCursorStride; ++i)
                 line[i] = patternByte(index, r, i);
             image->unlockLine(r);
         }
@@ -64,13 +64,13 @@ TEST_F(RowCursor, ReadsEveryRowAsTheImageHoldsItAndLocksAtMostTwoBlocks)
     {
         StreamRowCursor rows;
         ASSERT_TRUE(rows.attach(image.get()));
-        EXPECT_EQ(rows.width, kWidth);
-        EXPECT_EQ(rows.height, kHeight);
+        EXPECT_EQ(rows.width, kCursorWidth);
+        EXPECT_EQ(rows.height, kCursorHeight);
         // Windows of four rows forwards, backwards and across every block edge.
         std::vector<int> starts;
-        for (int r = 0; r + 4 <= kHeight; ++r)
+        for (int r = 0; r + 4 <= kCursorHeight; ++r)
             starts.push_back(r);
-        for (int r = kHeight - 4; r >= 0; r -= 3)
+        for (int r = kCursorHeight - 4; r >= 0; r -= 3)
             starts.push_back(r);
         for (int r0 : starts) {
             for (int k = 0; k < 4; ++k)
@@ -81,7 +81,7 @@ TEST_F(RowCursor, ReadsEveryRowAsTheImageHoldsItAndLocksAtMostTwoBlocks)
         rows.release();
         EXPECT_EQ(lockedBlocks(*image), 0);
         // Released, it reads again; the destructor releases.
-        EXPECT_TRUE(rowMatches(rows.getLine(kHeight - 1, true), 0, kHeight - 1));
+        EXPECT_TRUE(rowMatches(rows.getLine(kCursorHeight - 1, true), 0, kCursorHeight - 1));
         EXPECT_EQ(lockedBlocks(*image), 1);
     }
     EXPECT_EQ(lockedBlocks(*image), 0);
@@ -100,8 +100,8 @@ TEST_F(RowCursor, ReadsEveryRowAsTheImageHoldsItAndLocksAtMostTwoBlocks)
 
 TEST_F(RowCursor, BlocksTooSmallForAWindowAreNotHeld)
 {
-    DiskStreamImgManager::setBlockBytesOverride((kLines - 1) * kStride);
-    auto image = makeImage(kWidth, kHeight, tPixelType::pixRGBA8);
+    DiskStreamImgManager::setBlockBytesOverride((kLines - 1) * kCursorStride);
+    auto image = makeImage(kCursorWidth, kCursorHeight, tPixelType::pixRGBA8);
     StreamRowCursor rows;
     EXPECT_FALSE(rows.attach(image.get()));
     EXPECT_FALSE(rows.holds());
@@ -119,7 +119,7 @@ TEST_F(RowCursor, AHeldBlockIsNeverEvicted)
     ASSERT_TRUE(rowMatches(held, 0, 17));
     // Sweep the other image through the one-block budget several times.
     for (int pass = 0; pass < 3; ++pass)
-        for (int r = 0; r < kHeight; ++r) {
+        for (int r = 0; r < kCursorHeight; ++r) {
             ASSERT_TRUE(rowMatches(other->getLine(r, true), 1, r));
             other->unlockLine(r);
         }
@@ -153,10 +153,10 @@ TEST_F(RowCursor, StressManyCursorsUnderATightBudget)
                     ++mismatches[size_t(t)];
                     continue;
                 }
-                int centre = int(rng() % kHeight);
+                int centre = int(rng() % kCursorHeight);
                 for (int s = 0; s < 40; ++s) {
                     const int n = 2 + int(rng() % 15);
-                    centre = std::clamp(centre + int(rng() % 7) - 3, 0, kHeight - n);
+                    centre = std::clamp(centre + int(rng() % 7) - 3, 0, kCursorHeight - n);
                     for (int k = 0; k < n; ++k)
                         mismatches[size_t(t)] += !rowMatches(rows.getLine(centre + k, true), im, centre + k);
                 }

@@ -9,18 +9,18 @@ using namespace vxtest;
 namespace {
 
 // Lines of 128 bytes, 4 lines a block, 7 blocks an image (the last one short).
-constexpr int kWidth = 32, kHeight = 26, kStride = kWidth * 4, kImages = 3;
+constexpr int kStressWidth = 32, kStressHeight = 26, kStressStride = kStressWidth * 4, kImages = 3;
 
 uint8_t expectedByte(uint32_t stamp, int i) { return uint8_t(stamp * 31 + uint32_t(i) * 7); }
 
 struct Mirror {
     // stamp[image][row]: what the owning thread last wrote; 0 = never written.
-    std::vector<std::vector<uint32_t>> stamp{kImages, std::vector<uint32_t>(kHeight, 0)};
+    std::vector<std::vector<uint32_t>> stamp{kImages, std::vector<uint32_t>(kStressHeight, 0)};
 };
 
 bool lineMatches(const uint8_t* line, uint32_t stamp)
 {
-    for (int i = 0; i < kStride; ++i) {
+    for (int i = 0; i < kStressStride; ++i) {
         const uint8_t want = stamp == 0 ? (i % 4 == 3 ? 255 : 0) : expectedByte(stamp, i); // fill mode 2
         if (line[i] != want)
             return false;
@@ -28,7 +28,7 @@ bool lineMatches(const uint8_t* line, uint32_t stamp)
     return true;
 }
 
-// Each thread owns the rows r with (image * kHeight + r) % threads == index, so rows of one
+// Each thread owns the rows r with (image * kStressHeight + r) % threads == index, so rows of one
 // block belong to several threads and their counts and evictions interleave.
 void worker(int index, int threads, std::vector<std::unique_ptr<StreamImage>>& images, Mirror& mirror,
             int operations, int* mismatches)
@@ -37,8 +37,8 @@ void worker(int index, int threads, std::vector<std::unique_ptr<StreamImage>>& i
     std::mt19937 rng(1000 + index);
     std::vector<std::pair<int, int>> own;
     for (int im = 0; im < kImages; ++im)
-        for (int r = 0; r < kHeight; ++r)
-            if ((im * kHeight + r) % threads == index)
+        for (int r = 0; r < kStressHeight; ++r)
+            if ((im * kStressHeight + r) % threads == index)
                 own.emplace_back(im, r);
     uint32_t nextStamp = uint32_t(index) << 24;
     for (int op = 0; op < operations; ++op) {
@@ -58,7 +58,7 @@ void worker(int index, int threads, std::vector<std::unique_ptr<StreamImage>>& i
             if (write[h] && lines[h]) {
                 // Several holds of one line: every holder sees the latest stamp.
                 const uint32_t stamp = ++nextStamp;
-                for (int i = 0; i < kStride; ++i)
+                for (int i = 0; i < kStressStride; ++i)
                     lines[h][i] = expectedByte(stamp, i);
                 mirror.stamp[rows[h].first][rows[h].second] = stamp;
             }
@@ -70,10 +70,10 @@ void worker(int index, int threads, std::vector<std::unique_ptr<StreamImage>>& i
 
 void runStress(int threads, int budget, int operations)
 {
-    DiskStreamImgManager::setBlockBytesOverride(4 * kStride);
+    DiskStreamImgManager::setBlockBytesOverride(4 * kStressStride);
     std::vector<std::unique_ptr<StreamImage>> images;
     for (int i = 0; i < kImages; ++i) {
-        auto image = std::make_unique<StreamImage>(kWidth, kHeight, tPixelType::pixRGBA8, 2);
+        auto image = std::make_unique<StreamImage>(kStressWidth, kStressHeight, tPixelType::pixRGBA8, 2);
         image->init();
         image->codingUnit = image->bytesPerPixel;
         DiskStreamImgManager::registerImage(image.get());
@@ -93,7 +93,7 @@ void runStress(int threads, int budget, int operations)
     for (int im = 0; im < kImages; ++im) {
         for (int b = 0; b < images[im]->numBlocks; ++b)
             EXPECT_EQ(images[im]->lockCountSum(b), 0);
-        for (int r = 0; r < kHeight; ++r) {
+        for (int r = 0; r < kStressHeight; ++r) {
             const uint8_t* line = images[im]->getLine(r, true);
             ASSERT_NE(line, nullptr);
             EXPECT_TRUE(lineMatches(line, mirror.stamp[im][r])) << im << " " << r;

@@ -35,7 +35,7 @@ TEST(FmbBlendV2Levels, LevelCountRule)
     EXPECT_EQ(FmbBlendV2::levelCount(4000, 2000, true, 20, 200, 360), 8) << "wide images keep the count";
 }
 
-struct Sources {
+struct BandSources {
     std::vector<std::unique_ptr<cbl::InputImage>> inputs;
     std::vector<RenderImage> images;
     void add(double yaw, double pitch, double fov, int w, int h, const PixelFill& fill = {})
@@ -53,7 +53,7 @@ TEST(FmbBlendV2Levels, UpdateMemoryAndWrap)
     BlenderOptions options;
     options.pixelType = tPixelType::pixRGBA15;
     options.stripeHeight = 64;
-    Sources s;
+    BandSources s;
     s.add(0, 0, 60, 64, 48);
     FmbBlendV2 blender(&options);
     blender.update({0, 360, -90, 90}, cbl::transSpherical, 4000, 2000, s.images);
@@ -126,7 +126,7 @@ TEST_F(FmbBlendV2Planar, OutputTakesThePixelWidthInRender)
     // A 40 degree, 64 pixel wide first image on a 4000 pixel planar output over 360 units:
     // the field of view allows 7 levels, the pixel width 64 / 360 x 4000 x 0.5 = 355 allows 8.
     BlenderOptions options;
-    Sources s;
+    BandSources s;
     s.add(0, 0, 40, 64, 48);
     FmbBlendV2 blender(&options);
     blender.update({0, 360, -90, 90}, cbl::transPlanar, 4000, 2000, s.images);
@@ -144,7 +144,7 @@ namespace {
 class FmbBlendV2Render : public StreamImageTest {
 protected:
     // Blends the sources; the 8-bit picture of the result, or null when render failed.
-    std::unique_ptr<cbl::PanoImage> blend(Sources& s, BlenderOptions& options, cbl::_tFOVSection section, int w, int h,
+    std::unique_ptr<cbl::PanoImage> blend(BandSources& s, BlenderOptions& options, cbl::_tFOVSection section, int w, int h,
                                           bool* ok = nullptr, cbl::VXRenderer::BlendProgress progress = nullptr,
                                           cbl::VXRenderer::BlendCancel cancel = nullptr,
                                           std::vector<uint8_t>* raw = nullptr)
@@ -228,7 +228,7 @@ TEST_F(FmbBlendV2Render, UniformRowAndSphereKeepTheirColour)
 {
     const uint8_t colour[3] = {60, 120, 200};
     {
-        Sources row;
+        BandSources row;
         for (int k = 0; k < 6; ++k)
             row.add(k * 60.0, 0.0, 60.0 / 0.7, 128, 96, kUniform);
         BlenderOptions options;
@@ -238,7 +238,7 @@ TEST_F(FmbBlendV2Render, UniformRowAndSphereKeepTheirColour)
         EXPECT_LE(worstDifference(*image, colour), 1) << "row of six";
     }
     {
-        Sources sphere;
+        BandSources sphere;
         for (int k = 0; k < 6; ++k)
             sphere.add(k * 60.0, 0.0, 100.0, 96, 96, kUniform);
         sphere.add(0.0, 90.0, 100.0, 96, 96, kUniform);
@@ -252,9 +252,9 @@ TEST_F(FmbBlendV2Render, UniformRowAndSphereKeepTheirColour)
 }
 
 // Sixteen-bit textured views around the horizon.
-Sources texturedRow(int count)
+BandSources texturedBandRow(int count)
 {
-    Sources s;
+    BandSources s;
     for (int k = 0; k < count; ++k) {
         s.inputs.push_back(posedImage(8, 8, Pose{k * 360.0 / count, 0.0, 0.0, 360.0 / count / 0.7}));
         cbl::InputImage* in = s.inputs.back().get();
@@ -281,7 +281,7 @@ TEST_F(FmbBlendV2Render, ResultDoesNotDependOnStripesWorkersOrBudget)
     const Run runs[] = {{true, 1, false}, {false, 1, false}, {true, 8, false}, {true, 8, true}};
     std::vector<uint8_t> reference;
     for (const Run& run : runs) {
-        Sources s = texturedRow(5);
+        BandSources s = texturedBandRow(5);
         DiskStreamImgManager::setBlockBytesOverride(run.tight ? 16384 : 0);
         if (run.tight)
             DiskStreamImgManager::setAllowedMemoryBlocks(4);
@@ -312,7 +312,7 @@ TEST_F(FmbBlendV2Render, ResultDoesNotDependOnStripesWorkersOrBudget)
         }
     }
     // Float working levels give the same picture within 2 levels.
-    Sources s = texturedRow(5);
+    BandSources s = texturedBandRow(5);
     BlenderOptions options;
     auto fifteen = blend(s, options, {0, 360, -40, 40}, 600, 134);
     options.pixelType = tPixelType::pixRGBAFloat;
@@ -326,31 +326,31 @@ TEST_F(FmbBlendV2Render, ResultDoesNotDependOnStripesWorkersOrBudget)
     EXPECT_LE(worst, 2);
 }
 
-int gLastProgress = -1;
-void recordProgress(int done, int total)
+int gLastBandProgress = -1;
+void recordBandProgress(int done, int total)
 {
     if (total == 100)
-        gLastProgress = done;
+        gLastBandProgress = done;
 }
-int cancelAtLastStripe() { return gLastProgress >= 60 ? 1 : 0; }
+int cancelAtLastStripe() { return gLastBandProgress >= 60 ? 1 : 0; }
 
 TEST_F(FmbBlendV2Render, FailurePathsGiveNoResult)
 {
     const int registered = DiskStreamImgManager::numberOfImages;
     {
         // Three stripes (64, 64, 2 rows) report 0, 30 and 60 before the collapse.
-        Sources s = texturedRow(4);
+        BandSources s = texturedBandRow(4);
         BlenderOptions options;
         options.stripeHeight = 64;
-        gLastProgress = -1;
+        gLastBandProgress = -1;
         bool ok = true;
-        EXPECT_EQ(blend(s, options, {0, 360, -40, 40}, 600, 130, &ok, recordProgress, cancelAtLastStripe), nullptr);
+        EXPECT_EQ(blend(s, options, {0, 360, -40, 40}, 600, 130, &ok, recordBandProgress, cancelAtLastStripe), nullptr);
         EXPECT_FALSE(ok);
-        EXPECT_EQ(gLastProgress, 60);
+        EXPECT_EQ(gLastBandProgress, 60);
         EXPECT_EQ(DiskStreamImgManager::numberOfImages, registered) << "nothing of the render stays registered";
     }
     {
-        Sources none;
+        BandSources none;
         BlenderOptions options;
         bool ok = true;
         EXPECT_EQ(blend(none, options, {0, 360, -40, 40}, 600, 130, &ok), nullptr);
@@ -358,7 +358,7 @@ TEST_F(FmbBlendV2Render, FailurePathsGiveNoResult)
     }
     {
         // A source that cannot be loaded.
-        Sources s = texturedRow(4);
+        BandSources s = texturedBandRow(4);
         s.images[1].diskStreamed = true;
         s.inputs[1]->workImage->freeMemory();
         BlenderOptions options;
@@ -368,7 +368,7 @@ TEST_F(FmbBlendV2Render, FailurePathsGiveNoResult)
     }
     {
         // Swap files that cannot be written.
-        Sources s = texturedRow(4);
+        BandSources s = texturedBandRow(4);
         DiskStreamImgManager::initialize(L"/nonexistent-vexora-swap/");
         DiskStreamImgManager::setBlockBytesOverride(16384);
         DiskStreamImgManager::setAllowedMemoryBlocks(4);

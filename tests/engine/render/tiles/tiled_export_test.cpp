@@ -24,15 +24,15 @@ using namespace vxtest;
 
 namespace {
 
-std::vector<std::pair<int, int>> g_progress;
-void recordProgress(int done, int total) { g_progress.emplace_back(done, total); }
+std::vector<std::pair<int, int>> g_tileProgress;
+void recordTileProgress(int done, int total) { g_tileProgress.emplace_back(done, total); }
 
 std::string compact(const QJsonObject& o)
 {
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::wstring wide(const std::string& s) { return QString::fromStdString(s).toStdWString(); }
+std::wstring tileWide(const std::string& s) { return QString::fromStdString(s).toStdWString(); }
 
 // A picture with edges and gradients in every direction, so seams and shifts show.
 void paint(int x, int y, int w, int h, uint8_t* bgra)
@@ -50,8 +50,8 @@ protected:
     {
         StreamImageTest::SetUp();
         saved = panoInterface;
-        panoInterface.setProgress = recordProgress;
-        g_progress.clear();
+        panoInterface.setProgress = recordTileProgress;
+        g_tileProgress.clear();
     }
     void TearDown() override
     {
@@ -75,8 +75,8 @@ protected:
     int exportFlat(void* source, int kind, const std::string& base, int w, int h, QJsonObject& node,
                    const std::string& prefix = "", int layout = 2, double pan = 360, const std::string& sub = "")
     {
-        return ttiledImageExport::exportTiledImage(source, kind, wide(folder + sub).c_str(), wide(prefix).c_str(),
-                                                   wide(base).c_str(), node, w, h, 0, layout, 90, pan, -90, 90, 1,
+        return ttiledImageExport::exportTiledImage(source, kind, tileWide(folder + sub).c_str(), tileWide(prefix).c_str(),
+                                                   tileWide(base).c_str(), node, w, h, 0, layout, 90, pan, -90, 90, 1,
                                                    nullptr, 0, nullptr, nullptr);
     }
 
@@ -212,7 +212,7 @@ TEST_F(TiledExport, FlatExportWritesThePyramidThumbnailAndPreview)
     const std::string base = "pano";
     for (const char* prefix : {"", "p/"}) {
         QJsonObject node;
-        g_progress.clear();
+        g_tileProgress.clear();
         ASSERT_EQ(exportFlat(source.get(), 1, base, 4000, 2000, node, prefix), 1) << prefix;
         const std::string p = prefix;
         const std::string expected =
@@ -225,10 +225,10 @@ TEST_F(TiledExport, FlatExportWritesThePyramidThumbnailAndPreview)
     }
     EXPECT_EQ(cbl::totaltiles, 42u);
     EXPECT_EQ(cbl::cur_tiles, 42u);
-    ASSERT_EQ(g_progress.size(), 43u);
-    EXPECT_EQ(g_progress.front(), std::make_pair(0, 42));
-    EXPECT_EQ(g_progress[41], std::make_pair(41, 42));
-    EXPECT_EQ(g_progress.back(), std::make_pair(100, 100));
+    ASSERT_EQ(g_tileProgress.size(), 43u);
+    EXPECT_EQ(g_tileProgress.front(), std::make_pair(0, 42));
+    EXPECT_EQ(g_tileProgress[41], std::make_pair(41, 42));
+    EXPECT_EQ(g_tileProgress.back(), std::make_pair(100, 100));
 
     const std::string tiles = folder + "/pano_tiles";
     const std::set<std::string> files = filesIn(tiles);
@@ -374,11 +374,11 @@ TEST_F(TiledExport, FailuresTouchNothing)
                           {"null source", nullptr, 300, 150, 2, 360},
                           {"cube of pan extent 0", source.get(), 300, 150, 1, 0}};
     for (const Case& c : cases) {
-        g_progress.clear();
+        g_tileProgress.clear();
         EXPECT_EQ(exportFlat(c.source, 1, "pano", c.w, c.h, node, "", c.layout, c.pan, "/sub"), 0) << c.name;
         EXPECT_FALSE(QDir(QString::fromStdString(folder + "/sub")).exists()) << c.name;
         EXPECT_FALSE(node.contains("image")) << c.name;
-        EXPECT_TRUE(g_progress.empty()) << c.name;
+        EXPECT_TRUE(g_tileProgress.empty()) << c.name;
     }
     // A tile folder that cannot be made.
     std::ofstream(folder + "/blocker") << "x";
@@ -428,7 +428,7 @@ TEST_F(TiledExport, RealPhotoLevelOneReassembles)
         }
     }
     QJsonObject node;
-    ASSERT_EQ(ttiledImageExport::exportTiledImage(&source, 0, wide(folder).c_str(), L"", L"examplepano", node, 4096,
+    ASSERT_EQ(ttiledImageExport::exportTiledImage(&source, 0, tileWide(folder).c_str(), L"", L"examplepano", node, 4096,
                                                   2048, 0, 0, 90, 360, -90, 90, 1, nullptr, 0, nullptr, nullptr),
               1);
     const QJsonArray bitmap = node.value("image").toObject().value("bitmap").toArray();
