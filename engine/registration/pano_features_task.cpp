@@ -9,6 +9,7 @@
 #include "engine/registration/registration_config.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace cbl::VXRegistration {
@@ -310,6 +311,7 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
     for (WorkerCache& c : caches) {
         c.focal.assign(size_t(numImages), 0.0);
         c.matrices.assign(size_t(numImages) * 9, 0.0);
+        c.halfAngle.assign(size_t(numImages), 0.0);
         for (int i = 0; i < numImages; ++i)
             c.matrices[9 * i] = c.matrices[9 * i + 4] = c.matrices[9 * i + 8] = 1.0;
         c.stamp = 0;
@@ -318,6 +320,7 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
     // 9. Control-point records, 10. residual-range lists.
     controlPoints.reserve(size_t(numResiduals));
     finalResiduals.assign(size_t(numResiduals), 0.0);
+    rays.assign(size_t(numResiduals), RayRecord{});
     ranges = ResidualRangeLists(numParameters);
     RunBuilder runs(ranges, numParameters);
     // Parameters of each position and of each group, to mark the runs.
@@ -384,6 +387,7 @@ void MinimizePanoFeaturesTask::refreshPosition(WorkerCache& cache, const double*
     const LensRecord& lens = lensRecords[r.lens];
     const double focal = lens.focalIndex >= 0 ? params[lens.focalIndex] : lens.focalValue;
     cache.focal[i] = focal * lens.focalScale;
+    cache.halfAngle[i] = std::atan((r.width / 2.0) / cache.focal[i]);
 
     double y[9], x[9], z[9], yx[9];
     rotationY(parameterOrStored(params, r, slotYaw) * kDegree, y);
@@ -420,7 +424,8 @@ void MinimizePanoFeaturesTask::refreshGroup(WorkerCache& cache, const double* pa
 }
 
 double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const double* params,
-                                          const WorkerCache& cache, bool weighted, bool testFocal) const
+                                          const WorkerCache& cache, bool weighted, bool testFocal,
+                                          RayRecord* seen) const
 {
     const double fi = cache.focal[c.pos1], fj = cache.focal[c.pos2];
     if (testFocal && (fi <= 0.0 || fj <= 0.0))
@@ -444,6 +449,14 @@ double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const dou
                           M[6] * x1 + M[7] * y1 + M[8] * fi};
     const double d2[3] = {N[0] * x2 + N[1] * y2 + N[2] * fj, N[3] * x2 + N[4] * y2 + N[5] * fj,
                           N[6] * x2 + N[7] * y2 + N[8] * fj};
+    if (seen)
+        *seen = RayRecord{x1, y1, x2, y2, {d1[0], d1[1], d1[2]}, {d2[0], d2[1], d2[2]}};
+    return residualFromRays(c, d1, d2, cache, weighted);
+}
+
+double MinimizePanoFeaturesTask::residualFromRays(const ControlPointRecord& c, const double* d1, const double* d2,
+                                                  const WorkerCache& cache, bool weighted) const
+{
     // The angle between the rays from sine and cosine together: acos of the cosine alone
     // loses half the digits for the small angles every converged solve ends with.
     const double dot = d1[0] * d2[0] + d1[1] * d2[1] + d1[2] * d2[2];
@@ -451,8 +464,20 @@ double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const dou
     const double cy = d1[2] * d2[0] - d1[0] * d2[2];
     const double cz = d1[0] * d2[1] - d1[1] * d2[0];
     const double angle = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot);
-    const double r = c.halfW1 * angle / std::atan(c.halfW1 / fi);
+    const double r = c.halfW1 * angle / cache.halfAngle[c.pos1];
     return weighted ? c.weight * r : r;
+}
+
+bool MinimizePanoFeaturesTask::raysServe(const double* params, int32_t changed, const WorkerCache& cache) const
+{
+    if (rayStamp == 0 || cache.stamp != rayStamp || changed < 0 || changed >= numParameters ||
+        paramImage[changed] < 0 || paramLens[changed] >= 0)
+        return false;
+    // Every other parameter must be that of the full evaluation, to the bit.
+    const double* base = rayParams.data();
+    const size_t before = size_t(changed) * sizeof(double);
+    const size_t after = size_t(numParameters - changed - 1) * sizeof(double);
+    return std::memcmp(params, base, before) == 0 && std::memcmp(params + changed + 1, base + changed + 1, after) == 0;
 }
 
 void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals, int32_t prevChanged,
@@ -491,22 +516,60 @@ void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals,
     }
 
     if (!residualList) {
+        rayStamp = 0;
         const int chunks = (numResiduals + kResidualChunk - 1) / kResidualChunk;
         const LoopBody body = [&](int chunk, void*) {
             const int first = chunk * kResidualChunk;
             const int last = std::min(numResiduals, first + kResidualChunk);
             for (int n = first; n < last; ++n)
-                residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal);
+                residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal, &rays[size_t(n)]);
         };
         ComputeParallel::forInterleaved(0, chunks, workersFor(numResiduals), body, nullptr);
+        rayParams.assign(params, params + numParameters);
+        rayStamp = cache.stamp;
         return;
     }
     const int32_t runs = residualList[0];
+    if (!raysServe(params, changed, cache)) {
+        for (int32_t q = 0; q < runs; ++q) {
+            const int32_t first = residualList[1 + 2 * q];
+            const int32_t last = std::min(numResiduals, first + residualList[2 + 2 * q]);
+            for (int32_t n = std::max(first, 0); n < last; ++n)
+                residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal, nullptr);
+        }
+        return;
+    }
+    // One image's angle moved: only its rays turn.
+    const int32_t moved = paramImage[changed];
     for (int32_t q = 0; q < runs; ++q) {
         const int32_t first = residualList[1 + 2 * q];
         const int32_t last = std::min(numResiduals, first + residualList[2 + 2 * q]);
-        for (int32_t n = std::max(first, 0); n < last; ++n)
-            residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal);
+        for (int32_t n = std::max(first, 0); n < last; ++n) {
+            const ControlPointRecord& c = controlPoints[n];
+            const double fi = cache.focal[c.pos1], fj = cache.focal[c.pos2];
+            if (testFocal && (fi <= 0.0 || fj <= 0.0)) {
+                residuals[n] = kInvalidFocalResidual;
+                continue;
+            }
+            const RayRecord& seen = rays[size_t(n)];
+            double d1[3] = {seen.d1[0], seen.d1[1], seen.d1[2]};
+            double d2[3] = {seen.d2[0], seen.d2[1], seen.d2[2]};
+            if (c.pos1 == moved) {
+                const double* M = cache.matrices.data() + 9 * c.pos1;
+                const double x1 = seen.x1, y1 = seen.y1;
+                d1[0] = M[0] * x1 + M[1] * y1 + M[2] * fi;
+                d1[1] = M[3] * x1 + M[4] * y1 + M[5] * fi;
+                d1[2] = M[6] * x1 + M[7] * y1 + M[8] * fi;
+            }
+            if (c.pos2 == moved) {
+                const double* N = cache.matrices.data() + 9 * c.pos2;
+                const double x2 = seen.x2, y2 = seen.y2;
+                d2[0] = N[0] * x2 + N[1] * y2 + N[2] * fj;
+                d2[1] = N[3] * x2 + N[4] * y2 + N[5] * fj;
+                d2[2] = N[6] * x2 + N[7] * y2 + N[8] * fj;
+            }
+            residuals[n] = residualFromRays(c, d1, d2, cache, weighted);
+        }
     }
 }
 

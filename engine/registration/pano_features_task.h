@@ -109,7 +109,15 @@ private:
     struct WorkerCache {
         std::vector<double> focal;    // pixels, per position
         std::vector<double> matrices; // image to world, 9 per position, row-major
+        std::vector<double> halfAngle; // atan(half width / focal), per position
         uint64_t stamp = 0;
+    };
+    // A control point as the last full evaluation saw it: both points after the lens model
+    // and their rays. A column of one image's angles changes one ray only and takes the rest
+    // from here: the same operations on the same values, so the same bits.
+    struct RayRecord {
+        double x1, y1, x2, y2;
+        double d1[3], d2[3];
     };
 
     const lensImageGroup& group(int g) const;
@@ -117,13 +125,20 @@ private:
     void refreshPosition(WorkerCache& cache, const double* params, int position) const;
     void refreshGroup(WorkerCache& cache, const double* params, int group) const;
     double residual(const ControlPointRecord& c, const double* params, const WorkerCache& cache,
-                    bool weighted, bool testFocal) const;
+                    bool weighted, bool testFocal, RayRecord* seen) const;
+    double residualFromRays(const ControlPointRecord& c, const double* d1, const double* d2,
+                            const WorkerCache& cache, bool weighted) const;
+    // Whether a column of that parameter at params may take the rays of the last full evaluation.
+    bool raysServe(const double* params, int32_t changed, const WorkerCache& cache) const;
 
     std::vector<lensImageGroup> fallbackGroups;
     std::vector<double> parameterStore;
     ResidualRangeLists ranges{0};
     WorkerCache caches[kThreadSlotCount];
     std::atomic<uint64_t> fullEvaluationStamp{1};
+    std::vector<RayRecord> rays;     // per control point
+    std::vector<double> rayParams;   // the point of the full evaluation that wrote them
+    uint64_t rayStamp = 0;           // its stamp, 0 while none
 };
 
 } // namespace cbl::VXRegistration
