@@ -354,6 +354,18 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
             c.norm1 = std::min(c.halfW1, c.halfH1);
             c.norm2 = std::min(c.halfW2, c.halfH2);
             c.weight = cp.weight;
+            const auto fixedModel = [&](const ImageRecord& r) {
+                const LensRecord& l = lensRecords[r.lens];
+                return !l.distortionFree && !(l.focalFree && isFisheyeType(l.lensType));
+            };
+            if (fixedModel(r1) && fixedModel(r2)) {
+                const LensRecord& l1 = lensRecords[r1.lens];
+                const LensRecord& l2 = lensRecords[r2.lens];
+                c.mx1 = c.x1, c.my1 = c.y1, c.mx2 = c.x2, c.my2 = c.y2;
+                modelPoint(c.mx1, c.my1, i1, parameters, l1.focalValue * l1.focalScale, true, c);
+                modelPoint(c.mx2, c.my2, i2, parameters, l2.focalValue * l2.focalScale, false, c);
+                c.modelled = true;
+            }
             const int32_t n = int32_t(controlPoints.size());
             controlPoints.push_back(c);
             for (int j : groupParams[r1.lens])
@@ -430,19 +442,13 @@ double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const dou
     const double fi = cache.focal[c.pos1], fj = cache.focal[c.pos2];
     if (testFocal && (fi <= 0.0 || fj <= 0.0))
         return kInvalidFocalResidual;
-    const LensRecord& l1 = lensRecords[imageRecords[c.pos1].lens];
-    const LensRecord& l2 = lensRecords[imageRecords[c.pos2].lens];
-    const double* k1 = l1.distortionFree ? params + l1.coeffIndex : l1.coeffs;
-    const double* s1 = l1.distortionFree ? params + l1.shiftIndex : l1.shifts;
-    const double* k2 = l2.distortionFree ? params + l2.coeffIndex : l2.coeffs;
-    const double* s2 = l2.distortionFree ? params + l2.shiftIndex : l2.shifts;
     double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
-    ImageDistortion::applyDistortionAndLensType2(x1, y1, k1, s1, c.norm1, c.halfW1 > c.halfH1,
-                                                 1.0 / coeffScale, fi, tLens(c.lensType1),
-                                                 !l1.distortionFree && l1.focalFree);
-    ImageDistortion::applyDistortionAndLensType2(x2, y2, k2, s2, c.norm2, c.halfW2 > c.halfH2,
-                                                 1.0 / coeffScale, fj, tLens(c.lensType2),
-                                                 !l2.distortionFree && l2.focalFree);
+    if (c.modelled) {
+        x1 = c.mx1, y1 = c.my1, x2 = c.mx2, y2 = c.my2;
+    } else {
+        modelPoint(x1, y1, c.pos1, params, fi, true, c);
+        modelPoint(x2, y2, c.pos2, params, fj, false, c);
+    }
     const double* M = cache.matrices.data() + 9 * c.pos1;
     const double* N = cache.matrices.data() + 9 * c.pos2;
     const double d1[3] = {M[0] * x1 + M[1] * y1 + M[2] * fi, M[3] * x1 + M[4] * y1 + M[5] * fi,
@@ -452,6 +458,19 @@ double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const dou
     if (seen)
         *seen = RayRecord{x1, y1, x2, y2, {d1[0], d1[1], d1[2]}, {d2[0], d2[1], d2[2]}};
     return residualFromRays(c, d1, d2, cache, weighted);
+}
+
+void MinimizePanoFeaturesTask::modelPoint(double& x, double& y, int position, const double* params, double fi,
+                                          bool first, const ControlPointRecord& c) const
+{
+    const LensRecord& l = lensRecords[imageRecords[position].lens];
+    const double* k = l.distortionFree ? params + l.coeffIndex : l.coeffs;
+    const double* s = l.distortionFree ? params + l.shiftIndex : l.shifts;
+    const double norm = first ? c.norm1 : c.norm2;
+    const bool landscape = first ? c.halfW1 > c.halfH1 : c.halfW2 > c.halfH2;
+    ImageDistortion::applyDistortionAndLensType2(x, y, k, s, norm, landscape, 1.0 / coeffScale, fi,
+                                                 tLens(first ? c.lensType1 : c.lensType2),
+                                                 !l.distortionFree && l.focalFree);
 }
 
 double MinimizePanoFeaturesTask::residualFromRays(const ControlPointRecord& c, const double* d1, const double* d2,

@@ -62,6 +62,9 @@ public:
         double halfW1 = 0, halfH1 = 0, halfW2 = 0, halfH2 = 0;
         double norm1 = 0, norm2 = 0; // min(w / 2, h / 2)
         double weight = 1.0;
+        // Both points after their lens models, when no parameter of the task moves those.
+        bool modelled = false;
+        double mx1 = 0, my1 = 0, mx2 = 0, my2 = 0;
     };
 
     int32_t numImageParameters = 0;
@@ -126,6 +129,9 @@ private:
     void refreshGroup(WorkerCache& cache, const double* params, int group) const;
     double residual(const ControlPointRecord& c, const double* params, const WorkerCache& cache,
                     bool weighted, bool testFocal, RayRecord* seen) const;
+    // A point after its lens model at the focal length fi, as every evaluation computes it.
+    void modelPoint(double& x, double& y, int position, const double* params, double fi, bool first,
+                    const ControlPointRecord& c) const;
     double residualFromRays(const ControlPointRecord& c, const double* d1, const double* d2,
                             const WorkerCache& cache, bool weighted) const;
     // Whether a column of that parameter at params may take the rays of the last full evaluation.
