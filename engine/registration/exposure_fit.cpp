@@ -182,6 +182,12 @@ void MinimizeExposureTask::evaluate(const double* x, double* residuals, int32_t,
         return;
     }
     perThreadTables.store(false, std::memory_order_relaxed);
+    // The solver and its line search evaluate an accepted point once more: same values.
+    if (lastPoint.size() == size_t(numParameters) &&
+        std::memcmp(lastPoint.data(), x, size_t(numParameters) * sizeof(double)) == 0) {
+        std::copy(lastResiduals.begin(), lastResiduals.end(), residuals);
+        return;
+    }
     struct Work {
         const MinimizeExposureTask* task;
         const double* x;
@@ -195,6 +201,8 @@ void MinimizeExposureTask::evaluate(const double* x, double* residuals, int32_t,
         for (int i = c * kChunk; i < end; ++i)
             w.residuals[i] = w.task->residualAt(i, w.x, w.tables);
     }, &work);
+    lastPoint.assign(x, x + numParameters);
+    lastResiduals.assign(residuals, residuals + numResiduals);
 }
 
 const double* MinimizeExposureTask::currentTables() const

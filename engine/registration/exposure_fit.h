@@ -47,6 +47,7 @@ public:
         bool valid = false;
     };
     std::vector<BuiltFor> builtFor;
+    std::vector<double> lastPoint, lastResiduals; // of the last full evaluation
 
     // Samples naming an image outside [0, nImages) are left out.
     MinimizeExposureTask(int nImages, _ImgExposureParams* params, _ExposureSample* samples, int nSamples,

@@ -535,6 +535,14 @@ void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals,
     }
 
     if (!residualList) {
+        // The solver and its line search evaluate an accepted point once more: same bits.
+        const bool again = rayStamp != 0 && rayMode == mode && numParameters == int32_t(rayParams.size()) &&
+                           std::memcmp(params, rayParams.data(), size_t(numParameters) * sizeof(double)) == 0;
+        if (again) {
+            std::copy(rayResiduals.begin(), rayResiduals.end(), residuals);
+            rayStamp = cache.stamp;
+            return;
+        }
         rayStamp = 0;
         const int chunks = (numResiduals + kResidualChunk - 1) / kResidualChunk;
         const LoopBody body = [&](int chunk, void*) {
@@ -545,6 +553,8 @@ void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals,
         };
         ComputeParallel::forInterleaved(0, chunks, workersFor(numResiduals), body, nullptr);
         rayParams.assign(params, params + numParameters);
+        rayResiduals.assign(residuals, residuals + numResiduals);
+        rayMode = mode;
         rayStamp = cache.stamp;
         return;
     }

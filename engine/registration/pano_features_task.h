@@ -144,6 +144,8 @@ private:
     std::atomic<uint64_t> fullEvaluationStamp{1};
     std::vector<RayRecord> rays;     // per control point
     std::vector<double> rayParams;   // the point of the full evaluation that wrote them
+    std::vector<double> rayResiduals; // and its residuals
+    int32_t rayMode = 0;
     uint64_t rayStamp = 0;           // its stamp, 0 while none
 };
 
