@@ -161,7 +161,9 @@ void KeypointEditorDialog::on_linkView_doubleClicked(const QModelIndex& index)
     LinkViewSortChange();
     repaintCanvases();
     ui.delLinkButton->setEnabled(curPair >= 0);
-    LinkViewSelectRow(row);
+    // The sort may have moved the clicked link to another row: it selected the shown link's.
+    if (selectedLink < 0)
+        LinkViewSelectRow(row);
 }
 
 void KeypointEditorDialog::RebuildKPRecord()

@@ -103,6 +103,7 @@ MinimizeExposureTask::MinimizeExposureTask(int imageCount, _ImgExposureParams* p
     }
 
     scratch.assign(size_t(kThreadSlotCount) * kScratchPerSlot, 0.0);
+    builtFor.assign(size_t(kThreadSlotCount), BuiltFor{});
 
     // Shared parameters reach every residual; an image's reach the runs of samples naming it.
     residualLists = ResidualRangeLists(numParameters);
@@ -161,9 +162,14 @@ void MinimizeExposureTask::evaluate(const double* x, double* residuals, int32_t,
     const int slot = residualList ? currentSlot() : 0;
     double* fwd = scratch.data() + size_t(slot) * kScratchPerSlot;
     double* inv = fwd + InvEMoR::kSize;
-    InvEMoR::createInvEMoRLut(inv, resp);
-    InvEMoR::createInvEMoRLut(inv, fwd, resp);
-    tableBuilds.fetch_add(1, std::memory_order_relaxed);
+    BuiltFor& built = builtFor[size_t(slot)];
+    if (!built.valid || std::memcmp(built.response, resp, sizeof built.response) != 0) {
+        InvEMoR::createInvEMoRLut(inv, resp);
+        InvEMoR::createInvEMoRLut(inv, fwd, resp);
+        tableBuilds.fetch_add(1, std::memory_order_relaxed);
+        std::memcpy(built.response, resp, sizeof built.response);
+        built.valid = true;
+    }
 
     if (residualList) {
         perThreadTables.store(true, std::memory_order_relaxed);
@@ -176,6 +182,12 @@ void MinimizeExposureTask::evaluate(const double* x, double* residuals, int32_t,
         return;
     }
     perThreadTables.store(false, std::memory_order_relaxed);
+    // The solver and its line search evaluate an accepted point once more: same values.
+    if (lastPoint.size() == size_t(numParameters) &&
+        std::memcmp(lastPoint.data(), x, size_t(numParameters) * sizeof(double)) == 0) {
+        std::copy(lastResiduals.begin(), lastResiduals.end(), residuals);
+        return;
+    }
     struct Work {
         const MinimizeExposureTask* task;
         const double* x;
@@ -189,6 +201,8 @@ void MinimizeExposureTask::evaluate(const double* x, double* residuals, int32_t,
         for (int i = c * kChunk; i < end; ++i)
             w.residuals[i] = w.task->residualAt(i, w.x, w.tables);
     }, &work);
+    lastPoint.assign(x, x + numParameters);
+    lastResiduals.assign(residuals, residuals + numResiduals);
 }
 
 const double* MinimizeExposureTask::currentTables() const

@@ -40,6 +40,14 @@ public:
     ResidualRangeLists residualLists;
     int32_t residualListTotal = 0;
     std::atomic<int64_t> tableBuilds{0}; // evaluations that built response tables
+    // Per thread slot, the response its tables were built from: a column of a gain or a
+    // colour factor finds its tables as they are.
+    struct BuiltFor {
+        double response[5];
+        bool valid = false;
+    };
+    std::vector<BuiltFor> builtFor;
+    std::vector<double> lastPoint, lastResiduals; // of the last full evaluation
 
     // Samples naming an image outside [0, nImages) are left out.
     MinimizeExposureTask(int nImages, _ImgExposureParams* params, _ExposureSample* samples, int nSamples,

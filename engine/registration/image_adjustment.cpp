@@ -176,10 +176,19 @@ void ImageAdjustment::adjust(int k, const int* indices, std::vector<MatchingImgP
     task.mode = 2;
     task.evaluate(task.parameters, task.finalResiduals.data(), -1, -1, nullptr);
 
+    size_t n = 0;
+    const double sum = writeErrors(task, list, images ? int(images->size()) : 0, &n);
+    if (meanError)
+        *meanError = task.numResiduals > 0 ? sum / task.numResiduals : 0.0;
+    task.writeBack();
+}
+
+double ImageAdjustment::writeErrors(const MinimizePanoFeaturesTask& task, const std::vector<MatchingImgPair*>& list,
+                                    int documentImages, size_t* count)
+{
     // The residuals follow the pairs and their inliers in the order the task took them.
     double sum = 0.0;
     size_t n = 0;
-    const int documentImages = images ? int(images->size()) : 0;
     std::vector<bool> taking(size_t(documentImages), false);
     for (int i = 0; i < task.numImages; ++i)
         taking[task.imageIndices[i]] = true;
@@ -195,9 +204,27 @@ void ImageAdjustment::adjust(int k, const int* indices, std::vector<MatchingImgP
             sum += r;
         }
     }
-    if (meanError)
-        *meanError = task.numResiduals > 0 ? sum / task.numResiduals : 0.0;
-    task.writeBack();
+    *count = n;
+    return sum;
+}
+
+void ImageAdjustment::measure(int k, const int* indices, std::vector<MatchingImgPair*>* pairs)
+{
+    if (!images || !pairs || pairs->empty() || k < 1)
+        return;
+    MinimizePanoFeaturesTask task(images, k, indices, lensGroups, *pairs, grid, false, false);
+    if (task.numResiduals < 1)
+        return;
+    task.mode = 2;
+    task.evaluate(task.parameters, task.finalResiduals.data(), -1, -1, nullptr);
+    size_t n = 0;
+    writeErrors(task, *pairs, int(images->size()), &n);
+    for (MatchingImgPair* p : *pairs) {
+        double sum = 0.0;
+        for (int q = 0; q < p->numInliers; ++q)
+            sum += p->inliers[q].error * p->inliers[q].error;
+        p->rms = p->numInliers > 0 ? std::sqrt(sum / p->numInliers) : 0.0;
+    }
 }
 
 void ImageAdjustment::setOntoBestMatchingPartner(int k, const int* order, std::vector<MatchingImgPair*>* used,
@@ -449,8 +476,14 @@ void ImageAdjustment::bundleAdjustMain(PairSet* set, _tprogress_info* info, void
                     removeFromUsed(used, p);
                     removeFromSet(set, p);
                     // A pair the match object does not own is only taken out of the set.
-                    if (match)
+                    if (match && rejected) {
+                        const auto it = std::find(match->pairs.begin(), match->pairs.end(), p);
+                        if (it != match->pairs.end())
+                            match->pairs.erase(it);
+                        rejected->push_back(p);
+                    } else if (match) {
                         match->deletePair(p);
+                    }
                     ++statistics.deletedPairs;
                     lastRejected = true;
                 } else {

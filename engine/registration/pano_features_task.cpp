@@ -9,6 +9,7 @@
 #include "engine/registration/registration_config.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace cbl::VXRegistration {
@@ -310,6 +311,7 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
     for (WorkerCache& c : caches) {
         c.focal.assign(size_t(numImages), 0.0);
         c.matrices.assign(size_t(numImages) * 9, 0.0);
+        c.halfAngle.assign(size_t(numImages), 0.0);
         for (int i = 0; i < numImages; ++i)
             c.matrices[9 * i] = c.matrices[9 * i + 4] = c.matrices[9 * i + 8] = 1.0;
         c.stamp = 0;
@@ -318,6 +320,7 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
     // 9. Control-point records, 10. residual-range lists.
     controlPoints.reserve(size_t(numResiduals));
     finalResiduals.assign(size_t(numResiduals), 0.0);
+    rays.assign(size_t(numResiduals), RayRecord{});
     ranges = ResidualRangeLists(numParameters);
     RunBuilder runs(ranges, numParameters);
     // Parameters of each position and of each group, to mark the runs.
@@ -351,6 +354,18 @@ MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
             c.norm1 = std::min(c.halfW1, c.halfH1);
             c.norm2 = std::min(c.halfW2, c.halfH2);
             c.weight = cp.weight;
+            const auto fixedModel = [&](const ImageRecord& r) {
+                const LensRecord& l = lensRecords[r.lens];
+                return !l.distortionFree && !(l.focalFree && isFisheyeType(l.lensType));
+            };
+            if (fixedModel(r1) && fixedModel(r2)) {
+                const LensRecord& l1 = lensRecords[r1.lens];
+                const LensRecord& l2 = lensRecords[r2.lens];
+                c.mx1 = c.x1, c.my1 = c.y1, c.mx2 = c.x2, c.my2 = c.y2;
+                modelPoint(c.mx1, c.my1, i1, parameters, l1.focalValue * l1.focalScale, true, c);
+                modelPoint(c.mx2, c.my2, i2, parameters, l2.focalValue * l2.focalScale, false, c);
+                c.modelled = true;
+            }
             const int32_t n = int32_t(controlPoints.size());
             controlPoints.push_back(c);
             for (int j : groupParams[r1.lens])
@@ -384,6 +399,7 @@ void MinimizePanoFeaturesTask::refreshPosition(WorkerCache& cache, const double*
     const LensRecord& lens = lensRecords[r.lens];
     const double focal = lens.focalIndex >= 0 ? params[lens.focalIndex] : lens.focalValue;
     cache.focal[i] = focal * lens.focalScale;
+    cache.halfAngle[i] = std::atan((r.width / 2.0) / cache.focal[i]);
 
     double y[9], x[9], z[9], yx[9];
     rotationY(parameterOrStored(params, r, slotYaw) * kDegree, y);
@@ -420,30 +436,46 @@ void MinimizePanoFeaturesTask::refreshGroup(WorkerCache& cache, const double* pa
 }
 
 double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const double* params,
-                                          const WorkerCache& cache, bool weighted, bool testFocal) const
+                                          const WorkerCache& cache, bool weighted, bool testFocal,
+                                          RayRecord* seen) const
 {
     const double fi = cache.focal[c.pos1], fj = cache.focal[c.pos2];
     if (testFocal && (fi <= 0.0 || fj <= 0.0))
         return kInvalidFocalResidual;
-    const LensRecord& l1 = lensRecords[imageRecords[c.pos1].lens];
-    const LensRecord& l2 = lensRecords[imageRecords[c.pos2].lens];
-    const double* k1 = l1.distortionFree ? params + l1.coeffIndex : l1.coeffs;
-    const double* s1 = l1.distortionFree ? params + l1.shiftIndex : l1.shifts;
-    const double* k2 = l2.distortionFree ? params + l2.coeffIndex : l2.coeffs;
-    const double* s2 = l2.distortionFree ? params + l2.shiftIndex : l2.shifts;
     double x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
-    ImageDistortion::applyDistortionAndLensType2(x1, y1, k1, s1, c.norm1, c.halfW1 > c.halfH1,
-                                                 1.0 / coeffScale, fi, tLens(c.lensType1),
-                                                 !l1.distortionFree && l1.focalFree);
-    ImageDistortion::applyDistortionAndLensType2(x2, y2, k2, s2, c.norm2, c.halfW2 > c.halfH2,
-                                                 1.0 / coeffScale, fj, tLens(c.lensType2),
-                                                 !l2.distortionFree && l2.focalFree);
+    if (c.modelled) {
+        x1 = c.mx1, y1 = c.my1, x2 = c.mx2, y2 = c.my2;
+    } else {
+        modelPoint(x1, y1, c.pos1, params, fi, true, c);
+        modelPoint(x2, y2, c.pos2, params, fj, false, c);
+    }
     const double* M = cache.matrices.data() + 9 * c.pos1;
     const double* N = cache.matrices.data() + 9 * c.pos2;
     const double d1[3] = {M[0] * x1 + M[1] * y1 + M[2] * fi, M[3] * x1 + M[4] * y1 + M[5] * fi,
                           M[6] * x1 + M[7] * y1 + M[8] * fi};
     const double d2[3] = {N[0] * x2 + N[1] * y2 + N[2] * fj, N[3] * x2 + N[4] * y2 + N[5] * fj,
                           N[6] * x2 + N[7] * y2 + N[8] * fj};
+    if (seen)
+        *seen = RayRecord{x1, y1, x2, y2, {d1[0], d1[1], d1[2]}, {d2[0], d2[1], d2[2]}};
+    return residualFromRays(c, d1, d2, cache, weighted);
+}
+
+void MinimizePanoFeaturesTask::modelPoint(double& x, double& y, int position, const double* params, double fi,
+                                          bool first, const ControlPointRecord& c) const
+{
+    const LensRecord& l = lensRecords[imageRecords[position].lens];
+    const double* k = l.distortionFree ? params + l.coeffIndex : l.coeffs;
+    const double* s = l.distortionFree ? params + l.shiftIndex : l.shifts;
+    const double norm = first ? c.norm1 : c.norm2;
+    const bool landscape = first ? c.halfW1 > c.halfH1 : c.halfW2 > c.halfH2;
+    ImageDistortion::applyDistortionAndLensType2(x, y, k, s, norm, landscape, 1.0 / coeffScale, fi,
+                                                 tLens(first ? c.lensType1 : c.lensType2),
+                                                 !l.distortionFree && l.focalFree);
+}
+
+double MinimizePanoFeaturesTask::residualFromRays(const ControlPointRecord& c, const double* d1, const double* d2,
+                                                  const WorkerCache& cache, bool weighted) const
+{
     // The angle between the rays from sine and cosine together: acos of the cosine alone
     // loses half the digits for the small angles every converged solve ends with.
     const double dot = d1[0] * d2[0] + d1[1] * d2[1] + d1[2] * d2[2];
@@ -451,8 +483,20 @@ double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const dou
     const double cy = d1[2] * d2[0] - d1[0] * d2[2];
     const double cz = d1[0] * d2[1] - d1[1] * d2[0];
     const double angle = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot);
-    const double r = c.halfW1 * angle / std::atan(c.halfW1 / fi);
+    const double r = c.halfW1 * angle / cache.halfAngle[c.pos1];
     return weighted ? c.weight * r : r;
+}
+
+bool MinimizePanoFeaturesTask::raysServe(const double* params, int32_t changed, const WorkerCache& cache) const
+{
+    if (rayStamp == 0 || cache.stamp != rayStamp || changed < 0 || changed >= numParameters ||
+        paramImage[changed] < 0 || paramLens[changed] >= 0)
+        return false;
+    // Every other parameter must be that of the full evaluation, to the bit.
+    const double* base = rayParams.data();
+    const size_t before = size_t(changed) * sizeof(double);
+    const size_t after = size_t(numParameters - changed - 1) * sizeof(double);
+    return std::memcmp(params, base, before) == 0 && std::memcmp(params + changed + 1, base + changed + 1, after) == 0;
 }
 
 void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals, int32_t prevChanged,
@@ -491,22 +535,70 @@ void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals,
     }
 
     if (!residualList) {
+        // The solver and its line search evaluate an accepted point once more: same bits.
+        const bool again = rayStamp != 0 && rayMode == mode && numParameters == int32_t(rayParams.size()) &&
+                           std::memcmp(params, rayParams.data(), size_t(numParameters) * sizeof(double)) == 0;
+        if (again) {
+            std::copy(rayResiduals.begin(), rayResiduals.end(), residuals);
+            rayStamp = cache.stamp;
+            return;
+        }
+        rayStamp = 0;
         const int chunks = (numResiduals + kResidualChunk - 1) / kResidualChunk;
         const LoopBody body = [&](int chunk, void*) {
             const int first = chunk * kResidualChunk;
             const int last = std::min(numResiduals, first + kResidualChunk);
             for (int n = first; n < last; ++n)
-                residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal);
+                residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal, &rays[size_t(n)]);
         };
         ComputeParallel::forInterleaved(0, chunks, workersFor(numResiduals), body, nullptr);
+        rayParams.assign(params, params + numParameters);
+        rayResiduals.assign(residuals, residuals + numResiduals);
+        rayMode = mode;
+        rayStamp = cache.stamp;
         return;
     }
     const int32_t runs = residualList[0];
+    if (!raysServe(params, changed, cache)) {
+        for (int32_t q = 0; q < runs; ++q) {
+            const int32_t first = residualList[1 + 2 * q];
+            const int32_t last = std::min(numResiduals, first + residualList[2 + 2 * q]);
+            for (int32_t n = std::max(first, 0); n < last; ++n)
+                residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal, nullptr);
+        }
+        return;
+    }
+    // One image's angle moved: only its rays turn.
+    const int32_t moved = paramImage[changed];
     for (int32_t q = 0; q < runs; ++q) {
         const int32_t first = residualList[1 + 2 * q];
         const int32_t last = std::min(numResiduals, first + residualList[2 + 2 * q]);
-        for (int32_t n = std::max(first, 0); n < last; ++n)
-            residuals[n] = residual(controlPoints[n], params, cache, weighted, testFocal);
+        for (int32_t n = std::max(first, 0); n < last; ++n) {
+            const ControlPointRecord& c = controlPoints[n];
+            const double fi = cache.focal[c.pos1], fj = cache.focal[c.pos2];
+            if (testFocal && (fi <= 0.0 || fj <= 0.0)) {
+                residuals[n] = kInvalidFocalResidual;
+                continue;
+            }
+            const RayRecord& seen = rays[size_t(n)];
+            double d1[3] = {seen.d1[0], seen.d1[1], seen.d1[2]};
+            double d2[3] = {seen.d2[0], seen.d2[1], seen.d2[2]};
+            if (c.pos1 == moved) {
+                const double* M = cache.matrices.data() + 9 * c.pos1;
+                const double x1 = seen.x1, y1 = seen.y1;
+                d1[0] = M[0] * x1 + M[1] * y1 + M[2] * fi;
+                d1[1] = M[3] * x1 + M[4] * y1 + M[5] * fi;
+                d1[2] = M[6] * x1 + M[7] * y1 + M[8] * fi;
+            }
+            if (c.pos2 == moved) {
+                const double* N = cache.matrices.data() + 9 * c.pos2;
+                const double x2 = seen.x2, y2 = seen.y2;
+                d2[0] = N[0] * x2 + N[1] * y2 + N[2] * fj;
+                d2[1] = N[3] * x2 + N[4] * y2 + N[5] * fj;
+                d2[2] = N[6] * x2 + N[7] * y2 + N[8] * fj;
+            }
+            residuals[n] = residualFromRays(c, d1, d2, cache, weighted);
+        }
     }
 }
 

@@ -62,6 +62,9 @@ public:
         double halfW1 = 0, halfH1 = 0, halfW2 = 0, halfH2 = 0;
         double norm1 = 0, norm2 = 0; // min(w / 2, h / 2)
         double weight = 1.0;
+        // Both points after their lens models, when no parameter of the task moves those.
+        bool modelled = false;
+        double mx1 = 0, my1 = 0, mx2 = 0, my2 = 0;
     };
 
     int32_t numImageParameters = 0;
@@ -109,7 +112,15 @@ private:
     struct WorkerCache {
         std::vector<double> focal;    // pixels, per position
         std::vector<double> matrices; // image to world, 9 per position, row-major
+        std::vector<double> halfAngle; // atan(half width / focal), per position
         uint64_t stamp = 0;
+    };
+    // A control point as the last full evaluation saw it: both points after the lens model
+    // and their rays. A column of one image's angles changes one ray only and takes the rest
+    // from here: the same operations on the same values, so the same bits.
+    struct RayRecord {
+        double x1, y1, x2, y2;
+        double d1[3], d2[3];
     };
 
     const lensImageGroup& group(int g) const;
@@ -117,13 +128,25 @@ private:
     void refreshPosition(WorkerCache& cache, const double* params, int position) const;
     void refreshGroup(WorkerCache& cache, const double* params, int group) const;
     double residual(const ControlPointRecord& c, const double* params, const WorkerCache& cache,
-                    bool weighted, bool testFocal) const;
+                    bool weighted, bool testFocal, RayRecord* seen) const;
+    // A point after its lens model at the focal length fi, as every evaluation computes it.
+    void modelPoint(double& x, double& y, int position, const double* params, double fi, bool first,
+                    const ControlPointRecord& c) const;
+    double residualFromRays(const ControlPointRecord& c, const double* d1, const double* d2,
+                            const WorkerCache& cache, bool weighted) const;
+    // Whether a column of that parameter at params may take the rays of the last full evaluation.
+    bool raysServe(const double* params, int32_t changed, const WorkerCache& cache) const;
 
     std::vector<lensImageGroup> fallbackGroups;
     std::vector<double> parameterStore;
     ResidualRangeLists ranges{0};
     WorkerCache caches[kThreadSlotCount];
     std::atomic<uint64_t> fullEvaluationStamp{1};
+    std::vector<RayRecord> rays;     // per control point
+    std::vector<double> rayParams;   // the point of the full evaluation that wrote them
+    std::vector<double> rayResiduals; // and its residuals
+    int32_t rayMode = 0;
+    uint64_t rayStamp = 0;           // its stamp, 0 while none
 };
 
 } // namespace cbl::VXRegistration

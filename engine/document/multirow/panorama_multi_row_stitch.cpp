@@ -42,6 +42,22 @@ namespace {
 
 bool isFisheyeLens(int kind) { return kind == 3 || kind == 4; }
 
+// Gives the pairs the rollback set aside back to the matched pairs, measured against the
+// alignment; after the sets were built, so the aligned set stays the one that was solved.
+void keepRejectedLinks(InputImages& images, VXMatching::ImageMatch& match,
+                       VXRegistration::ImageAdjustment& adjustment, std::vector<VXMatching::MatchingImgPair*>& rejected)
+{
+    if (rejected.empty())
+        return;
+    std::vector<int> indices;
+    for (size_t i = 0; i < images.size(); ++i)
+        if (images[i])
+            indices.push_back(int(i));
+    adjustment.measure(int(indices.size()), indices.data(), &rejected);
+    match.pairs.insert(match.pairs.end(), rejected.begin(), rejected.end());
+    rejected.clear();
+}
+
 } // namespace
 
 double PanoramaMultiRow::focalPixels(const InputImage* image)
@@ -222,9 +238,7 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
     if (p.focalMode != 0)
         focal = p.manualFocalLength;
     double minimum = 3.7, maximum = -1.0;
-    if (fromCurrent) {
-        focal = p.focalLength;
-    } else if (p.focalMode == 2) {
+    if (p.focalMode == 2) {
         focal = std::clamp(focal, 3.7, 1000.0);
         minimum = maximum = focal;
     } else if (p.focalMode == 1) {
@@ -233,6 +247,11 @@ double PanoramaMultiRow::initImageGroups(std::vector<lensImageGroup>& groups, bo
         minimum = std::max(3.7, focal - t);
         maximum = std::min(focal + t, 1000.0);
     }
+    // A re-optimisation starts where the last alignment ended, within the same bounds: a known
+    // focal length must hold there too, or points that barely constrain it (a narrow row, one
+    // pair with parallax) let every run drift it further.
+    if (fromCurrent)
+        focal = maximum > 0.0 ? std::clamp(p.focalLength, minimum, maximum) : p.focalLength;
     double pxPerMm = 0.0;
     const InputImage* first = images.empty() ? nullptr : images[0];
     if (first) {
@@ -273,6 +292,10 @@ void PanoramaMultiRow::BundleAdjustment(bool stepCheck, bool cleanControlPoints,
     if (!((fromCurrent || grid.enabled) && (status->categoryFlags & 2)))
         resetAlignAutomatic();
     VXRegistration::ImageAdjustment adjustment(&images, &groups, &grid);
+    // A pair the rollback keeps out of the solution still overlaps: it stays a link the user
+    // sees in the control-point editor, with its deviation against the final alignment.
+    std::vector<VXMatching::MatchingImgPair*> rejected;
+    adjustment.rejected = &rejected;
     if (set && set->count > 0) {
         adjustment.bundleAdjust(set, &progress, regprocfunc, imageMatch, stepCheck && GlobalRegConfig.allowRollback,
                                 fromCurrent || options->panoConfig.detection > 1, cleanControlPoints, true,
@@ -281,6 +304,7 @@ void PanoramaMultiRow::BundleAdjustment(bool stepCheck, bool cleanControlPoints,
         updateConnectedImages(false);
         insertMetaDataOrGridImages();
     }
+    keepRejectedLinks(images, *imageMatch, adjustment, rejected);
     Timer::stop();
     finishAlignment(pxPerMm, connectedImages.empty() ? nullptr : connectedImages[0]);
 }

@@ -209,6 +209,27 @@ TEST_F(KeypointEditorTest, DoubleClickOpensTheRowsGroupImageOnTheLeft)
     EXPECT_TRUE(selectedLinkRows().isEmpty());
 }
 
+// A link that comes later in the pair list than its group's order puts it (as a link set
+// aside by the alignment comes back at the end): the opened link's row is the selected one,
+// on the first show and on a double click.
+TEST_F(KeypointEditorTest, TheSelectedRowIsTheOpenedLinkWhereTheSortMovesIt)
+{
+    pair(0, 2, 3);
+    pair(1, 2, 3);
+    pair(0, 1, 4);
+    open(0, 1);
+    EXPECT_EQ(dialog->curPair, 2);
+    EXPECT_EQ(selectedLinkRows(), QList<int>{linkRow(QStringLiteral("  1 <-> 2"))});
+    for (const char* text : {"  3 <-> 1", "  1 <-> 3", "  2 <-> 1"}) {
+        SCOPED_TRACE(text);
+        emit dialog->ui.linkView->doubleClicked(dialog->linkModel->index(linkRow(QString::fromUtf8(text)), 0));
+        EXPECT_EQ(selectedLinkRows(), QList<int>{linkRow(QString::fromUtf8(text))});
+        const int r = dialog->linkModel->index(selectedLinkRows().value(0, 0), 0).data(Qt::UserRole).toInt();
+        EXPECT_EQ(dialog->selectedLink, r);
+        EXPECT_EQ(dialog->currentLink, r);
+    }
+}
+
 TEST_F(KeypointEditorTest, LinkHeaderSortsWithinGroups)
 {
     pair(0, 1, 3, 0.2);

@@ -292,3 +292,30 @@ TEST(ExposureFit, OneFixedImageFitsOnlyTheSharedParameters)
     ExposureCorrection::minimizeParameters(nullptr, 0, none.data(), 2, false, false, false, false, nullptr, nullptr);
     EXPECT_EQ(none[1].gain, 1.0);
 }
+
+// Columns reuse the response tables their slot built last; whichever parameter moved before,
+// a column must give the values of a full evaluation at its own point.
+TEST(ExposureFit, EveryColumnEqualsAFullEvaluationWhateverMovedBefore)
+{
+    Scene scene;
+    std::vector<_ExposureSample> s = scene.samples(kTriangle, 20, true);
+    std::vector<_ImgExposureParams> r = records(3, 0);
+    MinimizeExposureTask t(3, r.data(), s.data(), int(s.size()), true, false, false, false);
+    const int n = t.numParameters, m = t.numResiduals;
+    ASSERT_GE(n, 10);
+    std::vector<double> x(t.parameters, t.parameters + n), column(m), full(m);
+    t.evaluate(x.data(), column.data(), -1, -1, nullptr);
+    // Gains, then a response coefficient, then gains again, then vignetting and the response.
+    for (int j : {8, 9, 4, 8, 9, 0, 3, 7, 8}) {
+        SCOPED_TRACE(j);
+        std::vector<double> p = x;
+        p[size_t(j)] += 0.01;
+        const int32_t* list = t.residualLists.lists()[j];
+        t.evaluate(p.data(), column.data(), -1, j, list);
+        MinimizeExposureTask fresh(3, r.data(), s.data(), int(s.size()), true, false, false, false);
+        fresh.evaluate(p.data(), full.data(), -1, -1, nullptr);
+        for (int32_t q = 0; q < list[0]; ++q)
+            for (int32_t k = list[1 + 2 * q]; k < list[1 + 2 * q] + list[2 + 2 * q]; ++k)
+                ASSERT_EQ(column[size_t(k)], full[size_t(k)]) << "row " << k;
+    }
+}

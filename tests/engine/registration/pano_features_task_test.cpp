@@ -450,3 +450,55 @@ TEST(PanoFeaturesTask, WriteBackGivesEveryImageItsOwnLens)
     EXPECT_EQ(kept->projection.distortion, before);
     EXPECT_EQ(rect.images[0]->projection.distortion, nullptr);
 }
+
+// A column of the Jacobian reuses what the full evaluation at the same point saw; every
+// column must still give the bits of a full evaluation at its perturbed point.
+TEST(PanoFeaturesTaskCaches, EveryColumnEqualsAFullEvaluationAtItsPoint)
+{
+    PoolGuard pool(0);
+    struct Case {
+        const char* name;
+        int lensType;
+        bool optimizeLens, viewpoint, focalFree;
+    };
+    const Case cases[] = {
+        {"lens model fixed, focal free", 1, false, false, true},
+        {"lens model and focal free", 1, true, false, true},
+        {"focal fixed", 1, false, false, false},
+        {"fisheye, focal free", 3, false, false, true},
+        {"viewpoints", 1, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Row3 rig(12);
+        rig.addPair(0, 2, 12);
+        rig.groups[0].lensType = c.lensType;
+        rig.groups[0].optimize = c.focalFree;
+        if (c.viewpoint)
+            rig.images[1]->optimizeFlags = 0x1df;
+        auto task = rig.task(c.optimizeLens, c.viewpoint);
+        auto reference = rig.task(c.optimizeLens, c.viewpoint);
+        task->mode = reference->mode = 1;
+        const int n = task->numParameters, m = task->numResiduals;
+        ASSERT_GT(n, 5);
+        // Away from the consistent point, so no residual is zero.
+        std::vector<double> x(task->parameters, task->parameters + n);
+        for (int j = 0; j < n; ++j)
+            x[j] += 0.01 * (j % 3 + 1);
+        std::vector<double> base(m), column(m), full(m);
+        task->evaluate(x.data(), base.data(), -1, -1, nullptr);
+        int32_t previous = 0;
+        for (int j = 0; j < n; ++j) {
+            SCOPED_TRACE(j);
+            std::vector<double> p = x;
+            p[j] += 1e-4 * (1.0 + std::fabs(p[j]));
+            task->evaluate(p.data(), column.data(), previous, j, task->rangeLists()[j]);
+            previous = j;
+            reference->evaluate(p.data(), full.data(), -1, -1, nullptr);
+            const int32_t* list = task->rangeLists()[j];
+            for (int32_t q = 0; q < list[0]; ++q)
+                for (int32_t k = list[1 + 2 * q]; k < list[1 + 2 * q] + list[2 + 2 * q]; ++k)
+                    ASSERT_EQ(0, std::memcmp(&column[k], &full[k], sizeof(double))) << "row " << k;
+        }
+    }
+}

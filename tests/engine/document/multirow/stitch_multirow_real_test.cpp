@@ -1,7 +1,9 @@
 // The multi-row stitching driver from the JPEG files to an aligned, exposure-corrected
 // document: accuracy against the known views, and what a stitch repeats from each state.
 #include "engine/document/global_config.h"
+#include "engine/document/multirow/keypoint_editor_mgr.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_options.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/project_file.h"
 #include "engine/features/image_match.h"
@@ -455,4 +457,78 @@ TEST_F(StitchReal, RefinementRunsUpToASetErrorOfOneAndAHalf)
     EXPECT_EQ(pair->rms, -1.0);
     EXPECT_GE(pair->numInliers, 4);
     EXPECT_EQ(doc->images[size_t(pair->img1)]->refCount, references);
+}
+
+// weir_1 and weir_2 overlap most, but their matched points mix the near wall with the far
+// weir: the rollback keeps that pair out of the solution. The editor must still list it.
+TEST_F(StitchReal, WeirListsEveryOverlapAsALink)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
+    doc->StitchMultirow(true, true, false, false);
+    ASSERT_EQ(project->status.stitchState, 10);
+    EXPECT_EQ(connectedIndices().size(), 3u);
+    EXPECT_LT(setRms(), kWeirRms);
+
+    KeypointEditorMgr editor(doc);
+    editor.copyPairs(doc->imageMatch->pairs, editor.pairs);
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {0, 2}}) {
+        SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
+        const auto it = std::find_if(editor.pairs.begin(), editor.pairs.end(), [a = a, b = b](const MatchingImgPair* p) {
+            return (p->img1 == a && p->img2 == b) || (p->img1 == b && p->img2 == a);
+        });
+        ASSERT_NE(it, editor.pairs.end());
+        const MatchingImgPair& link = **it;
+        EXPECT_GE(link.numInliers, 4);
+        // Measured against the alignment the user sees, not left at "not computed".
+        EXPECT_GT(link.rms, 0.0);
+        for (int q = 0; q < link.numInliers; ++q)
+            ASSERT_GE(link.inliers[q].error, 0.0);
+    }
+    std::cout << "weir links:";
+    for (const MatchingImgPair* p : editor.pairs)
+        std::cout << " " << p->img1 + 1 << "-" << p->img2 + 1 << " " << p->numInliers << " points " << p->rms << " %";
+    std::cout << "\n";
+}
+
+// With a known focal length a re-alignment that takes the parallax-laden link in stays near
+// the first field of view, however often it is repeated. The weir carries no EXIF: the
+// preset stands in for it as the command line sets it from EXIF.
+TEST_F(StitchReal, WeirRealignmentKeepsAKnownFieldOfView)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    struct Case {
+        const char* name;
+        bool optimise; // the optimise command's joint re-optimisation, else the editor's re-alignment
+    };
+    for (const Case& c : {Case{"editor re-alignment", false}, Case{"optimise command", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
+        PanoramaOptions& o = *doc->options;
+        o.panoConfig.focalMode = o.focalSearchChosen = 1;
+        o.panoConfig.manualFocalLength = 76.5;
+        doc->StitchMultirow(true, true, false, false);
+        ASSERT_EQ(connectedIndices().size(), 3u);
+        const auto span = [&] { return doc->images[2]->projection.yaw - doc->images[0]->projection.yaw; };
+        const double firstFov = doc->images[0]->projection.hFov, firstSpan = span();
+        ASSERT_GT(firstFov, 20.0);
+        for (int run = 0; run < 3; ++run) {
+            if (c.optimise) {
+                doc->optimizeBundleAdjust(false);
+            } else {
+                // As "Ausrichtung aktualisieren" after an edit: every link handed back, state 3.
+                KeypointEditorMgr editor(doc);
+                editor.copyPairs(doc->imageMatch->pairs, editor.pairs);
+                editor.copyPairs(editor.pairs, doc->imageMatch->pairs);
+                project->status.stitchState = 3;
+                o.panoConfig.focalMode = o.focalSearchChosen;
+                doc->StitchMultirow(false, false, false, false);
+            }
+            ASSERT_EQ(doc->imageMatch->getLargestImgSet()->count, 3) << "the link takes part";
+            std::cout << c.name << " " << run << ": hfov " << doc->images[0]->projection.hFov << " (first " << firstFov
+                      << "), span " << span() << " (first " << firstSpan << ")\n";
+            EXPECT_NEAR(doc->images[0]->projection.hFov, firstFov, 3.0);
+            EXPECT_NEAR(span(), firstSpan, 3.0);
+        }
+    }
 }
