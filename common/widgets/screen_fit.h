@@ -1,0 +1,20 @@
+#pragma once
+// Keeping a window inside the area its screen leaves free (panels and docks excluded),
+// the window manager's frame included.
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace cbl {
+
+// The available geometry of the window's screen; empty without a screen.
+QRect screenAvailableArea(const QWidget* window);
+// The window manager's frame; before it is known, a title bar and thin borders.
+QMargins windowFrame(const QWidget* window);
+// The window moved inside area, frame reckoned around its own area; the top-left corner wins
+// where it cannot fit whole. Before the window manager has framed the window, its position is
+// that of its own area too.
+void moveInside(QWidget* window, const QRect& area);
+
+} // namespace cbl
