@@ -5,39 +5,42 @@
 
 namespace cbl {
 
-std::vector<int> fittedColumnWidths(const std::vector<int>& wanted, int room, int floor)
+namespace {
+
+std::vector<int> atLevel(const std::vector<int>& wanted, const std::vector<int>& floors, int level)
 {
-    std::vector<int> widths = wanted;
-    if (std::accumulate(wanted.begin(), wanted.end(), 0) <= room)
-        return widths;
-    // Columns at or under the even share of what is left keep their width, until none is.
-    std::vector<bool> shares(wanted.size());
-    for (size_t i = 0; i < wanted.size(); ++i)
-        shares[i] = wanted[i] > 0;
-    int left = room;
-    for (bool settled = false; !settled;) {
-        settled = true;
-        const int sharing = int(std::count(shares.begin(), shares.end(), true));
-        if (sharing == 0)
-            break;
-        const int share = std::max(0, left) / sharing;
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (shares[i] && wanted[i] <= share) {
-                shares[i] = false;
-                left -= wanted[i];
-                settled = false;
-            }
+    std::vector<int> widths(wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const int floor = i < floors.size() ? floors[i] : 0;
+        widths[i] = std::min(wanted[i], std::max(floor, level));
     }
-    const int sharing = int(std::count(shares.begin(), shares.end(), true));
-    if (sharing == 0)
-        return widths;
-    // The remainder of the division goes to the first sharing columns, a pixel each.
-    const int share = std::max(0, left) / sharing;
-    int extra = std::max(0, left) - share * sharing;
-    for (size_t i = 0; i < wanted.size(); ++i)
-        if (shares[i]) {
-            widths[i] = std::min(wanted[i], std::max(floor, share + (extra > 0 ? 1 : 0)));
-            extra -= extra > 0;
+    return widths;
+}
+
+int total(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
+
+} // namespace
+
+std::vector<int> fittedColumnWidths(const std::vector<int>& wanted, const std::vector<int>& floors, int room)
+{
+    if (total(wanted) <= room)
+        return wanted;
+    // The total grows with the level: the largest level that still fits.
+    int low = 0, high = wanted.empty() ? 0 : *std::max_element(wanted.begin(), wanted.end());
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (total(atLevel(wanted, floors, middle)) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    std::vector<int> widths = atLevel(wanted, floors, low);
+    // What the whole level leaves goes a pixel each to the columns cut at the level.
+    int left = room - total(widths);
+    for (size_t i = 0; i < widths.size() && left > 0; ++i)
+        if (widths[i] == low && widths[i] < wanted[i]) {
+            ++widths[i];
+            --left;
         }
     return widths;
 }

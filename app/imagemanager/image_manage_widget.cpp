@@ -379,8 +379,11 @@ void ImageManageWidget::widenForColumns()
 void ImageManageWidget::fitColumns()
 {
     const std::vector<int> wanted = wantedColumnWidths();
-    const int floor = imageTree->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM"));
-    const std::vector<int> widths = cbl::fittedColumnWidths(wanted, imageTree->viewport()->width(), floor);
+    // The picture and the file name say which image a row is: they stay whole.
+    std::vector<int> floors(wanted.size(), imageTree->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
+    floors[0] = wanted[0];
+    floors[1] = wanted[1];
+    const std::vector<int> widths = cbl::fittedColumnWidths(wanted, floors, imageTree->viewport()->width());
     for (int c = 0; c < IMTreeItem::kColumns; ++c)
         if (!imageTree->isColumnHidden(c))
             imageTree->header()->resizeSection(c, widths[size_t(c)]);
