@@ -101,14 +101,14 @@ TooltipWindow::TooltipWindow(QAbstractScrollArea* area)
 void TooltipWindow::copy2QImage(PanoramaProject* p, QImage* image, QRect rect)
 {
     project = p;
+    if (image && !image->isNull() && image->size() != room) {
+        room = image->size();
+        drawn = false;
+    }
     if (panelImage.width() != imageWidth || panelImage.height() != imageHeight) {
         panelImage = QImage(imageWidth, imageHeight, QImage::Format_RGB32);
         panelImage.fill(0u);
         renderContent();
-    }
-    if (image && !image->isNull() && image->size() != room) {
-        room = image->size();
-        drawn = false;
     }
     if (!drawn)
         renderContent();
@@ -154,8 +154,16 @@ void TooltipWindow::renderContent(PanoramaBase*)
     const int widest = std::max(narrowest, room.width() / 3);
     boxWidth = narrowest;
     boxHeight = unfoldedHeight();
-    while (boxHeight > room.height() && room.height() > 0 && boxWidth < widest) {
-        boxWidth = std::min(widest, boxWidth + scaled(20));
+    if (boxHeight > room.height() && room.height() > 0 && widest > narrowest) {
+        // Only where some width lets the texts fit: a panel cut anyway keeps its usual form.
+        boxWidth = widest;
+        if (unfoldedHeight() <= room.height()) {
+            boxWidth = narrowest;
+            while (unfoldedHeight() > room.height())
+                boxWidth = std::min(widest, boxWidth + scaled(20));
+        } else {
+            boxWidth = narrowest;
+        }
         boxHeight = unfoldedHeight();
     }
     if (boxWidth > panelImage.width()) {

@@ -48,7 +48,7 @@ public:
     bool active = false;    // the panel is drawn at all
     int contentRenders = 0; // how often panelImage was drawn
     // The view the panel was last laid out for: where the texts are taller than it, the panel
-    // grows wider (up to a third of the view) so that they wrap into fewer lines.
+    // grows wider (up to a third of the view) so that they wrap into fewer lines and fit.
     QSize room;
 
     explicit TooltipWindow(QAbstractScrollArea* scrollArea);
