@@ -1,7 +1,11 @@
 #include "common/widgets/screen_fit.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QVariant>
 #include <QWindow>
 
 namespace cbl {
@@ -41,6 +45,33 @@ void moveInside(QWidget* window, const QRect& area)
         shift.ry() = area.top() - outer.top();
     if (!shift.isNull())
         window->move(window->pos() + shift);
+}
+
+bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move)
+        return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow())
+        return false;
+    // The frame the last placing saw, kept on the dialog itself.
+    const char* const seen = "vxPlacedFrame";
+    const QMargins m = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
+    const QRect frame(m.left(), m.top(), m.right(), m.bottom());
+    if (type == QEvent::Move && dialog->property(seen).toRect() == frame)
+        return false;
+    dialog->setProperty(seen, frame);
+    if (type == QEvent::Show) {
+        // After the dialog's own show, which centres it over its parent.
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            if (areaOf && dialog->isVisible())
+                moveInside(dialog, areaOf(dialog));
+        });
+    } else if (areaOf) {
+        moveInside(dialog, areaOf(dialog));
+    }
+    return false;
 }
 
 } // namespace cbl
