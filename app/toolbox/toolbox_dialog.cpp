@@ -175,7 +175,18 @@ void ToolboxDialog::placeInside()
 void ToolboxDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    spanBanner();
     placeInside();
+}
+
+void ToolboxDialog::spanBanner()
+{
+    // Also where a page (a longer translation, its scroll bar) made the window wider than the
+    // banner was sized for; the picture is no part of the banner's layout and follows by hand.
+    ui.topWidget->setMaximumWidth(std::max(ui.topWidget->minimumWidth(), width()));
+    for (QWidget* w : {static_cast<QWidget*>(ui.topWidget), ui.bannerWidget, static_cast<QWidget*>(ui.backgroundLabel)})
+        if (w->width() < width())
+            w->resize(width(), w->height());
 }
 
 void ToolboxDialog::moveEvent(QMoveEvent* event)
@@ -227,6 +238,7 @@ void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
             tool->formUpdate(window->project);
     }
     shrinkToFit();
+    spanBanner();
 }
 
 void ToolboxDialog::setVisible(bool visible)
