@@ -62,6 +62,19 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Move && dialog->property(seen).toRect() == frame)
         return false;
     dialog->setProperty(seen, frame);
+    if (type == QEvent::Show && areaOf) {
+        // A dialog whose least size is larger than the screen leaves gets a smaller one before
+        // the window manager sees it, so that it can be placed (or maximised) inside.
+        const QRect area = areaOf(dialog);
+        const QMargins f = windowFrame(dialog);
+        const QSize room(area.width() - f.left() - f.right(), area.height() - f.top() - f.bottom());
+        if (!area.isEmpty() && room.isValid()) {
+            if (dialog->minimumWidth() > room.width() || dialog->minimumHeight() > room.height())
+                dialog->setMinimumSize(dialog->minimumSize().boundedTo(room));
+            if (!dialog->isMaximized() && (dialog->width() > room.width() || dialog->height() > room.height()))
+                dialog->resize(dialog->size().boundedTo(room));
+        }
+    }
     if (type == QEvent::Show) {
         // After the dialog's own show, which centres it over its parent.
         QTimer::singleShot(0, dialog, [this, dialog] {

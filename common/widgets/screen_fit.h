@@ -21,8 +21,8 @@ QMargins windowFrame(const QWidget* window);
 void moveInside(QWidget* window, const QRect& area);
 
 // Watching the application's events: every dialog is moved inside its screen's area (frame
-// included) when it is shown and again when the window manager's frame arrives. Where the user
-// moves it later, it stays.
+// included) when it is shown and again when the window manager's frame arrives; one larger than
+// the area is made smaller first. Where the user moves it later, it stays.
 class DialogScreenKeeper : public QObject {
 public:
     using QObject::QObject;

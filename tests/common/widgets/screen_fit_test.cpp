@@ -56,6 +56,30 @@ TEST_F(DialogKeeper, ADialogOpensInsideTheAreaWithItsFrame)
     }
 }
 
+// A dialog asking for more than the screen leaves (a form scaled for the screen's density, or
+// made as large as the main window) gets less, title bar included.
+TEST_F(DialogKeeper, ADialogLargerThanTheAreaIsMadeToFit)
+{
+    area = QRect(0, 0, 1366, 728);
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        QDialog dialog;
+        dialog.setMinimumSize(960, 768);
+        dialog.resize(1366, 768);
+        if (maximised)
+            dialog.setWindowState(Qt::WindowMaximized);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QMargins frame = cbl::windowFrame(&dialog);
+        EXPECT_LE(dialog.minimumHeight() + frame.top() + frame.bottom(), area.height());
+        EXPECT_EQ(dialog.minimumWidth(), 960) << "a width that fits stays";
+        if (!maximised) {
+            EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+            EXPECT_LE(dialog.height() + frame.top() + frame.bottom(), area.height());
+        }
+    }
+}
+
 TEST_F(DialogKeeper, WhereTheUserMovesItLaterItStays)
 {
     area = QRect(0, 0, 1366, 728);
