@@ -3,6 +3,7 @@
 #include "common/placeholders.h"
 #include "viewerexport/export_applet.h"
 #include "viewerexport/export_hooks.h"
+#include "viewerexport/fixed_rows_fit.h"
 #include "viewerexport/record_text.h"
 #include "viewerexport/viewer_settings.h"
 
@@ -42,6 +43,7 @@ InteractiveSettingsWidget::InteractiveSettingsWidget(QDialog* dialog, QWidget* p
     ui.setupUi(this);
     styleParts();
     init();
+    widenClippedControls(this);
     updating = true;
     initPresets();
     addStoredMapsKey();

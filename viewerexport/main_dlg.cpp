@@ -2,6 +2,7 @@
 
 #include "common/ini_settings.h"
 #include "common/placeholders.h"
+#include "common/widgets/screen_fit.h"
 #include "viewerexport/export_applet.h"
 #include "viewerexport/export_hooks.h"
 #include "viewerexport/interactive_settings_widget.h"
@@ -12,6 +13,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace cbl {
 
@@ -29,7 +34,7 @@ MainDlg::MainDlg(QWidget* parent, wchar_t* path, ViewerProperties& properties)
 {
     ui.setupUi(this);
     settingsWidget = new InteractiveSettingsWidget(this, this, properties);
-    ui.settingsFrameLayout->addWidget(settingsWidget);
+    ui.settingsScroll->setWidget(settingsWidget);
 
     QString page = recordBufferText(path);
     if (page.size() < 5 || !page.endsWith(QLatin1String(".html")))
@@ -53,7 +58,45 @@ MainDlg::MainDlg(QWidget* parent, wchar_t* path, ViewerProperties& properties)
 
 MainDlg::~MainDlg() { delete settingsWidget; }
 
-void MainDlg::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+std::function<QRect(const QWidget*)> MainDlg::availableArea = screenAvailableArea;
+
+void MainDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitIntoScreen();
+}
+
+void MainDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager's frame arrives after the show: fit again with it.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (isVisible() && frame != placedFrame) {
+        placedFrame = frame;
+        fitIntoScreen();
+    }
+}
+
+void MainDlg::fitIntoScreen()
+{
+    const QRect area = availableArea ? availableArea(this) : QRect();
+    if (area.isEmpty())
+        return;
+    const QMargins frame = windowFrame(this);
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    // The form's size, unless the screen is smaller: the limits are set again for every fit,
+    // so that a larger screen gets the whole form back.
+    if (formSize.isEmpty())
+        formSize = maximumSize();
+    QSize fitted = formSize.boundedTo(room);
+    // Pages that scroll up and down keep their whole width beside the scroll bar.
+    if (fitted.height() < formSize.height())
+        fitted.setWidth(std::min(room.width(), formSize.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    setMinimumSize(fitted);
+    setMaximumSize(fitted);
+    resize(fitted);
+    moveInside(this, area);
+}
 
 bool MainDlg::eventFilter(QObject* watched, QEvent* event)
 {

@@ -4,7 +4,10 @@
 #include "viewerexport/main_dlg_form.h"
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 
+#include <functional>
 #include <string>
 
 class QAbstractButton;
@@ -30,8 +33,15 @@ public:
     Ui::MainDlg ui;
     InteractiveSettingsWidget* settingsWidget = nullptr;
 
+    // The screen area the dialog must lie in: its screen's available geometry; tests put in
+    // a screen of their own.
+    static std::function<QRect(const QWidget* window)> availableArea;
+    // No taller or wider than the area leaves (the settings pages then scroll), moved inside it.
+    void fitIntoScreen();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
@@ -46,6 +56,8 @@ private:
     ViewerProperties* properties;
     // Picked in the file dialog, which has asked about replacing already.
     bool pathChosen = false;
+    QMargins placedFrame; // the window manager's frame the last fit saw
+    QSize formSize;       // the form's own (scaled) size, taken at the first fit
 };
 
 } // namespace cbl

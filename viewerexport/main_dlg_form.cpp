@@ -71,6 +71,11 @@ void Ui_MainDlg::setupUi(QDialog* dialog)
     settingsFrameLayout->setSpacing(0);
     settingsFrameLayout->setSizeConstraint(QLayout::SetNoConstraint);
     settingsFrameLayout->setContentsMargins(0, 0, 0, 2);
+    settingsScroll = new QScrollArea(dialog);
+    settingsScroll->setObjectName(QStringLiteral("settingsScroll"));
+    settingsScroll->setFrameShape(QFrame::NoFrame);
+    settingsScroll->setWidgetResizable(true);
+    settingsFrameLayout->addWidget(settingsScroll);
     verticalLayout->addLayout(settingsFrameLayout);
 
     buttonBox = new QDialogButtonBox(dialog);

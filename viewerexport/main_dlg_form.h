@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -21,6 +22,8 @@ public:
     QPushButton* saveFileButton;
     QLabel* headerLabel1_4;
     QVBoxLayout* settingsFrameLayout;
+    // Holds the settings pages; they scroll where the screen is lower than the dialog.
+    QScrollArea* settingsScroll;
     QDialogButtonBox* buttonBox;
 
     void setupUi(QDialog* dialog);

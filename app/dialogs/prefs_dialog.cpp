@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,6 +100,12 @@ void PrefsDialog::changeEvent(QEvent* event)
 void PrefsDialog::showEvent(QShowEvent* event)
 {
     FormInit();
+    // The form keeps its fixed size, widened where a translation's rows need more.
+    if (layout()) {
+        const QSize needed = size().expandedTo(layout()->minimumSize());
+        if (needed != size())
+            setFixedSize(needed);
+    }
     QDialog::showEvent(event);
 }
 

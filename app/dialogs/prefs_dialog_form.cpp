@@ -198,20 +198,27 @@ void Ui_PrefsDialog::setupUi(QDialog* dialog)
     verticalLayout_2->addStretch(1);
     tabWidget->addWidget(tempSheet);
 
-    // Page 1: import and export switches at fixed positions.
+    // Page 1: import and export switches, one under the other, as wide as their texts.
     importExportSheet = named<QWidget>(tabWidget, "importExportSheet");
+    auto* importLayout = new QVBoxLayout(importExportSheet);
+    importLayout->setContentsMargins(8, 8, 8, 8);
+    importLayout->setSpacing(6);
     headerLabel1_2 = header(importExportSheet, "headerLabel1_2");
-    headerLabel1_2->setGeometry(8, 8, 420, 34);
+    headerLabel1_2->setMinimumHeight(34);
+    importLayout->addWidget(headerLabel1_2);
     exifRotateBox = named<QCheckBox>(importExportSheet, "exifRotateBox");
     keepExifBox = named<QCheckBox>(importExportSheet, "keepExifBox");
     exportAsImportDirBox = named<QCheckBox>(importExportSheet, "exportAsImportDirBox");
     saveImportNameBox = named<QCheckBox>(importExportSheet, "saveImportNameBox");
     photosphereBox = named<QCheckBox>(importExportSheet, "photosphereBox");
-    int y = 52;
     for (QCheckBox* box : {exifRotateBox, keepExifBox, exportAsImportDirBox, saveImportNameBox, photosphereBox}) {
-        box->setGeometry(16, y, 420, 24);
-        y += 30;
+        box->setMinimumHeight(24);
+        auto* row = new QHBoxLayout();
+        row->setContentsMargins(8, 0, 0, 0);
+        row->addWidget(box);
+        importLayout->addLayout(row);
     }
+    importLayout->addStretch(1);
     tabWidget->addWidget(importExportSheet);
 
     // Page 2: stitch parameters, one tab per panorama kind.

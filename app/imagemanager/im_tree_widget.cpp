@@ -1,5 +1,6 @@
 #include "app/imagemanager/im_tree_widget.h"
 
+#include "app/imagemanager/im_header_view.h"
 #include "app/imagemanager/im_props_delegate.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ IMTreeWidget::IMTreeWidget(QWidget* parent) : QTreeView(parent)
     std::call_once(resources, [] { Q_INIT_RESOURCE(vexora); });
     qRegisterMetaType<IMTreeItem*>("IMTreeItem*");
 
+    setHeader(new IMHeaderView(this));
     auto* model = new IMTreeModel(this);
     IMTreeItem* root = model->rootItem();
     root->view = this;

@@ -19,6 +19,8 @@ public:
     IMPropsDelegate* propsDelegate() const { return propsDelegate_; }
     // Expands every group row.
     void expandAllGroups();
+    // The width a column's cells need, as resizing it to its contents reckons them.
+    int cellsWidth(int column) const { return sizeHintForColumn(column); }
 
 Q_SIGNALS:
     void currentItemChanged(IMTreeItem* current, IMTreeItem* previous);

@@ -303,7 +303,7 @@ void ImageManageWidget::thumbSizeActionClicked()
     const int icon = iconSizeFor(size);
     imageTree->setIconSize(QSize(icon, icon));
     updateItems(false);
-    imageTree->header()->resizeSections(QHeaderView::ResizeToContents);
+    resizeColumns();
 }
 
 void ImageManageWidget::thumbMenu_aboutToShow()

@@ -1,5 +1,6 @@
 #include "app/imagemanager/image_manage_widget.h"
 
+#include "app/imagemanager/column_fit.h"
 #include "app/imagemanager/manager_content.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/hidpi_tools.h"
@@ -19,12 +20,16 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 using cbl::globalConfig;
@@ -230,6 +235,7 @@ ImageManageWidget::ImageManageWidget(cbl::PanoramaBase* doc, QWidget* parent)
     const int icon = iconSizeFor(thumbSize);
     imageTree->setIconSize(QSize(icon, icon));
     connect(this, &QDockWidget::dockLocationChanged, this, &ImageManageWidget::mDockLocationChanged);
+    imageTree->viewport()->installEventFilter(this);
 
     const bool multi = multiRow();
     if (!multi) {
@@ -334,8 +340,61 @@ void ImageManageWidget::setOptimizeBold(bool bold)
 
 void ImageManageWidget::resizeColumns()
 {
+    widenForColumns();
+    fitColumns();
+}
+
+std::vector<int> ImageManageWidget::wantedColumnWidths() const
+{
+    // What resizing a column to its contents gives: the cells' width or the caption's.
+    std::vector<int> wanted(IMTreeItem::kColumns, 0);
     for (int c = 0; c < IMTreeItem::kColumns; ++c)
-        imageTree->resizeColumnToContents(c);
+        if (!imageTree->isColumnHidden(c))
+            wanted[size_t(c)] = std::max(imageTree->cellsWidth(c), imageTree->header()->sectionSizeHint(c));
+    return wanted;
+}
+
+void ImageManageWidget::widenForColumns()
+{
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || isFloating() || !isVisible())
+        return;
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
+        return;
+    const std::vector<int> wanted = wantedColumnWidths();
+    // Room for the vertical scroll bar is kept, so that its coming does not cut the last column.
+    const int around = width() - imageTree->viewport()->width() +
+                       (imageTree->verticalScrollBar()->isVisible()
+                            ? 0
+                            : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imageTree));
+    const int needed = std::accumulate(wanted.begin(), wanted.end(), 0) + around;
+    // The document's view keeps the larger part of the window.
+    const int widest = std::max(width(), window->width() * 45 / 100);
+    const int target = std::min(needed, widest);
+    if (target > width())
+        window->resizeDocks({this}, {target}, Qt::Horizontal);
+}
+
+void ImageManageWidget::fitColumns()
+{
+    const std::vector<int> wanted = wantedColumnWidths();
+    // The picture and the file name say which image a row is: they stay whole.
+    std::vector<int> floors(wanted.size(), imageTree->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
+    floors[0] = wanted[0];
+    floors[1] = wanted[1];
+    const std::vector<int> widths = cbl::fittedColumnWidths(wanted, floors, imageTree->viewport()->width());
+    for (int c = 0; c < IMTreeItem::kColumns; ++c)
+        if (!imageTree->isColumnHidden(c))
+            imageTree->header()->resizeSection(c, widths[size_t(c)]);
+}
+
+bool ImageManageWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The columns follow the view's width: a wider dock gives them back their room.
+    if (watched == imageTree->viewport() && event->type() == QEvent::Resize && built)
+        fitColumns();
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void ImageManageWidget::showEvent(QShowEvent* event)

@@ -129,6 +129,7 @@ public Q_SLOTS:
     void onCheckStateChanged(IMTreeItem* item, int column);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -138,7 +139,12 @@ private:
     int level() const;
     bool activeAndVisible() const;
     void setOptimizeBold(bool bold);
+    // Each column sized to its contents, the dock widened for them where the window has the
+    // room, and the columns then shared out over the view's width.
     void resizeColumns();
+    std::vector<int> wantedColumnWidths() const;
+    void widenForColumns();
+    void fitColumns();
     // Applies a check box's state to an image's flags.
     void applyCheck(cbl::InputImage* image, int column, bool on);
     void openExposureEditor(MDIChildWin* window, int image, int control);

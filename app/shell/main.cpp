@@ -10,6 +10,7 @@
 #include "app/shell/translator.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/views/view_hooks.h"
+#include "common/widgets/screen_fit.h"
 #include "engine/document/global_config.h"
 #include "engine/document/panorama_project.h"
 #include "platform/display/display_profile.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv)
     cbl::host::setUnattended(commandLine);
 
     PanoApplication app(argc, argv);
+    // Every dialog opens inside the screen, title bar included.
+    cbl::DialogScreenKeeper dialogsOnScreen;
+    app.installEventFilter(&dialogsOnScreen);
     // The printer list is asked for once so that the first print dialog opens at once; an
     // unattended run prints nothing and does not wait for the print system.
     if (!commandLine)

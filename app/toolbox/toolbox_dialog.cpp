@@ -5,6 +5,7 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/startup.h"
 #include "common/widgets/drop_shadow.h"
+#include "common/widgets/screen_fit.h"
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -44,23 +44,10 @@ template <class Panel> Panel* windowBuiltPanel(ToolboxDialog* window)
     return panel;
 }
 
+// Before its first show the window has no screen of its own: the main window's.
 QRect screenArea(const QWidget* window)
 {
-    const QWidget* placed = window->isVisible() || !PanoMain ? window : static_cast<const QWidget*>(PanoMain);
-    const QScreen* screen = placed->screen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// The window manager's frame; before it is known, a title bar and thin borders.
-QMargins decoration(const QWidget* window)
-{
-    const QMargins assumed(4, 30, 4, 4);
-    if (window->isVisible() && window->windowHandle()) {
-        const QMargins m = window->windowHandle()->frameMargins();
-        if (!m.isNull())
-            return m;
-    }
-    return assumed;
+    return cbl::screenAvailableArea(window->isVisible() || !PanoMain ? window : static_cast<const QWidget*>(PanoMain));
 }
 
 void hidePage(ToolboxBase* panel)
@@ -154,7 +141,7 @@ void ToolboxDialog::fitIntoScreen()
     const QRect area = availableArea ? availableArea(this) : QRect();
     if (area.isEmpty() || !layout())
         return;
-    const QMargins frame = decoration(this);
+    const QMargins frame = cbl::windowFrame(this);
     // The banner and the button strip stay whole; the page gets the rest of the screen's height.
     ui.pageArea->setHeightLimit(QWIDGETSIZE_MAX);
     ui.pageArea->widget()->updateGeometry();
@@ -182,29 +169,24 @@ void ToolboxDialog::placeInside()
     // Also while the show is under way (not yet visible, no longer hidden).
     if (area.isEmpty() || isHidden())
         return;
-    // Inside the area, frame included; the top-left corner wins where it cannot fit whole. The
-    // frame is reckoned around the window's own area: before the window manager has framed
-    // the window, its position is that of its own area too.
-    const QMargins frame = decoration(this);
-    const QRect client = geometry();
-    const QRect outer(client.topLeft() - QPoint(frame.left(), frame.top()), client.size().grownBy(frame));
-    QPoint shift;
-    if (outer.right() > area.right())
-        shift.rx() = area.right() - outer.right();
-    if (outer.left() + shift.x() < area.left())
-        shift.rx() = area.left() - outer.left();
-    if (outer.bottom() > area.bottom())
-        shift.ry() = area.bottom() - outer.bottom();
-    if (outer.top() + shift.y() < area.top())
-        shift.ry() = area.top() - outer.top();
-    if (!shift.isNull())
-        move(pos() + shift);
+    cbl::moveInside(this, area);
 }
 
 void ToolboxDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    spanBanner();
     placeInside();
+}
+
+void ToolboxDialog::spanBanner()
+{
+    // Also where a page (a longer translation, its scroll bar) made the window wider than the
+    // banner was sized for; the picture is no part of the banner's layout and follows by hand.
+    ui.topWidget->setMaximumWidth(std::max(ui.topWidget->minimumWidth(), width()));
+    for (QWidget* w : {static_cast<QWidget*>(ui.topWidget), ui.bannerWidget, static_cast<QWidget*>(ui.backgroundLabel)})
+        if (w->width() < width())
+            w->resize(width(), w->height());
 }
 
 void ToolboxDialog::moveEvent(QMoveEvent* event)
@@ -256,6 +238,7 @@ void ToolboxDialog::setCurrentTool(ToolboxBase* tool)
             tool->formUpdate(window->project);
     }
     shrinkToFit();
+    spanBanner();
 }
 
 void ToolboxDialog::setVisible(bool visible)

@@ -87,6 +87,8 @@ private:
     void shrinkToFit();
     // Moves the shown window inside the available area, frame included.
     void placeInside();
+    // The banner and its picture as wide as the window.
+    void spanBanner();
     QMargins placedFrame; // the frame the last move saw
 };
 

@@ -103,7 +103,7 @@ void Ui_ToolboxDialog::setupUi(QDialog* dialog)
 
     topWidget = new QWidget(dialog);
     topWidget->setObjectName(QStringLiteral("topWidget"));
-    topWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    topWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     topWidget->setMinimumSize(306, 0);
     topWidget->setMaximumSize(306, 75);
     verticalLayout = new QVBoxLayout(topWidget);

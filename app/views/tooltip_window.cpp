@@ -101,6 +101,10 @@ TooltipWindow::TooltipWindow(QAbstractScrollArea* area)
 void TooltipWindow::copy2QImage(PanoramaProject* p, QImage* image, QRect rect)
 {
     project = p;
+    if (image && !image->isNull() && image->size() != room) {
+        room = image->size();
+        drawn = false;
+    }
     if (panelImage.width() != imageWidth || panelImage.height() != imageHeight) {
         panelImage = QImage(imageWidth, imageHeight, QImage::Format_RGB32);
         panelImage.fill(0u);
@@ -146,13 +150,31 @@ void TooltipWindow::renderContent(PanoramaBase*)
         drawIcon(expandImage);
         return;
     }
-    boxWidth = scaled(148);
+    const int narrowest = scaled(148);
+    const int widest = std::max(narrowest, room.width() / 3);
+    boxWidth = narrowest;
+    boxHeight = unfoldedHeight();
+    if (boxHeight > room.height() && room.height() > 0 && widest > narrowest) {
+        // Only where some width lets the texts fit: a panel cut anyway keeps its usual form.
+        boxWidth = widest;
+        if (unfoldedHeight() <= room.height()) {
+            boxWidth = narrowest;
+            while (unfoldedHeight() > room.height())
+                boxWidth = std::min(widest, boxWidth + scaled(20));
+        } else {
+            boxWidth = narrowest;
+        }
+        boxHeight = unfoldedHeight();
+    }
+    if (boxWidth > panelImage.width()) {
+        imageWidth = boxWidth;
+        panelImage = QImage(imageWidth, imageHeight, QImage::Format_RGB32);
+        panelImage.fill(0u);
+    }
     const int m = scaled(4);
     const int headlineHeight = getHeadlineHeight();
     const int picture = helpShowsMouse(project) ? mouseIconSize : 0;
     const int infoHeight = getInfoTextHeight();
-    const int remarkHeight = getRemarkHeight();
-    boxHeight = headlineHeight + m + picture + scaled(16) + infoHeight + remarkHeight + scaled(22);
     fillBox();
     drawIcon(collapseImage);
 
@@ -172,11 +194,18 @@ void TooltipWindow::renderContent(PanoramaBase*)
     if (remark.isEmpty())
         return;
     const int y2 = infoTop + infoHeight;
+    const int remarkHeight = getRemarkHeight();
     drawRule(y2, ruleLeft, ruleRight, 0xffffff);
     drawRule(y2 + 1, ruleLeft, ruleRight, 0);
     drawText(panelImage, remarkFont,
              corners(scaled(10), y2 + scaled(6), boxWidth - scaled(10), y2 + remarkHeight + scaled(6)), kTextFlags,
              remark);
+}
+
+int TooltipWindow::unfoldedHeight()
+{
+    const int picture = helpShowsMouse(project) ? mouseIconSize : 0;
+    return getHeadlineHeight() + scaled(4) + picture + scaled(16) + getInfoTextHeight() + getRemarkHeight() + scaled(22);
 }
 
 int TooltipWindow::getHeadlineHeight()

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 
@@ -46,6 +47,9 @@ public:
     bool drawn = false;     // panelImage holds the current panel
     bool active = false;    // the panel is drawn at all
     int contentRenders = 0; // how often panelImage was drawn
+    // The view the panel was last laid out for: where the texts are taller than it, the panel
+    // grows wider (up to a third of the view) so that they wrap into fewer lines and fit.
+    QSize room;
 
     explicit TooltipWindow(QAbstractScrollArea* scrollArea);
     TooltipWindow(const TooltipWindow&) = delete;
@@ -75,6 +79,8 @@ private:
     QString headlineText();
     QString infoText();
     QString remarkText();
+    // The unfolded panel's height at the current boxWidth.
+    int unfoldedHeight();
     void fillBox();
     void drawIcon(const QImage& icon);
     void drawRule(int y, int fromX, int toX, uint32_t colour);

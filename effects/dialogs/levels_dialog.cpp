@@ -44,7 +44,9 @@ double levelsSliderToGamma(int slider) { return std::pow(10.0, slider / 100.0) /
 FXDlg4::FXDlg4(QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
-    for (const char* text : {"Grau", "Rot", "Gr\u00fcn", "Blau"})
+    // Marked for lupdate: the loop alone hides them from it.
+    for (const char* text : {QT_TRANSLATE_NOOP("QObject", "Grau"), QT_TRANSLATE_NOOP("QObject", "Rot"),
+                             QT_TRANSLATE_NOOP("QObject", "Gr\u00fcn"), QT_TRANSLATE_NOOP("QObject", "Blau")})
         channelBox->addItem(QObject::tr(text));
     outBar->SetDown(false);
     previewBox->resize(600, 280);

@@ -56,9 +56,12 @@ FXDlg::FXDlg(QWidget* parent) : QDialog(parent), backup(tVals)
 {
     modify = false;
     setupUi(this);
-    for (const char* text : {"Rot", "Gr\u00fcn", "Blau", "Grau"})
+    // Marked for lupdate: the loops alone hide them from it.
+    for (const char* text : {QT_TRANSLATE_NOOP("QObject", "Rot"), QT_TRANSLATE_NOOP("QObject", "Gr\u00fcn"),
+                             QT_TRANSLATE_NOOP("QObject", "Blau"), QT_TRANSLATE_NOOP("QObject", "Grau")})
         channelBox->addItem(QObject::tr(text));
-    for (const char* text : {"Manuell", "Kurve", "Linear"})
+    for (const char* text : {QT_TRANSLATE_NOOP("QObject", "Manuell"), QT_TRANSLATE_NOOP("QObject", "Kurve"),
+                             QT_TRANSLATE_NOOP("QObject", "Linear")})
         modeBox->addItem(QObject::tr(text));
     vertGradient->vertical = 1;
     horzGradient->vertical = 0;

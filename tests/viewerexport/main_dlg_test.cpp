@@ -72,7 +72,8 @@ TEST_F(ExportDialogTest, FormHasItsFixedSizeAndTexts)
     EXPECT_EQ(d.ui.typeBox->count(), 2);
     EXPECT_EQ(d.ui.typeBox->itemText(0), "Interaktives 3D-Panorama");
     EXPECT_EQ(d.ui.typeBox->currentIndex(), 0);
-    EXPECT_EQ(d.ui.settingsFrameLayout->indexOf(d.settingsWidget), 0);
+    EXPECT_EQ(d.ui.settingsFrameLayout->indexOf(d.ui.settingsScroll), 0);
+    EXPECT_EQ(d.ui.settingsScroll->widget(), d.settingsWidget);
     EXPECT_FALSE(d.settingsWidget->ui.previewButton->isHidden());
 
     record.imageKind = 1;

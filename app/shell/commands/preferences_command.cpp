@@ -52,10 +52,11 @@ void setUpDialog(PrefsDialog& d, bool tempPage)
 
     d.blendingBox->addItem(VexoraQT::tr("Adaptives Multiband-Blending (Anti-Ghost)"));
     d.blendingBox->addItem(VexoraQT::tr("Statisches Multiband-Blending (Standard)"));
-    for (const char* text : {"Niedrig (schnell)", "Normal", "Hoch", QT_TRANSLATE_NOOP("VexoraQT", "Höchste (langsam)")})
+    for (const char* text : {QT_TRANSLATE_NOOP("VexoraQT", "Niedrig (schnell)"), QT_TRANSLATE_NOOP("VexoraQT", "Normal"),
+                             QT_TRANSLATE_NOOP("VexoraQT", "Hoch"), QT_TRANSLATE_NOOP("VexoraQT", "Höchste (langsam)")})
         d.detectionBox->addItem(VexoraQT::tr(text));
     for (int mp = 1; mp <= 10; ++mp)
-        d.srPreviewSizeBox->addItem(VexoraQT::tr((QByteArray::number(mp) + " Megapixel").constData()));
+        d.srPreviewSizeBox->addItem(VexoraQT::tr("%1 Megapixel").arg(mp));
     d.srPreviewSizeBox->addItem(VexoraQT::tr("unbeschränkt"));
 
     d.camDB = nullptr;

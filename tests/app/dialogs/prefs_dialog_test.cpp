@@ -8,6 +8,7 @@
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/metadata/camera_database.h"
 #include "engine/singlerow/overlap.h"
+#include "tests/support/clipped_texts.h"
 #include "tests/app/shell/commands/commands_fixture.h"
 
 #include <QCheckBox>
@@ -714,6 +715,28 @@ TEST_F(Prefs, TheCategoriesFitTheirListInEveryLanguage)
                 const QString text = d.catList->item(i)->text();
                 EXPECT_LE(d.catList->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
             }
+        });
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// Every page's texts whole in German, English and French: a longer translation widens the form.
+TEST_F(Prefs, EveryPagesTextsFitInEveryLanguage)
+{
+    for (const char* language : {"", "en", "fr"}) {
+        SCOPED_TRACE(*language ? language : "de");
+        QTranslator translator;
+        if (*language && translator.load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language))))
+            QCoreApplication::installTranslator(&translator);
+        open([&](PrefsDialog& d) {
+            for (int page = 0; page < d.catList->count(); ++page) {
+                SCOPED_TRACE(page);
+                d.catList->setCurrentRow(page);
+                QCoreApplication::processEvents();
+                for (const std::string& clipped : vxtest::clippedTexts(&d))
+                    ADD_FAILURE() << clipped;
+            }
+            EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "still fixed";
         });
         QCoreApplication::removeTranslator(&translator);
     }

@@ -1,17 +1,19 @@
 // The toolbox's texts in German, English and French at the default font: every label, button,
-// combo-box entry and spin box of every panel gets at least the room its text needs.
+// combo-box entry and spin box of every panel gets at least the room its text needs; the image
+// manager's columns in the room its dock leaves them.
 #include "tests/app/toolbox/toolbox_fixture.h"
+#include "tests/support/clipped_texts.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
+#include "app/imagemanager/image_manage_widget.h"
+#include "engine/document/input_image.h"
+
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,59 +37,6 @@ const PanelMode kModes[] = {
     {"horizon", 7, 0, 5, false, taStitch},            {"graphics", 8, 0, 12, false, taStitch},
     {"details", 10, 0, 9, false, taStitch},           {"blend", 11, 0, 9, false, taStitch},
 };
-
-// What does not fit, one line each; empty when everything does.
-std::vector<std::string> clippedTexts(QWidget* root)
-{
-    std::vector<std::string> out;
-    const auto report = [&](QWidget* w, const QString& text, int need, int have) {
-        out.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString() + " \"" +
-                      text.toStdString() + "\": needs " + std::to_string(need) + ", has " + std::to_string(have));
-    };
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->width() <= 0)
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().isEmpty() || label->wordWrap() || label->hasScaledContents())
-                continue;
-            if (label->width() < label->sizeHint().width())
-                report(w, label->text(), label->sizeHint().width(), label->width());
-        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
-            if (push->text().isEmpty())
-                continue;
-            // The text and icon with the style's margins, not the style's minimum button width.
-            const QStyle* style = push->style();
-            int need = push->fontMetrics().horizontalAdvance(push->text()) +
-                       2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push) / 2 +
-                            style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push));
-            if (!push->icon().isNull())
-                need += push->iconSize().width() + 4;
-            if (push->width() < need)
-                report(w, push->text(), need, push->width());
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (button->text().isEmpty())
-                continue;
-            if (button->width() < button->sizeHint().width())
-                report(w, button->text(), button->sizeHint().width(), button->width());
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            option.editable = combo->isEditable();
-            const QRect field =
-                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-            for (int i = 0; i < combo->count(); ++i) {
-                const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i)) +
-                                 (combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4);
-                if (field.width() < need)
-                    report(w, combo->itemText(i), need, field.width());
-            }
-        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
-            if (spin->width() < spin->minimumSizeHint().width())
-                report(w, spin->text(), spin->minimumSizeHint().width(), spin->width());
-        }
-    }
-    return out;
-}
 
 class ToolboxLabelFit : public ToolboxTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -125,6 +74,74 @@ TEST_P(ToolboxLabelFit, EveryPanelsTextsFit)
             ADD_FAILURE() << clipped;
         Toolbox->hide();
         Toolbox->focalTool->gridAlignMode = false;
+        delete w;
+    }
+}
+
+// The image manager beside a maximised document on a 1366 x 768 screen, for every column set
+// before and after the alignment: every column starts inside the view and none is reached only
+// by scrolling, the picture and file columns stay whole, a set the dock's room holds is shown
+// whole, and the dock's own texts fit.
+TEST_P(ToolboxLabelFit, ImageManagerColumnsFitTheDock)
+{
+    // The screen's width: the window as a maximised one there, however the offscreen screen is.
+    main->setWindowState(Qt::WindowNoState);
+    main->resize(1366, 768);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->width(), 1366);
+    const struct {
+        const char* what;
+        int type, status;
+    } cases[] = {{"multi-row", 2, 1}, {"multi-row aligned", 2, 5}, {"single-row", 0, 1}, {"single-row aligned", 0, 5}};
+    for (const auto& c : cases) {
+        MDIChildWin* w = openWindow(c.type);
+        w->parentWidget()->showMaximized();
+        for (int i = 0; i < 3; ++i) {
+            cbl::InputImage* image = addImage(w->project->document, 1333, 750, i * 1000);
+            image->fullImage->fileInfo.fileName = L"weir_" + std::to_wstring(i + 1) + L".jpg";
+        }
+        w->project->status.stitchState = c.status;
+        w->showImageManager();
+        ImageManageWidget* dock = w->imageManager;
+        ASSERT_NE(dock, nullptr);
+        QCoreApplication::processEvents();
+        IMTreeWidget* tree = dock->imageTree;
+        QHeaderView* header = tree->header();
+        for (int set = 0; set < dock->columnsBox->count(); ++set) {
+            SCOPED_TRACE(std::string(c.what) + ", set " + dock->columnsBox->itemText(set).toStdString());
+            dock->columnsBox->setCurrentIndex(set);
+            QCoreApplication::processEvents();
+            const int room = tree->viewport()->width();
+            int wantedTotal = 0;
+            std::vector<int> wanted(IMTreeItem::kColumns, 0);
+            for (int col = 0; col < IMTreeItem::kColumns; ++col)
+                if (!tree->isColumnHidden(col))
+                    wantedTotal += wanted[size_t(col)] = std::max(tree->cellsWidth(col), header->sectionSizeHint(col));
+            EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "columns " << wantedTotal << ", view " << room;
+            // The window's larger part stays the document's.
+            EXPECT_LE(dock->width(), std::max(398, w->form->width() * 45 / 100 + 1));
+            const bool roomForAll = wantedTotal <= room;
+            for (int col = 0; col < IMTreeItem::kColumns; ++col) {
+                if (tree->isColumnHidden(col))
+                    continue;
+                SCOPED_TRACE(col);
+                EXPECT_LE(header->sectionViewportPosition(col) + header->sectionSize(col), room);
+                if (col <= 1 || roomForAll)
+                    EXPECT_GE(header->sectionSize(col), wanted[size_t(col)]);
+            }
+            for (const std::string& clipped : clippedTexts(dock))
+                ADD_FAILURE() << clipped;
+        }
+        // Narrow sets the window's room holds: before the alignment the image properties, shown whole.
+        if (c.status == 1) {
+            dock->columnsBox->setCurrentIndex(0);
+            QCoreApplication::processEvents();
+            for (int col = 0; col < IMTreeItem::kColumns; ++col)
+                if (!tree->isColumnHidden(col))
+                    EXPECT_GE(header->sectionSize(col), std::max(tree->cellsWidth(col), header->sectionSizeHint(col)))
+                        << c.what << ", column " << col;
+        }
+        w->project->status.modified = false;
         delete w;
     }
 }

@@ -77,6 +77,9 @@ void expectInside(const ToolboxDialog& t, const QRect& area)
         EXPECT_TRUE(page->scrolls());
     }
     EXPECT_GE(page->viewport()->width(), page->widget()->minimumSizeHint().width());
+    // The banner and its picture span the window, also where the page's scroll bar widened it.
+    EXPECT_GE(t.ui.bannerWidget->width(), t.width());
+    EXPECT_GE(t.ui.backgroundLabel->width(), t.width());
 }
 
 TEST_F(ToolboxScreenFit, EveryPanelOpensInsideTheScreenWithItsButtons)

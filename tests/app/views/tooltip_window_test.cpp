@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include "view_pixels.h"
 
@@ -215,9 +216,9 @@ TEST_F(HelpPanel, NarrowCanvasGetsThePanelColumnsThatFit)
     panel.active = true;
     panel.collapsed = false;
     auto p = project(2, 5, 1, 0);
-    QImage wide = whiteCanvas(640, 480);
+    QImage wide = whiteCanvas(640, 800);
     paint(panel, p.get(), wide);
-    QImage narrow = whiteCanvas(100, 480);
+    QImage narrow = whiteCanvas(100, 800);
     paint(panel, p.get(), narrow);
     // The panel keeps its place at the right edge: canvas column x shows panel column 78 + x.
     for (int y = 0; y < 480; ++y)
@@ -253,7 +254,7 @@ TEST_F(HelpPanel, MousePictogramInTheViewsOfAMultiRowPanorama)
         panel.active = true;
         panel.collapsed = false;
         auto p = project(c.kind, c.stage, c.page, 0);
-        QImage canvas = whiteCanvas(640, 480);
+        QImage canvas = whiteCanvas(640, 800);
         paint(panel, p.get(), canvas);
         const int left = 640 - 178 + (178 - 64) / 2, top = 5 + panel.getHeadlineHeight() + 8;
         int matching = 0, orange = 0;
@@ -372,4 +373,47 @@ TEST_F(HelpPanel, BadCanvasesAreLeftAlone)
     const QImage before = gray.copy();
     panel.copy2QImage(p.get(), &gray, span(0, 0, 640, 480));
     EXPECT_EQ(gray, before);
+}
+
+// Texts taller than the view: the panel grows wider, up to a third of the view, until they fit;
+// a view with room for them gets the narrow panel again.
+TEST_F(HelpPanel, TextsTallerThanTheViewWidenThePanel)
+{
+    auto p = project(2, 5, 1, 0); // the 3-D view: pictogram, info text and remark
+    cbl::TooltipWindow panel(&area);
+    panel.active = true;
+    panel.collapsed = false;
+    QImage tall = whiteCanvas(1366, 900);
+    paint(panel, p.get(), tall);
+    ASSERT_EQ(panel.boxWidth, 178);
+    const int narrowHeight = panel.boxHeight;
+    ASSERT_GT(narrowHeight, 200);
+
+    const struct {
+        const char* what;
+        int width, height;
+        bool wider;
+    } cases[] = {
+        {"a low, wide view", 1366, narrowHeight - 60, true},
+        {"a low, narrow view: no room to grow", 400, narrowHeight - 60, false},
+        {"a view of the panel's height", 1366, narrowHeight, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage canvas = whiteCanvas(c.width, c.height);
+        paint(panel, p.get(), canvas);
+        EXPECT_EQ(panel.boxWidth > 178, c.wider);
+        EXPECT_LE(panel.boxWidth, std::max(178, c.width / 3));
+        if (c.wider) {
+            EXPECT_LE(panel.boxHeight, c.height);
+            EXPECT_EQ(panel.imageWidth, panel.boxWidth) << "the redrawn strip is the panel's width";
+        }
+        // Drawn whole from its new left edge.
+        EXPECT_EQ(at(canvas, c.width - panel.boxWidth, 0), kMixedOnWhite);
+        EXPECT_EQ(at(canvas, c.width - panel.boxWidth - 1, 0), 0xffffffffu);
+        EXPECT_TRUE(panel.inHitArea(area.viewport()->width() - panel.boxWidth, 0));
+    }
+    paint(panel, p.get(), tall);
+    EXPECT_EQ(panel.boxWidth, 178);
+    EXPECT_EQ(panel.boxHeight, narrowHeight);
 }
