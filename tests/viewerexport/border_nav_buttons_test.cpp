@@ -1,5 +1,6 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_settings.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,6 @@ protected:
     cbl::_ViewerSettings saved_;
 };
 
-std::string text(const QJsonObject& o, const char* key)
-{
-    return o.value(key).toString().toStdString();
-}
-
 std::string replaced(std::string s, const std::string& from, const std::string& to)
 {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -92,17 +88,17 @@ TEST_F(BorderNavButtons, PreviousButtonPerDesignAndStartState)
             SCOPED_TRACE(testing::Message() << "design " << d << " toolbar shown " << shown);
             const QJsonArray buttons = build(d, shown);
             ASSERT_EQ(buttons.size(), 3);
-            EXPECT_EQ(text(buttons[0].toObject(), "id"), "before");
+            EXPECT_EQ(vxtest::jsonText(buttons[0].toObject(), "id"), "before");
             const QJsonObject b = buttons[1].toObject();
-            EXPECT_EQ(text(b, "id"), "galleryBtnPrev");
-            EXPECT_EQ(text(b, "align"), "left");
+            EXPECT_EQ(vxtest::jsonText(b, "id"), "galleryBtnPrev");
+            EXPECT_EQ(vxtest::jsonText(b, "align"), "left");
             EXPECT_EQ(b.value("xoff").toInt(), d == 0 || shown ? 8 : -40);
             EXPECT_EQ(b.value("yoff").toInt(), -24);
             EXPECT_EQ(b.value("width").toInt(), 28);
             EXPECT_EQ(b.value("height").toInt(), 28);
             ASSERT_TRUE(b.value("visible").isBool());
             EXPECT_FALSE(b.value("visible").toBool());
-            EXPECT_EQ(text(b, "onclick"), kPrevClick);
+            EXPECT_EQ(vxtest::jsonText(b, "onclick"), kPrevClick);
 
             std::string init;
             if (!shown)
@@ -111,7 +107,7 @@ TEST_F(BorderNavButtons, PreviousButtonPerDesignAndStartState)
                 init = "function(){ var g = this.viewer.gallery(); if ((!!g)&&g.length>1){ this.setVisible(true); } }";
             else
                 init = "function(){ var g = this.viewer.gallery(); if ((!!g)&&g.length>1){this.setVisible(true);}}";
-            EXPECT_EQ(text(b, "oninit"), init);
+            EXPECT_EQ(vxtest::jsonText(b, "oninit"), init);
 
             const Look& look = kLooks[d];
             const char* want[6] = {look.skin,  look.skinhover,  look.skinactive,
@@ -122,7 +118,7 @@ TEST_F(BorderNavButtons, PreviousButtonPerDesignAndStartState)
             int keys = 9;
             for (int k = 0; k < 6; ++k) {
                 if (want[k]) {
-                    EXPECT_EQ(text(b, faceKeys[k]), want[k]) << faceKeys[k];
+                    EXPECT_EQ(vxtest::jsonText(b, faceKeys[k]), want[k]) << faceKeys[k];
                     ++keys;
                 } else {
                     EXPECT_FALSE(b.contains(faceKeys[k])) << faceKeys[k];
@@ -141,9 +137,9 @@ TEST_F(BorderNavButtons, NextButtonIsThePreviousWithItsCellAndPivot)
             const QJsonArray buttons = build(d, shown);
             const QJsonObject prev = buttons[1].toObject();
             const QJsonObject next = buttons[2].toObject();
-            EXPECT_EQ(text(next, "id"), "galleryBtnNext");
-            EXPECT_EQ(text(next, "align"), "right");
-            EXPECT_EQ(text(next, "onclick"), kNextClick);
+            EXPECT_EQ(vxtest::jsonText(next, "id"), "galleryBtnNext");
+            EXPECT_EQ(vxtest::jsonText(next, "align"), "right");
+            EXPECT_EQ(vxtest::jsonText(next, "onclick"), kNextClick);
             EXPECT_EQ(next.size(), prev.size());
             for (auto it = prev.begin(); it != prev.end(); ++it) {
                 const std::string key = it.key().toStdString();
@@ -156,7 +152,7 @@ TEST_F(BorderNavButtons, NextButtonIsThePreviousWithItsCellAndPivot)
                 const std::string want = replaced(
                     replaced(it.value().toString().toStdString(), "192,384", "128,384"),
                     "-30% 50% 0px", "130% 50% 0px");
-                EXPECT_EQ(text(next, key.c_str()), want) << key;
+                EXPECT_EQ(vxtest::jsonText(next, key.c_str()), want) << key;
             }
         }
     }
@@ -170,7 +166,7 @@ TEST_F(BorderNavButtons, ADesignOutsideTheTableKeepsTheCommonKeysOnly)
         const QJsonObject b = buttons[1].toObject();
         EXPECT_EQ(b.size(), 9);
         EXPECT_EQ(b.value("xoff").toInt(), shown ? 8 : -40);
-        EXPECT_EQ(text(b, "oninit"),
+        EXPECT_EQ(vxtest::jsonText(b, "oninit"),
                   "function(){ var g = this.viewer.gallery(); if ((!!g)&&g.length>1){this.setVisible(true);}}");
     }
 }

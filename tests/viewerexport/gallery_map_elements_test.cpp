@@ -1,5 +1,6 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_settings.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ std::set<std::string> keysOf(const QJsonObject& o)
     for (const QString& key : o.keys())
         k.insert(key.toStdString());
     return k;
-}
-
-std::string galleryText(const QJsonObject& o, const char* key)
-{
-    return o.value(key).toString().toStdString();
 }
 
 std::vector<std::string> actionIds(const QJsonArray& actions)
@@ -86,24 +82,24 @@ TEST_F(ViewerPanels, GalleryHiddenAtStartHasNoInitScript)
     QJsonObject g;
     QJsonArray actions{QJsonObject{{"id", "earlier"}}};
     JsonParameters::addGalleryElement(g, actions, 1);
-    EXPECT_EQ(galleryText(g, "id"), "thumbnailGallery");
+    EXPECT_EQ(vxtest::jsonText(g, "id"), "thumbnailGallery");
     EXPECT_EQ(g.value("visible"), QJsonValue(false));
-    EXPECT_EQ(galleryText(g, "style"), "opacity: 0; transition: opacity 0.5s");
-    EXPECT_EQ(galleryText(g, "height"), "0px");
+    EXPECT_EQ(vxtest::jsonText(g, "style"), "opacity: 0; transition: opacity 0.5s");
+    EXPECT_EQ(vxtest::jsonText(g, "height"), "0px");
     EXPECT_FALSE(g.contains("oninit"));
-    EXPECT_EQ(galleryText(g, "align"), "lefttop");
-    EXPECT_EQ(galleryText(g, "edgeEffect"), "tilt");
-    EXPECT_EQ(galleryText(g, "contentstyle"), kGalleryContent);
-    EXPECT_EQ(galleryText(g, "thumbstyle"), "border-radius: 3px; box-shadow: rgb(0, 0, 0) 1px 1px 3px 1.7px;");
-    EXPECT_EQ(galleryText(g, "thumbstylehover"), "border-radius: 3px; box-shadow: rgba(0, 0, 0, 0.8) 1px 1px 3px 1.2px;");
-    EXPECT_EQ(galleryText(g, "selectionstyle"), "border-radius: 3px;");
+    EXPECT_EQ(vxtest::jsonText(g, "align"), "lefttop");
+    EXPECT_EQ(vxtest::jsonText(g, "edgeEffect"), "tilt");
+    EXPECT_EQ(vxtest::jsonText(g, "contentstyle"), kGalleryContent);
+    EXPECT_EQ(vxtest::jsonText(g, "thumbstyle"), "border-radius: 3px; box-shadow: rgb(0, 0, 0) 1px 1px 3px 1.7px;");
+    EXPECT_EQ(vxtest::jsonText(g, "thumbstylehover"), "border-radius: 3px; box-shadow: rgba(0, 0, 0, 0.8) 1px 1px 3px 1.2px;");
+    EXPECT_EQ(vxtest::jsonText(g, "selectionstyle"), "border-radius: 3px;");
     EXPECT_EQ(g.value("thumbnailHeight").toInt(), 96);
     EXPECT_EQ(g.value("thumbnailWidth").toInt(), 96);
     EXPECT_EQ(g.value("thumbnailPadding").toInt(), 8);
     ASSERT_EQ(actionIds(actions), (std::vector<std::string>{"earlier", "toggleGallery", "hideGallery"}));
     EXPECT_EQ(actions[1].toObject().size(), 2);
-    EXPECT_EQ(galleryText(actions[1].toObject(), "func"), kToggleGallery);
-    EXPECT_EQ(galleryText(actions[2].toObject(), "func"), kHideGallery);
+    EXPECT_EQ(vxtest::jsonText(actions[1].toObject(), "func"), kToggleGallery);
+    EXPECT_EQ(vxtest::jsonText(actions[2].toObject(), "func"), kHideGallery);
 }
 
 TEST_F(ViewerPanels, GalleryShownAtStartIsStillInvisibleUntilItsInitScript)
@@ -114,11 +110,11 @@ TEST_F(ViewerPanels, GalleryShownAtStartIsStillInvisibleUntilItsInitScript)
     QJsonArray actions;
     JsonParameters::addGalleryElement(g, actions, 7);
     EXPECT_EQ(g.value("visible"), QJsonValue(false));
-    EXPECT_EQ(galleryText(g, "style"), "opacity: 1; transition: opacity 0.5s");
-    EXPECT_EQ(galleryText(g, "height"), "112px");
-    EXPECT_EQ(galleryText(g, "oninit"),
+    EXPECT_EQ(vxtest::jsonText(g, "style"), "opacity: 1; transition: opacity 0.5s");
+    EXPECT_EQ(vxtest::jsonText(g, "height"), "112px");
+    EXPECT_EQ(vxtest::jsonText(g, "oninit"),
               "function(){ var g = this.viewer.gallery(); if ((!!g) && g.length>1){ this.setVisible(true); } }");
-    EXPECT_EQ(galleryText(g, "align"), "leftbottom");
+    EXPECT_EQ(vxtest::jsonText(g, "align"), "leftbottom");
 }
 
 TEST_F(ViewerPanels, GalleryKeysPerDesign)
@@ -158,10 +154,10 @@ TEST_F(ViewerPanels, GalleryKeysPerDesign)
     QJsonArray a;
     JsonParameters::addGalleryElement(g0, a, 0);
     JsonParameters::addGalleryElement(g3, a, 3);
-    EXPECT_EQ(galleryText(g0, "thumbstyle"), "box-shadow: rgb(0, 0, 0) 1px 1px 3px 1.7px;");
-    EXPECT_EQ(galleryText(g0, "thumbstylehover"), "box-shadow: rgb(0, 0, 0) 1px 1px 3px 1.7px, 0px 0px 5px 4px rgba(255,255,255,0.5);");
-    EXPECT_EQ(galleryText(g3, "thumbstyle"), galleryText(g3, "thumbstylehover"));
-    EXPECT_EQ(galleryText(g3, "selectionstyle"), "border-radius: 2px; box-shadow: rgba(0, 0, 0, 0.8) 0px 0px 1px 1px;");
+    EXPECT_EQ(vxtest::jsonText(g0, "thumbstyle"), "box-shadow: rgb(0, 0, 0) 1px 1px 3px 1.7px;");
+    EXPECT_EQ(vxtest::jsonText(g0, "thumbstylehover"), "box-shadow: rgb(0, 0, 0) 1px 1px 3px 1.7px, 0px 0px 5px 4px rgba(255,255,255,0.5);");
+    EXPECT_EQ(vxtest::jsonText(g3, "thumbstyle"), vxtest::jsonText(g3, "thumbstylehover"));
+    EXPECT_EQ(vxtest::jsonText(g3, "selectionstyle"), "border-radius: 2px; box-shadow: rgba(0, 0, 0, 0.8) 0px 0px 1px 1px;");
 }
 
 TEST_F(ViewerPanels, MapNeedsAKeyOfTenCharacters)
@@ -196,34 +192,34 @@ TEST_F(ViewerPanels, MapShownAtStartWithEverything)
                                                 "visible", "oninit", "gmapstype", "zoomcontrols",
                                                 "typecontrols", "contentstyle", "onmarkerclick",
                                                 "gmarker", "gmarkeractive", "radar"}));
-    EXPECT_EQ(galleryText(m, "align"), "lefttop");
+    EXPECT_EQ(vxtest::jsonText(m, "align"), "lefttop");
     EXPECT_EQ(m.value("apikey").toString(), QString::fromStdWString(s.GmAPIKey));
-    EXPECT_EQ(galleryText(m, "id"), "map");
+    EXPECT_EQ(vxtest::jsonText(m, "id"), "map");
     EXPECT_EQ(m.value("zoom").toInt(), 14);
-    EXPECT_EQ(galleryText(m, "type"), "gmap");
-    EXPECT_EQ(galleryText(m, "gmapstype"), "osm");
-    EXPECT_EQ(galleryText(m, "style"), "opacity: 1; transition: opacity 0.5s");
+    EXPECT_EQ(vxtest::jsonText(m, "type"), "gmap");
+    EXPECT_EQ(vxtest::jsonText(m, "gmapstype"), "osm");
+    EXPECT_EQ(vxtest::jsonText(m, "style"), "opacity: 1; transition: opacity 0.5s");
     EXPECT_EQ(m.value("visible"), QJsonValue(true));
-    EXPECT_EQ(galleryText(m, "oninit"),
+    EXPECT_EQ(vxtest::jsonText(m, "oninit"),
               "function(){ if (this.visible){ this.style = 'opacity: 1.0;'; this.updateStyles(); this.viewer.action('resizeMap'); } }");
     EXPECT_EQ(m.value("zoomcontrols"), QJsonValue(true));
     EXPECT_EQ(m.value("typecontrols"), QJsonValue(false));
-    EXPECT_EQ(galleryText(m, "contentstyle"),
+    EXPECT_EQ(vxtest::jsonText(m, "contentstyle"),
               "position: absolute; left: 8px; right: 8px; bottom: 8px; top: 8px; display: inline; overflow: hidden; border-radius: 3px; box-shadow: rgba(0, 0, 0, 0.4) 1px 1px 3px 2px;");
-    EXPECT_EQ(galleryText(m, "onmarkerclick"), "function(){ this.viewer.action('hideMap',0.3); }");
-    EXPECT_EQ(galleryText(m, "gmarker"),
+    EXPECT_EQ(vxtest::jsonText(m, "onmarkerclick"), "function(){ this.viewer.action('hideMap',0.3); }");
+    EXPECT_EQ(vxtest::jsonText(m, "gmarker"),
               "{ url: 'vxp_marker_redorange.png', scaledSize: new google.maps.Size(30,48), anchor: new google.maps.Point(15, 42) }");
-    EXPECT_EQ(galleryText(m, "gmarkeractive"),
+    EXPECT_EQ(vxtest::jsonText(m, "gmarkeractive"),
               "{ url: 'vxp_marker_lima.png', scaledSize: new google.maps.Size(30,48), anchor: new google.maps.Point(15, 42) }");
     const QJsonObject radar = m.value("radar").toObject();
     EXPECT_EQ(keysOf(radar), (std::set<std::string>{"radarcontext", "radius", "width"}));
-    EXPECT_EQ(galleryText(radar, "radarcontext"), kRadarContext);
+    EXPECT_EQ(vxtest::jsonText(radar, "radarcontext"), kRadarContext);
     EXPECT_EQ(radar.value("radius").toDouble(), 0.99);
     EXPECT_EQ(radar.value("width").toInt(), 256);
     ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(galleryText(actions[0].toObject(), "func"), kToggleMap);
-    EXPECT_EQ(galleryText(actions[1].toObject(), "func"), kHideMap);
-    EXPECT_EQ(galleryText(actions[2].toObject(), "func"), kResizeMap);
+    EXPECT_EQ(vxtest::jsonText(actions[0].toObject(), "func"), kToggleMap);
+    EXPECT_EQ(vxtest::jsonText(actions[1].toObject(), "func"), kHideMap);
+    EXPECT_EQ(vxtest::jsonText(actions[2].toObject(), "func"), kResizeMap);
 }
 
 TEST_F(ViewerPanels, MapHiddenAtStartPlainWritesBothMarkersInOrder)
@@ -237,15 +233,15 @@ TEST_F(ViewerPanels, MapHiddenAtStartPlainWritesBothMarkersInOrder)
     s.MapRadar = false;
     QJsonArray actions;
     const QJsonObject m = map(9, actions);
-    EXPECT_EQ(galleryText(m, "align"), "leftbottom");
-    EXPECT_EQ(galleryText(m, "style"), "opacity: 0; transition: opacity 0.5s");
+    EXPECT_EQ(vxtest::jsonText(m, "align"), "leftbottom");
+    EXPECT_EQ(vxtest::jsonText(m, "style"), "opacity: 0; transition: opacity 0.5s");
     EXPECT_EQ(m.value("visible"), QJsonValue(false));
-    EXPECT_EQ(galleryText(m, "height"), "0px");
+    EXPECT_EQ(vxtest::jsonText(m, "height"), "0px");
     EXPECT_FALSE(m.contains("oninit"));
     EXPECT_FALSE(m.contains("gmapstype"));
     EXPECT_FALSE(m.contains("onmarkerclick"));
     EXPECT_FALSE(m.contains("radar"));
-    EXPECT_EQ(galleryText(m, "contentstyle"),
+    EXPECT_EQ(vxtest::jsonText(m, "contentstyle"),
               "position: absolute; left: 4px; right: 4px; bottom: 4px; top: 4px; display: inline; overflow: hidden;");
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0].first, L":/marker/BMPS/hotspots/marker/marker_redorange.png");
@@ -262,7 +258,7 @@ TEST_F(ViewerPanels, MapTypesAndContentStylesPerDesign)
     for (int t = 0; t < 4; ++t) {
         cbl::Settings::aconfig.MapType = t;
         QJsonArray actions;
-        EXPECT_EQ(galleryText(map(0, actions), "gmapstype"), types[t]);
+        EXPECT_EQ(vxtest::jsonText(map(0, actions), "gmapstype"), types[t]);
     }
     cbl::Settings::aconfig.MapType = -1;
     QJsonArray actions;
@@ -278,7 +274,7 @@ TEST_F(ViewerPanels, MapTypesAndContentStylesPerDesign)
         "position: absolute; left: 4px; right: 4px; bottom: 4px; top: 4px; display: inline; overflow: hidden;",
     };
     for (int d = 0; d < 8; ++d)
-        EXPECT_EQ(galleryText(map(d, actions), "contentstyle"), styles[d]) << d;
+        EXPECT_EQ(vxtest::jsonText(map(d, actions), "contentstyle"), styles[d]) << d;
 }
 
 TEST_F(ViewerPanels, MapWithoutCopyCallbackIsStillComplete)

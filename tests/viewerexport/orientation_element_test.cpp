@@ -1,5 +1,6 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_settings.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -116,11 +117,6 @@ protected:
     cbl::_ViewerSettings saved_;
 };
 
-std::string orientationText(const QJsonObject& o, const char* key)
-{
-    return o.value(key).toString().toStdString();
-}
-
 // Every key of the element but placement and "onclick", as the Part's tables give them.
 std::map<std::string, std::string> expectedLook(int kind, int design)
 {
@@ -205,8 +201,8 @@ TEST_F(OrientationElement, EveryKindDesignAndPosition)
                 int keys = 0;
                 EXPECT_EQ(e.value("xoff").toInt(), 8);
                 if (tb) {
-                    EXPECT_EQ(orientationText(e, "id"), "compassbutton");
-                    EXPECT_EQ(orientationText(e, "align"), "left");
+                    EXPECT_EQ(vxtest::jsonText(e, "id"), "compassbutton");
+                    EXPECT_EQ(vxtest::jsonText(e, "align"), "left");
                     EXPECT_EQ(e.value("yoff").toInt(99), 0);
                     EXPECT_EQ(e.value("index").toInt(), 2);
                     EXPECT_EQ(e.value("priority").toInt(), 2);
@@ -214,13 +210,13 @@ TEST_F(OrientationElement, EveryKindDesignAndPosition)
                     EXPECT_FALSE(e.contains("height"));
                     keys += 6;
                 } else {
-                    EXPECT_EQ(orientationText(e, "id"), "compass");
+                    EXPECT_EQ(vxtest::jsonText(e, "id"), "compass");
                     EXPECT_EQ(e.value("width").toInt(), z.s);
                     EXPECT_EQ(e.value("height").toInt(), z.s);
                     const char* aligns[4] = {"lefttop", "left", "right", nullptr};
                     const int yoffs[4] = {8, -24, -24, 0};
                     if (aligns[position]) {
-                        EXPECT_EQ(orientationText(e, "align"), aligns[position]);
+                        EXPECT_EQ(vxtest::jsonText(e, "align"), aligns[position]);
                         EXPECT_EQ(e.value("yoff").toInt(), yoffs[position]);
                         keys += 2;
                     } else {
@@ -252,7 +248,7 @@ TEST_F(OrientationElement, EveryKindDesignAndPosition)
                     if (it == want.end()) {
                         EXPECT_FALSE(e.contains(k)) << k;
                     } else {
-                        EXPECT_EQ(orientationText(e, k), it->second) << k;
+                        EXPECT_EQ(vxtest::jsonText(e, k), it->second) << k;
                         ++keys;
                     }
                 }
@@ -265,24 +261,24 @@ TEST_F(OrientationElement, EveryKindDesignAndPosition)
 
 TEST_F(OrientationElement, TextsOfTheSizesTheFileNames)
 {
-    EXPECT_EQ(orientationText(build(0, 0), "skindial"),
+    EXPECT_EQ(vxtest::jsonText(build(0, 0), "skindial"),
               "shadow(3,0,0,rgba(0,0,0,1));copy(defaultCompass,384,0,128,128,0,0,60,60);copy(defaultCompass,0,0,128,128,10,10,40,40);");
-    EXPECT_EQ(orientationText(build(12, 3), "skindial"),
+    EXPECT_EQ(vxtest::jsonText(build(12, 3), "skindial"),
               "shadow(3,0,0,rgba(0,0,0,1));copy(defaultCompass,384,0,128,128,0,0,72,72);copy(defaultCompass,0,0,128,128,12,12,48,48);");
     EXPECT_EQ(build(-5, 0).value("width").toInt(), 72);
-    EXPECT_EQ(orientationText(build(3, 0), "skinneedle").rfind("dim(-32px,0px,300%,100%,96,32);", 0), 0u);
-    EXPECT_EQ(orientationText(build(10, 4), "skindial"),
+    EXPECT_EQ(vxtest::jsonText(build(3, 0), "skinneedle").rfind("dim(-32px,0px,300%,100%,96,32);", 0), 0u);
+    EXPECT_EQ(vxtest::jsonText(build(10, 4), "skindial"),
               "comp(0.4); copy(defaultCompass,0,0,1,1,0,0,34,34,#000000,drawDial);");
-    EXPECT_EQ(orientationText(build(10, 6), "skindial"),
+    EXPECT_EQ(vxtest::jsonText(build(10, 6), "skindial"),
               "comp(0.4); copy(defaultCompass,0,0,1,1,1,1,32,32,#000000,drawDial);");
-    EXPECT_EQ(orientationText(build(10, 6), "skinneedle").rfind("dim(-34px,0px,300%,100%,102,34);", 0), 0u);
-    EXPECT_EQ(orientationText(build(11, 4), "skinframe"),
+    EXPECT_EQ(vxtest::jsonText(build(10, 6), "skinneedle").rfind("dim(-34px,0px,300%,100%,102,34);", 0), 0u);
+    EXPECT_EQ(vxtest::jsonText(build(11, 4), "skinframe"),
               "shadow(2,0,0,rgba(0,0,0,0.7));copy(defaultSkin,64,448,64,64,14,14,6,6);");
-    EXPECT_EQ(orientationText(build(11, 0), "skinframe"),
+    EXPECT_EQ(vxtest::jsonText(build(11, 0), "skinframe"),
               "shadow(2,0,0,rgba(0,0,0,0.7));copy(defaultSkin,64,448,64,64,11,11,6,6);");
-    EXPECT_EQ(orientationText(build(7, 0), "skinframe"),
+    EXPECT_EQ(vxtest::jsonText(build(7, 0), "skinframe"),
               "shadow(2,0,0,rgba(0,0,0,0.7));copy(defaultSkin,64,448,64,64,25,25,10,10);");
-    EXPECT_EQ(orientationText(build(11, 1), "skinframe"),
+    EXPECT_EQ(vxtest::jsonText(build(11, 1), "skinframe"),
               "shadow(6,0,0,rgb(0,0,0));copy(defaultSkin,64,448,64,64,11,11,6,6); shadow(4,0,0,rgb(0,0,0));copy(defaultSkin,64,448,64,64,11,11,6,6);");
 }
 
@@ -290,7 +286,7 @@ TEST_F(OrientationElement, TurnToNorthOnEveryKind)
 {
     for (int kind = -1; kind <= 12; ++kind)
         for (int design : {0, 4, 7})
-            EXPECT_EQ(orientationText(build(kind, design, kind & 3, true), "onclick"), kTurnToNorth)
+            EXPECT_EQ(vxtest::jsonText(build(kind, design, kind & 3, true), "onclick"), kTurnToNorth)
                 << kind << " " << design;
 }
 
@@ -298,7 +294,7 @@ TEST_F(OrientationElement, ToolbarElementIgnoresThePosition)
 {
     for (int position : {0, 1, 2, 3, 9}) {
         const QJsonObject e = build(11, 2, position);
-        EXPECT_EQ(orientationText(e, "align"), "left") << position;
+        EXPECT_EQ(vxtest::jsonText(e, "align"), "left") << position;
         EXPECT_EQ(e.value("yoff").toInt(99), 0) << position;
     }
 }

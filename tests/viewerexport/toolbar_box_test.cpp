@@ -1,5 +1,6 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_settings.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 namespace {
 
 using cbl::JsonParameters;
-
-std::string text(const QJsonObject& o, const char* key)
-{
-    return o.value(key).toString().toStdString();
-}
 
 bool noCopy(const wchar_t*, const wchar_t*)
 {
@@ -50,7 +46,7 @@ protected:
         std::vector<std::string> out;
         for (const QJsonValue& v : box.value("button").toArray()) {
             const QJsonObject b = v.toObject();
-            out.push_back(b.contains("id") ? text(b, "id")
+            out.push_back(b.contains("id") ? vxtest::jsonText(b, "id")
                                            : "type" + std::to_string(b.value("type").toInt()));
         }
         return out;
@@ -65,12 +61,12 @@ TEST_F(ToolbarBox, WithoutOptionsHoldsTheHideAndInfoButtonsOnly)
 {
     const QJsonObject b = box(2);
     EXPECT_EQ(ids(b), (std::vector<std::string>{"hideTbButton", "infobutton"}));
-    EXPECT_EQ(text(b, "id"), "toolbar");
-    EXPECT_EQ(text(b, "width"), "540px");
-    EXPECT_EQ(text(b, "height"), "48px");
-    EXPECT_EQ(text(b, "align"), "bottom");
+    EXPECT_EQ(vxtest::jsonText(b, "id"), "toolbar");
+    EXPECT_EQ(vxtest::jsonText(b, "width"), "540px");
+    EXPECT_EQ(vxtest::jsonText(b, "height"), "48px");
+    EXPECT_EQ(vxtest::jsonText(b, "align"), "bottom");
     EXPECT_TRUE(b.contains("hidestyle"));
-    EXPECT_EQ(text(b, "hidestyle"), "");
+    EXPECT_EQ(vxtest::jsonText(b, "hidestyle"), "");
     EXPECT_FALSE(b.contains("galleryElement"));
     EXPECT_FALSE(b.contains("mapElement"));
     EXPECT_TRUE(actions_.isEmpty());
@@ -80,15 +76,15 @@ TEST_F(ToolbarBox, PositionsGiveWidthAlignAndStylePrefix)
 {
     cbl::Settings::aconfig.ShowToolbar = true;
     const QJsonObject full = box(1, cbl::toolbarFullWidth);
-    EXPECT_EQ(text(full, "width"), "100%");
-    EXPECT_EQ(text(full, "align"), "bottom");
-    EXPECT_EQ(text(full, "style"),
+    EXPECT_EQ(vxtest::jsonText(full, "width"), "100%");
+    EXPECT_EQ(vxtest::jsonText(full, "align"), "bottom");
+    EXPECT_EQ(vxtest::jsonText(full, "style"),
               "background: rgba(0,0,0,0.0); opacity: 1.0; transition: opacity 0.75s;");
     const QJsonObject left = box(6, cbl::toolbarLeft);
-    EXPECT_EQ(text(left, "align"), "leftbottom");
-    EXPECT_EQ(text(left, "style"),
+    EXPECT_EQ(vxtest::jsonText(left, "align"), "leftbottom");
+    EXPECT_EQ(vxtest::jsonText(left, "style"),
               "max-width: 100%;background: #0F4FA8; opacity: 1.0; transition: opacity 0.75s;");
-    EXPECT_EQ(text(box(1, cbl::toolbarRight), "align"), "rightbottom");
+    EXPECT_EQ(vxtest::jsonText(box(1, cbl::toolbarRight), "align"), "rightbottom");
 }
 
 TEST_F(ToolbarBox, Design0HiddenStaysVisibleAndTurnsAway)
@@ -97,8 +93,8 @@ TEST_F(ToolbarBox, Design0HiddenStaysVisibleAndTurnsAway)
     const QJsonObject b = box(0);
     EXPECT_EQ(b.value("visible"), QJsonValue(true));
     EXPECT_EQ(b.value("yoff").toInt(-1), 0);
-    EXPECT_NE(text(b, "style").find("rotateX( 90deg )"), std::string::npos);
-    EXPECT_EQ(text(b, "style").rfind("max-width: 100%;transform-origin", 0), 0u);
+    EXPECT_NE(vxtest::jsonText(b, "style").find("rotateX( 90deg )"), std::string::npos);
+    EXPECT_EQ(vxtest::jsonText(b, "style").rfind("max-width: 100%;transform-origin", 0), 0u);
 
     const QJsonObject hidden = box(3);
     EXPECT_EQ(hidden.value("visible"), QJsonValue(false));
@@ -119,9 +115,9 @@ TEST_F(ToolbarBox, Design3ShownAndDesign7Geometry)
 
     for (auto position : {cbl::toolbarCentered, cbl::toolbarLeft, cbl::toolbarRight}) {
         const QJsonObject seven = box(7, position);
-        EXPECT_EQ(text(seven, "height"), "44px");
-        EXPECT_EQ(text(seven, "style").rfind("max-width: 99%;border-radius: 10px;", 0), 0u);
-        EXPECT_EQ(text(seven, "buttonstyle"),
+        EXPECT_EQ(vxtest::jsonText(seven, "height"), "44px");
+        EXPECT_EQ(vxtest::jsonText(seven, "style").rfind("max-width: 99%;border-radius: 10px;", 0), 0u);
+        EXPECT_EQ(vxtest::jsonText(seven, "buttonstyle"),
                   "border-radius: 10px; transition: width 100ms ease 0s, height 100ms ease 0s; background-color: rgba(0,0,0,0);");
         EXPECT_FALSE(seven.contains("buttonstylehover"));
         EXPECT_FALSE(seven.contains("buttonstyleactive"));
@@ -152,11 +148,11 @@ TEST_F(ToolbarBox, EverythingOnInTheFixedOrderWithEveryIndexOnce)
     for (int i = 0; i <= 18; ++i)
         all.insert(i);
     EXPECT_EQ(indices, all);
-    EXPECT_EQ(text(b.value("galleryElement").toObject(), "id"), "thumbnailGallery");
-    EXPECT_EQ(text(b.value("mapElement").toObject(), "id"), "map");
+    EXPECT_EQ(vxtest::jsonText(b.value("galleryElement").toObject(), "id"), "thumbnailGallery");
+    EXPECT_EQ(vxtest::jsonText(b.value("mapElement").toObject(), "id"), "map");
     std::vector<std::string> actionIds;
     for (const QJsonValue& a : actions_)
-        actionIds.push_back(text(a.toObject(), "id"));
+        actionIds.push_back(vxtest::jsonText(a.toObject(), "id"));
     // The compass's actions come first, then the gyroscope's, the gallery's and the map's.
     ASSERT_GE(actionIds.size(), 6u);
     const std::vector<std::string> tail(actionIds.end() - 6, actionIds.end());

@@ -1,5 +1,6 @@
 #include "viewerexport/json_parameters.h"
 #include "viewerexport/viewer_settings.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,6 @@ protected:
         EXPECT_EQ(buttons.size(), 2);
         return buttons.last().toObject();
     }
-    static std::string text(const QJsonObject& o, const char* key)
-    {
-        return o.value(key).toString().toStdString();
-    }
     cbl::_ViewerSettings saved_;
 };
 
@@ -170,14 +167,14 @@ TEST_F(ToolbarButtons, HideScriptPiecesPerDesignGalleryAndMap)
                 join({kHideRunningGuard, g1, m, kHideSlide70, kShowButtonIn0, fadePrev, fadeNext}),
             };
             for (int d = 0; d < 8; ++d)
-                EXPECT_EQ(text(hideButton(d), "onclick"), expected[d])
+                EXPECT_EQ(vxtest::jsonText(hideButton(d), "onclick"), expected[d])
                     << "design " << d << " gallery " << gallery << " map " << map;
         }
     }
     set(true);
-    EXPECT_EQ(text(hideButton(3), "onclick"), join({kHideRunningGuard, kHideSlide70, kShowButtonIn0}));
+    EXPECT_EQ(vxtest::jsonText(hideButton(3), "onclick"), join({kHideRunningGuard, kHideSlide70, kShowButtonIn0}));
     set(true, false, true);
-    EXPECT_EQ(text(hideButton(1), "onclick"),
+    EXPECT_EQ(vxtest::jsonText(hideButton(1), "onclick"),
               join({kHideRunningGuard, kHideMap, kHideSlide52, kShowButtonIn0}));
 }
 
@@ -199,7 +196,7 @@ TEST_F(ToolbarButtons, ShowScriptPiecesPerDesignAndGallery)
             join({kShowSlide, kShowButtonAway, in1, in2}),
         };
         for (int d = 0; d < 8; ++d)
-            EXPECT_EQ(text(showButton(d), "onclick"), expected[d]) << d << " " << gallery;
+            EXPECT_EQ(vxtest::jsonText(showButton(d), "onclick"), expected[d]) << d << " " << gallery;
     }
 }
 
@@ -210,8 +207,8 @@ TEST_F(ToolbarButtons, HideButtonKeysAndFaces)
         for (int d = 0; d < 8; ++d) {
             const QJsonObject b = hideButton(d);
             SCOPED_TRACE(testing::Message() << "design " << d << " shown " << shown);
-            EXPECT_EQ(text(b, "id"), "hideTbButton");
-            EXPECT_EQ(text(b, "align"), "left");
+            EXPECT_EQ(vxtest::jsonText(b, "id"), "hideTbButton");
+            EXPECT_EQ(vxtest::jsonText(b, "align"), "left");
             EXPECT_EQ(b.value("index").toInt(), 1);
             EXPECT_EQ(b.value("priority").toInt(), 3);
             EXPECT_EQ(b.value("xoff").toInt(), 8);
@@ -219,13 +216,13 @@ TEST_F(ToolbarButtons, HideButtonKeysAndFaces)
             const char* keys[3] = {"skin", "skinactive", "skinhover"};
             for (int k = 0; k < 3; ++k) {
                 if (kHideFaces[d][k]) {
-                    EXPECT_EQ(text(b, keys[k]), kHideFaces[d][k]) << keys[k];
+                    EXPECT_EQ(vxtest::jsonText(b, keys[k]), kHideFaces[d][k]) << keys[k];
                 } else {
                     EXPECT_FALSE(b.contains(keys[k])) << keys[k];
                 }
             }
             if (d == 0) {
-                EXPECT_EQ(text(b, "oninit"), shown ? "function(){ this.allowClick = true; }"
+                EXPECT_EQ(vxtest::jsonText(b, "oninit"), shown ? "function(){ this.allowClick = true; }"
                                                    : "function(){ this.allowClick = false; }");
             } else {
                 EXPECT_FALSE(b.contains("oninit"));
@@ -243,8 +240,8 @@ TEST_F(ToolbarButtons, ShowButtonKeysPerDesignAndStartState)
         for (int d = 0; d < 8; ++d) {
             const QJsonObject b = showButton(d);
             SCOPED_TRACE(testing::Message() << "design " << d << " shown " << shown);
-            EXPECT_EQ(text(b, "id"), "showTbButton");
-            EXPECT_EQ(text(b, "align"), "leftbottom");
+            EXPECT_EQ(vxtest::jsonText(b, "id"), "showTbButton");
+            EXPECT_EQ(vxtest::jsonText(b, "align"), "leftbottom");
             EXPECT_EQ(b.value("xoff").toInt(), d == 4 ? 8 : 0);
             const int yoff = d == 0 ? 0 : shown ? -52 : d == 4 ? 4 : 0;
             EXPECT_EQ(b.value("yoff").toInt(99), yoff);
@@ -255,7 +252,7 @@ TEST_F(ToolbarButtons, ShowButtonKeysPerDesignAndStartState)
                 if (d == 0 && k == 3)
                     continue; // by the start state, below
                 if (want) {
-                    EXPECT_EQ(text(b, keys[k]), want) << keys[k];
+                    EXPECT_EQ(vxtest::jsonText(b, keys[k]), want) << keys[k];
                 } else {
                     EXPECT_FALSE(b.contains(keys[k])) << keys[k];
                 }
@@ -264,7 +261,7 @@ TEST_F(ToolbarButtons, ShowButtonKeysPerDesignAndStartState)
             if (d == 0) {
                 init = shown ? "function(){ this.setVisible(false); this.allowClick = false; }"
                              : "function(){ this.setVisible(true); this.allowClick = true; }";
-                EXPECT_EQ(text(b, "style"),
+                EXPECT_EQ(vxtest::jsonText(b, "style"),
                           shown ? "transform-origin: 50% 100% 0px; transform: translate(0px,0px) "
                                   "translateZ(10000px) perspective(800px) rotateX(90deg); "
                                   "transition: transform 500ms; "
@@ -276,7 +273,7 @@ TEST_F(ToolbarButtons, ShowButtonKeysPerDesignAndStartState)
                              : "function(){ this.setVisible(true); this.style = 'opacity: 1.0;'; "
                                "this.updateStyles();}";
             }
-            EXPECT_EQ(text(b, "oninit"), init);
+            EXPECT_EQ(vxtest::jsonText(b, "oninit"), init);
         }
     }
 }
@@ -289,7 +286,7 @@ TEST_F(ToolbarButtons, ShowButtonOfDesign4StartsAt4AndTheHideScriptBringsItTo8)
     EXPECT_EQ(show.value("width").toInt(), 28);
     EXPECT_EQ(show.value("height").toInt(), 28);
     EXPECT_EQ(show.value("yoff").toInt(), 4);
-    EXPECT_NE(text(hideButton(4), "onclick").find("'yoff' : 8"), std::string::npos);
+    EXPECT_NE(vxtest::jsonText(hideButton(4), "onclick").find("'yoff' : 8"), std::string::npos);
 }
 
 } // namespace

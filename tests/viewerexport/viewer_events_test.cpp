@@ -1,4 +1,5 @@
 #include "viewerexport/json_parameters.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +73,6 @@ QJsonObject events(int design, Flags f, QJsonArray* actionsOut = nullptr)
     return controls.value("events").toObject();
 }
 
-std::string text(const QJsonObject& o, const char* key)
-{
-    return o.value(key).toString().toStdString();
-}
-
 const std::string kOnExitStart = "function(){  var d=this.viewer.get('localData'); if "
                                  "(!!d&&d.infoTextBox){ this.viewer.action('hideMessage'); }";
 const std::string kOnInitStart = "function(){ var g = this.viewer.gallery(); "
@@ -92,19 +88,19 @@ TEST(ViewerEvents, AllFlagsClearWritesTheTwelveHandlers)
                            "onplay", "onresize", "onscenechanged", "onstartaudio", "onstop",
                            "onstopaudio", "onuseswebgl"};
     EXPECT_EQ(e.keys(), keys);
-    EXPECT_EQ(text(e, "id"), "mainEvents");
-    EXPECT_EQ(text(e, "ongyroscopeavailable"), kGyroFound);
-    EXPECT_EQ(text(e, "ongyroscopetoggle"),
+    EXPECT_EQ(vxtest::jsonText(e, "id"), "mainEvents");
+    EXPECT_EQ(vxtest::jsonText(e, "ongyroscopeavailable"), kGyroFound);
+    EXPECT_EQ(vxtest::jsonText(e, "ongyroscopetoggle"),
               "function(enabled){ this.viewer.action('updateGyroButton'); }");
-    EXPECT_EQ(text(e, "onscenechanged"), "function(){}");
-    EXPECT_EQ(text(e, "onexit"), kOnExitStart + "}");
-    EXPECT_EQ(text(e, "onexit").substr(text(e, "onexit").size() - 2), "}}");
-    EXPECT_EQ(text(e, "oninit"), kOnInitStart + " }");
-    EXPECT_NE(text(e, "oninit").find("  }"), std::string::npos);
-    EXPECT_EQ(text(e, "onuseswebgl"),
+    EXPECT_EQ(vxtest::jsonText(e, "onscenechanged"), "function(){}");
+    EXPECT_EQ(vxtest::jsonText(e, "onexit"), kOnExitStart + "}");
+    EXPECT_EQ(vxtest::jsonText(e, "onexit").substr(vxtest::jsonText(e, "onexit").size() - 2), "}}");
+    EXPECT_EQ(vxtest::jsonText(e, "oninit"), kOnInitStart + " }");
+    EXPECT_NE(vxtest::jsonText(e, "oninit").find("  }"), std::string::npos);
+    EXPECT_EQ(vxtest::jsonText(e, "onuseswebgl"),
               "function(available){ this.viewer.webglAvailable = available; if (available){ var "
               "vr = this.get('vrButton'); vr&&vr.setVisible(true); } } ");
-    EXPECT_EQ(text(e, "onresize"), "function(){ this.viewer.action('resizeMap');  }");
+    EXPECT_EQ(vxtest::jsonText(e, "onresize"), "function(){ this.viewer.action('resizeMap');  }");
     EXPECT_TRUE(actions.isEmpty());
 }
 
@@ -117,26 +113,26 @@ TEST(ViewerEvents, FlagsDecideTheGyroscopeVrAndPlanetPieces)
             const QJsonObject e = events(design, f, &actions);
             const bool gyroParts = f.addGyro || f.addVrMode;
             SCOPED_TRACE(testing::Message() << "design " << design << " flags " << bits);
-            EXPECT_EQ(text(e, "ongyroscopeavailable"), f.gyroEnabled ? kGyroFoundClick : kGyroFound);
-            EXPECT_EQ(text(e, "onscenechanged"),
+            EXPECT_EQ(vxtest::jsonText(e, "ongyroscopeavailable"), f.gyroEnabled ? kGyroFoundClick : kGyroFound);
+            EXPECT_EQ(vxtest::jsonText(e, "onscenechanged"),
                       std::string("function(){") + (gyroParts ? kSceneGyroRestore : "") + "}");
-            EXPECT_EQ(text(e, "onexit"), kOnExitStart + (gyroParts ? kExitRememberGyro : "") + "}");
-            EXPECT_EQ(text(e, "oninit"),
+            EXPECT_EQ(vxtest::jsonText(e, "onexit"), kOnExitStart + (gyroParts ? kExitRememberGyro : "") + "}");
+            EXPECT_EQ(vxtest::jsonText(e, "oninit"),
                       kOnInitStart + (gyroParts ? "this.viewer.checkForGyroscope();" : "") +
                           (f.littlePlanetIntro ? kPlanetCall : "") + " }");
             EXPECT_EQ(e.contains("onentervrmode"), f.addVrMode);
             EXPECT_EQ(e.contains("onexitvrmode"), f.addVrMode);
             if (f.addVrMode) {
-                EXPECT_EQ(text(e, "onentervrmode"), kEnterVr);
-                EXPECT_EQ(text(e, "onexitvrmode"), kExitVr);
+                EXPECT_EQ(vxtest::jsonText(e, "onentervrmode"), kEnterVr);
+                EXPECT_EQ(vxtest::jsonText(e, "onexitvrmode"), kExitVr);
             }
             EXPECT_EQ(e.keys().size(), f.addVrMode ? 14 : 12);
             if (f.littlePlanetIntro) {
                 ASSERT_EQ(actions.size(), 1);
                 const QJsonObject a = actions.at(0).toObject();
                 EXPECT_EQ(a.keys(), (QStringList{"func", "id"}));
-                EXPECT_EQ(text(a, "id"), "littlePlanetIntro");
-                EXPECT_EQ(text(a, "func"), kLittlePlanetIntro);
+                EXPECT_EQ(vxtest::jsonText(a, "id"), "littlePlanetIntro");
+                EXPECT_EQ(vxtest::jsonText(a, "func"), kLittlePlanetIntro);
             } else {
                 EXPECT_TRUE(actions.isEmpty());
             }
@@ -161,23 +157,23 @@ TEST(ViewerEvents, PlayAndAudioHandlersFollowTheDesign)
     };
     for (int d = 0; d < 8; ++d) {
         const QJsonObject e = events(d, {true, true, true, true});
-        EXPECT_EQ(text(e, "onplay"), rows[d].play) << d;
-        EXPECT_EQ(text(e, "onstop"), rows[d].stop) << d;
-        EXPECT_EQ(text(e, "onstartaudio"), rows[d].startAudio) << d;
-        EXPECT_EQ(text(e, "onstopaudio"), rows[d].stopAudio) << d;
+        EXPECT_EQ(vxtest::jsonText(e, "onplay"), rows[d].play) << d;
+        EXPECT_EQ(vxtest::jsonText(e, "onstop"), rows[d].stop) << d;
+        EXPECT_EQ(vxtest::jsonText(e, "onstartaudio"), rows[d].startAudio) << d;
+        EXPECT_EQ(vxtest::jsonText(e, "onstopaudio"), rows[d].stopAudio) << d;
     }
 }
 
 TEST(ViewerEvents, ThreeTextsCarryATabWhereTheViewerHasIt)
 {
     const QJsonObject e = events(0, {true, false, false, false});
-    const std::string onexit = text(e, "onexit");
+    const std::string onexit = vxtest::jsonText(e, "onexit");
     ASSERT_GE(onexit.size(), 2u);
     EXPECT_EQ(onexit[onexit.size() - 2], '\t');
-    const std::string play0 = text(e, "onplay");
+    const std::string play0 = vxtest::jsonText(e, "onplay");
     EXPECT_NE(play0.find(";\to.skinactive"), std::string::npos);
     EXPECT_EQ(std::count(play0.begin(), play0.end(), '\t'), 1);
-    const std::string play6 = text(events(6, {}), "onplay");
+    const std::string play6 = vxtest::jsonText(events(6, {}), "onplay");
     EXPECT_NE(play6.find("\to.updateSkins"), std::string::npos);
     EXPECT_EQ(std::count(play6.begin(), play6.end(), '\t'), 1);
 }

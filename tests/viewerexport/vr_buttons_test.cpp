@@ -1,4 +1,5 @@
 #include "viewerexport/json_parameters.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -37,24 +38,19 @@ QJsonArray vrButtons(int design)
     return buttons;
 }
 
-std::string vrText(const QJsonObject& o, const char* key)
-{
-    return o.value(key).toString().toStdString();
-}
-
 TEST(VrButtons, TwoInvisibleExitButtonsAppendedLeftThenRight)
 {
     for (int d = 0; d < 8; ++d) {
         SCOPED_TRACE(testing::Message() << "design " << d);
         const QJsonArray buttons = vrButtons(d);
         ASSERT_EQ(buttons.size(), 3);
-        EXPECT_EQ(vrText(buttons[0].toObject(), "id"), "before");
+        EXPECT_EQ(vxtest::jsonText(buttons[0].toObject(), "id"), "before");
         const QJsonObject left = buttons[1].toObject();
         const QJsonObject right = buttons[2].toObject();
-        EXPECT_EQ(vrText(left, "id"), "leftStereoButton");
-        EXPECT_EQ(vrText(right, "id"), "rightStereoButton");
-        EXPECT_EQ(vrText(left, "align"), "leftbottom");
-        EXPECT_EQ(vrText(right, "align"), "bottom");
+        EXPECT_EQ(vxtest::jsonText(left, "id"), "leftStereoButton");
+        EXPECT_EQ(vxtest::jsonText(right, "id"), "rightStereoButton");
+        EXPECT_EQ(vxtest::jsonText(left, "align"), "leftbottom");
+        EXPECT_EQ(vxtest::jsonText(right, "align"), "bottom");
         EXPECT_EQ(left.value("xoff").toInt(), 8);
         EXPECT_EQ(right.value("xoff").toInt(), 22);
         for (const QJsonObject& b : {left, right}) {
@@ -63,7 +59,7 @@ TEST(VrButtons, TwoInvisibleExitButtonsAppendedLeftThenRight)
             EXPECT_EQ(b.value("height").toInt(), 28);
             ASSERT_TRUE(b.value("visible").isBool());
             EXPECT_FALSE(b.value("visible").toBool());
-            EXPECT_EQ(vrText(b, "onclick"), kExitClick);
+            EXPECT_EQ(vxtest::jsonText(b, "onclick"), kExitClick);
         }
     }
 }
@@ -77,19 +73,19 @@ TEST(VrButtons, FacesAndStylesPerDesign)
             const QJsonObject b = buttons[i].toObject();
             EXPECT_EQ(b.size(), d == 4 ? 14 : 13);
             if (d == 4) {
-                EXPECT_EQ(vrText(b, "style"), kRingStyle);
-                EXPECT_EQ(vrText(b, "stylehover"), kRingStyleHover);
-                EXPECT_EQ(vrText(b, "styleactive"), kRingStyleActive);
-                EXPECT_EQ(vrText(b, "skin"), kRingSkin);
-                EXPECT_EQ(vrText(b, "skinhover"), kRingSkinHover);
-                EXPECT_EQ(vrText(b, "skinactive"), kRingSkinActive);
+                EXPECT_EQ(vxtest::jsonText(b, "style"), kRingStyle);
+                EXPECT_EQ(vxtest::jsonText(b, "stylehover"), kRingStyleHover);
+                EXPECT_EQ(vxtest::jsonText(b, "styleactive"), kRingStyleActive);
+                EXPECT_EQ(vxtest::jsonText(b, "skin"), kRingSkin);
+                EXPECT_EQ(vxtest::jsonText(b, "skinhover"), kRingSkinHover);
+                EXPECT_EQ(vxtest::jsonText(b, "skinactive"), kRingSkinActive);
             } else {
-                EXPECT_EQ(vrText(b, "style"), "opacity: 0.6;");
-                EXPECT_EQ(vrText(b, "stylehover"), "opacity: 0.8;");
+                EXPECT_EQ(vxtest::jsonText(b, "style"), "opacity: 0.6;");
+                EXPECT_EQ(vxtest::jsonText(b, "stylehover"), "opacity: 0.8;");
                 EXPECT_FALSE(b.contains("styleactive"));
-                EXPECT_EQ(vrText(b, "skin"), kSkin);
-                EXPECT_EQ(vrText(b, "skinhover"), kSkinHover);
-                EXPECT_EQ(vrText(b, "skinactive"), kSkinActive);
+                EXPECT_EQ(vxtest::jsonText(b, "skin"), kSkin);
+                EXPECT_EQ(vxtest::jsonText(b, "skinhover"), kSkinHover);
+                EXPECT_EQ(vxtest::jsonText(b, "skinactive"), kSkinActive);
             }
         }
     }
@@ -104,7 +100,7 @@ TEST(VrButtons, ADesignOutsideTheTableWritesNoFaces)
         EXPECT_FALSE(b.contains("skin")) << d;
         EXPECT_FALSE(b.contains("skinhover")) << d;
         EXPECT_FALSE(b.contains("skinactive")) << d;
-        EXPECT_EQ(vrText(b, "style"), "opacity: 0.6;") << d;
+        EXPECT_EQ(vxtest::jsonText(b, "style"), "opacity: 0.6;") << d;
     }
 }
 
