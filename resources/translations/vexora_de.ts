@@ -4067,6 +4067,34 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
         <translation>Die Bilder im Panorama stimmen nur schlecht überein.
 Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</translation>
     </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4837,6 +4865,22 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
     <message>
         <source>Höchste (langsam)</source>
         <translation>Höchste (langsam)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Niedrig (schnell)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>%1 Megapixel</source>
+        <translation>%1 Megapixel</translation>
     </message>
 </context>
 <context>

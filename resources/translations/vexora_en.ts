@@ -4067,6 +4067,34 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
         <translation>The images of the panorama match poorly.
 If the document consists of several rows of parts, stitch it with &quot;Create multi-row panorama&quot;.</translation>
     </message>
+    <message>
+        <source>Grau</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4837,6 +4865,22 @@ If the document consists of several rows of parts, stitch it with &quot;Create m
     <message>
         <source>Höchste (langsam)</source>
         <translation>Highest (slow)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Low (fast)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>%1 Megapixel</source>
+        <translation>%1 megapixels</translation>
     </message>
 </context>
 <context>

@@ -4067,6 +4067,34 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
         <translation>Les images du panorama se raccordent mal.
 Si le document se compose de plusieurs rangées de parties, assemblez-le avec « Créer un panorama multi-rangées ».</translation>
     </message>
+    <message>
+        <source>Grau</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Kurve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
@@ -4837,6 +4865,22 @@ Si le document se compose de plusieurs rangées de parties, assemblez-le avec «
     <message>
         <source>Höchste (langsam)</source>
         <translation>Maximale (lente)</translation>
+    </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Basse (rapide)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>%1 Megapixel</source>
+        <translation>%1 mégapixels</translation>
     </message>
 </context>
 <context>

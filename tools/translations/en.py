@@ -1602,4 +1602,11 @@ TEXTS = {
     'Auf Updates prüfen': 'Check for Updates',
     'Für dieses Programm sind keine Updates konfiguriert.': 'No updates are configured for this program.',
     'Auf Updates prüfen (nicht konfiguriert)': 'Check for Updates (not configured)',
+    'Grau': 'Grey',
+    'Manuell': 'Manual',
+    'Linear': 'Linear',
+    'Niedrig (schnell)': 'Low (fast)',
+    'Normal': 'Normal',
+    'Hoch': 'High',
+    '%1 Megapixel': '%1 megapixels',
 }

@@ -1602,4 +1602,11 @@ TEXTS = {
     'Auf Updates prüfen': 'Rechercher des mises à jour',
     'Für dieses Programm sind keine Updates konfiguriert.': "Aucune mise à jour n'est configurée pour ce programme.",
     'Auf Updates prüfen (nicht konfiguriert)': 'Rechercher des mises à jour (non configuré)',
+    'Grau': 'Gris',
+    'Manuell': 'Manuel',
+    'Linear': 'Linéaire',
+    'Niedrig (schnell)': 'Basse (rapide)',
+    'Normal': 'Normale',
+    'Hoch': 'Haute',
+    '%1 Megapixel': '%1 mégapixels',
 }
