@@ -110,6 +110,9 @@ set(VX_TEST_UNITY_BATCH 8)
 function(vx_use_test_unity target)
   if(VX_TEST_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_TEST_UNITY_BATCH})
+    # Inside a batch a test file counts as a header, so fixtures in its anonymous namespace
+    # would be reported as if a header had them.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

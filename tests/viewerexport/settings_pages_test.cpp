@@ -86,7 +86,7 @@ protected:
         loadPictures();
         program = &fake;
         std::memset(&record, 0, sizeof record);
-        record.getDpiScale = dpiScale;
+        record.getDpiScale = pagesDpiScale;
         record.hasLocationData = hasLocation;
         record.editLocationData = editLocation;
         record.fovPreview = preview;
