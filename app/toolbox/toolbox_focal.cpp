@@ -50,7 +50,8 @@ const char* const kCameraTypes[] = {QT_TRANSLATE_NOOP("QObject", "Digitalkamera"
 const char* const kLenses[] = {QT_TRANSLATE_NOOP("QObject", "Regulär  (keine Verzeichnung)"), QT_TRANSLATE_NOOP("QObject", "Regulär  (geringe Verzeichnung)"),
                                QT_TRANSLATE_NOOP("QObject", "Regulär  (starke Verzeichnung)"), QT_TRANSLATE_NOOP("QObject", "Vollbild-Fischauge  (fullframe)"),
                                QT_TRANSLATE_NOOP("QObject", "Rundbild-Fischauge  (circular)")};
-const char* const kDetection[] = {"Niedrig (schnell)", "Normal", "Hoch", QT_TRANSLATE_NOOP("QObject", "Sehr Hoch (langsam)")};
+const char* const kDetection[] = {QT_TRANSLATE_NOOP("QObject", "Niedrig (schnell)"), QT_TRANSLATE_NOOP("QObject", "Normal"),
+    QT_TRANSLATE_NOOP("QObject", "Hoch"), QT_TRANSLATE_NOOP("QObject", "Sehr Hoch (langsam)")};
 
 const char* const kAdvancedStyle = "QGroupBox::indicator{ width: 16px; height: 16px; }\n"
                                    "QGroupBox::indicator:unchecked{ image: url(:/treeBranch/BMPS/png/branchClosed.png); }\n"

@@ -4095,6 +4095,18 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
         <source>Linear</source>
         <translation>Linear</translation>
     </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Niedrig (schnell)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Hoch</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

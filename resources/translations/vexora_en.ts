@@ -4095,6 +4095,18 @@ If the document consists of several rows of parts, stitch it with &quot;Create m
         <source>Linear</source>
         <translation>Linear</translation>
     </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Low (fast)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

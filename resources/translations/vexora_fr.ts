@@ -4095,6 +4095,18 @@ Si le document se compose de plusieurs rangées de parties, assemblez-le avec «
         <source>Linear</source>
         <translation>Linéaire</translation>
     </message>
+    <message>
+        <source>Niedrig (schnell)</source>
+        <translation>Basse (rapide)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>Haute</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
