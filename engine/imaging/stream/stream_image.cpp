@@ -30,36 +30,10 @@ constexpr size_t kMappedBlockBytes = size_t(4) << 20;
 // A piece of a refill: enough lines that a worker's share outweighs handing it out.
 constexpr size_t kRefillPieceBytes = size_t(1) << 20;
 
-// Mapped blocks given back are kept for the next block of the same size: a render frees and
-// makes blocks of a few sizes again and again (sources of each batch, levels), and a new mapping
-// is faulted in and zeroed by the system page by page, which the block's own fill or copy then
-// overwrites; many threads faulting at once also wait for each other. Bounded, so the spares
-// add at most a few blocks to the peak.
-constexpr size_t kSpareBytesLimit = size_t(96) << 20;
-std::mutex spareMutex;
-std::vector<std::pair<size_t, uint8_t*>> spareBlocks; // guarded by spareMutex
-size_t spareBytes = 0;                                // guarded by spareMutex
-
-uint8_t* takeSpare(size_t bytes)
-{
-    std::lock_guard<std::mutex> lock(spareMutex);
-    for (size_t i = spareBlocks.size(); i-- > 0;) {
-        if (spareBlocks[i].first != bytes)
-            continue;
-        uint8_t* block = spareBlocks[i].second;
-        spareBlocks.erase(spareBlocks.begin() + std::ptrdiff_t(i));
-        spareBytes -= bytes;
-        return block;
-    }
-    return nullptr;
-}
-
 uint8_t* allocateBlock(size_t bytes)
 {
     if (bytes < kMappedBlockBytes)
         return new uint8_t[bytes];
-    if (uint8_t* spare = takeSpare(bytes))
-        return spare;
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
@@ -71,19 +45,10 @@ uint8_t* allocateBlock(size_t bytes)
 
 void releaseBlock(uint8_t* block, size_t bytes)
 {
-    if (bytes < kMappedBlockBytes) {
+    if (bytes < kMappedBlockBytes)
         delete[] block;
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> lock(spareMutex);
-        if (spareBytes + bytes <= kSpareBytesLimit) {
-            spareBlocks.emplace_back(bytes, block);
-            spareBytes += bytes;
-            return;
-        }
-    }
-    ::munmap(block, bytes);
+    else
+        ::munmap(block, bytes);
 }
 
 template <typename P>

@@ -1,6 +1,6 @@
-// Blocks large enough to be mapped from the system: a block given back and made again for
-// another image never shows the old image's pixels, and a refill split over the workers
-// leaves every line of every block at the fill.
+// Blocks large enough to be mapped from the system: a block made for an image after another
+// image of the same size gave its blocks back shows the new image's fill or lines, never the
+// old pixels, and a refill split over the workers leaves every line of every block at the fill.
 #include "engine/imaging/parallel/thread_pool.h"
 #include "tests/support/stream_test_env.h"
 #include <cstring>
