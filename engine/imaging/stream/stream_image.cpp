@@ -1,6 +1,5 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "common/pixel_types.h"
-#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/multithreading.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/rle_codec.h"
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -26,9 +24,6 @@ using Manager = DiskStreamImgManager;
 // arena of whichever worker swapped it in and stays counted there, so the process would grow by
 // a block per worker beyond the budget.
 constexpr size_t kMappedBlockBytes = size_t(4) << 20;
-
-// A piece of a refill: enough lines that a worker's share outweighs handing it out.
-constexpr size_t kRefillPieceBytes = size_t(1) << 20;
 
 uint8_t* allocateBlock(size_t bytes)
 {
@@ -266,30 +261,14 @@ void StreamImage::clear()
 void StreamImage::refill()
 {
     std::lock_guard<std::mutex> lock(Manager::cs);
-    // Working levels are cleared between every stripe: one thread would write them alone while
-    // the pool waits, so the blocks are filled in pieces of whole lines on the workers. They
-    // take no lock, and the blocks cannot be evicted while this thread holds the manager's.
-    struct Piece {
-        uint8_t* base;
-        size_t bytes;
-    };
-    std::vector<Piece> pieces;
-    const size_t linesPerPiece = std::max<size_t>(1, kRefillPieceBytes / lineStride);
     for (int b = 0; b < numBlocks; ++b) {
         onDisk[b] = 0;
-        if (!blocks[b])
-            continue;
-        const size_t bytes = size_t(blockBytes[b]);
-        for (size_t off = 0; off < bytes; off += linesPerPiece * lineStride)
-            pieces.push_back({blocks[b] + off, std::min(bytes - off, linesPerPiece * lineStride)});
-        // Unmodified again: the next writer takes the slow path once and marks it.
-        modified[b] = 0;
+        if (blocks[b]) {
+            fillBlock(blocks[b], size_t(blockBytes[b]));
+            // Unmodified again: the next writer takes the slow path once and marks it.
+            modified[b] = 0;
+        }
     }
-    const LoopBody fill = [&](int i, void*) { fillBlock(pieces[size_t(i)].base, pieces[size_t(i)].bytes); };
-    if (pieces.size() > 1)
-        ComputeParallel::forShared(0, int(pieces.size()), 0, fill, nullptr);
-    else if (!pieces.empty())
-        fill(0, nullptr);
 }
 
 void StreamImage::copyIn(const uint8_t* const* source, size_t lineBytes)

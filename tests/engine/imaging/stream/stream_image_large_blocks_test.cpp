@@ -1,6 +1,6 @@
 // Blocks large enough to be mapped from the system: a block made for an image after another
 // image of the same size gave its blocks back shows the new image's fill or lines, never the
-// old pixels, and a refill split over the workers leaves every line of every block at the fill.
+// old pixels, and a refill leaves every line of every block at the fill, with and without a pool.
 #include "engine/imaging/parallel/thread_pool.h"
 #include "tests/support/stream_test_env.h"
 #include <cstring>
@@ -86,7 +86,7 @@ TEST_P(StreamLargeBlocks, AGivenBackBlockComesBackWithTheNewImagesFill)
 
 TEST_P(StreamLargeBlocks, RefillSetsEveryLineOfEveryBlock)
 {
-    // Two blocks of unequal size: lines of several pieces each, the last piece short.
+    // Two blocks of unequal size, the second one short.
     DiskStreamImgManager::setBlockBytesOverride(uint32_t(kWidth) * 4 * 700);
     for (const int fillMode : {1, 3}) {
         auto image = makeImage(kWidth, kHeight, tPixelType::pixRGBA8, fillMode);
@@ -99,7 +99,7 @@ TEST_P(StreamLargeBlocks, RefillSetsEveryLineOfEveryBlock)
     }
 }
 
-// No pool: the pieces run on the caller; a pool of three: on the workers.
+// Without a pool and with a pool of three workers running.
 INSTANTIATE_TEST_SUITE_P(Workers, StreamLargeBlocks, ::testing::Values(0, 3));
 
 } // namespace
