@@ -218,8 +218,9 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
     const Stamp r1 = stampNow();
     const double peak = vxbench::peakMegabytes();
     const cbl::VXRenderer::FmbBlendV2::Timings& t = cbl::VXRenderer::FmbBlendV2::lastTimings;
-    const double inBlender = t.preload + t.draw + t.reduceMerge + t.collapse;
-    const double inBlenderCpu = t.preloadCpu + t.drawCpu + t.reduceMergeCpu + t.collapseCpu;
+    const double inBlender = t.prepare + t.preload + t.draw + t.reduceMerge + t.collapse;
+    const double inBlenderCpu = t.prepareCpu + t.preloadCpu + t.drawCpu + t.reduceMergeCpu + t.collapseCpu;
+    table.add("render: batches + level clears", t.prepare, t.prepareCpu, peak);
     table.add("render: source loading", t.preload, t.preloadCpu, peak);
     table.add("render: path (draw)", t.draw, t.drawCpu, peak);
     table.add("render: pyramid + merge", t.reduceMerge, t.reduceMergeCpu, peak);

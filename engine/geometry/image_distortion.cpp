@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace cbl::VXRegistration {
 
@@ -260,5 +263,77 @@ void ImageDistortion::applyInverseLensTypeAndDistortion(_t2DR& p,
     p.y = Ys;
     p.r = v / D;
 }
+
+void ImageDistortion::applyInverseLensTypeAndDistortion(_t2DR* const* points, int n,
+                                                        const VXRenderer::mappingTransform& m) const
+{
+    int k = 0;
+#ifdef __SSE2__
+    // The table lens of rectilinear images: two points share each square root and division.
+    if (!oldModel && invTable && !isFisheye(lensType))
+        for (; k + 2 <= n; k += 2)
+            inverseTablePair(*points[k], *points[k + 1], m);
+#endif
+    for (; k < n; ++k)
+        applyInverseLensTypeAndDistortion(*points[k], m);
+}
+
+#ifdef __SSE2__
+// applyInverseLensTypeAndDistortion of two points of a rectilinear table lens, lane by lane the
+// same operations in the same order, so the same bits.
+void ImageDistortion::inverseTablePair(_t2DR& p, _t2DR& q, const VXRenderer::mappingTransform& m) const
+{
+    const double D = m.halfDiagonal;
+    const __m128d X = _mm_set_pd(q.x, p.x), Y = _mm_set_pd(q.y, p.y);
+    const __m128d vD = _mm_set1_pd(D);
+    const __m128d c = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(X, X), _mm_mul_pd(Y, Y)));
+    const __m128d cn = _mm_div_pd(c, vD);
+    const __m128d t = _mm_mul_pd(cn, _mm_set1_pd(1024.0));
+    double cnLane[2], tLane[2], g[2] = {0.0, 0.0}, h[2] = {0.0, 0.0}, ti[2] = {0.0, 0.0};
+    _mm_storeu_pd(cnLane, cn);
+    _mm_storeu_pd(tLane, t);
+    bool valid[2];
+    for (int l = 0; l < 2; ++l) {
+        valid[l] = false;
+        if (!(cnLane[l] <= 2.0)) // NaN fails too, before any index is formed
+            continue;
+        const int i = static_cast<int>(tLane[l]);
+        if (i > kTableSize - 1)
+            continue;
+        const double A = invTable[i];
+        const double B = invTable[std::min(i + 1, kTableSize - 1)];
+        g[l] = A >= 0.0 ? A : B;
+        if (g[l] < 0.0)
+            continue;
+        h[l] = B >= 0.0 ? B : g[l];
+        ti[l] = i;
+        valid[l] = true;
+    }
+    const __m128d vg = _mm_loadu_pd(g), vh = _mm_loadu_pd(h);
+    const __m128d frac = _mm_sub_pd(t, _mm_loadu_pd(ti));
+    const __m128d v = _mm_div_pd(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(_mm_sub_pd(vh, vg), frac), vg), vD),
+                                 _mm_set1_pd(1024.0));
+    // s = v / c where c >= 1, else 1; the other lane divides by 1 and is not used.
+    const __m128d far = _mm_cmpge_pd(c, _mm_set1_pd(1.0));
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d divisor = _mm_or_pd(_mm_and_pd(far, c), _mm_andnot_pd(far, one));
+    const __m128d s = _mm_or_pd(_mm_and_pd(far, _mm_div_pd(v, divisor)), _mm_andnot_pd(far, one));
+    const _tpointd& shift = m.centre.x > m.centre.y ? shiftLandscape : shiftPortrait;
+    const __m128d Xs = _mm_sub_pd(_mm_mul_pd(s, X), _mm_set1_pd(shift.x * m.halfShortSide));
+    const __m128d Ys = _mm_sub_pd(_mm_mul_pd(s, Y), _mm_set1_pd(shift.y * m.halfShortSide));
+    const __m128d r = _mm_div_pd(v, vD);
+    double xs[2], ys[2], rs[2];
+    _mm_storeu_pd(xs, Xs);
+    _mm_storeu_pd(ys, Ys);
+    _mm_storeu_pd(rs, r);
+    _t2DR* out[2] = {&p, &q};
+    for (int l = 0; l < 2; ++l) {
+        if (valid[l])
+            *out[l] = {xs[l], ys[l], rs[l]};
+        else
+            setInvalid(*out[l]);
+    }
+}
+#endif
 
 } // namespace cbl::VXRegistration

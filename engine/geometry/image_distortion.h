@@ -67,12 +67,15 @@ public:
     // Centred ideal point to centred source point; p.r becomes the source radius over the
     // half diagonal, or all three values invalidCoord.
     void applyInverseLensTypeAndDistortion(_t2DR& p, const VXRenderer::mappingTransform& m) const;
+    // The same for n points: the bits of one point at a time, rectilinear lenses two at a time.
+    void applyInverseLensTypeAndDistortion(_t2DR* const* points, int n, const VXRenderer::mappingTransform& m) const;
 
 private:
     void coefficients(double* out) const;
     void shifts(double* out) const;
     void forwardOld(double& x, double& y, double hx, double hy) const;
     void inverseOld(_t2DR& p, const VXRenderer::mappingTransform& m) const;
+    void inverseTablePair(_t2DR& p, _t2DR& q, const VXRenderer::mappingTransform& m) const;
 };
 
 } // namespace cbl::VXRegistration

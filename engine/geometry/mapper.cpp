@@ -88,6 +88,22 @@ inline void viewCoordinates(const mappingTransform& o, double X, double Y, doubl
     h = (Y - o.centre.y) / o.centre.y / o.panMax;
 }
 
+// A centred source point from the lens to its pixel; false when it has none.
+inline bool placeDistorted(const mappingTransform& r, _t2DR& p)
+{
+    if (!(p.r >= 0.0)) {
+        setInvalid(p);
+        return false;
+    }
+    p.x += r.centre.x;
+    p.y += r.centre.y;
+    if (!finitePoint(p)) {
+        setInvalid(p);
+        return false;
+    }
+    return true;
+}
+
 // Camera-space point (x', y', z') of a rectilinear image to its pixel; false when behind.
 inline bool projectIntoRectilinear(const mappingTransform& r, double x, double y, double z,
                                    _t2DR& p)
@@ -102,12 +118,7 @@ inline bool projectIntoRectilinear(const mappingTransform& r, double x, double y
     if (r.distortion) {
         p = {x, y, 0.0};
         r.distortion->applyInverseLensTypeAndDistortion(p, r);
-        if (!(p.r >= 0.0)) {
-            setInvalid(p);
-            return false;
-        }
-        p.x += r.centre.x;
-        p.y += r.centre.y;
+        return placeDistorted(r, p);
     } else {
         p.x = r.centre.x + x;
         p.y = r.centre.y + y;
@@ -596,6 +607,16 @@ void Mapper::inverseLineSpherical(_t2DR* points, int first, int last, int step, 
     const double* m = T.m;
     const double st = std::sin(tilt), ct = std::cos(tilt);
     const double bx = m[1] * st + m[3], by = m[5] * st + m[7], bz = m[9] * st + m[11];
+    // A lens runs over points gathered in chunks, which it may take several at a time.
+    constexpr int kChunk = 64;
+    _t2DR* pending[kChunk];
+    int count = 0;
+    const auto flush = [&] {
+        r.distortion->applyInverseLensTypeAndDistortion(pending, count, r);
+        for (int i = 0; i < count; ++i)
+            placeDistorted(r, *pending[i]);
+        count = 0;
+    };
     for (int x = first; x < last; x += step) {
         const double pan = columnPan(o, x);
         if (!(pan >= o.viewLimits[0] && pan < o.viewLimits[1])) {
@@ -605,9 +626,23 @@ void Mapper::inverseLineSpherical(_t2DR* points, int first, int last, int step, 
         double sp, cp;
         panSinCos(x, pan, sp, cp);
         const double sx = sp * ct, sz = cp * ct;
-        projectIntoRectilinear(r, m[0] * sx + m[2] * sz + bx, m[4] * sx + m[6] * sz + by,
-                               m[8] * sx + m[10] * sz + bz, points[x]);
+        const double X = m[0] * sx + m[2] * sz + bx, Y = m[4] * sx + m[6] * sz + by, Z = m[8] * sx + m[10] * sz + bz;
+        if (!r.distortion) {
+            projectIntoRectilinear(r, X, Y, Z, points[x]);
+            continue;
+        }
+        if (!(Z > 0.0)) {
+            setInvalid(points[x]);
+            continue;
+        }
+        const double s = r.focal / Z;
+        points[x] = {X * s, Y * s, 0.0};
+        pending[count++] = &points[x];
+        if (count == kChunk)
+            flush();
     }
+    if (count > 0)
+        flush();
 }
 
 } // namespace cbl::VXRenderer

@@ -8,6 +8,9 @@
 #include "engine/interpolation/kernel_tables.h"
 #include <cstdint>
 #include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 namespace cbl::kernelFrame {
@@ -114,13 +117,101 @@ struct Tally {
     float sums[3] = {};   // colour sums after renormalisation
 };
 
+// The weighted sums of an N x N window, blue, green, red and alpha (alpha only when channels is
+// 4, else 0), into sums; returns the weight of the empty taps. Each channel adds its taps in
+// window order, row sums first, so every bit of the result is fixed by that order.
+template <int N, int channels, class P>
+inline float tapSums(const P* const* tapRow, const float* wx, const float* wy, float* sums)
+{
+    // Channel sums as scalars so they stay in registers.
+    float missing = 0.0f;
+    float t0 = 0.0f, t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i) {
+        const P* taps = tapRow[i];
+        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+#pragma GCC unroll 4
+        for (int k = 0; k < N; ++k) {
+            const P& t = taps[k];
+            if (isEmptyTap(t)) {
+                missing += wy[i] * wx[k];
+                continue;
+            }
+            s0 += componentAsFloat<P>(t.B) * wx[k];
+            s1 += componentAsFloat<P>(t.G) * wx[k];
+            s2 += componentAsFloat<P>(t.R) * wx[k];
+            if constexpr (channels == 4)
+                s3 += componentAsFloat<P>(t.A) * wx[k];
+        }
+        t0 += s0 * wy[i];
+        t1 += s1 * wy[i];
+        t2 += s2 * wy[i];
+        if constexpr (channels == 4)
+            t3 += s3 * wy[i];
+    }
+    sums[0] = t0, sums[1] = t1, sums[2] = t2, sums[3] = t3;
+    return missing;
+}
+
+#ifdef __SSE2__
+constexpr bool hasTapSums4x4Sse2 = true;
+
+// tapSums<4, 4> of 8-bit taps with the four channels side by side in one register: the same
+// products and additions in the same order per channel, so the same bits. An empty tap adds
+// +0, which leaves a sum unchanged (a sum that starts at +0 never becomes -0 by additions).
+inline float tapSums4x4Sse2(const pixRGBA8* const* tapRow, const float* wx, const float* wy, float* sums)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i emptyAlpha = _mm_set1_epi32(255);
+    const __m128 w0 = _mm_set1_ps(wx[0]), w1 = _mm_set1_ps(wx[1]);
+    const __m128 w2 = _mm_set1_ps(wx[2]), w3 = _mm_set1_ps(wx[3]);
+    float missing = 0.0f;
+    __m128 t = _mm_setzero_ps();
+    for (int i = 0; i < 4; ++i) {
+        const __m128i taps = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tapRow[i]));
+        // One lane a tap: all ones where the tap is empty.
+        const __m128i emptyTaps = _mm_cmpeq_epi32(_mm_srli_epi32(taps, 24), emptyAlpha);
+        const int empty = _mm_movemask_ps(_mm_castsi128_ps(emptyTaps));
+        if (empty) {
+            for (int k = 0; k < 4; ++k)
+                if (empty & (1 << k))
+                    missing += wy[i] * wx[k];
+        }
+        const __m128i lo = _mm_unpacklo_epi8(taps, zero), hi = _mm_unpackhi_epi8(taps, zero);
+        const __m128 p0 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero));
+        const __m128 p1 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero));
+        const __m128 p2 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero));
+        const __m128 p3 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero));
+        // Tap k's emptiness over all four of its channels.
+        const __m128 e0 = _mm_castsi128_ps(_mm_shuffle_epi32(emptyTaps, 0x00));
+        const __m128 e1 = _mm_castsi128_ps(_mm_shuffle_epi32(emptyTaps, 0x55));
+        const __m128 e2 = _mm_castsi128_ps(_mm_shuffle_epi32(emptyTaps, 0xaa));
+        const __m128 e3 = _mm_castsi128_ps(_mm_shuffle_epi32(emptyTaps, 0xff));
+        // From +0 like the plain sums: a first product of -0 then still gives +0.
+        __m128 s = _mm_add_ps(_mm_setzero_ps(), _mm_andnot_ps(e0, _mm_mul_ps(p0, w0)));
+        s = _mm_add_ps(s, _mm_andnot_ps(e1, _mm_mul_ps(p1, w1)));
+        s = _mm_add_ps(s, _mm_andnot_ps(e2, _mm_mul_ps(p2, w2)));
+        s = _mm_add_ps(s, _mm_andnot_ps(e3, _mm_mul_ps(p3, w3)));
+        t = _mm_add_ps(t, _mm_mul_ps(s, _mm_set1_ps(wy[i])));
+    }
+    _mm_storeu_ps(sums, t);
+    return missing;
+}
+#else
+constexpr bool hasTapSums4x4Sse2 = false;
+inline float tapSums4x4Sse2(const pixRGBA8* const* tapRow, const float* wx, const float* wy, float* sums)
+{
+    return tapSums<4, 4>(tapRow, wx, wy, sums);
+}
+#endif
+
 // Kind interface:
 //   static constexpr int N;                 window size (even)
 //   static constexpr bool alphaInterpolated; alpha summed like a colour
 //   static constexpr bool alphaTieUpper;     alpha tap at a fraction of exactly 0.5 is X+1/Y+1
 //   static void weights(double f, float* w); N weights for fraction f
 //   static bool accepts(float missing);      whether the missing weight may be renormalised
-template <class Kind, bool wrap, class S, class P, class T = void>
+template <class Kind, bool wrap, class S, class P, class T = void, bool Simd = true>
 inline void sample(S& source, double x, double y, P& out, T* tally = nullptr)
 {
     constexpr bool tallied = std::is_same_v<T, Tally>;
@@ -189,32 +280,13 @@ inline void sample(S& source, double x, double y, P& out, T* tally = nullptr)
     Kind::weights(fx, wx);
     Kind::weights(fy, wy);
 
-    // Channel sums as scalars so they stay in registers; each channel keeps its own order.
     float missing = 0.0f;
-    float t0 = 0.0f, t1 = 0.0f, t2 = 0.0f, t3 = 0.0f;
-#pragma GCC unroll 4
-    for (int i = 0; i < N; ++i) {
-        const P* taps = tapRow[i];
-        float s0 = 0.0f, s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
-#pragma GCC unroll 4
-        for (int k = 0; k < N; ++k) {
-            const P& t = taps[k];
-            if (isEmptyTap(t)) {
-                missing += wy[i] * wx[k];
-                continue;
-            }
-            s0 += componentAsFloat<P>(t.B) * wx[k];
-            s1 += componentAsFloat<P>(t.G) * wx[k];
-            s2 += componentAsFloat<P>(t.R) * wx[k];
-            if constexpr (channels == 4)
-                s3 += componentAsFloat<P>(t.A) * wx[k];
-        }
-        t0 += s0 * wy[i];
-        t1 += s1 * wy[i];
-        t2 += s2 * wy[i];
-        if constexpr (channels == 4)
-            t3 += s3 * wy[i];
-    }
+    float sums[4];
+    if constexpr (Simd && hasTapSums4x4Sse2 && std::is_same_v<P, pixRGBA8> && N == 4)
+        missing = tapSums4x4Sse2(tapRow, wx, wy, sums);
+    else
+        missing = tapSums<N, channels>(tapRow, wx, wy, sums);
+    const float t0 = sums[0], t1 = sums[1], t2 = sums[2], t3 = sums[3];
 
     if constexpr (tallied) {
         if (tally) {

@@ -582,6 +582,8 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
     levels = levelsFor(images, true);
     beginBatches(int(images.size()));
     timings = Timings();
+    const auto preparing = std::chrono::steady_clock::now();
+    const double preparingCpu = processCpuSeconds();
 
     freePyramids();
     FmbBlendHelpers::allocPyramid(&resultPyramid, levels, width, height, opt.pixelType, 0, wrap);
@@ -636,6 +638,8 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
 
     preloadCursor = 0;
     clearLevels(stripePyramid, levels);
+    timings.prepare += secondsSince(preparing);
+    timings.prepareCpu += processCpuSeconds() - preparingCpu;
     const int stripeHeight = opt.striped ? std::max(opt.stripeHeight, 1) : height;
     const int stripes = (height + stripeHeight - 1) / stripeHeight;
     const tmapLineType kind = workingFloat(opt.pixelType) ? mapCorrected : mapCorrectedDithered15;
@@ -666,7 +670,11 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                 continue;
             batch.rowFirst = first;
             batch.rowEnd = end;
+            const auto clearing = std::chrono::steady_clock::now();
+            const double clearingCpu = processCpuSeconds();
             clearLevels(stripePyramid, levels);
+            timings.prepare += secondsSince(clearing);
+            timings.prepareCpu += processCpuSeconds() - clearingCpu;
 
             const _trect draw{std::max(R0.bounds.left, 0), std::max(R0.bounds.top, stripeStart),
                               std::min(R0.bounds.right, width), std::min(R0.bounds.bottom, stripeEnd)};

@@ -92,10 +92,12 @@ public:
         double draw = 0.0;
         double reduceMerge = 0.0;
         double collapse = 0.0;
+        double prepare = 0.0; // the batches' projections and level records, the working levels' clears
         double preloadCpu = 0.0;
         double drawCpu = 0.0;
         double reduceMergeCpu = 0.0;
         double collapseCpu = 0.0;
+        double prepareCpu = 0.0;
         size_t batches = 0;
     };
     Timings timings;
