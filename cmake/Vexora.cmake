@@ -105,10 +105,15 @@ set(VX_TEST_COMPILE_OPTIONS -fno-var-tracking-assignments)
 # about a second loading the precompiled header and compiles the same inline Qt and GoogleTest
 # code again, about a third of the test programs' compile time. So a test file's file-local
 # names (anonymous namespace, static) must differ from those of the other files of its program.
+# Some programs compile slower in batches than file by file (measured): the interpolation
+# tests' kernel templates, the toolbox's large widget fixtures, and anything instrumented for
+# threads or float checks; they stay one file per unit.
 option(VX_TEST_UNITY "Compile the test files of a program in batches" ON)
 set(VX_TEST_UNITY_BATCH 8)
+set(VX_TEST_UNITY_EXCLUDE test_engine_interpolation test_app_toolbox test_address_float_sanitizer
+  test_thread_sanitizer)
 function(vx_use_test_unity target)
-  if(VX_TEST_UNITY)
+  if(VX_TEST_UNITY AND NOT target IN_LIST VX_TEST_UNITY_EXCLUDE)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_TEST_UNITY_BATCH})
     # Inside a batch a test file counts as a header, so fixtures in its anonymous namespace
     # would be reported as if a header had them.
