@@ -18,7 +18,7 @@ using VXRenderer::mappingTransform;
 
 namespace {
 
-mappingTransform record(int w, int h, double focal)
+mappingTransform lensRecord(int w, int h, double focal)
 {
     mappingTransform m;
     m.setSize(w, h);
@@ -98,11 +98,11 @@ TEST(LensInversePoints, ManyPointsGiveTheBitsOfOneAtATime)
         } else {
             lens->calculateInverseDistortion(c.w, c.h);
         }
-        expectSameAsOneByOne(*lens, record(c.w, c.h, 3000), c.name);
+        expectSameAsOneByOne(*lens, lensRecord(c.w, c.h, 3000), c.name);
     }
     // Without a table nothing maps, many points or one.
     ImageDistortion noTable;
-    expectSameAsOneByOne(noTable, record(4000, 3000, 3000), "no table");
+    expectSameAsOneByOne(noTable, lensRecord(4000, 3000, 3000), "no table");
 }
 
 } // namespace

@@ -10,6 +10,7 @@ if(NOT VX_SANITIZE)
     ${CMAKE_SOURCE_DIR}/engine/imaging/stream/stream_row_cursor.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/multithreading.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/thread_slot.cpp
+    ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/thread_pool.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/buffers/image_properties.cpp
     ${CMAKE_SOURCE_DIR}/common/pixel_types.cpp
     ${CMAKE_SOURCE_DIR}/common/positioned_io.cpp

@@ -11,7 +11,7 @@ using namespace vxtest;
 namespace {
 
 // 1200 x 1000 RGBA8: 4.8 MB, one mapped block, and more than one refill piece.
-constexpr int kWidth = 1200, kHeight = 1000;
+constexpr int kBlocksWidth = 1200, kBlocksHeight = 1000;
 
 void writeRows(StreamImage& image, uint8_t value)
 {
@@ -62,24 +62,24 @@ TEST_P(StreamLargeBlocks, AGivenBackBlockComesBackWithTheNewImagesFill)
     } cases[] = {{1, white}, {2, clear}, {1, white}};
     for (const auto& c : cases) {
         {
-            auto old = makeImage(kWidth, kHeight, tPixelType::pixRGBA8, 0);
+            auto old = makeImage(kBlocksWidth, kBlocksHeight, tPixelType::pixRGBA8, 0);
             ASSERT_EQ(old->numBlocks, 1);
             writeRows(*old, 0x5a);
         }
-        auto image = makeImage(kWidth, kHeight, tPixelType::pixRGBA8, c.fillMode);
+        auto image = makeImage(kBlocksWidth, kBlocksHeight, tPixelType::pixRGBA8, c.fillMode);
         EXPECT_EQ(firstRowNotFilled(*image, c.fill), -1) << "fill mode " << c.fillMode;
     }
     // Lines copied in are the source's, whatever the block held before.
     {
-        auto old = makeImage(kWidth, kHeight, tPixelType::pixRGBA8, 0);
+        auto old = makeImage(kBlocksWidth, kBlocksHeight, tPixelType::pixRGBA8, 0);
         writeRows(*old, 0x11);
     }
-    std::vector<uint8_t> source(size_t(kWidth) * 4 * kHeight, 0x77);
-    std::vector<const uint8_t*> lines(kHeight);
-    for (int r = 0; r < kHeight; ++r)
-        lines[size_t(r)] = source.data() + size_t(r) * kWidth * 4;
-    auto copied = makeImage(kWidth, kHeight, tPixelType::pixRGBA8, 0);
-    copied->copyIn(lines.data(), size_t(kWidth) * 4);
+    std::vector<uint8_t> source(size_t(kBlocksWidth) * 4 * kBlocksHeight, 0x77);
+    std::vector<const uint8_t*> lines(kBlocksHeight);
+    for (int r = 0; r < kBlocksHeight; ++r)
+        lines[size_t(r)] = source.data() + size_t(r) * kBlocksWidth * 4;
+    auto copied = makeImage(kBlocksWidth, kBlocksHeight, tPixelType::pixRGBA8, 0);
+    copied->copyIn(lines.data(), size_t(kBlocksWidth) * 4);
     const uint8_t grey[4] = {0x77, 0x77, 0x77, 0x77};
     EXPECT_EQ(firstRowNotFilled(*copied, grey), -1);
 }
@@ -87,9 +87,9 @@ TEST_P(StreamLargeBlocks, AGivenBackBlockComesBackWithTheNewImagesFill)
 TEST_P(StreamLargeBlocks, RefillSetsEveryLineOfEveryBlock)
 {
     // Two blocks of unequal size, the second one short.
-    DiskStreamImgManager::setBlockBytesOverride(uint32_t(kWidth) * 4 * 700);
+    DiskStreamImgManager::setBlockBytesOverride(uint32_t(kBlocksWidth) * 4 * 700);
     for (const int fillMode : {1, 3}) {
-        auto image = makeImage(kWidth, kHeight, tPixelType::pixRGBA8, fillMode);
+        auto image = makeImage(kBlocksWidth, kBlocksHeight, tPixelType::pixRGBA8, fillMode);
         ASSERT_EQ(image->numBlocks, 2);
         writeRows(*image, 0x33);
         image->refill();
