@@ -573,64 +573,114 @@ function facePoint(fi, u, v) {
 
 // ---------------------------------------------------------------- renderers
 
-// CSS 3-D: every quad is one image element placed on the cube once; only the scene's camera
-// matrix changes from frame to frame. Works from disk, where WebGL may not read local images.
-// The compositor sorts the quads by depth and clips what reaches behind the eye; a quad out
-// of view leaves the document, so its layer and its decoded pixels go with it.
+// Image-only drawing (CSS): one canvas per cube face, the face's tiles drawn into it as they
+// come, each canvas turned into place by its own 3-D matrix. No 3-D rendering context: the
+// faces of a cube seen from inside never cover each other, so the compositor draws at most six
+// flat quads, each the screen's pixels once, without sorting or offscreen passes; from frame to
+// frame only the faces' matrices change. Works from disk, where WebGL may not read local images.
+// A face shows a finished bitmap and is drawn on one shared workbench canvas: a drawing canvas
+// of its own would hold its pixels twice.
+var MAX_FACE_PIXELS = 2048; // a face canvas's largest side; a larger part of a face is drawn scaled down
 function CssRenderer(viewer) {
     this.viewer = viewer;
-    // Its own stacking context: the quads stay below the toolbar and the hotspots.
+    // Its own stacking context: the faces stay below the toolbar and the hotspots.
     this.root = document.createElement('div');
     this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;z-index:0;';
     this.scene = document.createElement('div');
-    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;transform-style:preserve-3d;';
+    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
     this.root.appendChild(this.scene);
     viewer.panoLayer.appendChild(this.root);
-    this.quads = {};
-    this.shown = {};
+    this.bench = null;
+    try { this.bench = new OffscreenCanvas(1, 1); this.bench.getContext('2d'); } catch (e) { this.bench = null; }
+    this.faces = [];
+    for (var i = 0; i < 6; i++) {
+        var c = document.createElement('canvas'), shows = this.bench && c.getContext('bitmaprenderer');
+        c.width = c.height = 1;
+        c.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;overflow:visible;transform-origin:0 0;' +
+            'pointer-events:none;will-change:transform;display:none;';
+        this.scene.appendChild(c);
+        this.faces.push({ canvas: c, shows: shows || null, key: '', shown: false, blank: true });
+    }
 }
-// Depth sorting needs a z that grows towards the eye: DEPTH_Z / depth after the division by w.
-var DEPTH_Z = 1000;
+function mul4(a, b) { // column-major 4 x 4 product a b
+    var o = new Array(16);
+    for (var c = 0; c < 4; c++) for (var r = 0; r < 4; r++)
+        o[c * 4 + r] = a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1] + a[8 + r] * b[c * 4 + 2] + a[12 + r] * b[c * 4 + 3];
+    return o;
+}
+// The scale of the faces' homogeneous coordinates. The compositor clips what reaches behind
+// the eye at a fixed small w; at scale 1 a face ending just behind the eye came out with wrong
+// pixels, the corners clipped so near the eye plane that they were projected far beyond the
+// screen. At this scale the clip lies a few hundredths of the faces' distance in front of
+// the eye, well before the nearest point any view shows (a fifth of it at the widest view);
+// below 0.005 it began to cut into the widest views.
+var W_SCALE = 0.03;
 CssRenderer.prototype.begin = function (cam) {
-    var F = cam.F, r = cam.r, u = cam.u, f = cam.f;
-    // World point p: x = F r.p, y = -F u.p, z = DEPTH_Z, w = f.p (column-major).
-    var m = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, DEPTH_Z, 0];
-    var text = 'matrix3d(' + m.join(',') + ')';
-    if (text !== this._camText) { this.scene.style.transform = text; this._camText = text; }
-    this.used = {};
+    var F = cam.F * W_SCALE, r = cam.r, u = cam.u, f = scale3(cam.f, W_SCALE);
+    // World point p: x = F r.p, y = -F u.p, w = f.p (column-major). Flat drawing drops z, but a
+    // constant one keeps the matrix invertible: the compositor leaves out what it cannot invert.
+    this.cam = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, W_SCALE, 0];
+    this.used = [false, false, false, false, false, false];
 };
-// The element's pixel (x, y) lies at the world point p0 + x pu / w + y pv / h (a pixel wider all round).
-CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
-    var q = this.quads[key], at = p0.join() + pu.join();
-    if (!q || q.img !== img || q.at !== at) {
-        if (q) this.release(key);
-        var w = img._w || img.naturalWidth || img.width, h = img._h || img.naturalHeight || img.height;
+// Face i holding a piece of the face (key) of w x h pixels: emptied when the piece changes,
+// else as it was; fresh tells which.
+CssRenderer.prototype.face = function (i, key, w, h) {
+    var s = this.faces[i];
+    s.fresh = s.key !== key;
+    if (s.fresh) {
+        s.key = key; s.w = w; s.h = h; s.m = null;
+        this._empty(s);
+        s.canvas.style.width = w + 'px'; s.canvas.style.height = h + 'px';
+    }
+    return s;
+};
+CssRenderer.prototype._empty = function (s) {
+    s.blank = true;
+    if (s.shows) s.shows.transferFromImageBitmap(null);
+    s.canvas.width = s.w || 1; s.canvas.height = s.h || 1; // also clears a drawing canvas
+};
+// A 2-D context to draw into face i, holding what the face shows; commit shows the result.
+CssRenderer.prototype.open = function (s) {
+    if (!s.shows) return s.canvas.getContext('2d');
+    var b = this.bench;
+    if (b.width !== s.w || b.height !== s.h) { b.width = s.w; b.height = s.h; }
+    var g = b.getContext('2d');
+    g.globalCompositeOperation = 'copy';
+    if (s.blank) g.clearRect(0, 0, s.w, s.h); else g.drawImage(s.canvas, 0, 0);
+    g.globalCompositeOperation = 'source-over';
+    return g;
+};
+CssRenderer.prototype.commit = function (s) {
+    if (s.shows) s.shows.transferFromImageBitmap(this.bench.transferToImageBitmap());
+    s.blank = false;
+};
+// Shows face i this frame: its pixel (x, y) at the world point p0 + x pu / w + y pv / h, a
+// pixel wider all round, so that neighbouring faces overlap and no seam lets the background through.
+CssRenderer.prototype.placeFace = function (i, p0, pu, pv) {
+    var s = this.faces[i], w = s.w, h = s.h;
+    if (!s.m) {
         var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
-        // A pixel wider on every side: neighbours overlap, and no seam lets the background through.
         var a = (w + 2) / (w * w), b = (h + 2) / (h * h);
         var o = [p0[0] - (pu[0] / w + pv[0] / h), p0[1] - (pu[1] / w + pv[1] / h), p0[2] - (pu[2] / w + pv[2] / h)];
-        var m = [pu[0] * a, pu[1] * a, pu[2] * a, 0, pv[0] * b, pv[1] * b, pv[2] * b, 0, n[0], n[1], n[2], 0, o[0], o[1], o[2], 1];
-        img.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;max-width:none;transform-origin:0 0;' +
-            'pointer-events:none;will-change:transform;width:' + w + 'px;height:' + h + 'px;transform:matrix3d(' + m.join(',') + ');' + (img._style || '');
-        q = this.quads[key] = { img: img, at: at };
+        s.m = [pu[0] * a, pu[1] * a, pu[2] * a, 0, pv[0] * b, pv[1] * b, pv[2] * b, 0, n[0], n[1], n[2], 0, o[0], o[1], o[2], 1];
     }
-    if (img.parentNode !== this.scene) this.scene.appendChild(img);
-    this.used[key] = q;
+    var t = 'matrix3d(' + mul4(this.cam, s.m).join(',') + ')';
+    if (t !== s.transform) { s.canvas.style.transform = t; s.transform = t; }
+    if (!s.shown) { s.canvas.style.display = ''; s.shown = true; }
+    this.used[i] = true;
 };
 CssRenderer.prototype.end = function () {
-    var used = this.used, shown = this.shown;
-    Object.keys(shown).forEach(function (k) {
-        var q = shown[k];
-        if (!used[k] && q.img.parentNode) q.img.parentNode.removeChild(q.img);
-    });
-    this.shown = used;
+    for (var i = 0; i < 6; i++) {
+        var s = this.faces[i];
+        if (!this.used[i] && s.shown) { s.canvas.style.display = 'none'; s.shown = false; }
+    }
 };
-CssRenderer.prototype.release = function (key) {
-    var q = this.quads[key];
-    if (q && q.img.parentNode) q.img.parentNode.removeChild(q.img);
-    delete this.quads[key];
-    delete this.shown[key];
+// A new scene: every face's pixels go.
+CssRenderer.prototype.clear = function () {
+    var self = this;
+    this.faces.forEach(function (s) { s.key = ''; s.w = s.h = 1; s.drawn = null; self._empty(s); });
 };
+CssRenderer.prototype.release = function () {};
 // Rows r, u, f of the camera in m; k the scale of x and y, d the distortion. Without
 // distortion w is the plain depth (texture interpolation stays exact on the cube's faces);
 // behind the projection centre w turns negative and the vertex is clipped.
@@ -1080,6 +1130,7 @@ P._clearScene = function () {
     Object.keys(this.tiles).forEach(function (k) { self._dropTile(k); });
     if (this.preview) this.preview.faces.forEach(function (f, i) { if (f) self.renderer.release('p' + i, f); });
     if (this._atlas && this.renderer.releaseSphere) this.renderer.releaseSphere();
+    if (this.renderer.clear) this.renderer.clear();
     this._atlas = null;
     if (this.flatLayer && this.flatLayer.parentNode) this.flatLayer.parentNode.removeChild(this.flatLayer);
     this.flatLayer = null;
@@ -1118,18 +1169,11 @@ P._loadPreview = function () {
     img.onload = function () {
         if (self.node !== scene) return;
         var n = img.naturalWidth, m = img.naturalHeight, horizontal = n > m, s = Math.min(n, m);
-        var faces = [], css = !self.renderer.gl;
+        var faces = [];
         for (var i = 0; i < 6; i++) {
-            var x = horizontal ? i * s : 0, y = horizontal ? 0 : i * s, c;
-            if (css) {
-                // The image-only drawing shows a crop of the strip: no canvas to composite.
-                c = new Image(); c.src = img.src; c.alt = '';
-                c._w = c._h = s;
-                c._style = 'object-fit:none;object-position:' + (-x) + 'px ' + (-y) + 'px;';
-            } else {
-                c = document.createElement('canvas'); c.width = c.height = s;
-                c.getContext('2d').drawImage(img, x, y, s, s, 0, 0, s, s);
-            }
+            var x = horizontal ? i * s : 0, y = horizontal ? 0 : i * s, c = document.createElement('canvas');
+            c.width = c.height = s;
+            c.getContext('2d').drawImage(img, x, y, s, s, 0, 0, s, s);
             faces.push(c);
         }
         self.preview = { faces: faces };
@@ -1283,6 +1327,7 @@ P._draw = function () {
     this._orientAll();
 };
 P._drawCube = function (cam) {
+    if (!this.renderer.gl) return this._drawFaces(cam);
     var r = this.renderer, self = this, complete = true, faces = this._visibleFaces(cam);
     // The preview a little outside the tiles' cube, stand-ins from coarser levels between:
     // always behind the tiles, in depth for the image-only drawing, in order for WebGL.
@@ -1366,17 +1411,127 @@ P._drawTileQuad = function (q, k) {
     var v = q.v, ts = q.level.tilesize, n = q.level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
     var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
     var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
-    if (!this.renderer.gl) {
-        // Each face a pixel and a half nearer the centre, its edges through its neighbours':
-        // no seam opens along the cube's edges.
-        var F = FACES[v.face], nrm = [F.u[1] * F.v[2] - F.u[2] * F.v[1], F.u[2] * F.v[0] - F.u[0] * F.v[2], F.u[0] * F.v[1] - F.u[1] * F.v[0]];
-        var d = 2 * (1.5 / n) * dot(p0, nrm);
-        p0 = [p0[0] - d * nrm[0], p0[1] - d * nrm[1], p0[2] - d * nrm[2]];
-        pu = [pu[0] - d * nrm[0], pu[1] - d * nrm[1], pu[2] - d * nrm[2]];
-        pv = [pv[0] - d * nrm[0], pv[1] - d * nrm[1], pv[2] - d * nrm[2]];
-    }
     this.renderer.drawQuad(q.key, q.t.img, scale3(p0, k), scale3([pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], k),
                            scale3([pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], k));
+};
+// Image-only drawing: the view through the faces' canvases; true when every tile in view has come.
+P._drawFaces = function (cam) {
+    var self = this, level = this.levels.length ? this._levelFor(cam) : null, complete = !!level;
+    var visible = this._visibleTiles(cam, level || { width: 1, tilesize: 1 });
+    if (level) visible.forEach(function (v) {
+        var face = level.src[FACES[v.face].key], src = face && face.src;
+        if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
+        var t = self._tile(self._tileKey(level, v.face, v.row, v.col), resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
+        if (t.state === 0 || t.state === 3) complete = false;
+    });
+    var regions = this._faceRegions(cam, level, visible);
+    for (var i = 0; i < 6; i++) if (regions[i]) this._paintFace(i, level, regions[i]);
+    return complete;
+};
+// The tiles of the level each face shows, as rows r0..r1 and columns c0..c1 with a tile more on
+// every side, or null for a face out of view: the tiles hit by the screen's rays and those under
+// points of the face's own grid that lie on the screen. Without levels a face is one cell.
+P._faceRegions = function (cam, level, visible) {
+    var n = level ? level.width : 1, ts = level ? level.tilesize : 1, N = Math.ceil(n / ts);
+    var out = [null, null, null, null, null, null], f, i, j;
+    function add(face, row, col) {
+        var g = out[face];
+        if (!g) { out[face] = { r0: row, r1: row, c0: col, c1: col }; return; }
+        g.r0 = Math.min(g.r0, row); g.r1 = Math.max(g.r1, row); g.c0 = Math.min(g.c0, col); g.c1 = Math.max(g.c1, col);
+    }
+    visible.forEach(function (v) { add(v.face, v.row, v.col); });
+    for (f = 0; f < 6; f++) for (i = 0; i <= 8; i++) for (j = 0; j <= 8; j++) {
+        var p = facePoint(f, i / 8, j / 8), z = dot(p, cam.f);
+        if (z <= 0) continue;
+        if (Math.abs(cam.F * dot(p, cam.r) / z) <= cam.W / 2 && Math.abs(cam.F * dot(p, cam.u) / z) <= cam.H / 2)
+            add(f, Math.min(N - 1, Math.floor(j / 8 * n / ts)), Math.min(N - 1, Math.floor(i / 8 * n / ts)));
+    }
+    out.forEach(function (g) {
+        if (!g) return;
+        g.r0 = Math.max(0, g.r0 - 1); g.c0 = Math.max(0, g.c0 - 1); g.r1 = Math.min(N - 1, g.r1 + 1); g.c1 = Math.min(N - 1, g.c1 + 1);
+    });
+    return out;
+};
+// Brings face i's canvas up to date for the region g of the level and places it: the preview
+// beneath, each tile once it has come, a coarser level's loaded tiles in the place of one that
+// has not come or failed. Each canvas pixel is a pixel of the level unless the region is larger
+// than a canvas may be.
+P._paintFace = function (i, level, g) {
+    var r = this.renderer, s = r.faces[i], pf = this.preview && this.preview.faces[i];
+    var n = level ? level.width : (pf ? pf.width : 0), ts = level ? level.tilesize : n;
+    if (!n) return;
+    // A region that still holds what is wanted stays: a drag does not redraw the face at each tile.
+    var cur = s.region;
+    if (s.key && s.level === level && cur.r0 <= g.r0 && cur.c0 <= g.c0 && cur.r1 >= g.r1 && cur.c1 >= g.c1) g = cur;
+    var x0 = g.c0 * ts, y0 = g.r0 * ts, x1 = Math.min(n, (g.c1 + 1) * ts), y1 = Math.min(n, (g.r1 + 1) * ts);
+    var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
+    s = r.face(i, (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].join(), Math.max(1, Math.round((x1 - x0) / k)),
+               Math.max(1, Math.round((y1 - y0) / k)));
+    if (s.fresh) { s.level = level; s.region = g; s.drawn = {}; s.previewDrawn = false; }
+    var G = null; // opened at the first change: a face without news is not copied
+    function ctx() { return G || (G = r.open(s)); }
+    // Level pixels to canvas pixels, rounded: neighbouring tiles meet without a seam.
+    function X(px) { return Math.round((px - x0) / k); }
+    function Y(px) { return Math.round((px - y0) / k); }
+    if (pf && !s.previewDrawn) {
+        var ps = pf.width / n;
+        ctx().globalCompositeOperation = 'destination-over'; // beneath the tiles drawn already
+        G.drawImage(pf, x0 * ps, y0 * ps, (x1 - x0) * ps, (y1 - y0) * ps, 0, 0, s.w, s.h);
+        G.globalCompositeOperation = 'source-over';
+        s.previewDrawn = true;
+    }
+    var face = level && level.src[FACES[i].key];
+    if (face && typeof face.src === 'string') {
+        var li = this.levels.indexOf(level), N = Math.ceil(n / ts);
+        var put = function (img, sx, sy, sw, sh, a0, b0, a1, b1) { // a, b: level pixels
+            ctx().drawImage(img, sx, sy, sw, sh, X(a0), Y(b0), X(a1) - X(a0), Y(b1) - Y(b0));
+        };
+        for (var row = g.r0; row <= g.r1; row++) for (var col = g.c0; col <= g.c1; col++) {
+            if (!tileWritten(face, row, col)) continue;
+            var cell = row * N + col, had = s.drawn[cell], t = this.tiles[this._tileKey(level, i, row, col)];
+            var a0 = col * ts, b0 = row * ts, a1 = Math.min(n, a0 + ts), b1 = Math.min(n, b0 + ts);
+            if (t && t.state === 1) {
+                if (had !== li) { put(t.img, 0, 0, a1 - a0, b1 - b0, a0, b0, a1, b1); s.drawn[cell] = li; }
+            } else {
+                var j = this._coverCell(i, li, had === undefined ? this.levels.length : had, a0 / n, b0 / n, a1 / n, b1 / n, put, n);
+                if (j >= 0) s.drawn[cell] = j;
+            }
+        }
+    }
+    if (G) r.commit(s);
+    // A pixel and a half nearer the centre, its edges through its neighbours': no seam opens
+    // along the cube's edges.
+    var F = FACES[i], nrm = [F.u[1] * F.v[2] - F.u[2] * F.v[1], F.u[2] * F.v[0] - F.u[0] * F.v[2], F.u[0] * F.v[1] - F.u[1] * F.v[0]];
+    var d = 2 * (1.5 / n) * dot(F.o, nrm), sh = [-d * nrm[0], -d * nrm[1], -d * nrm[2]];
+    var p0 = facePoint(i, x0 / n, y0 / n), pu = facePoint(i, x1 / n, y0 / n), pv = facePoint(i, x0 / n, y1 / n);
+    r.placeFace(i, [p0[0] + sh[0], p0[1] + sh[1], p0[2] + sh[2]], [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
+                [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
+};
+// Draws into the cell u0..u1, v0..v1 of face i (the level li's tile there not loaded) the finest
+// coarser level finer than worse whose tiles over the cell have all come; its index, or -1.
+P._coverCell = function (i, li, worse, u0, v0, u1, v1, put, n) {
+    for (var j = li + 1; j < worse; j++) {
+        var L = this.levels[j], m = L.width, T = L.tilesize, M = Math.ceil(m / T), face = L.src[FACES[i].key];
+        if (!face || typeof face.src !== 'string') continue;
+        var ca = Math.floor(u0 * m / T), cb = Math.min(M - 1, Math.floor(u1 * m / T - 1e-9));
+        var ra = Math.floor(v0 * m / T), rb = Math.min(M - 1, Math.floor(v1 * m / T - 1e-9)), pieces = [], row, col;
+        for (row = ra; row <= rb && pieces; row++) for (col = ca; col <= cb; col++) {
+            var t = tileWritten(face, row, col) ? this.tiles[this._tileKey(L, i, row, col)] : null;
+            if (!t || t.state !== 1) { pieces = null; break; }
+            t.used = this.frame;
+            pieces.push({ t: t, row: row, col: col });
+        }
+        if (!pieces) continue;
+        pieces.forEach(function (q) {
+            // The part of the coarse tile inside the cell, in the coarse level's pixels.
+            var a0 = Math.max(u0 * m, q.col * T), a1 = Math.min(u1 * m, m, (q.col + 1) * T);
+            var b0 = Math.max(v0 * m, q.row * T), b1 = Math.min(v1 * m, m, (q.row + 1) * T);
+            if (a1 > a0 && b1 > b0)
+                put(q.t.img, a0 - q.col * T, b0 - q.row * T, a1 - a0, b1 - b0, a0 / m * n, b0 / m * n, a1 / m * n, b1 / m * n);
+        });
+        return j;
+    }
+    return -1;
 };
 // The cube faces in view: hit by a ray of the screen's grid, or with a point of their own grid
 // on the screen.
