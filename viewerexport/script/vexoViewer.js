@@ -581,6 +581,7 @@ function facePoint(fi, u, v) {
 // A face shows a finished bitmap and is drawn on one shared workbench canvas: a drawing canvas
 // of its own would hold its pixels twice.
 var MAX_FACE_PIXELS = 2048; // a face canvas's largest side; a larger part of a face is drawn scaled down
+var FACE_PAD = 2; // canvas pixels a face reaches beyond the cube's edges
 function CssRenderer(viewer) {
     this.viewer = viewer;
     // Its own stacking context: the faces stay below the toolbar and the hotspots.
@@ -596,6 +597,7 @@ function CssRenderer(viewer) {
     for (var i = 0; i < 6; i++) {
         var c = document.createElement('canvas'), shows = this.bench && c.getContext('bitmaprenderer');
         c.width = c.height = 1;
+        // Not clipped to its own box: a clip in the turned plane costs an offscreen pass per face.
         c.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;overflow:visible;transform-origin:0 0;' +
             'pointer-events:none;will-change:transform;display:none;';
         this.scene.appendChild(c);
@@ -609,12 +611,11 @@ function mul4(a, b) { // column-major 4 x 4 product a b
     return o;
 }
 // The scale of the faces' homogeneous coordinates. The compositor clips what reaches behind
-// the eye at a fixed small w; at scale 1 a face ending just behind the eye came out with wrong
-// pixels, the corners clipped so near the eye plane that they were projected far beyond the
-// screen. At this scale the clip lies a few hundredths of the faces' distance in front of
-// the eye, well before the nearest point any view shows (a fifth of it at the widest view);
-// below 0.005 it began to cut into the widest views.
-var W_SCALE = 0.03;
+// the eye at a fixed small w, and how exactly it draws the rest of a face so clipped depends on
+// this scale: at 1 such faces have come out with wrong pixels, at 0.03 with hairline seams
+// along their edges, below 0.005 the clip cut into the widest views. 0.1 showed none of these
+// in some hundred views of the test spheres.
+var W_SCALE = 0.1;
 CssRenderer.prototype.begin = function (cam) {
     var F = cam.F * W_SCALE, r = cam.r, u = cam.u, f = scale3(cam.f, W_SCALE);
     // World point p: x = F r.p, y = -F u.p, w = f.p (column-major). Flat drawing drops z, but a
@@ -654,15 +655,12 @@ CssRenderer.prototype.commit = function (s) {
     if (s.shows) s.shows.transferFromImageBitmap(this.bench.transferToImageBitmap());
     s.blank = false;
 };
-// Shows face i this frame: its pixel (x, y) at the world point p0 + x pu / w + y pv / h, a
-// pixel wider all round, so that neighbouring faces overlap and no seam lets the background through.
+// Shows face i this frame: its pixel (x, y) at the world point p0 + x pu / w + y pv / h.
 CssRenderer.prototype.placeFace = function (i, p0, pu, pv) {
     var s = this.faces[i], w = s.w, h = s.h;
     if (!s.m) {
         var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
-        var a = (w + 2) / (w * w), b = (h + 2) / (h * h);
-        var o = [p0[0] - (pu[0] / w + pv[0] / h), p0[1] - (pu[1] / w + pv[1] / h), p0[2] - (pu[2] / w + pv[2] / h)];
-        s.m = [pu[0] * a, pu[1] * a, pu[2] * a, 0, pv[0] * b, pv[1] * b, pv[2] * b, 0, n[0], n[1], n[2], 0, o[0], o[1], o[2], 1];
+        s.m = [pu[0] / w, pu[1] / w, pu[2] / w, 0, pv[0] / h, pv[1] / h, pv[2] / h, 0, n[0], n[1], n[2], 0, p0[0], p0[1], p0[2], 1];
     }
     var t = 'matrix3d(' + mul4(this.cam, s.m).join(',') + ')';
     if (t !== s.transform) { s.canvas.style.transform = t; s.transform = t; }
@@ -1417,41 +1415,56 @@ P._drawTileQuad = function (q, k) {
 // Image-only drawing: the view through the faces' canvases; true when every tile in view has come.
 P._drawFaces = function (cam) {
     var self = this, level = this.levels.length ? this._levelFor(cam) : null, complete = !!level;
-    var visible = this._visibleTiles(cam, level || { width: 1, tilesize: 1 });
-    if (level) visible.forEach(function (v) {
+    if (level) this._visibleTiles(cam, level).forEach(function (v) {
         var face = level.src[FACES[v.face].key], src = face && face.src;
         if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
         var t = self._tile(self._tileKey(level, v.face, v.row, v.col), resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
         if (t.state === 0 || t.state === 3) complete = false;
     });
-    var regions = this._faceRegions(cam, level, visible);
+    var regions = this._faceRegions(cam, level);
     for (var i = 0; i < 6; i++) if (regions[i]) this._paintFace(i, level, regions[i]);
     return complete;
 };
-// The tiles of the level each face shows, as rows r0..r1 and columns c0..c1 with a tile more on
-// every side, or null for a face out of view: the tiles hit by the screen's rays and those under
-// points of the face's own grid that lie on the screen. Without levels a face is one cell.
-P._faceRegions = function (cam, level, visible) {
-    var n = level ? level.width : 1, ts = level ? level.tilesize : 1, N = Math.ceil(n / ts);
-    var out = [null, null, null, null, null, null], f, i, j;
-    function add(face, row, col) {
-        var g = out[face];
-        if (!g) { out[face] = { r0: row, r1: row, c0: col, c1: col }; return; }
-        g.r0 = Math.min(g.r0, row); g.r1 = Math.max(g.r1, row); g.c0 = Math.min(g.c0, col); g.c1 = Math.max(g.c1, col);
-    }
-    visible.forEach(function (v) { add(v.face, v.row, v.col); });
-    for (f = 0; f < 6; f++) for (i = 0; i <= 8; i++) for (j = 0; j <= 8; j++) {
-        var p = facePoint(f, i / 8, j / 8), z = dot(p, cam.f);
-        if (z <= 0) continue;
-        if (Math.abs(cam.F * dot(p, cam.r) / z) <= cam.W / 2 && Math.abs(cam.F * dot(p, cam.u) / z) <= cam.H / 2)
-            add(f, Math.min(N - 1, Math.floor(j / 8 * n / ts)), Math.min(N - 1, Math.floor(i / 8 * n / ts)));
-    }
-    out.forEach(function (g) {
-        if (!g) return;
-        g.r0 = Math.max(0, g.r0 - 1); g.c0 = Math.max(0, g.c0 - 1); g.r1 = Math.min(N - 1, g.r1 + 1); g.c1 = Math.min(N - 1, g.c1 + 1);
+// The part of each face the screen shows, as the rows r0..r1 and columns c0..c1 of the level's
+// tiles, or null for a face out of view. Without distortion the screen's rectangle is a flat
+// quadrilateral of directions; cut to what lies in front of a face's plane and projected onto
+// it, it stays one, and its extent on the face (two pixels more, for the edges' smoothing) holds
+// all the face shows. Without levels a face is one cell.
+P._faceRegions = function (cam, level) {
+    var n = level ? level.width : 1, ts = level ? level.tilesize : 1, N = Math.ceil(n / ts), e = 2 / n, out = [];
+    var sx = cam.W / 2 / cam.F, sy = cam.H / 2 / cam.F;
+    var quad = [[-sx, sy], [sx, sy], [sx, -sy], [-sx, -sy]].map(function (c) {
+        return [cam.f[0] + c[0] * cam.r[0] + c[1] * cam.u[0], cam.f[1] + c[0] * cam.r[1] + c[1] * cam.u[1],
+                cam.f[2] + c[0] * cam.r[2] + c[1] * cam.u[2]];
     });
+    for (var i = 0; i < 6; i++) {
+        var F = FACES[i], a = [2 * F.o[0] + F.u[0] + F.v[0], 2 * F.o[1] + F.u[1] + F.v[1], 2 * F.o[2] + F.u[2] + F.v[2]];
+        var u0 = Infinity, u1 = -Infinity, v0 = Infinity, v1 = -Infinity;
+        clipToFront(quad, a).forEach(function (d) {
+            var s = 0.5 / dot(d, a), p = [d[0] * s - F.o[0], d[1] * s - F.o[1], d[2] * s - F.o[2]], u = dot(p, F.u), v = dot(p, F.v);
+            u0 = Math.min(u0, u); u1 = Math.max(u1, u); v0 = Math.min(v0, v); v1 = Math.max(v1, v);
+        });
+        u0 = Math.max(0, u0 - e); u1 = Math.min(1, u1 + e); v0 = Math.max(0, v0 - e); v1 = Math.min(1, v1 + e);
+        out.push(u0 > u1 || v0 > v1 ? null : {
+            c0: Math.min(N - 1, Math.floor(u0 * n / ts)), c1: Math.min(N - 1, Math.floor(u1 * n / ts)),
+            r0: Math.min(N - 1, Math.floor(v0 * n / ts)), r1: Math.min(N - 1, Math.floor(v1 * n / ts))
+        });
+    }
     return out;
 };
+// The polygon of directions cut to those in front of the plane through the eye across the axis a.
+function clipToFront(poly, a) {
+    var out = [], eps = 1e-6;
+    for (var k = 0; k < poly.length; k++) {
+        var p = poly[k], q = poly[(k + 1) % poly.length], dp = dot(p, a) - eps, dq = dot(q, a) - eps;
+        if (dp >= 0) out.push(p);
+        if ((dp >= 0) !== (dq >= 0)) {
+            var t = dp / (dp - dq);
+            out.push([p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), p[2] + t * (q[2] - p[2])]);
+        }
+    }
+    return out;
+}
 // Brings face i's canvas up to date for the region g of the level and places it: the preview
 // beneath, each tile once it has come, a coarser level's loaded tiles in the place of one that
 // has not come or failed. Each canvas pixel is a pixel of the level unless the region is larger
@@ -1465,18 +1478,21 @@ P._paintFace = function (i, level, g) {
     if (s.key && s.level === level && cur.r0 <= g.r0 && cur.c0 <= g.c0 && cur.r1 >= g.r1 && cur.c1 >= g.c1) g = cur;
     var x0 = g.c0 * ts, y0 = g.r0 * ts, x1 = Math.min(n, (g.c1 + 1) * ts), y1 = Math.min(n, (g.r1 + 1) * ts);
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
-    s = r.face(i, (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].join(), Math.max(1, Math.round((x1 - x0) / k)),
-               Math.max(1, Math.round((y1 - y0) / k)));
+    var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
+    // Along the cube's edges the face reaches a little beyond, its edge pixels repeated: the
+    // neighbouring faces overlap, and no seam lets the background through.
+    var pl = x0 > 0 ? 0 : FACE_PAD, pt = y0 > 0 ? 0 : FACE_PAD, pr = x1 < n ? 0 : FACE_PAD, pb = y1 < n ? 0 : FACE_PAD;
+    s = r.face(i, (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].join(), pl + w + pr, pt + h + pb);
     if (s.fresh) { s.level = level; s.region = g; s.drawn = {}; s.previewDrawn = false; }
     var G = null; // opened at the first change: a face without news is not copied
     function ctx() { return G || (G = r.open(s)); }
     // Level pixels to canvas pixels, rounded: neighbouring tiles meet without a seam.
-    function X(px) { return Math.round((px - x0) / k); }
-    function Y(px) { return Math.round((px - y0) / k); }
+    function X(px) { return pl + Math.round((px - x0) / k); }
+    function Y(px) { return pt + Math.round((px - y0) / k); }
     if (pf && !s.previewDrawn) {
         var ps = pf.width / n;
         ctx().globalCompositeOperation = 'destination-over'; // beneath the tiles drawn already
-        G.drawImage(pf, x0 * ps, y0 * ps, (x1 - x0) * ps, (y1 - y0) * ps, 0, 0, s.w, s.h);
+        G.drawImage(pf, x0 * ps, y0 * ps, (x1 - x0) * ps, (y1 - y0) * ps, pl, pt, w, h);
         G.globalCompositeOperation = 'source-over';
         s.previewDrawn = true;
     }
@@ -1498,14 +1514,19 @@ P._paintFace = function (i, level, g) {
             }
         }
     }
-    if (G) r.commit(s);
-    // A pixel and a half nearer the centre, its edges through its neighbours': no seam opens
-    // along the cube's edges.
-    var F = FACES[i], nrm = [F.u[1] * F.v[2] - F.u[2] * F.v[1], F.u[2] * F.v[0] - F.u[0] * F.v[2], F.u[0] * F.v[1] - F.u[1] * F.v[0]];
-    var d = 2 * (1.5 / n) * dot(F.o, nrm), sh = [-d * nrm[0], -d * nrm[1], -d * nrm[2]];
-    var p0 = facePoint(i, x0 / n, y0 / n), pu = facePoint(i, x1 / n, y0 / n), pv = facePoint(i, x0 / n, y1 / n);
-    r.placeFace(i, [p0[0] + sh[0], p0[1] + sh[1], p0[2] + sh[2]], [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]],
-                [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
+    if (G) {
+        var c = G.canvas, H = pt + h + pb;
+        G.imageSmoothingEnabled = false; // the edge pixels repeated as they are
+        if (pt) G.drawImage(c, pl, pt, w, 1, pl, 0, w, pt);
+        if (pb) G.drawImage(c, pl, pt + h - 1, w, 1, pl, pt + h, w, pb);
+        if (pl) G.drawImage(c, pl, 0, 1, H, 0, 0, pl, H);
+        if (pr) G.drawImage(c, pl + w - 1, 0, 1, H, pl + w, 0, pr, H);
+        G.imageSmoothingEnabled = true;
+        r.commit(s);
+    }
+    var u0 = (x0 - pl * k) / n, v0 = (y0 - pt * k) / n, u1 = (x0 + (w + pr) * k) / n, v1 = (y0 + (h + pb) * k) / n;
+    var p0 = facePoint(i, u0, v0), pu = facePoint(i, u1, v0), pv = facePoint(i, u0, v1);
+    r.placeFace(i, p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
 };
 // Draws into the cell u0..u1, v0..v1 of face i (the level li's tile there not loaded) the finest
 // coarser level finer than worse whose tiles over the cell have all come; its index, or -1.

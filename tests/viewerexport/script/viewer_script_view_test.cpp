@@ -1,8 +1,8 @@
 // The viewer's picture and controls as a browser user meets them: a tile that is missing or
-// fails once leaves no hole, the little planet is the stereographic projection of the
-// panorama, the zoom stops at twice the panorama's pixels, a window turned and turned back
-// gives its view back, and the keys, the toolbar's buttons and a page without its parameter
-// file behave.
+// fails once leaves no hole, the image-only drawing after a drag is the WebGL one, the little
+// planet is the stereographic projection of the panorama, the zoom stops at twice the
+// panorama's pixels, a window turned and turned back gives its view back, and the keys, the
+// toolbar's buttons and a page without its parameter file behave.
 #include "viewer_script_fixture.h"
 
 #include <QDir>
@@ -209,6 +209,39 @@ TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
         server_->clearDelays();
     }
     EXPECT_TRUE(plain.problems().isEmpty()) << plain.problems().join('\n').toStdString();
+}
+
+// The image-only drawing keeps each face's tiles in a canvas of its own and draws anew only
+// what a move brings into view: after drags along the weir, deep in and at its widest, the page
+// from disk shows what the WebGL page shows of the same view, and nowhere the background.
+TEST_F(ViewerScriptView, AfterADragTheImageOnlyPictureIsWebGLs)
+{
+    needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Page page{*browser_};
+    for (const double hfov : {1.0, 200.0}) { // held to the deepest and the widest zoom
+        SCOPED_TRACE(hfov < 100 ? "deepest" : "widest");
+        ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", false)));
+        ASSERT_FALSE(page.eval(QStringLiteral("%1.webglAvailable").arg(kViewer)).toBool());
+        page.setView(-1000, -90, hfov); // the top left corner
+        // Right along the picture and down: each drag a press, ten moves and a release.
+        for (int i = 0; i < 3; ++i) {
+            browser_->drag(900, 500, 150, 400, 10);
+            ASSERT_TRUE(page.settle());
+        }
+        const double pan = page.view("pan"), tilt = page.view("tilt"), shown = page.view("hfov");
+        EXPECT_GT(pan, 2 * shown) << "the drags moved the view by more than its width";
+        const QImage css = page.picture();
+        keep(css, hfov < 100 ? "viewer_dragged_deep_css.png" : "viewer_dragged_wide_css.png");
+
+        ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", true)));
+        page.setView(pan, tilt, shown);
+        const QImage gl = page.picture();
+        EXPECT_EQ(backgroundPixels(css), 0) << "the background shows through";
+        // Found 0.3 at both zooms; a face drawn from a canvas scaled down to fit showed 2.8.
+        EXPECT_LT(meanAbsDifference(css, gl), 1.5) << "the same picture as WebGL draws";
+    }
 }
 
 // A smooth pattern over the whole sphere, with rings of latitude up to the poles.
