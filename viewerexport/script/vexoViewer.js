@@ -1473,9 +1473,11 @@ P._paintFace = function (i, level, g) {
     var r = this.renderer, s = r.faces[i], pf = this.preview && this.preview.faces[i];
     var n = level ? level.width : (pf ? pf.width : 0), ts = level ? level.tilesize : n;
     if (!n) return;
-    // A region that still holds what is wanted stays: a drag does not redraw the face at each tile.
+    // A region that still holds what is wanted stays; a new one reaches round the part in view
+    // as far as a canvas holds unscaled: a drag seldom redraws the face.
     var cur = s.region;
     if (s.key && s.level === level && cur.r0 <= g.r0 && cur.c0 <= g.c0 && cur.r1 >= g.r1 && cur.c1 >= g.c1) g = cur;
+    else g = widened(g, n, ts);
     var x0 = g.c0 * ts, y0 = g.r0 * ts, x1 = Math.min(n, (g.c1 + 1) * ts), y1 = Math.min(n, (g.r1 + 1) * ts);
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
     var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
@@ -1528,6 +1530,19 @@ P._paintFace = function (i, level, g) {
     var p0 = facePoint(i, u0, v0), pu = facePoint(i, u1, v0), pv = facePoint(i, u0, v1);
     r.placeFace(i, p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
 };
+// The region g grown by tiles on every side while it stays within the face and a canvas's size.
+function widened(g, n, ts) {
+    var N = Math.ceil(n / ts), w = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1 }, grown = true;
+    function fits(a, b) { return Math.min(n, (b + 1) * ts) - a * ts <= MAX_FACE_PIXELS; }
+    while (grown) {
+        grown = false;
+        if (w.c0 > 0 && fits(w.c0 - 1, w.c1)) { w.c0--; grown = true; }
+        if (w.c1 < N - 1 && fits(w.c0, w.c1 + 1)) { w.c1++; grown = true; }
+        if (w.r0 > 0 && fits(w.r0 - 1, w.r1)) { w.r0--; grown = true; }
+        if (w.r1 < N - 1 && fits(w.r0, w.r1 + 1)) { w.r1++; grown = true; }
+    }
+    return w;
+}
 // Draws into the cell u0..u1, v0..v1 of face i (the level li's tile there not loaded) the finest
 // coarser level finer than worse whose tiles over the cell have all come; its index, or -1.
 P._coverCell = function (i, li, worse, u0, v0, u1, v1, put, n) {
