@@ -613,8 +613,9 @@ function mul4(a, b) { // column-major 4 x 4 product a b
 // The scale of the faces' homogeneous coordinates. The compositor clips what reaches behind
 // the eye at a fixed small w, and how exactly it draws the rest of a face so clipped depends on
 // this scale: at 1 such faces have come out with wrong pixels, at 0.03 with hairline seams
-// along their edges, below 0.005 the clip cut into the widest views. 0.1 showed none of these
-// in some hundred views of the test spheres.
+// along their edges, below 0.005 the clip cut into the widest views. 0.1 was the best found;
+// a face with an edge within a fraction of a degree of the eye's plane (a view centred on a
+// cube edge at the horizon) still comes out shifted at every scale tried.
 var W_SCALE = 0.1;
 CssRenderer.prototype.begin = function (cam) {
     var F = cam.F * W_SCALE, r = cam.r, u = cam.u, f = scale3(cam.f, W_SCALE);
