@@ -1423,7 +1423,7 @@ P._drawFaces = function (cam) {
         if (t.state === 0 || t.state === 3) complete = false;
     });
     var regions = this._faceRegions(cam, level);
-    for (var i = 0; i < 6; i++) if (regions[i]) this._paintFace(i, level, regions[i]);
+    for (var i = 0; i < 6; i++) if (regions[i]) this._paintFace(i, level, regions[i], cam.f);
     return complete;
 };
 // The part of each face the screen shows, as the rows r0..r1 and columns c0..c1 of the level's
@@ -1447,6 +1447,7 @@ P._faceRegions = function (cam, level) {
         });
         u0 = Math.max(0, u0 - e); u1 = Math.min(1, u1 + e); v0 = Math.max(0, v0 - e); v1 = Math.min(1, v1 + e);
         out.push(u0 > u1 || v0 > v1 ? null : {
+            u0: u0, u1: u1, v0: v0, v1: v1,
             c0: Math.min(N - 1, Math.floor(u0 * n / ts)), c1: Math.min(N - 1, Math.floor(u1 * n / ts)),
             r0: Math.min(N - 1, Math.floor(v0 * n / ts)), r1: Math.min(N - 1, Math.floor(v1 * n / ts))
         });
@@ -1469,23 +1470,26 @@ function clipToFront(poly, a) {
 // Brings face i's canvas up to date for the region g of the level and places it: the preview
 // beneath, each tile once it has come, a coarser level's loaded tiles in the place of one that
 // has not come or failed. Each canvas pixel is a pixel of the level unless the region is larger
-// than a canvas may be.
-P._paintFace = function (i, level, g) {
+// than a canvas may be. f: the view's direction.
+P._paintFace = function (i, level, g, f) {
     var r = this.renderer, s = r.faces[i], pf = this.preview && this.preview.faces[i];
     var n = level ? level.width : (pf ? pf.width : 0), ts = level ? level.tilesize : n;
     if (!n) return;
     // A region that still holds what is wanted stays; a new one reaches round the part in view
     // as far as a canvas holds unscaled: a drag seldom redraws the face.
-    var cur = s.region;
-    if (s.key && s.level === level && cur.r0 <= g.r0 && cur.c0 <= g.c0 && cur.r1 >= g.r1 && cur.c1 >= g.c1) g = cur;
-    else g = widened(g, n, ts);
-    var x0 = g.c0 * ts, y0 = g.r0 * ts, x1 = Math.min(n, (g.c1 + 1) * ts), y1 = Math.min(n, (g.r1 + 1) * ts);
+    // No corner may lie near the eye's plane: the compositor shifts a face so placed.
+    var cur = s.region, want = exactPixels(g, n), clear = function (h) { return clearOfEyePlane(i, f, n, regionPixels(h, n, ts)); };
+    var has = s.key && s.level === level && regionPixels(cur, n, ts);
+    if (has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3] && clear(cur)) g = cur;
+    else if (clear(g)) g = widened(g, n, ts, clear);
+    else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: want }; // tiles cut to the part in view
+    var px = regionPixels(g, n, ts), x0 = px[0], y0 = px[1], x1 = px[2], y1 = px[3];
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
     var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
     // Along the cube's edges the face reaches a little beyond, its edge pixels repeated: the
     // neighbouring faces overlap, and no seam lets the background through.
     var pl = x0 > 0 ? 0 : FACE_PAD, pt = y0 > 0 ? 0 : FACE_PAD, pr = x1 < n ? 0 : FACE_PAD, pb = y1 < n ? 0 : FACE_PAD;
-    s = r.face(i, (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].join(), pl + w + pr, pt + h + pb);
+    s = r.face(i, (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].concat(g.px || []).join(), pl + w + pr, pt + h + pb);
     if (s.fresh) { s.level = level; s.region = g; s.drawn = {}; s.previewDrawn = false; }
     var G = null; // opened at the first change: a face without news is not copied
     function ctx() { return G || (G = r.open(s)); }
@@ -1531,16 +1535,37 @@ P._paintFace = function (i, level, g) {
     var p0 = facePoint(i, u0, v0), pu = facePoint(i, u1, v0), pv = facePoint(i, u0, v1);
     r.placeFace(i, p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
 };
-// The region g grown by tiles on every side while it stays within the face and a canvas's size.
-function widened(g, n, ts) {
+// The level pixels x0, y0, x1, y1 a face region holds.
+function regionPixels(g, n, ts) {
+    return g.px || [g.c0 * ts, g.r0 * ts, Math.min(n, (g.c1 + 1) * ts), Math.min(n, (g.r1 + 1) * ts)];
+}
+// The level pixels of the part of a face in view, a pixel more on every side.
+function exactPixels(g, n) {
+    return [Math.max(0, Math.floor(g.u0 * n) - 1), Math.max(0, Math.floor(g.v0 * n) - 1),
+            Math.min(n, Math.ceil(g.u1 * n) + 1), Math.min(n, Math.ceil(g.v1 * n) + 1)];
+}
+// Whether every corner of the level pixels px of face i lies clearly in front of or behind the
+// plane through the eye across the view's direction f.
+var EYE_PLANE_CLEARANCE = Math.sin(rad(2));
+function clearOfEyePlane(i, f, n, px) {
+    for (var a = 0; a < 2; a++) for (var b = 0; b < 2; b++) {
+        var p = facePoint(i, px[a * 2] / n, px[b * 2 + 1] / n);
+        if (Math.abs(dot(p, f)) < EYE_PLANE_CLEARANCE * Math.sqrt(dot(p, p))) return false;
+    }
+    return true;
+}
+// The region g grown by tiles on every side while it stays within the face and a canvas's size
+// and passes ok.
+function widened(g, n, ts, ok) {
     var N = Math.ceil(n / ts), w = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1 }, grown = true;
     function fits(a, b) { return Math.min(n, (b + 1) * ts) - a * ts <= MAX_FACE_PIXELS; }
+    function grow(k, by) { w[k] += by; if (ok(w)) return true; w[k] -= by; return false; }
     while (grown) {
         grown = false;
-        if (w.c0 > 0 && fits(w.c0 - 1, w.c1)) { w.c0--; grown = true; }
-        if (w.c1 < N - 1 && fits(w.c0, w.c1 + 1)) { w.c1++; grown = true; }
-        if (w.r0 > 0 && fits(w.r0 - 1, w.r1)) { w.r0--; grown = true; }
-        if (w.r1 < N - 1 && fits(w.r0, w.r1 + 1)) { w.r1++; grown = true; }
+        if (w.c0 > 0 && fits(w.c0 - 1, w.c1) && grow('c0', -1)) grown = true;
+        if (w.c1 < N - 1 && fits(w.c0, w.c1 + 1) && grow('c1', 1)) grown = true;
+        if (w.r0 > 0 && fits(w.r0 - 1, w.r1) && grow('r0', -1)) grown = true;
+        if (w.r1 < N - 1 && fits(w.r0, w.r1 + 1) && grow('r1', 1)) grown = true;
     }
     return w;
 }

@@ -244,6 +244,47 @@ TEST_F(ViewerScriptView, AfterADragTheImageOnlyPictureIsWebGLs)
     }
 }
 
+// Views centred on, or a fifth of a degree beside, a vertical edge of the cube at the horizon:
+// a face there ends right at the eye's plane.
+TEST_F(ViewerScriptView, AtACubeEdgeTheImageOnlyPictureIsWebGLs)
+{
+    sphereExport(folder("sphere"));
+    struct View {
+        double pan, tilt, hfov;
+    };
+    std::vector<View> views;
+    for (const double edge : {45.0, 135.0, 225.0, 315.0})
+        for (const double beside : {-0.2, 0.0, 0.2})
+            for (const double tilt : {0.0, 5.0})
+                for (const double hfov : {40.0, 90.0})
+                    views.push_back({edge + beside, tilt, hfov});
+    Page page{*browser_};
+    std::vector<QImage> css;
+    ASSERT_TRUE(page.open(pageUrl("sphere", "sphere.html", false)));
+    ASSERT_FALSE(page.eval(QStringLiteral("%1.webglAvailable").arg(kViewer)).toBool());
+    // Magenta behind the faces, so that any of it showing is found.
+    page.eval(QStringLiteral("%1.root.style.background = '#ff00ff'").arg(kViewer));
+    for (const View& v : views) {
+        page.setView(v.pan - 3, v.tilt, v.hfov); // come from beside, as a drag does
+        page.setView(v.pan, v.tilt, v.hfov);
+        css.push_back(page.picture());
+    }
+    ASSERT_TRUE(page.open(pageUrl("sphere", "sphere.html", true)));
+    for (size_t i = 0; i < views.size(); ++i) {
+        const View& v = views[i];
+        SCOPED_TRACE(QStringLiteral("pan %1 tilt %2 hfov %3").arg(v.pan).arg(v.tilt).arg(v.hfov).toStdString());
+        page.setView(v.pan, v.tilt, v.hfov);
+        const QImage gl = page.picture();
+        if (v.pan == 45 && v.tilt == 0 && v.hfov == 90) {
+            keep(css[i], "viewer_cube_edge_css.png");
+            keep(gl, "viewer_cube_edge_webgl.png");
+        }
+        EXPECT_EQ(backgroundPixels(css[i]), 0) << "the background shows through";
+        // The bound of the dragged views above.
+        EXPECT_LT(meanAbsDifference(css[i], gl), 1.5) << "the same picture as WebGL draws";
+    }
+}
+
 // A smooth pattern over the whole sphere, with rings of latitude up to the poles.
 QRgb patternAt(double panRad, double elevRad)
 {
