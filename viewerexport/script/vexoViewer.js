@@ -614,8 +614,8 @@ function mul4(a, b) { // column-major 4 x 4 product a b
 // the eye at a fixed small w, and how exactly it draws the rest of a face so clipped depends on
 // this scale: at 1 such faces have come out with wrong pixels, at 0.03 with hairline seams
 // along their edges, below 0.005 the clip cut into the widest views. 0.1 was the best found;
-// a face with an edge within a fraction of a degree of the eye's plane (a view centred on a
-// cube edge at the horizon) still comes out shifted at every scale tried.
+// a face with a corner near the eye's plane comes out shifted at every scale tried, so no face
+// region is given one (clearOfEyePlane).
 var W_SCALE = 0.1;
 CssRenderer.prototype.begin = function (cam) {
     var F = cam.F * W_SCALE, r = cam.r, u = cam.u, f = scale3(cam.f, W_SCALE);
@@ -647,6 +647,7 @@ CssRenderer.prototype.open = function (s) {
     var b = this.bench;
     if (b.width !== s.w || b.height !== s.h) { b.width = s.w; b.height = s.h; }
     var g = b.getContext('2d');
+    if (s.onBench) { s.onBench = false; return g; } // holds what the face is to show already
     g.globalCompositeOperation = 'copy';
     if (s.blank) g.clearRect(0, 0, s.w, s.h); else g.drawImage(s.canvas, 0, 0);
     g.globalCompositeOperation = 'source-over';
@@ -1482,17 +1483,35 @@ P._paintFace = function (i, level, g, f) {
     var has = s.key && s.level === level && regionPixels(cur, n, ts);
     if (has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3] && clear(cur)) g = cur;
     else if (clear(g)) g = widened(g, n, ts, clear);
-    else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: want }; // tiles cut to the part in view
+    else { // tiles cut to the part in view, on a grid so that a drag seldom moves the cut
+        var step = Math.max(16, Math.ceil(ts / 8)), snap = [Math.floor(want[0] / step) * step, Math.floor(want[1] / step) * step,
+            Math.min(n, Math.ceil(want[2] / step) * step), Math.min(n, Math.ceil(want[3] / step) * step)];
+        g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: clearOfEyePlane(i, f, n, snap) ? snap : want };
+    }
     var px = regionPixels(g, n, ts), x0 = px[0], y0 = px[1], x1 = px[2], y1 = px[3];
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
     var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
     // Along the cube's edges the face reaches a little beyond, its edge pixels repeated: the
     // neighbouring faces overlap, and no seam lets the background through.
     var pl = x0 > 0 ? 0 : FACE_PAD, pt = y0 > 0 ? 0 : FACE_PAD, pr = x1 < n ? 0 : FACE_PAD, pb = y1 < n ? 0 : FACE_PAD;
-    s = r.face(i, (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].concat(g.px || []).join(), pl + w + pr, pt + h + pb);
-    if (s.fresh) { s.level = level; s.region = g; s.drawn = {}; s.previewDrawn = false; }
+    var key = (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].concat(g.px || []).join(), W = pl + w + pr, H = pt + h + pb;
+    // A region cut from the one shown, pixel for pixel: its pixels are copied, not drawn again.
+    var cut = s.shows && has && s.key !== key && !s.blank && s.k === 1 && k === 1 &&
+              has[0] <= x0 && has[1] <= y0 && has[2] >= x1 && has[3] >= y1 && { drawn: s.drawn, previewDrawn: s.previewDrawn };
+    if (cut) {
+        var b = r.bench;
+        b.width = W; b.height = H;
+        b.getContext('2d').drawImage(s.canvas, pl - x0 - (s.pl - has[0]), pt - y0 - (s.pt - has[1]));
+    }
+    s = r.face(i, key, W, H);
+    if (s.fresh) {
+        s.level = level; s.region = g; s.drawn = cut ? cut.drawn : {}; s.previewDrawn = cut ? cut.previewDrawn : false;
+        s.onBench = !!cut;
+    }
+    s.k = k; s.pl = pl; s.pt = pt;
     var G = null; // opened at the first change: a face without news is not copied
     function ctx() { return G || (G = r.open(s)); }
+    if (s.onBench) ctx();
     // Level pixels to canvas pixels, rounded: neighbouring tiles meet without a seam.
     function X(px) { return pl + Math.round((px - x0) / k); }
     function Y(px) { return pt + Math.round((px - y0) / k); }
@@ -1546,7 +1565,7 @@ function exactPixels(g, n) {
 }
 // Whether every corner of the level pixels px of face i lies clearly in front of or behind the
 // plane through the eye across the view's direction f.
-var EYE_PLANE_CLEARANCE = Math.sin(rad(2));
+var EYE_PLANE_CLEARANCE = Math.sin(rad(0.5));
 function clearOfEyePlane(i, f, n, px) {
     for (var a = 0; a < 2; a++) for (var b = 0; b < 2; b++) {
         var p = facePoint(i, px[a * 2] / n, px[b * 2 + 1] / n);
