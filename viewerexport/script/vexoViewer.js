@@ -1481,13 +1481,12 @@ P._paintFace = function (i, level, g, f) {
     // No corner may lie near the eye's plane: the compositor shifts a face so placed.
     var cur = s.region, want = exactPixels(g, n), clear = function (h) { return clearOfEyePlane(i, f, n, regionPixels(h, n, ts)); };
     var has = s.key && s.level === level && regionPixels(cur, n, ts);
-    if (has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3] && clear(cur)) g = cur;
+    var holds = has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3];
+    var step = Math.max(16, Math.ceil(ts / 8)), cut;
+    if (holds && clear(cur)) g = cur;
+    else if (holds && (cut = cutClear(i, f, n, has, want, step)) !== want) g = { r0: cur.r0, r1: cur.r1, c0: cur.c0, c1: cur.c1, px: cut }; // copied, not drawn
     else if (clear(g)) g = widened(g, n, ts, clear);
-    else { // tiles cut to the part in view, on a grid so that a drag seldom moves the cut
-        var step = Math.max(16, Math.ceil(ts / 8)), snap = [Math.floor(want[0] / step) * step, Math.floor(want[1] / step) * step,
-            Math.min(n, Math.ceil(want[2] / step) * step), Math.min(n, Math.ceil(want[3] / step) * step)];
-        g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: clearOfEyePlane(i, f, n, snap) ? snap : want };
-    }
+    else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: cutClear(i, f, n, regionPixels(g, n, ts), want, step) };
     var px = regionPixels(g, n, ts), x0 = px[0], y0 = px[1], x1 = px[2], y1 = px[3];
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
     var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
@@ -1573,18 +1572,48 @@ function clearOfEyePlane(i, f, n, px) {
     }
     return true;
 }
+// The level pixels px of face i cut, by steps of step towards want, until no corner lies near
+// the eye's plane: the cut moves seldom as the view does.
+function cutClear(i, f, n, px, want, step) {
+    px = px.slice();
+    for (;;) {
+        var near = -1;
+        for (var c = 0; c < 4 && near < 0; c++) {
+            var p = facePoint(i, px[(c & 1) * 2] / n, px[(c >> 1) * 2 + 1] / n);
+            if (Math.abs(dot(p, f)) < EYE_PLANE_CLEARANCE * Math.sqrt(dot(p, p))) near = c;
+        }
+        if (near < 0) return px;
+        var sx = (near & 1) * 2, sy = (near >> 1) * 2 + 1, moved = false;
+        [sx, sy].forEach(function (k) { // the side's coordinate towards want's, one step
+            if (moved || px[k] === want[k]) return;
+            px[k] = k < 2 ? Math.min(want[k], px[k] + step) : Math.max(want[k], px[k] - step);
+            moved = true;
+        });
+        if (!moved) return want;
+    }
+}
 // The region g grown by tiles on every side while it stays within the face and a canvas's size
 // and passes ok.
 function widened(g, n, ts, ok) {
     var N = Math.ceil(n / ts), w = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1 }, grown = true;
     function fits(a, b) { return Math.min(n, (b + 1) * ts) - a * ts <= MAX_FACE_PIXELS; }
-    function grow(k, by) { w[k] += by; if (ok(w)) return true; w[k] -= by; return false; }
+    // A tile line near the eye's plane is stepped over, not stopped at.
+    function grow(k, by) {
+        var was = w[k];
+        for (var m = 1; m <= 2; m++) {
+            w[k] = was + by * m;
+            if (w[k] < 0 || w[k] > N - 1) break;
+            if (fits(w.c0, w.c1) && fits(w.r0, w.r1) && ok(w)) return true;
+        }
+        w[k] = was;
+        return false;
+    }
     while (grown) {
         grown = false;
-        if (w.c0 > 0 && fits(w.c0 - 1, w.c1) && grow('c0', -1)) grown = true;
-        if (w.c1 < N - 1 && fits(w.c0, w.c1 + 1) && grow('c1', 1)) grown = true;
-        if (w.r0 > 0 && fits(w.r0 - 1, w.r1) && grow('r0', -1)) grown = true;
-        if (w.r1 < N - 1 && fits(w.r0, w.r1 + 1) && grow('r1', 1)) grown = true;
+        if (grow('c0', -1)) grown = true;
+        if (grow('c1', 1)) grown = true;
+        if (grow('r0', -1)) grown = true;
+        if (grow('r1', 1)) grown = true;
     }
     return w;
 }
