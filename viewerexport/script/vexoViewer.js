@@ -1482,11 +1482,11 @@ P._paintFace = function (i, level, g, f) {
     var cur = s.region, want = exactPixels(g, n), clear = function (h) { return clearOfEyePlane(i, f, n, regionPixels(h, n, ts)); };
     var has = s.key && s.level === level && regionPixels(cur, n, ts);
     var holds = has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3];
-    var step = Math.max(16, Math.ceil(ts / 8)), cut;
+    var cut;
     if (holds && clear(cur)) g = cur;
-    else if (holds && (cut = cutClear(i, f, n, has, want, step)) !== want) g = { r0: cur.r0, r1: cur.r1, c0: cur.c0, c1: cur.c1, px: cut }; // copied, not drawn
+    else if (holds && (cut = cutClear(i, f, n, has, want)) !== want) g = { r0: cur.r0, r1: cur.r1, c0: cur.c0, c1: cur.c1, px: cut }; // copied, not drawn
     else if (clear(g)) g = widened(g, n, ts, clear);
-    else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: cutClear(i, f, n, regionPixels(g, n, ts), want, step) };
+    else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: cutClear(i, f, n, regionPixels(g, n, ts), want) };
     var px = regionPixels(g, n, ts), x0 = px[0], y0 = px[1], x1 = px[2], y1 = px[3];
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
     var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
@@ -1572,9 +1572,9 @@ function clearOfEyePlane(i, f, n, px) {
     }
     return true;
 }
-// The level pixels px of face i cut, by steps of step towards want, until no corner lies near
-// the eye's plane: the cut moves seldom as the view does.
-function cutClear(i, f, n, px, want, step) {
+// The level pixels px of face i cut to those of want, side by side, until no corner lies near
+// the eye's plane. Cut to the part in view, a side stays clear as the view moves on.
+function cutClear(i, f, n, px, want) {
     px = px.slice();
     for (;;) {
         var near = -1;
@@ -1584,9 +1584,9 @@ function cutClear(i, f, n, px, want, step) {
         }
         if (near < 0) return px;
         var sx = (near & 1) * 2, sy = (near >> 1) * 2 + 1, moved = false;
-        [sx, sy].forEach(function (k) { // the side's coordinate towards want's, one step
+        [sx, sy].forEach(function (k) {
             if (moved || px[k] === want[k]) return;
-            px[k] = k < 2 ? Math.min(want[k], px[k] + step) : Math.max(want[k], px[k] - step);
+            px[k] = want[k];
             moved = true;
         });
         if (!moved) return want;
