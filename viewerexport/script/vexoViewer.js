@@ -573,64 +573,114 @@ function facePoint(fi, u, v) {
 
 // ---------------------------------------------------------------- renderers
 
-// CSS 3-D: every quad is one image element placed on the cube once; only the scene's camera
-// matrix changes from frame to frame. Works from disk, where WebGL may not read local images.
-// The compositor sorts the quads by depth and clips what reaches behind the eye; a quad out
-// of view leaves the document, so its layer and its decoded pixels go with it.
+// Image-only drawing (CSS): one canvas per cube face, the face's tiles drawn into it as they
+// come, each canvas turned into place by its own 3-D matrix. No 3-D rendering context: the
+// faces of a cube seen from inside never cover each other, so the compositor draws at most six
+// flat quads, each the screen's pixels once, without sorting or offscreen passes; from frame to
+// frame only the faces' matrices change. Works from disk, where WebGL may not read local images.
+// A face shows a finished bitmap and is drawn on one shared workbench canvas: a drawing canvas
+// of its own would hold its pixels twice.
+var MAX_FACE_PIXELS = 2048; // a face canvas's largest side; a larger part of a face is drawn scaled down
+var FACE_PAD = 2; // canvas pixels a face reaches beyond the cube's edges
 function CssRenderer(viewer) {
     this.viewer = viewer;
-    // Its own stacking context: the quads stay below the toolbar and the hotspots.
+    // Its own stacking context: the faces stay below the toolbar and the hotspots.
     this.root = document.createElement('div');
     this.root.style.cssText = 'position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;z-index:0;';
     this.scene = document.createElement('div');
-    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;transform-style:preserve-3d;';
+    this.scene.style.cssText = 'position:absolute;left:50%;top:50%;width:0;height:0;';
     this.root.appendChild(this.scene);
     viewer.panoLayer.appendChild(this.root);
-    this.quads = {};
-    this.shown = {};
-}
-// Depth sorting needs a z that grows towards the eye: DEPTH_Z / depth after the division by w.
-var DEPTH_Z = 1000;
-CssRenderer.prototype.begin = function (cam) {
-    var F = cam.F, r = cam.r, u = cam.u, f = cam.f;
-    // World point p: x = F r.p, y = -F u.p, z = DEPTH_Z, w = f.p (column-major).
-    var m = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, DEPTH_Z, 0];
-    var text = 'matrix3d(' + m.join(',') + ')';
-    if (text !== this._camText) { this.scene.style.transform = text; this._camText = text; }
-    this.used = {};
-};
-// The element's pixel (x, y) lies at the world point p0 + x pu / w + y pv / h (a pixel wider all round).
-CssRenderer.prototype.drawQuad = function (key, img, p0, pu, pv) {
-    var q = this.quads[key], at = p0.join() + pu.join();
-    if (!q || q.img !== img || q.at !== at) {
-        if (q) this.release(key);
-        var w = img._w || img.naturalWidth || img.width, h = img._h || img.naturalHeight || img.height;
-        var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
-        // A pixel wider on every side: neighbours overlap, and no seam lets the background through.
-        var a = (w + 2) / (w * w), b = (h + 2) / (h * h);
-        var o = [p0[0] - (pu[0] / w + pv[0] / h), p0[1] - (pu[1] / w + pv[1] / h), p0[2] - (pu[2] / w + pv[2] / h)];
-        var m = [pu[0] * a, pu[1] * a, pu[2] * a, 0, pv[0] * b, pv[1] * b, pv[2] * b, 0, n[0], n[1], n[2], 0, o[0], o[1], o[2], 1];
-        img.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;max-width:none;transform-origin:0 0;' +
-            'pointer-events:none;will-change:transform;width:' + w + 'px;height:' + h + 'px;transform:matrix3d(' + m.join(',') + ');' + (img._style || '');
-        q = this.quads[key] = { img: img, at: at };
+    this.bench = null;
+    try { this.bench = new OffscreenCanvas(1, 1); this.bench.getContext('2d'); } catch (e) { this.bench = null; }
+    this.faces = [];
+    for (var i = 0; i < 6; i++) {
+        var c = document.createElement('canvas'), shows = this.bench && c.getContext('bitmaprenderer');
+        c.width = c.height = 1;
+        // Not clipped to its own box: a clip in the turned plane costs an offscreen pass per face.
+        c.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;overflow:visible;transform-origin:0 0;' +
+            'pointer-events:none;will-change:transform;display:none;';
+        this.scene.appendChild(c);
+        this.faces.push({ canvas: c, shows: shows || null, key: '', shown: false, blank: true });
     }
-    if (img.parentNode !== this.scene) this.scene.appendChild(img);
-    this.used[key] = q;
+}
+function mul4(a, b) { // column-major 4 x 4 product a b
+    var o = new Array(16);
+    for (var c = 0; c < 4; c++) for (var r = 0; r < 4; r++)
+        o[c * 4 + r] = a[r] * b[c * 4] + a[4 + r] * b[c * 4 + 1] + a[8 + r] * b[c * 4 + 2] + a[12 + r] * b[c * 4 + 3];
+    return o;
+}
+// The scale of the faces' homogeneous coordinates. The compositor clips what reaches behind
+// the eye at a fixed small w, and how exactly it draws the rest of a face so clipped depends on
+// this scale: at 1 such faces have come out with wrong pixels, at 0.03 with hairline seams
+// along their edges, below 0.005 the clip cut into the widest views. 0.1 was the best found;
+// a face with a corner near the eye's plane comes out shifted at every scale tried, so no face
+// region is given one (clearOfEyePlane).
+var W_SCALE = 0.1;
+CssRenderer.prototype.begin = function (cam) {
+    var F = cam.F * W_SCALE, r = cam.r, u = cam.u, f = scale3(cam.f, W_SCALE);
+    // World point p: x = F r.p, y = -F u.p, w = f.p (column-major). Flat drawing drops z, but a
+    // constant one keeps the matrix invertible: the compositor leaves out what it cannot invert.
+    this.cam = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, W_SCALE, 0];
+    this.used = [false, false, false, false, false, false];
+};
+// Face i holding a piece of the face (key) of w x h pixels: emptied when the piece changes,
+// else as it was; fresh tells which.
+CssRenderer.prototype.face = function (i, key, w, h) {
+    var s = this.faces[i];
+    s.fresh = s.key !== key;
+    if (s.fresh) {
+        s.key = key; s.w = w; s.h = h; s.m = null;
+        this._empty(s);
+        s.canvas.style.width = w + 'px'; s.canvas.style.height = h + 'px';
+    }
+    return s;
+};
+CssRenderer.prototype._empty = function (s) {
+    s.blank = true;
+    if (s.shows) s.shows.transferFromImageBitmap(null);
+    s.canvas.width = s.w || 1; s.canvas.height = s.h || 1; // also clears a drawing canvas
+};
+// A 2-D context to draw into face i, holding what the face shows; commit shows the result.
+CssRenderer.prototype.open = function (s) {
+    if (!s.shows) return s.canvas.getContext('2d');
+    var b = this.bench;
+    if (b.width !== s.w || b.height !== s.h) { b.width = s.w; b.height = s.h; }
+    var g = b.getContext('2d');
+    if (s.onBench) { s.onBench = false; return g; } // holds what the face is to show already
+    g.globalCompositeOperation = 'copy';
+    if (s.blank) g.clearRect(0, 0, s.w, s.h); else g.drawImage(s.canvas, 0, 0);
+    g.globalCompositeOperation = 'source-over';
+    return g;
+};
+CssRenderer.prototype.commit = function (s) {
+    if (s.shows) s.shows.transferFromImageBitmap(this.bench.transferToImageBitmap());
+    s.blank = false;
+};
+// Shows face i this frame: its pixel (x, y) at the world point p0 + x pu / w + y pv / h.
+CssRenderer.prototype.placeFace = function (i, p0, pu, pv) {
+    var s = this.faces[i], w = s.w, h = s.h;
+    if (!s.m) {
+        var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
+        s.m = [pu[0] / w, pu[1] / w, pu[2] / w, 0, pv[0] / h, pv[1] / h, pv[2] / h, 0, n[0], n[1], n[2], 0, p0[0], p0[1], p0[2], 1];
+    }
+    var t = 'matrix3d(' + mul4(this.cam, s.m).join(',') + ')';
+    if (t !== s.transform) { s.canvas.style.transform = t; s.transform = t; }
+    if (!s.shown) { s.canvas.style.display = ''; s.shown = true; }
+    this.used[i] = true;
 };
 CssRenderer.prototype.end = function () {
-    var used = this.used, shown = this.shown;
-    Object.keys(shown).forEach(function (k) {
-        var q = shown[k];
-        if (!used[k] && q.img.parentNode) q.img.parentNode.removeChild(q.img);
-    });
-    this.shown = used;
+    for (var i = 0; i < 6; i++) {
+        var s = this.faces[i];
+        if (!this.used[i] && s.shown) { s.canvas.style.display = 'none'; s.shown = false; }
+    }
 };
-CssRenderer.prototype.release = function (key) {
-    var q = this.quads[key];
-    if (q && q.img.parentNode) q.img.parentNode.removeChild(q.img);
-    delete this.quads[key];
-    delete this.shown[key];
+// A new scene: every face's pixels go.
+CssRenderer.prototype.clear = function () {
+    var self = this;
+    this.faces.forEach(function (s) { s.key = ''; s.w = s.h = 1; s.drawn = null; self._empty(s); });
 };
+CssRenderer.prototype.release = function () {};
 // Rows r, u, f of the camera in m; k the scale of x and y, d the distortion. Without
 // distortion w is the plain depth (texture interpolation stays exact on the cube's faces);
 // behind the projection centre w turns negative and the vertex is clipped.
@@ -1080,6 +1130,7 @@ P._clearScene = function () {
     Object.keys(this.tiles).forEach(function (k) { self._dropTile(k); });
     if (this.preview) this.preview.faces.forEach(function (f, i) { if (f) self.renderer.release('p' + i, f); });
     if (this._atlas && this.renderer.releaseSphere) this.renderer.releaseSphere();
+    if (this.renderer.clear) this.renderer.clear();
     this._atlas = null;
     if (this.flatLayer && this.flatLayer.parentNode) this.flatLayer.parentNode.removeChild(this.flatLayer);
     this.flatLayer = null;
@@ -1118,18 +1169,11 @@ P._loadPreview = function () {
     img.onload = function () {
         if (self.node !== scene) return;
         var n = img.naturalWidth, m = img.naturalHeight, horizontal = n > m, s = Math.min(n, m);
-        var faces = [], css = !self.renderer.gl;
+        var faces = [];
         for (var i = 0; i < 6; i++) {
-            var x = horizontal ? i * s : 0, y = horizontal ? 0 : i * s, c;
-            if (css) {
-                // The image-only drawing shows a crop of the strip: no canvas to composite.
-                c = new Image(); c.src = img.src; c.alt = '';
-                c._w = c._h = s;
-                c._style = 'object-fit:none;object-position:' + (-x) + 'px ' + (-y) + 'px;';
-            } else {
-                c = document.createElement('canvas'); c.width = c.height = s;
-                c.getContext('2d').drawImage(img, x, y, s, s, 0, 0, s, s);
-            }
+            var x = horizontal ? i * s : 0, y = horizontal ? 0 : i * s, c = document.createElement('canvas');
+            c.width = c.height = s;
+            c.getContext('2d').drawImage(img, x, y, s, s, 0, 0, s, s);
             faces.push(c);
         }
         self.preview = { faces: faces };
@@ -1283,6 +1327,7 @@ P._draw = function () {
     this._orientAll();
 };
 P._drawCube = function (cam) {
+    if (!this.renderer.gl) return this._drawFaces(cam);
     var r = this.renderer, self = this, complete = true, faces = this._visibleFaces(cam);
     // The preview a little outside the tiles' cube, stand-ins from coarser levels between:
     // always behind the tiles, in depth for the image-only drawing, in order for WebGL.
@@ -1366,17 +1411,237 @@ P._drawTileQuad = function (q, k) {
     var v = q.v, ts = q.level.tilesize, n = q.level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
     var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
     var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
-    if (!this.renderer.gl) {
-        // Each face a pixel and a half nearer the centre, its edges through its neighbours':
-        // no seam opens along the cube's edges.
-        var F = FACES[v.face], nrm = [F.u[1] * F.v[2] - F.u[2] * F.v[1], F.u[2] * F.v[0] - F.u[0] * F.v[2], F.u[0] * F.v[1] - F.u[1] * F.v[0]];
-        var d = 2 * (1.5 / n) * dot(p0, nrm);
-        p0 = [p0[0] - d * nrm[0], p0[1] - d * nrm[1], p0[2] - d * nrm[2]];
-        pu = [pu[0] - d * nrm[0], pu[1] - d * nrm[1], pu[2] - d * nrm[2]];
-        pv = [pv[0] - d * nrm[0], pv[1] - d * nrm[1], pv[2] - d * nrm[2]];
-    }
     this.renderer.drawQuad(q.key, q.t.img, scale3(p0, k), scale3([pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], k),
                            scale3([pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], k));
+};
+// Image-only drawing: the view through the faces' canvases; true when every tile in view has come.
+P._drawFaces = function (cam) {
+    var self = this, level = this.levels.length ? this._levelFor(cam) : null, complete = !!level;
+    if (level) this._visibleTiles(cam, level).forEach(function (v) {
+        var face = level.src[FACES[v.face].key], src = face && face.src;
+        if (typeof src !== 'string' || !tileWritten(face, v.row, v.col)) return;
+        var t = self._tile(self._tileKey(level, v.face, v.row, v.col), resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
+        if (t.state === 0 || t.state === 3) complete = false;
+    });
+    var regions = this._faceRegions(cam, level);
+    for (var i = 0; i < 6; i++) if (regions[i]) this._paintFace(i, level, regions[i], cam.f);
+    return complete;
+};
+// The part of each face the screen shows, as the rows r0..r1 and columns c0..c1 of the level's
+// tiles, or null for a face out of view. Without distortion the screen's rectangle is a flat
+// quadrilateral of directions; cut to what lies in front of a face's plane and projected onto
+// it, it stays one, and its extent on the face (two pixels more, for the edges' smoothing) holds
+// all the face shows. Without levels a face is one cell.
+P._faceRegions = function (cam, level) {
+    var n = level ? level.width : 1, ts = level ? level.tilesize : 1, N = Math.ceil(n / ts), e = 2 / n, out = [];
+    var sx = cam.W / 2 / cam.F, sy = cam.H / 2 / cam.F;
+    var quad = [[-sx, sy], [sx, sy], [sx, -sy], [-sx, -sy]].map(function (c) {
+        return [cam.f[0] + c[0] * cam.r[0] + c[1] * cam.u[0], cam.f[1] + c[0] * cam.r[1] + c[1] * cam.u[1],
+                cam.f[2] + c[0] * cam.r[2] + c[1] * cam.u[2]];
+    });
+    for (var i = 0; i < 6; i++) {
+        var F = FACES[i], a = [2 * F.o[0] + F.u[0] + F.v[0], 2 * F.o[1] + F.u[1] + F.v[1], 2 * F.o[2] + F.u[2] + F.v[2]];
+        var u0 = Infinity, u1 = -Infinity, v0 = Infinity, v1 = -Infinity;
+        clipToFront(quad, a).forEach(function (d) {
+            var s = 0.5 / dot(d, a), p = [d[0] * s - F.o[0], d[1] * s - F.o[1], d[2] * s - F.o[2]], u = dot(p, F.u), v = dot(p, F.v);
+            u0 = Math.min(u0, u); u1 = Math.max(u1, u); v0 = Math.min(v0, v); v1 = Math.max(v1, v);
+        });
+        u0 = Math.max(0, u0 - e); u1 = Math.min(1, u1 + e); v0 = Math.max(0, v0 - e); v1 = Math.min(1, v1 + e);
+        out.push(u0 > u1 || v0 > v1 ? null : {
+            u0: u0, u1: u1, v0: v0, v1: v1,
+            c0: Math.min(N - 1, Math.floor(u0 * n / ts)), c1: Math.min(N - 1, Math.floor(u1 * n / ts)),
+            r0: Math.min(N - 1, Math.floor(v0 * n / ts)), r1: Math.min(N - 1, Math.floor(v1 * n / ts))
+        });
+    }
+    return out;
+};
+// The polygon of directions cut to those in front of the plane through the eye across the axis a.
+function clipToFront(poly, a) {
+    var out = [], eps = 1e-6;
+    for (var k = 0; k < poly.length; k++) {
+        var p = poly[k], q = poly[(k + 1) % poly.length], dp = dot(p, a) - eps, dq = dot(q, a) - eps;
+        if (dp >= 0) out.push(p);
+        if ((dp >= 0) !== (dq >= 0)) {
+            var t = dp / (dp - dq);
+            out.push([p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), p[2] + t * (q[2] - p[2])]);
+        }
+    }
+    return out;
+}
+// Brings face i's canvas up to date for the region g of the level and places it: the preview
+// beneath, each tile once it has come, a coarser level's loaded tiles in the place of one that
+// has not come or failed. Each canvas pixel is a pixel of the level unless the region is larger
+// than a canvas may be. f: the view's direction.
+P._paintFace = function (i, level, g, f) {
+    var r = this.renderer, s = r.faces[i], pf = this.preview && this.preview.faces[i];
+    var n = level ? level.width : (pf ? pf.width : 0), ts = level ? level.tilesize : n;
+    if (!n) return;
+    // A region that still holds what is wanted stays; a new one reaches round the part in view
+    // as far as a canvas holds unscaled: a drag seldom redraws the face.
+    // No corner may lie near the eye's plane: the compositor shifts a face so placed.
+    var cur = s.region, want = exactPixels(g, n), clear = function (h) { return clearOfEyePlane(i, f, n, regionPixels(h, n, ts)); };
+    var has = s.key && s.level === level && regionPixels(cur, n, ts);
+    var holds = has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3];
+    var cut;
+    if (holds && clear(cur)) g = cur;
+    else if (holds && (cut = cutClear(i, f, n, has, want)) !== want) g = { r0: cur.r0, r1: cur.r1, c0: cur.c0, c1: cur.c1, px: cut }; // copied, not drawn
+    else if (clear(g)) g = widened(g, n, ts, clear);
+    else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: cutClear(i, f, n, regionPixels(g, n, ts), want) };
+    var px = regionPixels(g, n, ts), x0 = px[0], y0 = px[1], x1 = px[2], y1 = px[3];
+    var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
+    var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
+    // Along the cube's edges the face reaches a little beyond, its edge pixels repeated: the
+    // neighbouring faces overlap, and no seam lets the background through.
+    var pl = x0 > 0 ? 0 : FACE_PAD, pt = y0 > 0 ? 0 : FACE_PAD, pr = x1 < n ? 0 : FACE_PAD, pb = y1 < n ? 0 : FACE_PAD;
+    var key = (level ? level.index : 0) + ':' + [g.r0, g.c0, g.r1, g.c1].concat(g.px || []).join(), W = pl + w + pr, H = pt + h + pb;
+    // A region cut from the one shown, pixel for pixel: its pixels are copied, not drawn again.
+    var cut = s.shows && has && s.key !== key && !s.blank && s.k === 1 && k === 1 &&
+              has[0] <= x0 && has[1] <= y0 && has[2] >= x1 && has[3] >= y1 && { drawn: s.drawn, previewDrawn: s.previewDrawn };
+    if (cut) {
+        var b = r.bench;
+        b.width = W; b.height = H;
+        b.getContext('2d').drawImage(s.canvas, pl - x0 - (s.pl - has[0]), pt - y0 - (s.pt - has[1]));
+    }
+    s = r.face(i, key, W, H);
+    if (s.fresh) {
+        s.level = level; s.region = g; s.drawn = cut ? cut.drawn : {}; s.previewDrawn = cut ? cut.previewDrawn : false;
+        s.onBench = !!cut;
+    }
+    s.k = k; s.pl = pl; s.pt = pt;
+    var G = null; // opened at the first change: a face without news is not copied
+    function ctx() { return G || (G = r.open(s)); }
+    if (s.onBench) ctx();
+    // Level pixels to canvas pixels, rounded: neighbouring tiles meet without a seam.
+    function X(px) { return pl + Math.round((px - x0) / k); }
+    function Y(px) { return pt + Math.round((px - y0) / k); }
+    if (pf && !s.previewDrawn) {
+        var ps = pf.width / n;
+        ctx().globalCompositeOperation = 'destination-over'; // beneath the tiles drawn already
+        G.drawImage(pf, x0 * ps, y0 * ps, (x1 - x0) * ps, (y1 - y0) * ps, pl, pt, w, h);
+        G.globalCompositeOperation = 'source-over';
+        s.previewDrawn = true;
+    }
+    var face = level && level.src[FACES[i].key];
+    if (face && typeof face.src === 'string') {
+        var li = this.levels.indexOf(level), N = Math.ceil(n / ts);
+        var put = function (img, sx, sy, sw, sh, a0, b0, a1, b1) { // a, b: level pixels
+            ctx().drawImage(img, sx, sy, sw, sh, X(a0), Y(b0), X(a1) - X(a0), Y(b1) - Y(b0));
+        };
+        for (var row = g.r0; row <= g.r1; row++) for (var col = g.c0; col <= g.c1; col++) {
+            if (!tileWritten(face, row, col)) continue;
+            var cell = row * N + col, had = s.drawn[cell], t = this.tiles[this._tileKey(level, i, row, col)];
+            var a0 = col * ts, b0 = row * ts, a1 = Math.min(n, a0 + ts), b1 = Math.min(n, b0 + ts);
+            if (t && t.state === 1) {
+                if (had !== li) { put(t.img, 0, 0, a1 - a0, b1 - b0, a0, b0, a1, b1); s.drawn[cell] = li; }
+            } else {
+                var j = this._coverCell(i, li, had === undefined ? this.levels.length : had, a0 / n, b0 / n, a1 / n, b1 / n, put, n);
+                if (j >= 0) s.drawn[cell] = j;
+            }
+        }
+    }
+    if (G) {
+        var c = G.canvas, H = pt + h + pb;
+        G.imageSmoothingEnabled = false; // the edge pixels repeated as they are
+        if (pt) G.drawImage(c, pl, pt, w, 1, pl, 0, w, pt);
+        if (pb) G.drawImage(c, pl, pt + h - 1, w, 1, pl, pt + h, w, pb);
+        if (pl) G.drawImage(c, pl, 0, 1, H, 0, 0, pl, H);
+        if (pr) G.drawImage(c, pl + w - 1, 0, 1, H, pl + w, 0, pr, H);
+        G.imageSmoothingEnabled = true;
+        r.commit(s);
+    }
+    var u0 = (x0 - pl * k) / n, v0 = (y0 - pt * k) / n, u1 = (x0 + (w + pr) * k) / n, v1 = (y0 + (h + pb) * k) / n;
+    var p0 = facePoint(i, u0, v0), pu = facePoint(i, u1, v0), pv = facePoint(i, u0, v1);
+    r.placeFace(i, p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
+};
+// The level pixels x0, y0, x1, y1 a face region holds.
+function regionPixels(g, n, ts) {
+    return g.px || [g.c0 * ts, g.r0 * ts, Math.min(n, (g.c1 + 1) * ts), Math.min(n, (g.r1 + 1) * ts)];
+}
+// The level pixels of the part of a face in view, a pixel more on every side.
+function exactPixels(g, n) {
+    return [Math.max(0, Math.floor(g.u0 * n) - 1), Math.max(0, Math.floor(g.v0 * n) - 1),
+            Math.min(n, Math.ceil(g.u1 * n) + 1), Math.min(n, Math.ceil(g.v1 * n) + 1)];
+}
+// Whether every corner of the level pixels px of face i lies clearly in front of or behind the
+// plane through the eye across the view's direction f.
+var EYE_PLANE_CLEARANCE = Math.sin(rad(0.5));
+function clearOfEyePlane(i, f, n, px) {
+    for (var a = 0; a < 2; a++) for (var b = 0; b < 2; b++) {
+        var p = facePoint(i, px[a * 2] / n, px[b * 2 + 1] / n);
+        if (Math.abs(dot(p, f)) < EYE_PLANE_CLEARANCE * Math.sqrt(dot(p, p))) return false;
+    }
+    return true;
+}
+// The level pixels px of face i cut to those of want, side by side, until no corner lies near
+// the eye's plane. Cut to the part in view, a side stays clear as the view moves on.
+function cutClear(i, f, n, px, want) {
+    px = px.slice();
+    for (;;) {
+        var near = -1;
+        for (var c = 0; c < 4 && near < 0; c++) {
+            var p = facePoint(i, px[(c & 1) * 2] / n, px[(c >> 1) * 2 + 1] / n);
+            if (Math.abs(dot(p, f)) < EYE_PLANE_CLEARANCE * Math.sqrt(dot(p, p))) near = c;
+        }
+        if (near < 0) return px;
+        var sx = (near & 1) * 2, sy = (near >> 1) * 2 + 1, moved = false;
+        [sx, sy].forEach(function (k) {
+            if (moved || px[k] === want[k]) return;
+            px[k] = want[k];
+            moved = true;
+        });
+        if (!moved) return want;
+    }
+}
+// The region g grown by tiles on every side while it stays within the face and a canvas's size
+// and passes ok.
+function widened(g, n, ts, ok) {
+    var N = Math.ceil(n / ts), w = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1 }, grown = true;
+    function fits(a, b) { return Math.min(n, (b + 1) * ts) - a * ts <= MAX_FACE_PIXELS; }
+    // A tile line near the eye's plane is stepped over, not stopped at.
+    function grow(k, by) {
+        var was = w[k];
+        for (var m = 1; m <= 2; m++) {
+            w[k] = was + by * m;
+            if (w[k] < 0 || w[k] > N - 1) break;
+            if (fits(w.c0, w.c1) && fits(w.r0, w.r1) && ok(w)) return true;
+        }
+        w[k] = was;
+        return false;
+    }
+    while (grown) {
+        grown = false;
+        if (grow('c0', -1)) grown = true;
+        if (grow('c1', 1)) grown = true;
+        if (grow('r0', -1)) grown = true;
+        if (grow('r1', 1)) grown = true;
+    }
+    return w;
+}
+// Draws into the cell u0..u1, v0..v1 of face i (the level li's tile there not loaded) the finest
+// coarser level finer than worse whose tiles over the cell have all come; its index, or -1.
+P._coverCell = function (i, li, worse, u0, v0, u1, v1, put, n) {
+    for (var j = li + 1; j < worse; j++) {
+        var L = this.levels[j], m = L.width, T = L.tilesize, M = Math.ceil(m / T), face = L.src[FACES[i].key];
+        if (!face || typeof face.src !== 'string') continue;
+        var ca = Math.floor(u0 * m / T), cb = Math.min(M - 1, Math.floor(u1 * m / T - 1e-9));
+        var ra = Math.floor(v0 * m / T), rb = Math.min(M - 1, Math.floor(v1 * m / T - 1e-9)), pieces = [], row, col;
+        for (row = ra; row <= rb && pieces; row++) for (col = ca; col <= cb; col++) {
+            var t = tileWritten(face, row, col) ? this.tiles[this._tileKey(L, i, row, col)] : null;
+            if (!t || t.state !== 1) { pieces = null; break; }
+            t.used = this.frame;
+            pieces.push({ t: t, row: row, col: col });
+        }
+        if (!pieces) continue;
+        pieces.forEach(function (q) {
+            // The part of the coarse tile inside the cell, in the coarse level's pixels.
+            var a0 = Math.max(u0 * m, q.col * T), a1 = Math.min(u1 * m, m, (q.col + 1) * T);
+            var b0 = Math.max(v0 * m, q.row * T), b1 = Math.min(v1 * m, m, (q.row + 1) * T);
+            if (a1 > a0 && b1 > b0)
+                put(q.t.img, a0 - q.col * T, b0 - q.row * T, a1 - a0, b1 - b0, a0 / m * n, b0 / m * n, a1 / m * n, b1 / m * n);
+        });
+        return j;
+    }
+    return -1;
 };
 // The cube faces in view: hit by a ray of the screen's grid, or with a point of their own grid
 // on the screen.

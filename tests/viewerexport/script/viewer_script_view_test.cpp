@@ -1,8 +1,8 @@
 // The viewer's picture and controls as a browser user meets them: a tile that is missing or
-// fails once leaves no hole, the little planet is the stereographic projection of the
-// panorama, the zoom stops at twice the panorama's pixels, a window turned and turned back
-// gives its view back, and the keys, the toolbar's buttons and a page without its parameter
-// file behave.
+// fails once leaves no hole, the image-only drawing after a drag is the WebGL one, the little
+// planet is the stereographic projection of the panorama, the zoom stops at twice the
+// panorama's pixels, a window turned and turned back gives its view back, and the keys, the
+// toolbar's buttons and a page without its parameter file behave.
 #include "viewer_script_fixture.h"
 
 #include <QDir>
@@ -209,6 +209,80 @@ TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
         server_->clearDelays();
     }
     EXPECT_TRUE(plain.problems().isEmpty()) << plain.problems().join('\n').toStdString();
+}
+
+// The image-only drawing keeps each face's tiles in a canvas of its own and draws anew only
+// what a move brings into view: after drags along the weir, deep in and at its widest, the page
+// from disk shows what the WebGL page shows of the same view, and nowhere the background.
+TEST_F(ViewerScriptView, AfterADragTheImageOnlyPictureIsWebGLs)
+{
+    needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    Page page{*browser_};
+    for (const double hfov : {1.0, 200.0}) { // held to the deepest and the widest zoom
+        SCOPED_TRACE(hfov < 100 ? "deepest" : "widest");
+        ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", false)));
+        ASSERT_FALSE(page.eval(QStringLiteral("%1.webglAvailable").arg(kViewer)).toBool());
+        page.setView(-1000, -90, hfov); // the top left corner
+        // Right along the picture and down: each drag a press, ten moves and a release.
+        for (int i = 0; i < 3; ++i) {
+            browser_->drag(900, 500, 150, 400, 10);
+            ASSERT_TRUE(page.settle());
+        }
+        const double pan = page.view("pan"), tilt = page.view("tilt"), shown = page.view("hfov");
+        EXPECT_GT(pan, 2 * shown) << "the drags moved the view by more than its width";
+        const QImage css = page.picture();
+        keep(css, hfov < 100 ? "viewer_dragged_deep_css.png" : "viewer_dragged_wide_css.png");
+
+        ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", true)));
+        page.setView(pan, tilt, shown);
+        const QImage gl = page.picture();
+        EXPECT_EQ(backgroundPixels(css), 0) << "the background shows through";
+        // Found 0.3 at both zooms; a face drawn from a canvas scaled down to fit showed 2.8.
+        EXPECT_LT(meanAbsDifference(css, gl), 1.5) << "the same picture as WebGL draws";
+    }
+}
+
+// Views centred on, or a fifth of a degree beside, a vertical edge of the cube at the horizon:
+// a face there ends right at the eye's plane.
+TEST_F(ViewerScriptView, AtACubeEdgeTheImageOnlyPictureIsWebGLs)
+{
+    sphereExport(folder("sphere"));
+    struct View {
+        double pan, tilt, hfov;
+    };
+    std::vector<View> views;
+    for (const double edge : {45.0, 135.0, 225.0, 315.0})
+        for (const double beside : {-0.2, 0.0, 0.2})
+            for (const double tilt : {0.0, 5.0})
+                for (const double hfov : {40.0, 90.0})
+                    views.push_back({edge + beside, tilt, hfov});
+    Page page{*browser_};
+    std::vector<QImage> css;
+    ASSERT_TRUE(page.open(pageUrl("sphere", "sphere.html", false)));
+    ASSERT_FALSE(page.eval(QStringLiteral("%1.webglAvailable").arg(kViewer)).toBool());
+    // Magenta behind the faces, so that any of it showing is found.
+    page.eval(QStringLiteral("%1.root.style.background = '#ff00ff'").arg(kViewer));
+    for (const View& v : views) {
+        page.setView(v.pan - 3, v.tilt, v.hfov); // come from beside, as a drag does
+        page.setView(v.pan, v.tilt, v.hfov);
+        css.push_back(page.picture());
+    }
+    ASSERT_TRUE(page.open(pageUrl("sphere", "sphere.html", true)));
+    for (size_t i = 0; i < views.size(); ++i) {
+        const View& v = views[i];
+        SCOPED_TRACE(QStringLiteral("pan %1 tilt %2 hfov %3").arg(v.pan).arg(v.tilt).arg(v.hfov).toStdString());
+        page.setView(v.pan, v.tilt, v.hfov);
+        const QImage gl = page.picture();
+        if (v.pan == 45 && v.tilt == 0 && v.hfov == 90) {
+            keep(css[i], "viewer_cube_edge_css.png");
+            keep(gl, "viewer_cube_edge_webgl.png");
+        }
+        EXPECT_EQ(backgroundPixels(css[i]), 0) << "the background shows through";
+        // The bound of the dragged views above.
+        EXPECT_LT(meanAbsDifference(css[i], gl), 1.5) << "the same picture as WebGL draws";
+    }
 }
 
 // A smooth pattern over the whole sphere, with rings of latitude up to the poles.
