@@ -123,6 +123,14 @@ private:
     std::vector<int32_t> start, end;
 };
 
+// The ray of image point (x, y) at focal length f, turned by the row-major 3x3 matrix M.
+inline void turnedRay(const double* M, double x, double y, double f, double* d)
+{
+    d[0] = M[0] * x + M[1] * y + M[2] * f;
+    d[1] = M[3] * x + M[4] * y + M[5] * f;
+    d[2] = M[6] * x + M[7] * y + M[8] * f;
+}
+
 } // namespace
 
 MinimizePanoFeaturesTask::MinimizePanoFeaturesTask(
@@ -449,12 +457,9 @@ double MinimizePanoFeaturesTask::residual(const ControlPointRecord& c, const dou
         modelPoint(x1, y1, c.pos1, params, fi, true, c);
         modelPoint(x2, y2, c.pos2, params, fj, false, c);
     }
-    const double* M = cache.matrices.data() + 9 * c.pos1;
-    const double* N = cache.matrices.data() + 9 * c.pos2;
-    const double d1[3] = {M[0] * x1 + M[1] * y1 + M[2] * fi, M[3] * x1 + M[4] * y1 + M[5] * fi,
-                          M[6] * x1 + M[7] * y1 + M[8] * fi};
-    const double d2[3] = {N[0] * x2 + N[1] * y2 + N[2] * fj, N[3] * x2 + N[4] * y2 + N[5] * fj,
-                          N[6] * x2 + N[7] * y2 + N[8] * fj};
+    double d1[3], d2[3];
+    turnedRay(cache.matrices.data() + 9 * c.pos1, x1, y1, fi, d1);
+    turnedRay(cache.matrices.data() + 9 * c.pos2, x2, y2, fj, d2);
     if (seen)
         *seen = RayRecord{x1, y1, x2, y2, {d1[0], d1[1], d1[2]}, {d2[0], d2[1], d2[2]}};
     return residualFromRays(c, d1, d2, cache, weighted);
@@ -583,20 +588,10 @@ void MinimizePanoFeaturesTask::evaluate(const double* params, double* residuals,
             const RayRecord& seen = rays[size_t(n)];
             double d1[3] = {seen.d1[0], seen.d1[1], seen.d1[2]};
             double d2[3] = {seen.d2[0], seen.d2[1], seen.d2[2]};
-            if (c.pos1 == moved) {
-                const double* M = cache.matrices.data() + 9 * c.pos1;
-                const double x1 = seen.x1, y1 = seen.y1;
-                d1[0] = M[0] * x1 + M[1] * y1 + M[2] * fi;
-                d1[1] = M[3] * x1 + M[4] * y1 + M[5] * fi;
-                d1[2] = M[6] * x1 + M[7] * y1 + M[8] * fi;
-            }
-            if (c.pos2 == moved) {
-                const double* N = cache.matrices.data() + 9 * c.pos2;
-                const double x2 = seen.x2, y2 = seen.y2;
-                d2[0] = N[0] * x2 + N[1] * y2 + N[2] * fj;
-                d2[1] = N[3] * x2 + N[4] * y2 + N[5] * fj;
-                d2[2] = N[6] * x2 + N[7] * y2 + N[8] * fj;
-            }
+            if (c.pos1 == moved)
+                turnedRay(cache.matrices.data() + 9 * c.pos1, seen.x1, seen.y1, fi, d1);
+            if (c.pos2 == moved)
+                turnedRay(cache.matrices.data() + 9 * c.pos2, seen.x2, seen.y2, fj, d2);
             residuals[n] = residualFromRays(c, d1, d2, cache, weighted);
         }
     }

@@ -5,6 +5,7 @@
 #include "tests/support/clipped_texts.h"
 
 #include "viewerexport/main_dlg.h"
+#include "support/program_language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,21 +114,16 @@ class ExportDialogTexts : public ExportDialogScreen, public ::testing::WithParam
 protected:
     void SetUp() override
     {
-        // German is the source; the others as the build made them.
-        if (QString(GetParam()) != "de") {
-            translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(GetParam()))));
-            QCoreApplication::installTranslator(translator.get());
-        }
+        translation = std::make_unique<vxtest::ProgramLanguage>(GetParam());
+        ASSERT_TRUE(translation->loaded()) << qPrintable(translation->file());
         ExportDialogScreen::SetUp();
     }
     void TearDown() override
     {
         ExportDialogScreen::TearDown();
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
+        translation.reset();
     }
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<vxtest::ProgramLanguage> translation;
 };
 
 TEST_P(ExportDialogTexts, EveryPagesTextsFit)

@@ -10,6 +10,7 @@
 #include "engine/singlerow/overlap.h"
 #include "tests/support/clipped_texts.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "support/program_language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -705,9 +706,7 @@ TEST_F(Prefs, TheCategoriesFitTheirListInEveryLanguage)
 {
     for (const char* language : {"", "en", "fr"}) {
         SCOPED_TRACE(*language ? language : "de");
-        QTranslator translator;
-        if (*language && translator.load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language))))
-            QCoreApplication::installTranslator(&translator);
+        const vxtest::ProgramLanguage translation(language);
         open([&](PrefsDialog& d) {
             QCoreApplication::processEvents();
             const int room = d.catList->viewport()->width();
@@ -716,7 +715,6 @@ TEST_F(Prefs, TheCategoriesFitTheirListInEveryLanguage)
                 EXPECT_LE(d.catList->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
             }
         });
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 
@@ -725,9 +723,7 @@ TEST_F(Prefs, EveryPagesTextsFitInEveryLanguage)
 {
     for (const char* language : {"", "en", "fr"}) {
         SCOPED_TRACE(*language ? language : "de");
-        QTranslator translator;
-        if (*language && translator.load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language))))
-            QCoreApplication::installTranslator(&translator);
+        const vxtest::ProgramLanguage translation(language);
         open([&](PrefsDialog& d) {
             for (int page = 0; page < d.catList->count(); ++page) {
                 SCOPED_TRACE(page);
@@ -738,7 +734,6 @@ TEST_F(Prefs, EveryPagesTextsFitInEveryLanguage)
             }
             EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "still fixed";
         });
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

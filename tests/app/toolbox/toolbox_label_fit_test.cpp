@@ -6,6 +6,7 @@
 
 #include "app/imagemanager/image_manage_widget.h"
 #include "engine/document/input_image.h"
+#include "support/program_language.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -42,22 +43,16 @@ class ToolboxLabelFit : public ToolboxTest, public ::testing::WithParamInterface
 protected:
     void SetUp() override
     {
-        // Whatever translation the build made; German is the source.
-        const QString file = QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(GetParam()));
-        if (QString(GetParam()) != "de") {
-            translator = std::make_unique<QTranslator>();
-            if (QFile::exists(file) && translator->load(file))
-                QCoreApplication::installTranslator(translator.get());
-        }
+        // Whatever translation the build made.
+        translation = std::make_unique<vxtest::ProgramLanguage>(GetParam());
         ToolboxTest::SetUp();
     }
     void TearDown() override
     {
         ToolboxTest::TearDown();
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
+        translation.reset();
     }
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<vxtest::ProgramLanguage> translation;
 };
 
 TEST_P(ToolboxLabelFit, EveryPanelsTextsFit)

@@ -5,6 +5,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
+#include "support/program_language.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -297,10 +298,8 @@ TEST(HelpTexts, EnglishAndFrenchTranslateEveryText)
 {
     cbl::TooltipWindow panel(nullptr);
     for (const char* language : {"en", "fr"}) {
-        QTranslator translator;
-        const QString file = QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language));
-        ASSERT_TRUE(translator.load(file)) << qPrintable(file);
-        QCoreApplication::installTranslator(&translator);
+        const vxtest::ProgramLanguage translation(language);
+        ASSERT_TRUE(translation.loaded()) << qPrintable(translation.file());
         for (const TextCase& c : kTextCases) {
             auto project = projectFor(c);
             panel.project = project.get();
@@ -313,7 +312,6 @@ TEST(HelpTexts, EnglishAndFrenchTranslateEveryText)
                 }
             }
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

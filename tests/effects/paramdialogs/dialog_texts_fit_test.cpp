@@ -9,6 +9,7 @@
 #include "effects/dialogs/tone_curve_dialog.h"
 #include "effects/dialogs/unsharp_dialog.h"
 #include "effects/tonecurve/tone_fixture.h"
+#include "support/program_language.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -65,14 +66,11 @@ class EffectTextsFit : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        // Whatever translation the build made, beside the program; German is the source.
-        const QString file =
-            QApplication::applicationDirPath() + QStringLiteral("/../bin/vexora_%1.qm").arg(QLatin1String(GetParam()));
-        if (QString(GetParam()) != "de" && QFile::exists(file) && translator.load(file))
-            QCoreApplication::installTranslator(&translator);
+        // Whatever translation the build made, beside the program.
+        translation = std::make_unique<vxtest::ProgramLanguage>(GetParam());
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
+    void TearDown() override { translation.reset(); }
+    std::unique_ptr<vxtest::ProgramLanguage> translation;
 };
 
 // Each dialog as its effect's command 1 opens it, closed again with Cancel.
