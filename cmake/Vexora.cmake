@@ -99,7 +99,12 @@ endfunction()
 # Test programs and benchmarks keep -g but skip the costly tracking of variable locations
 # through optimised code (about half the compile time of the heaviest test files); the
 # deliverables keep full debug information.
-set(VX_TEST_COMPILE_OPTIONS -fno-var-tracking-assignments)
+set(VX_BENCH_COMPILE_OPTIONS -fno-var-tracking-assignments)
+# The test programs' own code (test files, their support, the sanitizer copies) is compiled at
+# -O1: a third less compile time than -O2 and the same floating-point results (SSE2 arithmetic,
+# no contraction). The engine libraries they link are the program's own, at -O2; benchmarks
+# keep -O2 as they measure their own loops too.
+set(VX_TEST_COMPILE_OPTIONS ${VX_BENCH_COMPILE_OPTIONS} -O1)
 
 # Test files are compiled in batches, several to one translation unit: each file alone spends
 # about a second loading the precompiled header and compiles the same inline Qt and GoogleTest
