@@ -1593,7 +1593,7 @@ P._paintFace = function (i, level, g, f) {
     var p0 = facePoint(i, u0, v0), pu = facePoint(i, u1, v0), pv = facePoint(i, u0, v1);
     pu = [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]]; pv = [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]];
     if (!part) { r.placeFace(i, p0, pu, pv); return; }
-    // The part's level pixels in the canvas's, the padding kept along the sides not moved.
+    // The part in the canvas's pixels; along the sides it shares with the region, the padding too.
     var b = [part[0] > x0 ? X(part[0]) : 0, part[1] > y0 ? Y(part[1]) : 0, part[2] < x1 ? X(part[2]) : W, part[3] < y1 ? Y(part[3]) : H];
     r.placePart(i, b, p0, pu, pv);
 };
