@@ -594,16 +594,18 @@ function CssRenderer(viewer) {
     this.bench = null;
     try { this.bench = new OffscreenCanvas(1, 1); this.bench.getContext('2d'); } catch (e) { this.bench = null; }
     this.faces = [];
-    for (var i = 0; i < 6; i++) {
-        var c = document.createElement('canvas'), shows = this.bench && c.getContext('bitmaprenderer');
-        c.width = c.height = 1;
-        // Not clipped to its own box: a clip in the turned plane costs an offscreen pass per face.
-        c.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;overflow:visible;transform-origin:0 0;' +
-            'pointer-events:none;will-change:transform;display:none;';
-        this.scene.appendChild(c);
-        this.faces.push({ canvas: c, shows: shows || null, key: '', shown: false, blank: true });
-    }
+    this.parts = []; // per face, a copy of part of its canvas, made when the whole may not be shown
+    for (var i = 0; i < 6; i++) this.faces.push(this._slot());
 }
+CssRenderer.prototype._slot = function () {
+    var c = document.createElement('canvas'), shows = this.bench && c.getContext('bitmaprenderer');
+    c.width = c.height = 1;
+    // Not clipped to its own box: a clip in the turned plane costs an offscreen pass per face.
+    c.style.cssText = 'position:absolute;left:0;top:0;margin:0;border:0;padding:0;overflow:visible;transform-origin:0 0;' +
+        'pointer-events:none;will-change:transform;display:none;';
+    this.scene.appendChild(c);
+    return { canvas: c, shows: shows || null, key: '', shown: false, blank: true, version: 0 };
+};
 function mul4(a, b) { // column-major 4 x 4 product a b
     var o = new Array(16);
     for (var c = 0; c < 4; c++) for (var r = 0; r < 4; r++)
@@ -614,15 +616,15 @@ function mul4(a, b) { // column-major 4 x 4 product a b
 // the eye at a fixed small w, and how exactly it draws the rest of a face so clipped depends on
 // this scale: at 1 such faces have come out with wrong pixels, at 0.03 with hairline seams
 // along their edges, below 0.005 the clip cut into the widest views. 0.1 was the best found;
-// a face with a corner near the eye's plane comes out shifted at every scale tried, so no face
-// region is given one (clearOfEyePlane).
+// a face with a corner near the eye's plane comes out shifted at every scale tried, so none is
+// shown with one (clearOfEyePlane).
 var W_SCALE = 0.1;
 CssRenderer.prototype.begin = function (cam) {
     var F = cam.F * W_SCALE, r = cam.r, u = cam.u, f = scale3(cam.f, W_SCALE);
     // World point p: x = F r.p, y = -F u.p, w = f.p (column-major). Flat drawing drops z, but a
     // constant one keeps the matrix invertible: the compositor leaves out what it cannot invert.
     this.cam = [F * r[0], -F * u[0], 0, f[0], F * r[1], -F * u[1], 0, f[1], F * r[2], -F * u[2], 0, f[2], 0, 0, W_SCALE, 0];
-    this.used = [false, false, false, false, false, false];
+    this.stamp = (this.stamp || 0) + 1;
 };
 // Face i holding a piece of the face (key) of w x h pixels: emptied when the piece changes,
 // else as it was; fresh tells which.
@@ -656,10 +658,42 @@ CssRenderer.prototype.open = function (s) {
 CssRenderer.prototype.commit = function (s) {
     if (s.shows) s.shows.transferFromImageBitmap(this.bench.transferToImageBitmap());
     s.blank = false;
+    s.version++;
 };
 // Shows face i this frame: its pixel (x, y) at the world point p0 + x pu / w + y pv / h.
-CssRenderer.prototype.placeFace = function (i, p0, pu, pv) {
-    var s = this.faces[i], w = s.w, h = s.h;
+CssRenderer.prototype.placeFace = function (i, p0, pu, pv) { this._place(this.faces[i], p0, pu, pv); };
+// Shows of face i, placed as placeFace would place it whole, only its canvas pixels x0..x1,
+// y0..y1 (b), copied from it unless the copy shown last holds them already.
+CssRenderer.prototype.placePart = function (i, b, p0, pu, pv) {
+    var f = this.faces[i], s = this.parts[i] || (this.parts[i] = this._slot()), w = b[2] - b[0], h = b[3] - b[1];
+    var key = f.key + '/' + f.version + '/' + b.join();
+    if (s.key !== key) {
+        s.key = key; s.w = w; s.h = h; s.m = null;
+        s.canvas.style.width = w + 'px'; s.canvas.style.height = h + 'px';
+        if (s.shows) {
+            var g = this.bench;
+            g.width = w; g.height = h; // also clears it
+            g.getContext('2d').drawImage(f.canvas, -b[0], -b[1]);
+        } else {
+            s.canvas.width = w; s.canvas.height = h;
+            g = s.canvas;
+            g.getContext('2d').drawImage(f.canvas, -b[0], -b[1]);
+        }
+        this.commit(s);
+    }
+    var ku = 1 / f.w, kv = 1 / f.h;
+    this._place(s, [p0[0] + b[0] * ku * pu[0] + b[1] * kv * pv[0], p0[1] + b[0] * ku * pu[1] + b[1] * kv * pv[1],
+                    p0[2] + b[0] * ku * pu[2] + b[1] * kv * pv[2]], scale3(pu, w * ku), scale3(pv, h * kv));
+};
+// The copy of face i's part goes, with its pixels.
+CssRenderer.prototype.dropPart = function (i) {
+    var s = this.parts[i];
+    if (!s || !s.key) return;
+    s.key = ''; s.w = s.h = 1;
+    this._empty(s);
+};
+CssRenderer.prototype._place = function (s, p0, pu, pv) {
+    var w = s.w, h = s.h;
     if (!s.m) {
         var n = [pu[1] * pv[2] - pu[2] * pv[1], pu[2] * pv[0] - pu[0] * pv[2], pu[0] * pv[1] - pu[1] * pv[0]];
         s.m = [pu[0] / w, pu[1] / w, pu[2] / w, 0, pv[0] / h, pv[1] / h, pv[2] / h, 0, n[0], n[1], n[2], 0, p0[0], p0[1], p0[2], 1];
@@ -667,18 +701,18 @@ CssRenderer.prototype.placeFace = function (i, p0, pu, pv) {
     var t = 'matrix3d(' + mul4(this.cam, s.m).join(',') + ')';
     if (t !== s.transform) { s.canvas.style.transform = t; s.transform = t; }
     if (!s.shown) { s.canvas.style.display = ''; s.shown = true; }
-    this.used[i] = true;
+    s.used = this.stamp;
 };
 CssRenderer.prototype.end = function () {
-    for (var i = 0; i < 6; i++) {
-        var s = this.faces[i];
-        if (!this.used[i] && s.shown) { s.canvas.style.display = 'none'; s.shown = false; }
-    }
+    var stamp = this.stamp;
+    this.faces.concat(this.parts).forEach(function (s) {
+        if (s && s.used !== stamp && s.shown) { s.canvas.style.display = 'none'; s.shown = false; }
+    });
 };
 // A new scene: every face's pixels go.
 CssRenderer.prototype.clear = function () {
     var self = this;
-    this.faces.forEach(function (s) { s.key = ''; s.w = s.h = 1; s.drawn = null; self._empty(s); });
+    this.faces.forEach(function (s, i) { s.key = ''; s.w = s.h = 1; s.drawn = s.part = null; self._empty(s); self.dropPart(i); });
 };
 CssRenderer.prototype.release = function () {};
 // Rows r, u, f of the camera in m; k the scale of x and y, d the distortion. Without
@@ -1424,7 +1458,10 @@ P._drawFaces = function (cam) {
         if (t.state === 0 || t.state === 3) complete = false;
     });
     var regions = this._faceRegions(cam, level);
-    for (var i = 0; i < 6; i++) if (regions[i]) this._paintFace(i, level, regions[i], cam.f);
+    for (var i = 0; i < 6; i++) {
+        if (regions[i]) this._paintFace(i, level, regions[i], cam.f);
+        else this.renderer.dropPart(i);
+    }
     return complete;
 };
 // The part of each face the screen shows, as the rows r0..r1 and columns c0..c1 of the level's
@@ -1478,15 +1515,18 @@ P._paintFace = function (i, level, g, f) {
     if (!n) return;
     // A region that still holds what is wanted stays; a new one reaches round the part in view
     // as far as a canvas holds unscaled: a drag seldom redraws the face.
-    // No corner may lie near the eye's plane: the compositor shifts a face so placed.
+    // No corner may lie near the eye's plane: the compositor shifts a face so placed. While one
+    // of the region's does, a copy of the part clear of it is shown and the whole kept for later.
     var cur = s.region, want = exactPixels(g, n), clear = function (h) { return clearOfEyePlane(i, f, n, regionPixels(h, n, ts)); };
     var has = s.key && s.level === level && regionPixels(cur, n, ts);
     var holds = has && has[0] <= want[0] && has[1] <= want[1] && has[2] >= want[2] && has[3] >= want[3];
-    var cut;
-    if (holds && clear(cur)) g = cur;
-    else if (holds && (cut = cutClear(i, f, n, has, want)) !== want) g = { r0: cur.r0, r1: cur.r1, c0: cur.c0, c1: cur.c1, px: cut }; // copied, not drawn
-    else if (clear(g)) g = widened(g, n, ts, clear);
+    var part = null;
+    if (holds) {
+        g = cur;
+        if (!clear(cur)) part = this._clearPart(i, f, n, has, want);
+    } else if (clear(g)) g = widened(g, n, ts, clear);
     else g = { r0: g.r0, r1: g.r1, c0: g.c0, c1: g.c1, px: cutClear(i, f, n, regionPixels(g, n, ts), want) };
+    if (!part) r.dropPart(i);
     var px = regionPixels(g, n, ts), x0 = px[0], y0 = px[1], x1 = px[2], y1 = px[3];
     var k = Math.max(1, (x1 - x0) / MAX_FACE_PIXELS, (y1 - y0) / MAX_FACE_PIXELS);
     var w = Math.max(1, Math.round((x1 - x0) / k)), h = Math.max(1, Math.round((y1 - y0) / k));
@@ -1551,7 +1591,24 @@ P._paintFace = function (i, level, g, f) {
     }
     var u0 = (x0 - pl * k) / n, v0 = (y0 - pt * k) / n, u1 = (x0 + (w + pr) * k) / n, v1 = (y0 + (h + pb) * k) / n;
     var p0 = facePoint(i, u0, v0), pu = facePoint(i, u1, v0), pv = facePoint(i, u0, v1);
-    r.placeFace(i, p0, [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]]);
+    pu = [pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]]; pv = [pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]];
+    if (!part) { r.placeFace(i, p0, pu, pv); return; }
+    // The part in the canvas's pixels; along the sides it shares with the region, the padding too.
+    var b = [part[0] > x0 ? X(part[0]) : 0, part[1] > y0 ? Y(part[1]) : 0, part[2] < x1 ? X(part[2]) : W, part[3] < y1 ? Y(part[3]) : H];
+    r.placePart(i, b, p0, pu, pv);
+};
+// The level pixels of face i to show in place of all of has, the region held, while a corner of
+// it lies near the eye's plane: the part shown last while it still holds want and stays clear,
+// else a new one round want with room to spare, so that a drag does not cut again at the next
+// frame; no larger than needed, for its pixels are copied.
+P._clearPart = function (i, f, n, has, want) {
+    var s = this.renderer.faces[i], p = s.part;
+    if (p && s.partOf === has.join() && p[0] <= want[0] && p[1] <= want[1] && p[2] >= want[2] && p[3] >= want[3] && clearOfEyePlane(i, f, n, p))
+        return p;
+    s.partOf = has.join();
+    var m = Math.round(n / 8), box = [Math.max(has[0], want[0] - m), Math.max(has[1], want[1] - m),
+                                      Math.min(has[2], want[2] + m), Math.min(has[3], want[3] + m)];
+    return (s.part = cutClear(i, f, n, box, want, PART_ROOM));
 };
 // The level pixels x0, y0, x1, y1 a face region holds.
 function regionPixels(g, n, ts) {
@@ -1572,25 +1629,35 @@ function clearOfEyePlane(i, f, n, px) {
     }
     return true;
 }
-// The level pixels px of face i cut to those of want, side by side, until no corner lies near
-// the eye's plane. Cut to the part in view, a side stays clear as the view moves on.
-function cutClear(i, f, n, px, want) {
-    px = px.slice();
-    for (;;) {
-        var near = -1;
-        for (var c = 0; c < 4 && near < 0; c++) {
-            var p = facePoint(i, px[(c & 1) * 2] / n, px[(c >> 1) * 2 + 1] / n);
-            if (Math.abs(dot(p, f)) < EYE_PLANE_CLEARANCE * Math.sqrt(dot(p, p))) near = c;
-        }
-        if (near < 0) return px;
-        var sx = (near & 1) * 2, sy = (near >> 1) * 2 + 1, moved = false;
-        [sx, sy].forEach(function (k) {
-            if (moved || px[k] === want[k]) return;
-            px[k] = want[k];
-            moved = true;
-        });
-        if (!moved) return want;
+// The level pixels px of face i cut towards those of want until no corner lies within room
+// (1 unless given) times the clearance of the eye's plane: of a near corner's two sides the one
+// that loses less is moved, by eighths of the way, no further than needed. want when that fails.
+var PART_ROOM = 6; // a part so cut stays clear while a drag turns the view by a few degrees
+function cutClear(i, f, n, px, want, room) {
+    var c = EYE_PLANE_CLEARANCE * (room || 1);
+    function near(q, corner) {
+        var p = facePoint(i, q[(corner & 1) * 2] / n, q[(corner >> 1) * 2 + 1] / n);
+        return Math.abs(dot(p, f)) < c * Math.sqrt(dot(p, p));
     }
+    px = px.slice();
+    for (var step = 0; step < 32; step++) {
+        var corner = -1, best = null, loss = Infinity;
+        for (var k = 0; k < 4 && corner < 0; k++) if (near(px, k)) corner = k;
+        if (corner < 0) return px;
+        [(corner & 1) * 2, (corner >> 1) * 2 + 1].forEach(function (side) {
+            for (var m = 1; m <= 8; m++) {
+                var q = px.slice();
+                q[side] = Math.round(px[side] + (want[side] - px[side]) * m / 8);
+                if (q[side] === px[side] || (near(q, corner) && m < 8)) continue;
+                var l = Math.abs(q[side] - px[side]) * (side & 1 ? q[2] - q[0] : q[3] - q[1]);
+                if (l < loss) { loss = l; best = q; }
+                return;
+            }
+        });
+        if (!best) return want;
+        px = best;
+    }
+    return want;
 }
 // The region g grown by tiles on every side while it stays within the face and a canvas's size
 // and passes ok.
