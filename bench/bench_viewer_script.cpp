@@ -78,6 +78,7 @@ struct Setup {
             error = "export failed";
             return;
         }
+        browser.setGpuCompositing(true);
         ok = browser.start(error) && server.start(root.path());
     }
 };
@@ -222,6 +223,7 @@ void sphereDrag(benchmark::State& state, bool http, bool webgl)
         return;
     }
     HeadlessBrowser plain;
+    plain.setGpuCompositing(true);
     std::string error;
     if (!webgl && !plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) {
         state.SkipWithError(error.c_str());

@@ -110,6 +110,8 @@ bool HeadlessBrowser::start(std::string& error, const std::vector<std::string>& 
         "--mute-audio",
         "about:blank",
     };
+    if (!gpuCompositing_)
+        args.insert(args.end() - 1, "--disable-gpu-compositing");
     args.insert(args.end() - 1, extraSwitches.begin(), extraSwitches.end());
     if (::geteuid() == 0)
         args.insert(args.begin() + 1, "--no-sandbox"); // the sandbox refuses to run as root

@@ -29,6 +29,11 @@ public:
     // The chromium on PATH, empty when there is none.
     static std::string findChromium();
 
+    // The page is composited in software unless this is set before start: a test spends
+    // about half the CPU (start-up and every frame through the software GPU), and WebGL still
+    // draws through it. Benchmarks of the frame rate keep the GPU path a user's browser takes.
+    void setGpuCompositing(bool on) { gpuCompositing_ = on; }
+
     // Starts the browser with one page of 1024 x 640; false with the reason in error.
     bool start(std::string& error);
     // The same with more command-line switches for the browser (e.g. "--disable-webgl").
@@ -87,6 +92,7 @@ private:
     void stop();
 
     pid_t pid_ = -1;
+    bool gpuCompositing_ = false;
     int toBrowser_ = -1;
     int fromBrowser_ = -1;
     int nextId_ = 1;
