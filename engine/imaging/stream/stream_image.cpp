@@ -1,5 +1,6 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "common/pixel_types.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/multithreading.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/rle_codec.h"
@@ -261,14 +262,38 @@ void StreamImage::clear()
 void StreamImage::refill()
 {
     std::lock_guard<std::mutex> lock(Manager::cs);
+    std::vector<uint8_t*> resident;
     for (int b = 0; b < numBlocks; ++b) {
         onDisk[b] = 0;
         if (blocks[b]) {
-            fillBlock(blocks[b], size_t(blockBytes[b]));
+            const size_t count = size_t(blockBytes[b]) / lineStride;
+            for (size_t i = 0; i < count; ++i)
+                resident.push_back(blocks[b] + i * lineStride);
             // Unmodified again: the next writer takes the slow path once and marks it.
             modified[b] = 0;
         }
     }
+    if (resident.empty())
+        return;
+    // Every line is a copy of one filled line. A working level of a wide output is one block of
+    // tens of megabytes: its lines are filled on all workers. The workers touch only these lines,
+    // so holding the manager's lock meanwhile keeps the blocks where they are and waits for nothing.
+    std::vector<uint8_t> line(lineStride);
+    fillBlock(line.data(), lineStride);
+    constexpr size_t kChunkBytes = size_t(1) << 20;
+    const size_t linesPerChunk = std::max<size_t>(1, kChunkBytes / lineStride);
+    const int chunks = int((resident.size() + linesPerChunk - 1) / linesPerChunk);
+    const LoopBody fillChunk = [&](int chunk, void*) {
+        const size_t end = std::min(resident.size(), size_t(chunk + 1) * linesPerChunk);
+        for (size_t i = size_t(chunk) * linesPerChunk; i < end; ++i)
+            std::memcpy(resident[i], line.data(), lineStride);
+    };
+    if (chunks < 4) {
+        for (int c = 0; c < chunks; ++c)
+            fillChunk(c, nullptr);
+        return;
+    }
+    ComputeParallel::forShared(0, chunks, 0, fillChunk, nullptr);
 }
 
 void StreamImage::copyIn(const uint8_t* const* source, size_t lineBytes)
