@@ -273,20 +273,26 @@ void StreamImage::refill()
             modified[b] = 0;
         }
     }
-    if (resident.empty())
+    // The workers touch only these lines, so holding the manager's lock meanwhile keeps the
+    // blocks where they are and waits for nothing.
+    fillLines(resident);
+}
+
+void StreamImage::fillLines(const std::vector<uint8_t*>& targets) const
+{
+    if (targets.empty())
         return;
-    // Every line is a copy of one filled line. A working level of a wide output is one block of
-    // tens of megabytes: its lines are filled on all workers. The workers touch only these lines,
-    // so holding the manager's lock meanwhile keeps the blocks where they are and waits for nothing.
+    // Every line is a copy of one filled line. A block is tens of megabytes: its lines are
+    // filled on all workers.
     std::vector<uint8_t> line(lineStride);
     fillBlock(line.data(), lineStride);
     constexpr size_t kChunkBytes = size_t(1) << 20;
     const size_t linesPerChunk = std::max<size_t>(1, kChunkBytes / lineStride);
-    const int chunks = int((resident.size() + linesPerChunk - 1) / linesPerChunk);
+    const int chunks = int((targets.size() + linesPerChunk - 1) / linesPerChunk);
     const LoopBody fillChunk = [&](int chunk, void*) {
-        const size_t end = std::min(resident.size(), size_t(chunk + 1) * linesPerChunk);
+        const size_t end = std::min(targets.size(), size_t(chunk + 1) * linesPerChunk);
         for (size_t i = size_t(chunk) * linesPerChunk; i < end; ++i)
-            std::memcpy(resident[i], line.data(), lineStride);
+            std::memcpy(targets[i], line.data(), lineStride);
     };
     if (chunks < 4) {
         for (int c = 0; c < chunks; ++c)
@@ -294,6 +300,52 @@ void StreamImage::refill()
         return;
     }
     ComputeParallel::forShared(0, chunks, 0, fillChunk, nullptr);
+}
+
+void StreamImage::bringIn(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, height);
+    if (first >= last)
+        return;
+    for (int b = first / linesPerBlock; b <= (last - 1) / linesPerBlock; ++b) {
+        std::unique_lock<std::mutex> lock(Manager::cs);
+        if (blocks[b] || filling[b])
+            continue;
+        if (onDisk[b]) {
+            // Read back as any reader would.
+            lock.unlock();
+            getLine(b * linesPerBlock, true);
+            unlockLine(b * linesPerBlock);
+            continue;
+        }
+        // A new block: filled outside the lock, as getLineSlow does, but on all workers.
+        filling[b] = 1;
+        lock.unlock();
+        const size_t bytes = size_t(blockBytes[b]);
+        uint8_t* filled = nullptr;
+        try {
+            filled = allocateBlock(bytes);
+            std::vector<uint8_t*> targets(bytes / lineStride);
+            for (size_t i = 0; i < targets.size(); ++i)
+                targets[i] = filled + i * lineStride;
+            fillLines(targets);
+        } catch (...) {
+            if (filled)
+                releaseBlock(filled, bytes);
+            lock.lock();
+            filling[b] = 0;
+            Manager::blockFilled.notify_all();
+            throw;
+        }
+        lock.lock();
+        filling[b] = 0;
+        ++Manager::totalCacheMisses;
+        if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
+            ++Manager::overBudgetLoads;
+        loadBlock(b, filled);
+        Manager::blockFilled.notify_all();
+    }
 }
 
 void StreamImage::copyIn(const uint8_t* const* source, size_t lineBytes)

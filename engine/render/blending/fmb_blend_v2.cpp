@@ -542,6 +542,17 @@ void clearLevels(PmdImage& pyramid, int levels)
         pyramid[size_t(k)]->refill();
 }
 
+// The result rows a pass over rows [from, to) of the finest level merges into, level by level
+// with a margin, made resident before the workers start: the first writer of a new block would
+// otherwise fill all of it while the others wait.
+void bringInResultRows(PmdImage& result, int levels, int from, int to)
+{
+    constexpr int kMargin = 8;
+    for (int k = 0; k < levels && k < int(result.size()) && k < 30; ++k)
+        if (result[size_t(k)])
+            result[size_t(k)]->bringIn((from >> k) - kMargin, (to >> k) + kMargin);
+}
+
 bool workingFloat(tPixelType t) { return t == tPixelType::pixRGBAHalf || t == tPixelType::pixRGBAFloat; }
 
 _trect unionOf(const std::vector<_trect>& rects)
@@ -709,6 +720,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                 to = std::min(batch.rowEnd, R0.region.bottom + 4);
             else
                 to = batch.rowEnd < R0.region.bottom ? batch.rowEnd : R0.region.bottom + 4;
+            bringInResultRows(resultPyramid, levels, from, to);
             reduceExpandStripe(from, to, batch, 0);
             timings.reduceMerge += secondsSince(phase);
             timings.reduceMergeCpu += processCpuSeconds() - cpu;
