@@ -366,7 +366,7 @@ void smoothPoleBands(const FmbV2LevelData& R, int lo, int hi)
 
 // Finished rows of result level 0 into the output form: 16-bit colours, opaque, empty pixels
 // painted with the fill colour when asked.
-void convertOutputRows(const FmbV2LevelData& R, int from, int to, const BlenderOptions& options)
+void convertOutputRowsOn(const FmbV2LevelData& R, int from, int to, const BlenderOptions& options)
 {
     const tPixelType type = R.stripe->pixelType;
     const bool paint = options.inpaintMethod == inpaintFillColour;
@@ -411,6 +411,24 @@ void convertOutputRows(const FmbV2LevelData& R, int from, int to, const BlenderO
         }
         R.releaseRow(y);
     }
+}
+
+// The same on all workers, a few rows an item: each pixel is converted on its own.
+void convertOutputRows(const FmbV2LevelData& R, int from, int to, const BlenderOptions& options)
+{
+    constexpr int kRowsPerItem = 4;
+    constexpr int64_t kSerialPixels = 65536;
+    if (to <= from)
+        return;
+    if (int64_t(to - from) * R.stripe->width < kSerialPixels) {
+        convertOutputRowsOn(R, from, to, options);
+        return;
+    }
+    const LoopBody body = [&](int item, void*) {
+        const int lo = from + item * kRowsPerItem;
+        convertOutputRowsOn(R, lo, std::min(lo + kRowsPerItem, to), options);
+    };
+    ComputeParallel::forShared(0, (to - from + kRowsPerItem - 1) / kRowsPerItem, 0, body, nullptr);
 }
 
 } // namespace
