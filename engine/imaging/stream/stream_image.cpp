@@ -261,21 +261,34 @@ void StreamImage::clear()
 
 void StreamImage::refill()
 {
-    std::lock_guard<std::mutex> lock(Manager::cs);
     std::vector<uint8_t*> resident;
-    for (int b = 0; b < numBlocks; ++b) {
-        onDisk[b] = 0;
-        if (blocks[b]) {
-            const size_t count = size_t(blockBytes[b]) / lineStride;
-            for (size_t i = 0; i < count; ++i)
-                resident.push_back(blocks[b] + i * lineStride);
-            // Unmodified again: the next writer takes the slow path once and marks it.
-            modified[b] = 0;
+    std::vector<int> held;
+    {
+        std::lock_guard<std::mutex> lock(Manager::cs);
+        for (int b = 0; b < numBlocks; ++b) {
+            onDisk[b] = 0;
+            if (blocks[b]) {
+                const size_t count = size_t(blockBytes[b]) / lineStride;
+                for (size_t i = 0; i < count; ++i)
+                    resident.push_back(blocks[b] + i * lineStride);
+                // Unmodified again: the next writer takes the slow path once and marks it.
+                modified[b] = 0;
+                // Held like a line, so that no eviction takes the block while it is filled.
+                lockCount(threadPoolSlot, b).fetch_add(1);
+                held.push_back(b);
+            }
         }
     }
-    // The workers touch only these lines, so holding the manager's lock meanwhile keeps the
-    // blocks where they are and waits for nothing.
-    fillLines(resident);
+    // Filled without the manager's lock: the workers may be needed by others holding it.
+    try {
+        fillLines(resident);
+    } catch (...) {
+        for (const int b : held)
+            lockCount(threadPoolSlot, b).fetch_sub(1, std::memory_order_release);
+        throw;
+    }
+    for (const int b : held)
+        lockCount(threadPoolSlot, b).fetch_sub(1, std::memory_order_release);
 }
 
 void StreamImage::fillLines(const std::vector<uint8_t*>& targets) const
