@@ -209,6 +209,9 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
         doc->projectedRenderSize(width, height, nullptr);
     });
     cbl::VXRenderer::FmbBlendV2::lastTimings = {};
+    using Store = cbl::VXRenderer::DiskStreamImgManager;
+    const int64_t missesBefore = Store::totalCacheMisses, inBefore = Store::totalSwappedIn,
+                  outBefore = Store::totalSwappedOut;
     bool saved = false;
     g_blendStart = {};
     vxbench::resetPeakMemory();
@@ -233,6 +236,10 @@ bool runOnce(const std::vector<std::wstring>& input, const Settings& settings, I
     std::printf("output %d x %d (%.1f MP, %zu blend batches)%s\n", width, height, mp, t.batches,
                 saved ? "" : ", WRITE FAILED");
     table.print();
+    std::printf("stream blocks of %u bytes: %lld brought in, %lld swapped out, %lld read back; budget %d blocks\n",
+                unsigned(Store::blockBytesLimit()), (long long)(Store::totalCacheMisses - missesBefore),
+                (long long)(Store::totalSwappedOut - outBefore), (long long)(Store::totalSwappedIn - inBefore),
+                Store::allowedBlocksInMemory.load());
     const double renderCpu = r1.cpu - r0.cpu;
     std::printf("render + blend + write: %.3f s wall, %.3f CPU s, %.3f CPU s per output MP, %.2f cores\n",
                 r1.wall - r0.wall, renderCpu, mp > 0 ? renderCpu / mp : 0.0,

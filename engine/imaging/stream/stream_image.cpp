@@ -1,5 +1,6 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "common/pixel_types.h"
+#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/multithreading.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "engine/imaging/stream/rle_codec.h"
@@ -260,14 +261,103 @@ void StreamImage::clear()
 
 void StreamImage::refill()
 {
-    std::lock_guard<std::mutex> lock(Manager::cs);
-    for (int b = 0; b < numBlocks; ++b) {
-        onDisk[b] = 0;
-        if (blocks[b]) {
-            fillBlock(blocks[b], size_t(blockBytes[b]));
-            // Unmodified again: the next writer takes the slow path once and marks it.
-            modified[b] = 0;
+    std::vector<uint8_t*> resident;
+    std::vector<int> held;
+    {
+        std::lock_guard<std::mutex> lock(Manager::cs);
+        for (int b = 0; b < numBlocks; ++b) {
+            onDisk[b] = 0;
+            if (blocks[b]) {
+                const size_t count = size_t(blockBytes[b]) / lineStride;
+                for (size_t i = 0; i < count; ++i)
+                    resident.push_back(blocks[b] + i * lineStride);
+                // Unmodified again: the next writer takes the slow path once and marks it.
+                modified[b] = 0;
+                // Held like a line, so that no eviction takes the block while it is filled.
+                lockCount(threadPoolSlot, b).fetch_add(1);
+                held.push_back(b);
+            }
         }
+    }
+    // Filled without the manager's lock: the workers may be needed by others holding it.
+    try {
+        fillLines(resident);
+    } catch (...) {
+        for (const int b : held)
+            lockCount(threadPoolSlot, b).fetch_sub(1, std::memory_order_release);
+        throw;
+    }
+    for (const int b : held)
+        lockCount(threadPoolSlot, b).fetch_sub(1, std::memory_order_release);
+}
+
+void StreamImage::fillLines(const std::vector<uint8_t*>& targets) const
+{
+    if (targets.empty())
+        return;
+    // Every line is a copy of one filled line. A block is tens of megabytes: its lines are
+    // filled on all workers.
+    std::vector<uint8_t> line(lineStride);
+    fillBlock(line.data(), lineStride);
+    constexpr size_t kChunkBytes = size_t(1) << 20;
+    const size_t linesPerChunk = std::max<size_t>(1, kChunkBytes / lineStride);
+    const int chunks = int((targets.size() + linesPerChunk - 1) / linesPerChunk);
+    const LoopBody fillChunk = [&](int chunk, void*) {
+        const size_t end = std::min(targets.size(), size_t(chunk + 1) * linesPerChunk);
+        for (size_t i = size_t(chunk) * linesPerChunk; i < end; ++i)
+            std::memcpy(targets[i], line.data(), lineStride);
+    };
+    if (chunks < 4) {
+        for (int c = 0; c < chunks; ++c)
+            fillChunk(c, nullptr);
+        return;
+    }
+    ComputeParallel::forShared(0, chunks, 0, fillChunk, nullptr);
+}
+
+void StreamImage::bringIn(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, height);
+    if (first >= last)
+        return;
+    for (int b = first / linesPerBlock; b <= (last - 1) / linesPerBlock; ++b) {
+        std::unique_lock<std::mutex> lock(Manager::cs);
+        if (blocks[b] || filling[b])
+            continue;
+        if (onDisk[b]) {
+            // Read back as any reader would.
+            lock.unlock();
+            getLine(b * linesPerBlock, true);
+            unlockLine(b * linesPerBlock);
+            continue;
+        }
+        // A new block: filled outside the lock, as getLineSlow does, but on all workers.
+        filling[b] = 1;
+        lock.unlock();
+        const size_t bytes = size_t(blockBytes[b]);
+        uint8_t* filled = nullptr;
+        try {
+            filled = allocateBlock(bytes);
+            std::vector<uint8_t*> targets(bytes / lineStride);
+            for (size_t i = 0; i < targets.size(); ++i)
+                targets[i] = filled + i * lineStride;
+            fillLines(targets);
+        } catch (...) {
+            if (filled)
+                releaseBlock(filled, bytes);
+            lock.lock();
+            filling[b] = 0;
+            Manager::blockFilled.notify_all();
+            throw;
+        }
+        lock.lock();
+        filling[b] = 0;
+        ++Manager::totalCacheMisses;
+        if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
+            ++Manager::overBudgetLoads;
+        loadBlock(b, filled);
+        Manager::blockFilled.notify_all();
     }
 }
 

@@ -72,6 +72,10 @@ public:
     // cleared again and again, which would otherwise give their memory back and fault it in anew.
     // Callers hold no line of the image.
     void refill();
+    // Makes the blocks holding rows [first, last) resident, a new block filled on all workers: for
+    // rows many workers are about to write at once, who would otherwise wait while one of them
+    // fills the block. Call outside parallel loops; callers hold no line of these blocks.
+    void bringIn(int first, int last);
     // Every line from source (lineBytes each, at most the line's width): the blocks are made
     // without their fill, since every line is written, and only published under the lock.
     // For a new image; callers hold no line of it.
@@ -94,6 +98,8 @@ private:
     // Brings block in, from its slot or with the fill; filled: a block already filled, taken over.
     void loadBlock(int block, uint8_t* filled = nullptr);
     void fillBlock(uint8_t* base, size_t bytes) const;
+    // Each of the given lines with the fill, in parallel when they are many.
+    void fillLines(const std::vector<uint8_t*>& lines) const;
     void publishLines(int block, uint8_t* base);
     bool detachLines(int block);
     bool writeSlot(int block);

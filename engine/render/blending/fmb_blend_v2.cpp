@@ -366,7 +366,7 @@ void smoothPoleBands(const FmbV2LevelData& R, int lo, int hi)
 
 // Finished rows of result level 0 into the output form: 16-bit colours, opaque, empty pixels
 // painted with the fill colour when asked.
-void convertOutputRows(const FmbV2LevelData& R, int from, int to, const BlenderOptions& options)
+void convertOutputRowsOn(const FmbV2LevelData& R, int from, int to, const BlenderOptions& options)
 {
     const tPixelType type = R.stripe->pixelType;
     const bool paint = options.inpaintMethod == inpaintFillColour;
@@ -411,6 +411,24 @@ void convertOutputRows(const FmbV2LevelData& R, int from, int to, const BlenderO
         }
         R.releaseRow(y);
     }
+}
+
+// The same on all workers, a few rows an item: each pixel is converted on its own.
+void convertOutputRows(const FmbV2LevelData& R, int from, int to, const BlenderOptions& options)
+{
+    constexpr int kRowsPerItem = 4;
+    constexpr int64_t kSerialPixels = 65536;
+    if (to <= from)
+        return;
+    if (int64_t(to - from) * R.stripe->width < kSerialPixels) {
+        convertOutputRowsOn(R, from, to, options);
+        return;
+    }
+    const LoopBody body = [&](int item, void*) {
+        const int lo = from + item * kRowsPerItem;
+        convertOutputRowsOn(R, lo, std::min(lo + kRowsPerItem, to), options);
+    };
+    ComputeParallel::forShared(0, (to - from + kRowsPerItem - 1) / kRowsPerItem, 0, body, nullptr);
 }
 
 } // namespace
@@ -540,6 +558,17 @@ void clearLevels(PmdImage& pyramid, int levels)
 {
     for (int k = 0; k < levels && k < int(pyramid.size()); ++k)
         pyramid[size_t(k)]->refill();
+}
+
+// The result rows a pass over rows [from, to) of the finest level merges into, level by level
+// with a margin, made resident before the workers start: the first writer of a new block would
+// otherwise fill all of it while the others wait.
+void bringInResultRows(PmdImage& result, int levels, int from, int to)
+{
+    constexpr int kMargin = 8;
+    for (int k = 0; k < levels && k < int(result.size()) && k < 30; ++k)
+        if (result[size_t(k)])
+            result[size_t(k)]->bringIn((from >> k) - kMargin, (to >> k) + kMargin);
 }
 
 bool workingFloat(tPixelType t) { return t == tPixelType::pixRGBAHalf || t == tPixelType::pixRGBAFloat; }
@@ -709,6 +738,7 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
                 to = std::min(batch.rowEnd, R0.region.bottom + 4);
             else
                 to = batch.rowEnd < R0.region.bottom ? batch.rowEnd : R0.region.bottom + 4;
+            bringInResultRows(resultPyramid, levels, from, to);
             reduceExpandStripe(from, to, batch, 0);
             timings.reduceMerge += secondsSince(phase);
             timings.reduceMergeCpu += processCpuSeconds() - cpu;

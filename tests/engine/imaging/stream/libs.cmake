@@ -8,6 +8,7 @@ if(NOT VX_SANITIZE)
     ${CMAKE_SOURCE_DIR}/engine/imaging/stream/swap_file.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/stream/line_providers.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/stream/stream_row_cursor.cpp
+    ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/compute_parallel.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/multithreading.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/thread_slot.cpp
     ${CMAKE_SOURCE_DIR}/engine/imaging/parallel/thread_pool.cpp
