@@ -12,8 +12,6 @@
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("detailsWidget", source); }
-
 QPushButton* button(QWidget* parent, const char* name)
 {
     auto* b = new QPushButton(parent);

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("insertGraphicsWidget", source); }
-
 QIcon themeIcon(const char* name)
 {
     const QString fallback = QStringLiteral(":/icons/icons/VexoIcons/png/%1.png").arg(QLatin1String(name));

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("hotspotsWidget", source); }
-
 QIcon themeIcon(const char* name)
 {
     const QString fallback = QStringLiteral(":/icons/icons/VexoIcons/png/%1.png").arg(QLatin1String(name));

@@ -16,8 +16,6 @@
 
 namespace {
 
-QString text(const char* source) { return QCoreApplication::translate("hsConfigPopup", source); }
-
 template <class Label> Label* linkLabel(QWidget* parent, const char* name)
 {
     auto* label = new Label(parent);

@@ -104,8 +104,9 @@ TEST_F(ExportDialogScreen, OpensInsideTheScreenWithItsButtonsAndScrollingPages)
         EXPECT_EQ(pages->verticalScrollBar()->isVisible(), scrolls);
         EXPECT_GE(pages->viewport()->width(), d.settingsWidget->minimumWidth());
         EXPECT_FALSE(pages->horizontalScrollBar()->isVisible());
-        if (!scrolls)
+        if (!scrolls) {
             EXPECT_EQ(d.size(), QSize(974, 756)) << "the form's own size where the screen has room";
+        }
         d.hide();
     }
 }

@@ -32,8 +32,9 @@ TEST(ColumnFit, WidthsShareTheRoom)
         const std::vector<int> widths = cbl::fittedColumnWidths(c.wanted, c.floors, c.room);
         EXPECT_EQ(widths, c.widths) << c.what;
         const int floorTotal = std::accumulate(c.floors.begin(), c.floors.end(), 0);
-        if (floorTotal <= c.room)
+        if (floorTotal <= c.room) {
             EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), c.room) << c.what;
+        }
     }
 }
 

@@ -121,8 +121,9 @@ TEST_P(ToolboxLabelFit, ImageManagerColumnsFitTheDock)
                     continue;
                 SCOPED_TRACE(col);
                 EXPECT_LE(header->sectionViewportPosition(col) + header->sectionSize(col), room);
-                if (col <= 1 || roomForAll)
+                if (col <= 1 || roomForAll) {
                     EXPECT_GE(header->sectionSize(col), wanted[size_t(col)]);
+                }
             }
             for (const std::string& clipped : clippedTexts(dock))
                 ADD_FAILURE() << clipped;
@@ -131,10 +132,12 @@ TEST_P(ToolboxLabelFit, ImageManagerColumnsFitTheDock)
         if (c.status == 1) {
             dock->columnsBox->setCurrentIndex(0);
             QCoreApplication::processEvents();
-            for (int col = 0; col < IMTreeItem::kColumns; ++col)
-                if (!tree->isColumnHidden(col))
+            for (int col = 0; col < IMTreeItem::kColumns; ++col) {
+                if (!tree->isColumnHidden(col)) {
                     EXPECT_GE(header->sectionSize(col), std::max(tree->cellsWidth(col), header->sectionSizeHint(col)))
                         << c.what << ", column " << col;
+                }
+            }
         }
         w->project->status.modified = false;
         delete w;

@@ -51,8 +51,9 @@ TEST_F(DialogKeeper, ADialogOpensInsideTheAreaWithItsFrame)
                           dialog.size().grownBy(frame));
         EXPECT_TRUE(c.area.contains(outer)) << outer.x() << "," << outer.y();
         EXPECT_TRUE(c.area.contains(dialog.frameGeometry()));
-        if (c.area.contains(QRect(c.at, dialog.size()).adjusted(-frame.left(), -frame.top(), frame.right(), frame.bottom())))
+        if (c.area.contains(QRect(c.at, dialog.size()).adjusted(-frame.left(), -frame.top(), frame.right(), frame.bottom()))) {
             EXPECT_EQ(dialog.pos(), c.at) << "a dialog inside stays where it is";
+        }
     }
 }
 
