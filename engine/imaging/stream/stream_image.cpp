@@ -160,28 +160,9 @@ uint8_t* StreamImage::getLineSlow(int row, int b, bool readOnly)
                 modified[b] = 1;
             return line;
         }
-        if (!onDisk[b]) {
-            // A new block is made and filled without the lock, so that other threads' blocks
-            // do not wait for it.
-            filling[b] = 1;
-            lock.unlock();
-            const size_t bytes = size_t(blockBytes[b]);
-            try {
-                filled = allocateBlock(bytes);
-                fillBlock(filled, bytes);
-            } catch (...) {
-                lock.lock();
-                filling[b] = 0;
-                Manager::blockFilled.notify_all();
-                throw;
-            }
-            lock.lock();
-            filling[b] = 0;
-        }
-        ++Manager::totalCacheMisses;
-        if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
-            ++Manager::overBudgetLoads;
-        loadBlock(b, filled);
+        if (!onDisk[b])
+            filled = newFilledBlock(b, lock, false);
+        admitBlock(b, filled);
         filled = nullptr;
         if (!readOnly)
             modified[b] = 1;
@@ -332,33 +313,46 @@ void StreamImage::bringIn(int first, int last)
             unlockLine(b * linesPerBlock);
             continue;
         }
-        // A new block: filled outside the lock, as getLineSlow does, but on all workers.
-        filling[b] = 1;
-        lock.unlock();
-        const size_t bytes = size_t(blockBytes[b]);
-        uint8_t* filled = nullptr;
-        try {
-            filled = allocateBlock(bytes);
+        admitBlock(b, newFilledBlock(b, lock, true));
+        Manager::blockFilled.notify_all();
+    }
+}
+
+uint8_t* StreamImage::newFilledBlock(int b, std::unique_lock<std::mutex>& lock, bool parallel)
+{
+    filling[b] = 1;
+    lock.unlock();
+    const size_t bytes = size_t(blockBytes[b]);
+    uint8_t* filled = nullptr;
+    try {
+        filled = allocateBlock(bytes);
+        if (parallel) {
             std::vector<uint8_t*> targets(bytes / lineStride);
             for (size_t i = 0; i < targets.size(); ++i)
                 targets[i] = filled + i * lineStride;
             fillLines(targets);
-        } catch (...) {
-            if (filled)
-                releaseBlock(filled, bytes);
-            lock.lock();
-            filling[b] = 0;
-            Manager::blockFilled.notify_all();
-            throw;
+        } else {
+            fillBlock(filled, bytes);
         }
+    } catch (...) {
+        if (filled)
+            releaseBlock(filled, bytes);
         lock.lock();
         filling[b] = 0;
-        ++Manager::totalCacheMisses;
-        if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
-            ++Manager::overBudgetLoads;
-        loadBlock(b, filled);
         Manager::blockFilled.notify_all();
+        throw;
     }
+    lock.lock();
+    filling[b] = 0;
+    return filled;
+}
+
+void StreamImage::admitBlock(int b, uint8_t* filled)
+{
+    ++Manager::totalCacheMisses;
+    if (Manager::numBlocksInMemory >= Manager::allowedBlocksInMemory && !Manager::evictOne())
+        ++Manager::overBudgetLoads;
+    loadBlock(b, filled);
 }
 
 void StreamImage::copyIn(const uint8_t* const* source, size_t lineBytes)

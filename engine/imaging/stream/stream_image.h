@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,12 @@ private:
     uint8_t* getLineSlow(int row, int block, bool readOnly);
     // Brings block in, from its slot or with the fill; filled: a block already filled, taken over.
     void loadBlock(int block, uint8_t* filled = nullptr);
+    // A new block made and filled with the manager's lock let go meanwhile (lock holds it on entry
+    // and on return), so that other threads' blocks do not wait for it; on all workers when
+    // parallel. Readers of the block wait for it through filling.
+    uint8_t* newFilledBlock(int block, std::unique_lock<std::mutex>& lock, bool parallel);
+    // Under the lock: block comes in (with filled, when given), another evicted when over budget.
+    void admitBlock(int block, uint8_t* filled);
     void fillBlock(uint8_t* base, size_t bytes) const;
     // Each of the given lines with the fill, in parallel when they are many.
     void fillLines(const std::vector<uint8_t*>& lines) const;
