@@ -91,34 +91,65 @@ Picture fromPanoImage16(const PanoImage& image)
 
 // The output pixels that a connected view covers by the alignment's own mapping, less one
 // pixel at every border of that coverage: the outer half pixel of a photograph and its corners
-// are not drawn by every kernel.
-std::vector<uint8_t> alignedCoverage(PanoramaMultiRow& doc, int W, int H, _tFOVSection section)
-{
-    const VXRenderer::mappingTransform output =
-        Renderer::getInverseMapping(W, H, &section, transSpherical);
-    std::vector<uint8_t> cover(size_t(W) * size_t(H), 0);
-    for (InputImage* image : doc.connectedImages) {
-        const tImageDimension& size = image->dimension(inputFull);
-        const VXRenderer::Mapper mapper(true, image->projection.getInverseMapping(size, 0.0, true), output);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                _t2DR p{double(x), double(y), 0.0};
-                if (mapper.inverseTransform(p) && p.x > -0.5 && p.y > -0.5 && p.x < size.width - 0.5 &&
-                    p.y < size.height - 0.5)
-                    cover[size_t(y) * size_t(W) + size_t(x)] = 1;
-            }
-    }
-    std::vector<uint8_t> inside(cover.size(), 0);
-    for (int y = 1; y < H - 1; ++y)
-        for (int x = 0; x < W; ++x) {
-            bool in = true;
-            for (int dy = -1; dy <= 1 && in; ++dy)
-                for (int dx = -1; dx <= 1 && in; ++dx)
-                    in = cover[size_t(y + dy) * size_t(W) + size_t((x + dx + W) % W)] != 0;
-            inside[size_t(y) * size_t(W) + size_t(x)] = in;
+// are not drawn by every kernel. Asked only where a render left a pixel black or without
+// weight, and worked out there alone: every view's mapping at every output pixel would cost
+// more than the renders.
+class AlignedCoverage {
+public:
+    AlignedCoverage(PanoramaMultiRow& doc, int W, int H, _tFOVSection section)
+        : W_(W), H_(H), state_(size_t(W) * size_t(H), kUnknown)
+    {
+        const VXRenderer::mappingTransform output =
+            Renderer::getInverseMapping(W, H, &section, transSpherical);
+        for (InputImage* image : doc.connectedImages) {
+            const tImageDimension& size = image->dimension(inputFull);
+            views_.push_back({VXRenderer::Mapper(true, image->projection.getInverseMapping(size, 0.0, true), output),
+                              double(size.width), double(size.height)});
         }
-    return inside;
-}
+    }
+
+    // Covered with all eight neighbours (across the 360-degree seam); never in the first or
+    // last row.
+    bool inside(size_t k)
+    {
+        const int x = int(k % size_t(W_)), y = int(k / size_t(W_));
+        if (y < 1 || y >= H_ - 1)
+            return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!covered((x + dx + W_) % W_, y + dy))
+                    return false;
+        return true;
+    }
+
+private:
+    enum : uint8_t { kUnknown, kOutside, kCovered };
+    struct View {
+        VXRenderer::Mapper mapper;
+        double width, height;
+    };
+
+    bool covered(int x, int y)
+    {
+        uint8_t& state = state_[size_t(y) * size_t(W_) + size_t(x)];
+        if (state == kUnknown) {
+            state = kOutside;
+            for (const View& v : views_) {
+                _t2DR p{double(x), double(y), 0.0};
+                if (v.mapper.inverseTransform(p) && p.x > -0.5 && p.y > -0.5 && p.x < v.width - 0.5 &&
+                    p.y < v.height - 0.5) {
+                    state = kCovered;
+                    break;
+                }
+            }
+        }
+        return state == kCovered;
+    }
+
+    int W_, H_;
+    std::vector<uint8_t> state_;
+    std::vector<View> views_;
+};
 
 // What a render leaves black where the views or the panorama say there is picture.
 struct Holes {
@@ -135,14 +166,14 @@ constexpr double kNotDark = 30.0;
 // Black pixels: all channels at most 10. A black region is a fault when more than 4 of its
 // pixels lie where the panorama is not dark, counting only pixels inside the views' coverage
 // when coveredOnly is set.
-Holes findHoles(const Picture& p, const std::vector<uint8_t>& covered, const TruthFrame& frame,
+Holes findHoles(const Picture& p, AlignedCoverage& covered, const TruthFrame& frame,
                const SourcePanorama& pano, bool coveredOnly, double latitudeLimit)
 {
     Holes h;
     const size_t n = size_t(p.W) * size_t(p.H);
     if (!p.drawn.empty())
         for (size_t k = 0; k < n; ++k)
-            if (covered[k] && !p.drawn[k] && h.undrawn++ == 0)
+            if (!p.drawn[k] && covered.inside(k) && h.undrawn++ == 0)
                 h.firstUndrawn = "at x " + std::to_string(k % size_t(p.W)) + ", y " + std::to_string(k / size_t(p.W));
     const auto black = [&](size_t k) { return p.bgr[3 * k] <= 10 && p.bgr[3 * k + 1] <= 10 && p.bgr[3 * k + 2] <= 10; };
     std::vector<uint8_t> seen(n, 0);
@@ -159,7 +190,7 @@ Holes findHoles(const Picture& p, const std::vector<uint8_t>& covered, const Tru
             const size_t k = stack.back();
             stack.pop_back();
             const int x = int(k % size_t(p.W)), y = int(k / size_t(p.W));
-            if (!coveredOnly || covered[k]) {
+            if (!coveredOnly || covered.inside(k)) {
                 double v[3], lon, lat;
                 frame.truthDirection(x + 0.5, y + 0.5, v);
                 TruthFrame::angles(v, lon, lat);
@@ -240,7 +271,7 @@ protected:
         TruthFrame frame;
         ASSERT_TRUE(frame.build(*doc, truth, W, H, false));
         ASSERT_GE(frame.connected.size(), 15u);
-        const std::vector<uint8_t> covered = alignedCoverage(*doc, W, H, blendSection);
+        AlignedCoverage covered(*doc, W, H, blendSection);
         SourcePanorama pano;
         ASSERT_TRUE(pano.load());
 
