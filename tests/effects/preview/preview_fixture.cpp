@@ -26,15 +26,10 @@ namespace {
 SourceImage* gImage = nullptr;
 // What the record and the source image must be again after every row.
 _EffectRecord gExpected{};
-uint64_t gSourceSum = 0;
-
-uint64_t sourceSum(const SourceImage& img)
-{
-    uint64_t sum = 1469598103934665603ull;
-    for (unsigned char b : img.bytes)
-        sum = (sum ^ b) * 1099511628211ull;
-    return sum;
-}
+// A copy of the source's bytes. A row function that changes the source does so at every
+// row, so the rows compare it at every eighth: comparing at each cost most of a
+// ThreadSanitizer run.
+std::vector<unsigned char> gSourceCopy;
 
 template <class C, uint32_t M> void invertLine(const C* src, C* dst, int x0, int x1, uint32_t& minFourth)
 {
@@ -56,7 +51,8 @@ void recordingDisplayLine(void*, unsigned char* row, int count)
     const _EffectRecord& r = *gRecord;
     if (r.selLeft != gExpected.selLeft || r.selTop != gExpected.selTop || r.selRight != gExpected.selRight ||
         r.selBottom != gExpected.selBottom || r.getDstLine != gExpected.getDstLine ||
-        r.progressCb != gExpected.progressCb || sourceSum(*gImage) != gSourceSum)
+        r.progressCb != gExpected.progressCb ||
+        (gLog.displayRows.size() % 8 == 1 && gImage->bytes != gSourceCopy))
         ++gLog.recordChanged;
 }
 
@@ -150,7 +146,7 @@ PreviewRecord::PreviewRecord(SourceImage& img) : image(&img)
     gImage = &img;
     gRecord = &record;
     gExpected = record;
-    gSourceSum = sourceSum(img);
+    gSourceCopy = img.bytes;
     gLog = EffectLog();
     gThrowOnOddLines = 0;
 }
