@@ -11,19 +11,20 @@ root=${1:?source root}
 widgets_dir=${2:-}
 cd "$root" || exit 2
 
-# Lowest first; folders on one rank may include each other.
+# Lowest first; folders on one rank may include each other. Sets rank (no subshell: it runs
+# once per include line of the tree).
 rank_of() {
   case $1 in
-    common/*) echo 0 ;;
-    engine/imaging/*) echo 1 ;;
-    engine/geometry/*) echo 2 ;;
-    engine/interpolation/*) echo 3 ;;
-    engine/render/*) echo 4 ;;
-    engine/features/* | engine/registration/*) echo 5 ;;
-    engine/document/*) echo 6 ;;
-    engine/singlerow/*) echo 7 ;;
-    app/* | viewerexport/* | effects/*) echo 8 ;;
-    *) echo -1 ;;
+    common/*) rank=0 ;;
+    engine/imaging/*) rank=1 ;;
+    engine/geometry/*) rank=2 ;;
+    engine/interpolation/*) rank=3 ;;
+    engine/render/*) rank=4 ;;
+    engine/features/* | engine/registration/*) rank=5 ;;
+    engine/document/*) rank=6 ;;
+    engine/singlerow/*) rank=7 ;;
+    app/* | viewerexport/* | effects/*) rank=8 ;;
+    *) rank=-1 ;;
   esac
 }
 
@@ -40,31 +41,34 @@ if [ -n "$widgets_dir" ] && [ -d "$widgets_dir" ]; then
 fi
 
 status=0
-while IFS= read -r file; do
-  own=$(rank_of "$file")
-  while IFS= read -r line; do
-    if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
-      target=${BASH_REMATCH[1]}
-      theirs=$(rank_of "$target")
-      if [ "$theirs" -gt "$own" ] && ! allowed_edge "$file" "$target"; then
-        echo "$file: includes \"$target\" from a higher layer" >&2
-        status=1
-      fi
-      if [[ $file == engine/document/* && $file != engine/document/projectfile/* \
-            && $target == engine/document/projectfile/* ]]; then
-        echo "$file: includes \"$target\" of the project file" >&2
-        status=1
-      fi
-    elif [[ $file == engine/* && $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
-      target=${BASH_REMATCH[1]}
-      if [[ $target == QtWidgets/* ]] || [ -n "${widget_header[$target]:-}" ]; then
-        echo "$file: includes the widget header <$target>" >&2
-        status=1
-      fi
+# Every include line of the tree as "<file>:<line>", read by one grep.
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  line=${hit#*:}
+  if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+    target=${BASH_REMATCH[1]}
+    rank_of "$file"
+    own=$rank
+    rank_of "$target"
+    if [ "$rank" -gt "$own" ] && ! allowed_edge "$file" "$target"; then
+      echo "$file: includes \"$target\" from a higher layer" >&2
+      status=1
     fi
-  done < "$file"
+    if [[ $file == engine/document/* && $file != engine/document/projectfile/* \
+          && $target == engine/document/projectfile/* ]]; then
+      echo "$file: includes \"$target\" of the project file" >&2
+      status=1
+    fi
+  elif [[ $file == engine/* && $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+    target=${BASH_REMATCH[1]}
+    if [[ $target == QtWidgets/* ]] || [ -n "${widget_header[$target]:-}" ]; then
+      echo "$file: includes the widget header <$target>" >&2
+      status=1
+    fi
+  fi
 done < <(find common engine -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \) \
-           -not -path 'common/widgets/*' | sort)
+           -not -path 'common/widgets/*' -print0 | sort -z |
+         xargs -0 -r grep -H -E '^[[:space:]]*#[[:space:]]*include')
 
 # Build files as one line each, so that a call spread over lines is read whole.
 flat() { sed 's/#.*$//' "$1" | tr '\n' ' '; }
