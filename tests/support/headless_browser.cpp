@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -128,7 +129,24 @@ bool HeadlessBrowser::start(std::string& error, const std::vector<std::string>& 
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    // The browser's own temporary files (its singleton socket among them, which it leaves
+    // behind when it is stopped) go into the profile, which stop() removes.
+    std::vector<std::string> env = {"TMPDIR=" + pattern};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "TMPDIR=", 7) != 0)
+            env.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    // A process group of its own, so that stop() can end the helpers that outlive the browser
+    // (a renderer writing into the profile would bring it back after its removal).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int rc = ::posix_spawn(&pid, exe.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(childRead);
     ::close(childWrite);
@@ -190,6 +208,7 @@ void HeadlessBrowser::stop()
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
         }
+        ::kill(-pid_, SIGKILL); // whatever of its group is left
         pid_ = -1;
     }
     if (!profile_.isEmpty()) {
