@@ -79,11 +79,14 @@ struct CoarsePair {
         Trial t;
         if (overlap <= 1)
             return t;
-        const auto ac = turnedWarpCopy(a, settings, focal, {turn.pitch, -turn.roll / 2});
-        const auto bc = turnedWarpCopy(b, settings, focal, {turn.pitch, turn.roll / 2});
+        // Only the columns the comparisons read: a's from the window's leftmost place (which
+        // may lie left of a) to its right edge, b's as many from its left edge.
+        const int w = turnedWarpWidth(a, settings, focal);
+        const int leftmost = w - overlap + low;
+        const auto ac = turnedWarpCopy(a, settings, focal, {turn.pitch, -turn.roll / 2}, leftmost, w);
+        const auto bc = turnedWarpCopy(b, settings, focal, {turn.pitch, turn.roll / 2}, 0, w - leftmost);
         t.ran = true;
         t.y = offset;
-        const int w = ac->width;
         for (int y = firstRow; y <= lastRow; ++y) {
             for (int x = w - overlap + low; x <= w - overlap + high; ++x) {
                 if (x >= w - 2)

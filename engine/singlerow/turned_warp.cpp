@@ -5,6 +5,8 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/singlerow/sr_plane_projection.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace cbl::singlerow {
@@ -31,11 +33,16 @@ struct Turn {
 };
 
 template <class P>
-void warpRow(PanoImage& source, PanoImage& output, const SRPlaneProjection& p, const Turn* t, int row)
+void warpRow(PanoImage& source, PanoImage& output, const SRPlaneProjection& p, const Turn* t, int row, int first,
+             int last)
 {
     P* out = output.row<P>(row);
+    for (int i = 0; i < first; ++i)
+        source.remapPixel<P>(kOutside, kOutside, out[i]);
+    for (int i = last; i < output.width; ++i)
+        source.remapPixel<P>(kOutside, kOutside, out[i]);
     const double f = p.f;
-    for (int i = 0; i < output.width; ++i) {
+    for (int i = first; i < last; ++i) {
         double sx, sy;
         p.getPixel(i, row, &sx, &sy);
         if (t) {
@@ -55,33 +62,49 @@ void warpRow(PanoImage& source, PanoImage& output, const SRPlaneProjection& p, c
     }
 }
 
+bool warpable(const PanoImage* image, const _panoconfig* settings)
+{
+    return settings && image->hasPixels() &&
+           (image->pixelType == tPixelType::pixRGBA8 || image->pixelType == tPixelType::pixRGBA16);
+}
+
+SRPlaneProjection projectionFor(const PanoImage* image, const _panoconfig* settings, double focal)
+{
+    const double horizon = settings->horizonEnabled ? settings->horizonPos : 0.5;
+    return SRPlaneProjection(false, image->width, image->height, int(settings->sensorWidth),
+                             int(settings->sensorHeight), focal, horizon, 0.0, nullptr, settings->horizonFlag, 0.0,
+                             0.0, image->bytesPerPixel == 8 ? 1 : 0, nullptr);
+}
+
 } // namespace
 
-std::unique_ptr<PanoImage> turnedWarpCopy(PanoImage* image, const _panoconfig* settings, double focal,
-                                          CameraTurn turn)
+int turnedWarpWidth(const PanoImage* image, const _panoconfig* settings, double focal)
 {
-    if (!settings || !image->hasPixels() ||
-        (image->pixelType != tPixelType::pixRGBA8 && image->pixelType != tPixelType::pixRGBA16)) {
+    return warpable(image, settings) ? projectionFor(image, settings, focal).warpedWidth : image->width;
+}
+
+std::unique_ptr<PanoImage> turnedWarpCopy(PanoImage* image, const _panoconfig* settings, double focal,
+                                          CameraTurn turn, int firstColumn, int lastColumn)
+{
+    if (!warpable(image, settings)) {
         auto copy = std::make_unique<PanoImage>(image);
         copy->copyStateFrom(*image);
         return copy;
     }
-    const int w = image->width, h = image->height;
-    const double horizon = settings->horizonEnabled ? settings->horizonPos : 0.5;
-    const SRPlaneProjection p(false, w, h, int(settings->sensorWidth), int(settings->sensorHeight), focal, horizon,
-                              0.0, nullptr, settings->horizonFlag, 0.0, 0.0, image->bytesPerPixel == 8 ? 1 : 0,
-                              nullptr);
+    const int h = image->height;
+    const SRPlaneProjection p = projectionFor(image, settings, focal);
     auto output = std::make_unique<PanoImage>(p.warpedWidth, h, image->pixelType);
     output->copyStateFrom(*image);
     output->warped = true;
     const Turn t(turn);
     const Turn* turned = turn.level() ? nullptr : &t;
+    const int first = std::max(firstColumn, 0), last = std::min(lastColumn, output->width);
     // Small images, many of them: the rows run on the calling thread.
     for (int row = 0; row < h; ++row) {
         if (image->bytesPerPixel == 8)
-            warpRow<pixRGBA16>(*image, *output, p, turned, row);
+            warpRow<pixRGBA16>(*image, *output, p, turned, row, first, last);
         else
-            warpRow<pixRGBA8>(*image, *output, p, turned, row);
+            warpRow<pixRGBA8>(*image, *output, p, turned, row, first, last);
     }
     return output;
 }

@@ -307,3 +307,38 @@ TEST_F(SingleRowScan, TheTrialWarpTakesOutTheCameraTurn)
                 bestTurn.roll, best);
     EXPECT_LT(best, untouched / 3);
 }
+
+// A trial warp of some columns only has those columns of the whole warp, to the byte, and
+// leaves the others empty; a range beyond either edge is cut to the image.
+TEST_F(SingleRowScan, ATrialWarpOfSomeColumnsHasTheWholeWarpsPixelsThere)
+{
+    _panoconfig s = scanSettings();
+    const auto frame = vxtest::cylinderFrame(240, 160, 60.0, 0.0, 0);
+    const CameraTurn turn{1.5, -2.0};
+    const auto whole = turnedWarpCopy(frame.get(), &s, kTrueFocal, turn);
+    const int w = whole->width;
+    ASSERT_EQ(turnedWarpWidth(frame.get(), &s, kTrueFocal), w);
+    const struct {
+        int first, last;
+    } ranges[] = {{0, w}, {w / 3, w}, {0, w / 4}, {-20, 30}, {w - 10, w + 50}, {50, 51}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(std::to_string(r.first) + " .. " + std::to_string(r.last));
+        const auto part = turnedWarpCopy(frame.get(), &s, kTrueFocal, turn, r.first, r.last);
+        ASSERT_EQ(part->width, w);
+        ASSERT_EQ(part->height, whole->height);
+        long wrong = 0, emptyOutside = 0, outside = 0;
+        for (int y = 0; y < part->height; ++y)
+            for (int x = 0; x < w; ++x) {
+                const pixRGBA8& p = part->row<pixRGBA8>(y)[x];
+                const pixRGBA8& q = whole->row<pixRGBA8>(y)[x];
+                if (x >= r.first && x < r.last) {
+                    wrong += p.R != q.R || p.G != q.G || p.B != q.B || p.A != q.A;
+                } else {
+                    ++outside;
+                    emptyOutside += p.A == 255;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(emptyOutside, outside);
+    }
+}
