@@ -98,7 +98,8 @@ std::unique_ptr<PanoImage> turnedWarpCopy(PanoImage* image, const _panoconfig* s
     output->warped = true;
     const Turn t(turn);
     const Turn* turned = turn.level() ? nullptr : &t;
-    const int first = std::max(firstColumn, 0), last = std::min(lastColumn, output->width);
+    const int first = std::clamp(firstColumn, 0, output->width);
+    const int last = std::clamp(lastColumn, first, output->width);
     // Small images, many of them: the rows run on the calling thread.
     for (int row = 0; row < h; ++row) {
         if (image->bytesPerPixel == 8)

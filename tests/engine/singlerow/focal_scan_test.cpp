@@ -309,7 +309,8 @@ TEST_F(SingleRowScan, TheTrialWarpTakesOutTheCameraTurn)
 }
 
 // A trial warp of some columns only has those columns of the whole warp, to the byte, and
-// leaves the others empty; a range beyond either edge is cut to the image.
+// leaves the others empty; a range beyond either edge is cut to the image, one outside it or
+// backwards leaves the whole copy empty.
 TEST_F(SingleRowScan, ATrialWarpOfSomeColumnsHasTheWholeWarpsPixelsThere)
 {
     _panoconfig s = scanSettings();
@@ -320,7 +321,7 @@ TEST_F(SingleRowScan, ATrialWarpOfSomeColumnsHasTheWholeWarpsPixelsThere)
     ASSERT_EQ(turnedWarpWidth(frame.get(), &s, kTrueFocal), w);
     const struct {
         int first, last;
-    } ranges[] = {{0, w}, {w / 3, w}, {0, w / 4}, {-20, 30}, {w - 10, w + 50}, {50, 51}};
+    } ranges[] = {{0, w}, {w / 3, w}, {0, w / 4}, {-20, 30}, {w - 10, w + 50}, {50, 51}, {w + 5, w + 9}, {40, 10}};
     for (const auto& r : ranges) {
         SCOPED_TRACE(std::to_string(r.first) + " .. " + std::to_string(r.last));
         const auto part = turnedWarpCopy(frame.get(), &s, kTrueFocal, turn, r.first, r.last);
