@@ -165,9 +165,11 @@ function(vx_add_gtest_dir dir)
   # values, so every build lists the same names.
   # The viewer-script tests each drive a headless browser: one at a time, so that several
   # browsers never starve each other of the cores (the other tests still run beside them).
+  # They go first: one after the other they take minutes, mostly waiting for the page, and
+  # the rest of the suite fills the cores beside them; left to the end they ran alone.
   set(lock)
   if(name STREQUAL "test_viewerexport_script")
-    set(lock RESOURCE_LOCK headless_browser)
+    set(lock RESOURCE_LOCK headless_browser COST 1000)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300 ${lock})
