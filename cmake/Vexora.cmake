@@ -162,7 +162,10 @@ function(vx_add_gtest_dir dir)
   target_compile_definitions(${name} PRIVATE VX_TEST_DATA="${VX_TEST_DATA}"
     VX_BIN_DIR="${VX_BIN_DIR}" VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Parameterised cases are named by their generators or their index, never by printed
-  # values, so every build lists the same names.
+  # values, so every build lists the same names. Each property takes one value here: the
+  # discovery writes the list flat, and a second environment entry shifted every property
+  # after it out of place (the lock and the time limit were lost without a word). The
+  # photographs' folder is compiled in.
   # The viewer-script tests each drive a headless browser: one at a time, so that several
   # browsers never starve each other of the cores (the other tests still run beside them).
   # They go first: one after the other they take minutes, mostly waiting for the page, and
@@ -172,7 +175,7 @@ function(vx_add_gtest_dir dir)
     set(lock RESOURCE_LOCK headless_browser COST 1000)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VX_TEST_DATA=${VX_TEST_DATA}" TIMEOUT 300 ${lock})
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300 ${lock})
 endfunction()
 
 # Sanitizer checks: tests run once more with some sources instrumented, the rest of the tree
