@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The discovered tests carry the properties they are declared with: a viewer-script test its
+# browser lock, its cost and its time limit, any other its time limit. A property list the
+# discovery writes out of place loses them without a word.
+# Usage: check_test_properties.sh <ctest> <build folder>
+set -uo pipefail
+ctest=${1:?ctest}
+build=${2:?build folder}
+failures=0
+expect() { # <test> <property> <value pattern>
+  local json
+  json=$("$ctest" --test-dir "$build" --show-only=json-v1 -R "^${1//./\\.}\$" 2>/dev/null | tr -d ' \n')
+  if [[ $json != *"\"name\":\"$1\""* ]]; then
+    echo "$1: not listed" >&2
+    failures=$((failures + 1))
+  elif [[ $json != *"\"name\":\"$2\",\"value\":$3"* ]]; then
+    echo "$1: $2 is not $3" >&2
+    failures=$((failures + 1))
+  fi
+}
+expect ViewerScript.PhotographMovesWithDragWheelAndSetView RESOURCE_LOCK '["headless_browser"]'
+expect ViewerScript.PhotographMovesWithDragWheelAndSetView COST '1000.0'
+expect ViewerScript.PhotographMovesWithDragWheelAndSetView TIMEOUT '300.0'
+expect SplashDialogTest.SizedToTheLogoAndFrameless TIMEOUT '300.0'
+expect SplashDialogTest.SizedToTheLogoAndFrameless ENVIRONMENT '["QT_QPA_PLATFORM=offscreen"]'
+[ $failures -eq 0 ] && echo "test properties: as declared"
+exit $((failures > 0))
