@@ -161,11 +161,6 @@ function(vx_add_gtest_dir dir)
     GTest::gmock GTest::gtest Qt5::Test Qt5::Widgets Qt5::Gui Qt5::Core Threads::Threads)
   target_compile_definitions(${name} PRIVATE VX_TEST_DATA="${VX_TEST_DATA}"
     VX_BIN_DIR="${VX_BIN_DIR}" VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  # Parameterised cases are named by their generators or their index, never by printed
-  # values, so every build lists the same names. Each property takes one value here: the
-  # discovery writes the list flat, and a second environment entry shifted every property
-  # after it out of place (the lock and the time limit were lost without a word). The
-  # photographs' folder is compiled in.
   # The viewer-script tests each drive a headless browser: one at a time, so that several
   # browsers never starve each other of the cores (the other tests still run beside them).
   # They go first: one after the other they take minutes, mostly waiting for the page, and
@@ -174,8 +169,24 @@ function(vx_add_gtest_dir dir)
   if(name STREQUAL "test_viewerexport_script")
     set(lock RESOURCE_LOCK headless_browser COST 1000)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300 ${lock})
+  vx_add_suite_tests(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${lock})
+endfunction()
+
+# vx_add_suite_tests(<program> PROPERTIES <name> <value>...): when ctest starts, one entry per
+# test suite of the program (named after the suite), which runs the suite's cases in one
+# process, with the given properties (one value each). A suite may take 300 seconds per case,
+# at most 1200 in all.
+function(vx_add_suite_tests program)
+  cmake_parse_arguments(S "" "" "PROPERTIES" ${ARGN})
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${program}_suites.cmake")
+  file(WRITE "${include_file}"
+    "set(VX_PROGRAM \"${CMAKE_BINARY_DIR}/tests/${program}\")\n"
+    "set(VX_WORKING_DIR \"${CMAKE_CURRENT_BINARY_DIR}\")\n"
+    "set(VX_PROPERTIES ${S_PROPERTIES})\n"
+    "set(VX_CASE_TIMEOUT 300)\n"
+    "set(VX_TIMEOUT_CAP 1200)\n"
+    "include(\"${CMAKE_SOURCE_DIR}/cmake/vx_suite_tests.cmake\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # Sanitizer checks: tests run once more with some sources instrumented, the rest of the tree

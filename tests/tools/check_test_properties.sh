@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The discovered tests carry the properties they are declared with: a viewer-script test its
-# browser lock, its cost and its time limit, any other its time limit. A property list the
-# discovery writes out of place loses them without a word.
+# The discovered suites carry the properties they are declared with: a viewer-script suite its
+# browser lock, its cost and its time limit, any other its time limit, its environment and the
+# exit code that marks it skipped. A property list written out of place loses them without a word.
 # Usage: check_test_properties.sh <ctest> <build folder>
 set -uo pipefail
 ctest=${1:?ctest}
@@ -18,10 +18,11 @@ expect() { # <test> <property> <value pattern>
     failures=$((failures + 1))
   fi
 }
-expect ViewerScript.PhotographMovesWithDragWheelAndSetView RESOURCE_LOCK '["headless_browser"]'
-expect ViewerScript.PhotographMovesWithDragWheelAndSetView COST '1000.0'
-expect ViewerScript.PhotographMovesWithDragWheelAndSetView TIMEOUT '300.0'
-expect SplashDialogTest.SizedToTheLogoAndFrameless TIMEOUT '300.0'
-expect SplashDialogTest.SizedToTheLogoAndFrameless ENVIRONMENT '["QT_QPA_PLATFORM=offscreen"]'
+expect ViewerScript RESOURCE_LOCK '["headless_browser"]'
+expect ViewerScript COST '1000.0'
+expect ViewerScript TIMEOUT '1200.0' # 16 cases, at most 1200 s
+expect SphereCoverage TIMEOUT '600.0' # 2 cases of 300 s
+expect SplashDialogTest ENVIRONMENT '["QT_QPA_PLATFORM=offscreen"]'
+expect SplashDialogTest SKIP_RETURN_CODE '77'
 [ $failures -eq 0 ] && echo "test properties: as declared"
 exit $((failures > 0))

@@ -41,7 +41,7 @@ bool locksFree()
     return true;
 }
 
-class Loading : public StreamImageTest {
+class RenderImageLoading : public StreamImageTest {
 protected:
     QTemporaryDir folder;
     std::vector<std::unique_ptr<cbl::InputImage>> inputs;
@@ -110,7 +110,7 @@ std::vector<std::vector<pixRGBA8>> renderEach(std::vector<RenderImage>& images, 
     return out;
 }
 
-TEST_F(Loading, WorkersSamplingReleasedImagesLoadEachOnce)
+TEST_F(RenderImageLoading, WorkersSamplingReleasedImagesLoadEachOnce)
 {
     constexpr int kW = 40, kH = 30, kImages = 4;
     std::vector<RenderImage> images;
@@ -150,7 +150,7 @@ TEST_F(Loading, WorkersSamplingReleasedImagesLoadEachOnce)
     }
 }
 
-TEST_F(Loading, InMemoryPixelsAreMaskedBeforeAnySamplerSeesThem)
+TEST_F(RenderImageLoading, InMemoryPixelsAreMaskedBeforeAnySamplerSeesThem)
 {
     constexpr int kW = 64, kH = 48;
     cbl::InputImage& input = released(kW, kH, kW, kH, [](int x, int y) { return pattern(x, y, 0); });
@@ -180,7 +180,7 @@ TEST_F(Loading, InMemoryPixelsAreMaskedBeforeAnySamplerSeesThem)
     EXPECT_TRUE(locksFree());
 }
 
-TEST_F(Loading, ASecondPreloadReturnsAtOnceAndABuiltCopyStays)
+TEST_F(RenderImageLoading, ASecondPreloadReturnsAtOnceAndABuiltCopyStays)
 {
     cbl::InputImage& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 2); });
     RenderImage r = streamed(input);
@@ -203,7 +203,7 @@ TEST_F(Loading, ASecondPreloadReturnsAtOnceAndABuiltCopyStays)
     EXPECT_EQ(DiskStreamImgManager::numberOfImages.load(), 1);
 }
 
-TEST_F(Loading, PixelsInMemoryAreCopiedAsTheyAreAndKept)
+TEST_F(RenderImageLoading, PixelsInMemoryAreCopiedAsTheyAreAndKept)
 {
     cbl::InputImage& input = released(8, 6, 16, 12, [](int x, int y) { return pattern(x, y, 1); });
     input.workImage->init();
@@ -221,7 +221,7 @@ TEST_F(Loading, PixelsInMemoryAreCopiedAsTheyAreAndKept)
 }
 
 // What a reloaded backup of another size becomes: always the working size 8 x 6.
-TEST_F(Loading, ReloadsEndAtTheWorkingSizeAndSampleInPlace)
+TEST_F(RenderImageLoading, ReloadsEndAtTheWorkingSizeAndSampleInPlace)
 {
     // Twice the size both ways: the 2 x 2 blocks averaged.
     cbl::InputImage& twice = released(8, 6, 16, 12, [](int x, int y) { return opaque<pixRGBA8>(10 * (x / 2) + (x % 2), 7 * (y / 2), 0); });
@@ -249,7 +249,7 @@ TEST_F(Loading, ReloadsEndAtTheWorkingSizeAndSampleInPlace)
     }
 }
 
-TEST_F(Loading, FailuresClearTheMarkAndLeaveNothing)
+TEST_F(RenderImageLoading, FailuresClearTheMarkAndLeaveNothing)
 {
     struct Case {
         const char* what;
@@ -291,7 +291,7 @@ TEST_F(Loading, FailuresClearTheMarkAndLeaveNothing)
 
 // The nine views of the synthetic row, released, read again from their JPEGs at 1200 x 800 by
 // whichever of 8 workers samples first, reduced to the 600 x 400 working size.
-TEST_F(Loading, RealViewsAreReadOnceAndSampleAsInMemory)
+TEST_F(RenderImageLoading, RealViewsAreReadOnceAndSampleAsInMemory)
 {
     VX_REQUIRE_DATA("synthetic/row/view00.jpg");
     // Kept loaded until the process ends, as the program keeps its plug-ins.

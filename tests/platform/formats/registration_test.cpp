@@ -11,7 +11,7 @@
 
 using namespace vxtest;
 
-TEST(FormatRegistration, BothFilesRegisterTheSevenNamesWithTheirCapabilities)
+TEST(FormatPluginRegistration, BothFilesRegisterTheSevenNamesWithTheirCapabilities)
 {
     struct Row { const char* name; bool load, save, threadSafe; };
     const Row expected[] = {
@@ -39,7 +39,7 @@ TEST(FormatRegistration, BothFilesRegisterTheSevenNamesWithTheirCapabilities)
     }
 }
 
-TEST(FormatRegistration, ExtensionsMatchTheirFormats)
+TEST(FormatPluginRegistration, ExtensionsMatchTheirFormats)
 {
     const struct { const char* ext; const char* name; } cases[] = {
         {"tif", "Tagged Image File Format (TIFF)"}, {"psb", "Photoshop Large Document"},
@@ -51,7 +51,7 @@ TEST(FormatRegistration, ExtensionsMatchTheirFormats)
     }
 }
 
-TEST(FormatRegistration, QueriesWithoutRecordAndRawFlag)
+TEST(FormatPluginRegistration, QueriesWithoutRecordAndRawFlag)
 {
     for (const auto& f : allFormats()) {
         int64_t io = 0;
@@ -64,7 +64,7 @@ TEST(FormatRegistration, QueriesWithoutRecordAndRawFlag)
     }
 }
 
-TEST(FormatRegistration, UnbuiltFormatsAnswerNotThisFormat)
+TEST(FormatPluginRegistration, UnbuiltFormatsAnswerNotThisFormat)
 {
     const std::string path = tempDir() + "/stub.psd";
     TestImage img(4, 4, 4);

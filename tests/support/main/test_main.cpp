@@ -1,9 +1,12 @@
+#include "tests/support/main/skipped_exit_code.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    const int skipped = vxtest::takeSkippedExitCode(argc, argv);
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return vxtest::exitCode(RUN_ALL_TESTS(), skipped);
 }
