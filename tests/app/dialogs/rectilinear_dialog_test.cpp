@@ -131,8 +131,10 @@ TEST(RectilinearConstraints, ResultRowsFollowTheRenderHeight)
                                         .arg(QLocale().toString(1600), QLocale().toString(rows)));
 }
 
+// The cases are chosen for the example panorama's width, not the stand-in checker's.
 TEST(RectilinearConstraints, QualityHintWords)
 {
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
     struct Case {
         double fov;
         int width, height;

@@ -55,6 +55,7 @@ protected:
 
 TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
 {
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     PanoramaSingleRow* doc = rendered(vxtest::DataSet::weir, false, 1.0);
     if (IsSkipped())
         return;
@@ -76,6 +77,7 @@ TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
 // synthetic/row closed into a circle: as wide as the circle at half scale, its two ends meet.
 TEST_F(SingleRowRenderReal, FullCircleOfViewsClosesAtHalfScale)
 {
+    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
     PanoramaSingleRow* doc = rendered(vxtest::DataSet::fullRow, true, 0.5);
     if (IsSkipped())
         return;

@@ -73,6 +73,7 @@ protected:
         return out;
     }
 
+    // Skips or fails inside a helper end only the helper: callers return when it did.
     void needWeir()
     {
         VX_REQUIRE_DATA("real/weir/weir_3.jpg");
@@ -108,6 +109,8 @@ TEST_F(ViewerScriptUser, ExportsAskOnlyForTilesThatExist)
 TEST_F(ViewerScriptUser, WeirViewsShowNothingOutsideThePanorama)
 {
     needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     for (bool http : {true, false}) {
         SCOPED_TRACE(http ? "over http (WebGL)" : "from disk (image-only drawing)");
         resizeTo(*browser_, 1280, 800);
@@ -153,6 +156,8 @@ TEST_F(ViewerScriptUser, WeirViewsShowNothingOutsideThePanorama)
 TEST_F(ViewerScriptUser, WithoutWebGLTheToolbarShowsAndItsButtonsWork)
 {
     needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     HeadlessBrowser plain;
     std::string error;
     ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;

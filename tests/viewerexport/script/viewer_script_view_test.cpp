@@ -153,6 +153,7 @@ protected:
             server_->clearDelays();
         ViewerScript::TearDown();
     }
+    // Skips or fails inside a helper end only the helper: callers return when it did.
     void needWeir()
     {
         VX_REQUIRE_DATA("real/weir/weir_3.jpg");
@@ -164,6 +165,8 @@ protected:
 TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
 {
     needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     if (IsSkipped() || HasFatalFailure())
         return;
     const TileAt tile = horizonTile(folder("weir") + "/weir.js");
@@ -217,6 +220,8 @@ TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
 TEST_F(ViewerScriptView, AfterADragTheImageOnlyPictureIsWebGLs)
 {
     needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     if (IsSkipped() || HasFatalFailure())
         return;
     Page page{*browser_};
@@ -350,6 +355,8 @@ TEST_F(ViewerScriptView, ZoomStopsAtTwiceThePanoramasPixelsUnlessTheExportSetsAL
     needWeir();
     if (IsSkipped() || HasFatalFailure())
         return;
+    if (IsSkipped() || HasFatalFailure())
+        return;
     for (bool http : {true, false}) {
         SCOPED_TRACE(http ? "over http" : "from disk");
         Page page{*browser_};
@@ -383,6 +390,8 @@ TEST_F(ViewerScriptView, ZoomStopsAtTwiceThePanoramasPixelsUnlessTheExportSetsAL
 TEST_F(ViewerScriptView, AWindowTurnedAndTurnedBackGivesItsViewBack)
 {
     needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     if (IsSkipped() || HasFatalFailure())
         return;
     Page page{*browser_};
@@ -453,6 +462,8 @@ TEST_F(ViewerScriptView, KeysTurnZoomAndGoHome)
 TEST_F(ViewerScriptView, ToolbarButtonsAreButtonsTabReachesWithLabelsThatFollowTheirState)
 {
     needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     if (IsSkipped() || HasFatalFailure())
         return;
     Page page{*browser_};
