@@ -11,4 +11,6 @@ else
   bash tools/build.sh -DVX_BUILD_TESTS=ON -DVX_BUILD_BENCH=ON
 fi
 cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# Two jobs more than cores: part of the time the tests wait for a browser, a process or a
+# timer, and the extra jobs fill those waits (measured on 2 cores: 451 s against 484 s).
+ctest --output-on-failure -j "$(($(nproc) + 2))" --timeout 600
