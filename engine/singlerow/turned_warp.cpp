@@ -6,7 +6,6 @@
 #include "engine/singlerow/sr_plane_projection.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace cbl::singlerow {

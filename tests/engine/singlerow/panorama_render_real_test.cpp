@@ -57,8 +57,6 @@ TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     PanoramaSingleRow* doc = rendered(vxtest::DataSet::weir, false, 1.0);
-    if (IsSkipped())
-        return;
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->status->stitchState, 10);
     int w = 0, h = 0;
@@ -79,8 +77,6 @@ TEST_F(SingleRowRenderReal, FullCircleOfViewsClosesAtHalfScale)
 {
     VX_REQUIRE_DATA("synthetic/row/view08.jpg");
     PanoramaSingleRow* doc = rendered(vxtest::DataSet::fullRow, true, 0.5);
-    if (IsSkipped())
-        return;
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->status->stitchState, 10);
     ASSERT_EQ(doc->images.size(), 10u) << "the first view repeated at the end";

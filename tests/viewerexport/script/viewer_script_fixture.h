@@ -158,6 +158,9 @@ protected:
     }
 
     static QString folder(const QString& name) { return root_->path() + QLatin1Char('/') + name; }
+    // The weir's export in folder("weir"), or the case skipped without its photographs. A skip or
+    // failure inside a helper ends only the helper: callers return when it did.
+    static void needWeir();
 
     // The page of an export in the named folder, from disk or from the web server.
     static QString pageUrl(const QString& dir, const QString& page, bool http)
@@ -294,6 +297,13 @@ inline bool weirExport(const QString& dir, std::string& why)
         return false;
     }
     return true;
+}
+
+inline void ViewerScript::needWeir()
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    std::string why;
+    ASSERT_TRUE(weirExport(folder("weir"), why)) << why;
 }
 
 inline void resizeTo(HeadlessBrowser& b, int w, int h)

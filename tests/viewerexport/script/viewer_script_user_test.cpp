@@ -72,14 +72,6 @@ protected:
                 out << f;
         return out;
     }
-
-    // Skips or fails inside a helper end only the helper: callers return when it did.
-    void needWeir()
-    {
-        VX_REQUIRE_DATA("real/weir/weir_3.jpg");
-        std::string why;
-        ASSERT_TRUE(weirExport(folder("weir"), why)) << why;
-    }
 };
 
 TEST_F(ViewerScriptUser, ExportsAskOnlyForTilesThatExist)

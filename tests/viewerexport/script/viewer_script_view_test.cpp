@@ -153,13 +153,6 @@ protected:
             server_->clearDelays();
         ViewerScript::TearDown();
     }
-    // Skips or fails inside a helper end only the helper: callers return when it did.
-    void needWeir()
-    {
-        VX_REQUIRE_DATA("real/weir/weir_3.jpg");
-        std::string why;
-        ASSERT_TRUE(weirExport(folder("weir"), why)) << why;
-    }
 };
 
 TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
