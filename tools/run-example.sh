@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Stitches the example photographs <data>/real/weir/*.jpg into <out>/weir.jpg with the built
-# program, unattended. Usage: tools/run-example.sh <data folder> <output folder>
+# program, unattended. Usage: tools/run-example.sh <data folder> <output folder> [program]
+# Without a program it runs build/bin/vexora of this tree; a test passes the one it tests.
 set -euo pipefail
-if [ $# -ne 2 ]; then
-  echo "usage: $0 <data folder> <output folder>" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+  echo "usage: $0 <data folder> <output folder> [program]" >&2
   exit 1
 fi
 data=$(cd "$1" && pwd)
 mkdir -p "$2"
 out="$(cd "$2" && pwd)/weir.jpg"
-program="$(cd "$(dirname "$0")/.." && pwd)/build/bin/vexora"
+program="${3:-$(cd "$(dirname "$0")/.." && pwd)/build/bin/vexora}"
 if [ ! -x "$program" ]; then
   echo "stitch-example: $program is not built" >&2
   exit 1

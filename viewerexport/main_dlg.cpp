@@ -25,7 +25,7 @@ namespace {
 QString objectText(const char* source) { return QCoreApplication::translate("QObject", source); }
 
 enum Category { generalRow = 0, fovRow = 2, galleryRow = 9, compassRow = 10, mapRow = 11, vrRow = 13 };
-constexpr int kDragImage = 1; // mouse and touch mode QT_TRANSLATE_NOOP("interactivesettingswidget", "Bild ziehen")
+constexpr int kDragImage = 1; // mouse and touch mode "Bild ziehen"
 
 } // namespace
 

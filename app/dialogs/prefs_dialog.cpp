@@ -41,7 +41,7 @@
 namespace {
 
 constexpr int kAlwaysAdaptive = 1000000; // Stitch/AdaptiveMr: adaptive at any size
-constexpr int kUnlimitedPreview = 10;    // srPreviewSizeBox: QT_TRANSLATE_NOOP("VexoraQT", "unbeschränkt")
+constexpr int kUnlimitedPreview = 10;    // srPreviewSizeBox: "unbeschränkt"
 
 QString qtr(const char* text) { return QCoreApplication::translate("QObject", text); }
 

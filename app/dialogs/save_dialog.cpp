@@ -34,7 +34,7 @@ QString formText(const char* text)
     return QCoreApplication::translate("SaveBoxDialog", text);
 }
 
-// The extension a type names: after its first "*" up to a blank, without QT_TRANSLATE_NOOP("ImageManageWidget", ")"); "" without "*".
+// The extension a type names: after its first "*" up to a blank, without ")"; "" without "*".
 QString extensionOf(const QString& type)
 {
     const int star = type.indexOf(QLatin1Char('*'));

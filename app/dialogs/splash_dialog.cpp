@@ -64,11 +64,19 @@ SplashDialog::SplashDialog(QWidget* parent) : QDialog(parent)
     connect(Label7, &QLabel::linkActivated, this, &SplashDialog::Label7Click);
 
     autoClose.setSingleShot(true);
-    autoClose.setInterval(kAutoCloseMs);
+    autoClose.setInterval(autoCloseMs());
     connect(&autoClose, &QTimer::timeout, this, &SplashDialog::on_Button1_clicked);
 }
 
 SplashDialog::~SplashDialog() = default;
+
+int SplashDialog::autoCloseMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VX_SPLASH_MS", &ok);
+    // Never longer than usual: a stray value cannot keep a run waiting.
+    return ok && ms >= 0 && ms < kAutoCloseMs ? ms : kAutoCloseMs;
+}
 
 QRect SplashDialog::chooseScreen(int index, const QVector<QRect>& screens)
 {
@@ -125,7 +133,6 @@ void SplashDialog::closeEvent(QCloseEvent* event)
     Label1->clear();
     Label2->clear();
     QDialog::closeEvent(event); // rejects: exec returns, finished is emitted
-
 }
 
 void SplashDialog::on_Button1_clicked()

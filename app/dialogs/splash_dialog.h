@@ -14,6 +14,9 @@ class SplashDialog : public QDialog, public Ui::SplashDialog {
 public:
     static constexpr QEvent::Type kAutoClose = QEvent::Type(1777);
     static constexpr int kAutoCloseMs = 1500;
+    // The time until it closes by itself: kAutoCloseMs, or less when VX_SPLASH_MS asks for it
+    // (the tests' program runs set 0 so that each of them does not wait on the splash).
+    static int autoCloseMs();
 
     explicit SplashDialog(QWidget* parent = nullptr);
     ~SplashDialog() override;

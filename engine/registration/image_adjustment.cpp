@@ -208,25 +208,6 @@ double ImageAdjustment::writeErrors(const MinimizePanoFeaturesTask& task, const 
     return sum;
 }
 
-void ImageAdjustment::measure(int k, const int* indices, std::vector<MatchingImgPair*>* pairs)
-{
-    if (!images || !pairs || pairs->empty() || k < 1)
-        return;
-    MinimizePanoFeaturesTask task(images, k, indices, lensGroups, *pairs, grid, false, false);
-    if (task.numResiduals < 1)
-        return;
-    task.mode = 2;
-    task.evaluate(task.parameters, task.finalResiduals.data(), -1, -1, nullptr);
-    size_t n = 0;
-    writeErrors(task, *pairs, int(images->size()), &n);
-    for (MatchingImgPair* p : *pairs) {
-        double sum = 0.0;
-        for (int q = 0; q < p->numInliers; ++q)
-            sum += p->inliers[q].error * p->inliers[q].error;
-        p->rms = p->numInliers > 0 ? std::sqrt(sum / p->numInliers) : 0.0;
-    }
-}
-
 void ImageAdjustment::setOntoBestMatchingPartner(int k, const int* order, std::vector<MatchingImgPair*>* used,
                                                  double offset)
 {
@@ -475,15 +456,9 @@ void ImageAdjustment::bundleAdjustMain(PairSet* set, _tprogress_info* info, void
                     mean = prev;
                     removeFromUsed(used, p);
                     removeFromSet(set, p);
-                    // A pair the match object does not own is only taken out of the set.
-                    if (match && rejected) {
-                        const auto it = std::find(match->pairs.begin(), match->pairs.end(), p);
-                        if (it != match->pairs.end())
-                            match->pairs.erase(it);
-                        rejected->push_back(p);
-                    } else if (match) {
+                    // Without a match object the pair is only taken out of the set.
+                    if (match)
                         match->deletePair(p);
-                    }
                     ++statistics.deletedPairs;
                     lastRejected = true;
                 } else {

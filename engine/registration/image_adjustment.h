@@ -40,9 +40,6 @@ public:
     GridAlign* grid = nullptr;                       // not owned, may be null
     void (*progress)(int done, int total) = nullptr;
     AdjustmentStatistics statistics;
-    // When set, pairs the rollback rejects are taken out of the set and the match object and
-    // handed over here instead of being deleted (the receiver owns them).
-    std::vector<VXMatching::MatchingImgPair*>* rejected = nullptr;
 
     ImageAdjustment() = default;
     ImageAdjustment(InputImages* images, std::vector<lensImageGroup>* lensGroups, GridAlign* grid)
@@ -52,9 +49,6 @@ public:
     // every control point's error and meanError (0 without control points).
     void adjust(int k, const int* indices, std::vector<VXMatching::MatchingImgPair*>* pairs,
                 bool optimizeLens, bool allowViewpoint, double* meanError, bool robust);
-    // Sets the error of every control point of pairs and each pair's RMS against the present
-    // orientations of the images at indices[0 .. k-1], changing no orientation.
-    void measure(int k, const int* indices, std::vector<VXMatching::MatchingImgPair*>* pairs);
     // A start orientation for order[k - 1] from its best-matching placed partner; unchanged
     // when it has no partner with inliers among used.
     void setOntoBestMatchingPartner(int k, const int* order,

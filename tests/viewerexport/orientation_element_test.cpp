@@ -78,7 +78,7 @@ std::string fill(const char* format, std::initializer_list<int> v)
     return buf;
 }
 
-// The element's sizes, as the Part's table of sizes gives them.
+// The element's sizes for each kind, written out by hand (not taken from the code).
 struct Sizes {
     int s, d, t, o;
 };
@@ -117,7 +117,7 @@ protected:
     cbl::_ViewerSettings saved_;
 };
 
-// Every key of the element but placement and "onclick", as the Part's tables give them.
+// Every key of the element but placement and "onclick", written out by hand.
 std::map<std::string, std::string> expectedLook(int kind, int design)
 {
     const Sizes z = sizesOf(kind, design);

@@ -41,12 +41,14 @@ void showAllWindows(bool enabled)
     PanoMain->repaint();
 }
 
-// The aligned document in its window: the flat view of the result, the overview mode.
+// The aligned document in its window: the flat view of the result, the overview mode, and
+// the image manager (when the window has one) with the alignment's figures.
 void showAligned(MDIChildWin* window)
 {
     window->EditMode(0);
     if (window->renderer)
         window->renderer->setInvalid();
+    window->refreshImageManager();
     window->DisplayModeTab->setCurrentWidget(window->View2DTab);
     if (window->DisplayModeTab->currentWidget() == window->View2DTab)
         window->ZoomFullView();
@@ -101,7 +103,6 @@ void CmdLineProcessor::cmdAlign(cmdParameters& params, MDIChildWin* window, cbl:
     Progress::Close();
     if (PanoMain)
         PanoMain->UpdateControls();
-    // The image manager's selection and visibility come with the image manager.
     if (window)
         showAligned(window);
 }

@@ -96,7 +96,11 @@ void VexoraQT::customEvent(QEvent* event)
         return;
     }
     case cbl::events::commandLineStartup:
-        // An unattended run shows no splash and asks no server.
+        // The splash closes by itself, so an unattended run does not wait on it for long.
+        if (auto* splash = qobject_cast<QDialog*>(labDialog))
+            splash->exec();
+        if (config.autoUpdateCheck)
+            UpdateCheckDialog::checkForUpdates(this, false, 1, 3, false);
         return;
     case cbl::events::openProject: {
         startupPending = false;

@@ -42,22 +42,6 @@ namespace {
 
 bool isFisheyeLens(int kind) { return kind == 3 || kind == 4; }
 
-// Gives the pairs the rollback set aside back to the matched pairs, measured against the
-// alignment; after the sets were built, so the aligned set stays the one that was solved.
-void keepRejectedLinks(InputImages& images, VXMatching::ImageMatch& match,
-                       VXRegistration::ImageAdjustment& adjustment, std::vector<VXMatching::MatchingImgPair*>& rejected)
-{
-    if (rejected.empty())
-        return;
-    std::vector<int> indices;
-    for (size_t i = 0; i < images.size(); ++i)
-        if (images[i])
-            indices.push_back(int(i));
-    adjustment.measure(int(indices.size()), indices.data(), &rejected);
-    match.pairs.insert(match.pairs.end(), rejected.begin(), rejected.end());
-    rejected.clear();
-}
-
 } // namespace
 
 double PanoramaMultiRow::focalPixels(const InputImage* image)
@@ -292,10 +276,6 @@ void PanoramaMultiRow::BundleAdjustment(bool stepCheck, bool cleanControlPoints,
     if (!((fromCurrent || grid.enabled) && (status->categoryFlags & 2)))
         resetAlignAutomatic();
     VXRegistration::ImageAdjustment adjustment(&images, &groups, &grid);
-    // A pair the rollback keeps out of the solution still overlaps: it stays a link the user
-    // sees in the control-point editor, with its deviation against the final alignment.
-    std::vector<VXMatching::MatchingImgPair*> rejected;
-    adjustment.rejected = &rejected;
     if (set && set->count > 0) {
         adjustment.bundleAdjust(set, &progress, regprocfunc, imageMatch, stepCheck && GlobalRegConfig.allowRollback,
                                 fromCurrent || options->panoConfig.detection > 1, cleanControlPoints, true,
@@ -304,7 +284,6 @@ void PanoramaMultiRow::BundleAdjustment(bool stepCheck, bool cleanControlPoints,
         updateConnectedImages(false);
         insertMetaDataOrGridImages();
     }
-    keepRejectedLinks(images, *imageMatch, adjustment, rejected);
     Timer::stop();
     finishAlignment(pxPerMm, connectedImages.empty() ? nullptr : connectedImages[0]);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the format host needs of the application shell and its dialogs. Until those exist,
-// stand-ins sit behind these small interfaces; the shell replaces them with its own.
+// What the format host needs of the application shell and its dialogs, behind small
+// interfaces: the engine keeps no widget code, and the shell puts in its own at start-up.
+// The stand-ins serve where no shell runs (tools, tests).
 #include <QString>
 #include <QStringList>
 #include <string>

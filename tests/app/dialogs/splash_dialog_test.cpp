@@ -39,6 +39,31 @@ TEST_F(SplashDialogTest, ClosesByItselfAfterShowing)
     EXPECT_FALSE(splash.isVisible());
 }
 
+// The program runs of the tests shorten the wait; nothing makes it longer than usual.
+TEST(SplashAutoClose, TheEnvironmentMayOnlyShortenIt)
+{
+    const QByteArray saved = qgetenv("VX_SPLASH_MS");
+    const bool wasSet = qEnvironmentVariableIsSet("VX_SPLASH_MS");
+    struct Case {
+        const char* value; // null: not set
+        int ms;
+    };
+    for (const Case c : {Case{nullptr, 1500}, Case{"0", 0}, Case{"200", 200}, Case{"1499", 1499},
+                         Case{"1500", 1500}, Case{"600000", 1500}, Case{"-1", 1500}, Case{"soon", 1500},
+                         Case{"", 1500}}) {
+        SCOPED_TRACE(c.value ? c.value : "unset");
+        if (c.value)
+            qputenv("VX_SPLASH_MS", c.value);
+        else
+            qunsetenv("VX_SPLASH_MS");
+        EXPECT_EQ(SplashDialog::autoCloseMs(), c.ms);
+    }
+    if (wasSet)
+        qputenv("VX_SPLASH_MS", saved);
+    else
+        qunsetenv("VX_SPLASH_MS");
+}
+
 TEST_F(SplashDialogTest, LeftReleaseClosesRightDoesNot)
 {
     SplashDialog splash;

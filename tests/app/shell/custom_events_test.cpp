@@ -159,19 +159,43 @@ TEST_F(CustomEvents, StartupCompleteMakesTheFirstDocumentAndShowsTheSplashOnce)
     EXPECT_EQ(UpdateCheckDialog::requests, requestsBefore + 1);
 }
 
-TEST_F(CustomEvents, CommandLineStartupShowsNothingAndChecksNothing)
+TEST_F(CustomEvents, CommandLineStartupShowsTheSplashThenChecksOnlyWhenAsked)
 {
     QDialog splash(window.get());
     int splashRuns = 0;
-    QObject::connect(&splash, &QDialog::finished, [&] { ++splashRuns; });
+    int requestsDuringSplash = -1;
+    QObject::connect(&splash, &QDialog::finished, [&] {
+        ++splashRuns;
+        requestsDuringSplash = UpdateCheckDialog::requests;
+    });
     labDialog = &splash;
-    cbl::globalConfig.autoUpdateCheck = true;
-    window->startupPending = true;
-    sendChild(cbl::events::commandLineStartup, nullptr);
-    EXPECT_EQ(splashRuns, 0);
-    EXPECT_EQ(UpdateCheckDialog::requests, requestsBefore);
-    EXPECT_TRUE(window->startupPending);
-    EXPECT_EQ(documents(), 0);
+    QTimer closer; // closes the splash once its exec shows it
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (splash.isVisible())
+            splash.accept();
+    });
+    closer.start();
+
+    struct Case {
+        bool autoUpdateCheck;
+        int checks;
+        bool startupPending; // the splash runs either way
+    };
+    int runs = 0;
+    for (const Case c : {Case{false, 0, true}, Case{true, 1, false}}) {
+        SCOPED_TRACE(c.autoUpdateCheck);
+        cbl::globalConfig.autoUpdateCheck = c.autoUpdateCheck;
+        window->startupPending = c.startupPending;
+        const int before = UpdateCheckDialog::requests;
+        sendChild(cbl::events::commandLineStartup, nullptr);
+        EXPECT_EQ(splashRuns, ++runs);
+        EXPECT_EQ(requestsDuringSplash, before) << "the check waits for the splash";
+        EXPECT_EQ(UpdateCheckDialog::requests, before + c.checks);
+        // The command line itself ends start-up, and makes its own document.
+        EXPECT_EQ(window->startupPending, c.startupPending);
+        EXPECT_EQ(documents(), 0);
+    }
 }
 
 TEST_F(CustomEvents, ProjectDialogOnlyWhenAsked)

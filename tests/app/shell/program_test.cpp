@@ -85,6 +85,8 @@ TEST_F(Program, CommandLineAnswers)
         EXPECT_TRUE(unknown.err.contains("-q")) << unknown.err.toStdString();
         EXPECT_TRUE(unknown.out.isEmpty());
 
+        // An image list shows the splash for its usual moment: it closes by itself, and the
+        // run goes on to its own end.
         const Result work = run({"a.jpg", "-x"}, display);
         EXPECT_EQ(work.status, 3);
         EXPECT_TRUE(work.err.contains("Error loading images")) << work.err.toStdString();

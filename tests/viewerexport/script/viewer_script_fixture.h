@@ -12,6 +12,7 @@
 #include "engine/imaging/stream/stream_image.h"
 #include "viewerexport/export_applet.h"
 #include "viewerexport/viewer_settings.h"
+#include "tests/support/program_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,7 @@ inline bool weirExport(const QString& dir, std::string& why)
     QProcess program;
     program.setWorkingDirectory(dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    vxtest::closeSplashAtOnce(env);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("HOME", dir + "/home"); // the program's own settings, not the user's
     env.insert("XDG_CONFIG_HOME", dir + "/home/.config");

@@ -20,6 +20,7 @@
 #include "engine/singlerow/panorama_single_row.h"
 #include "engine/singlerow/singlerow_tables.h"
 #include "tests/support/test_data.h"
+#include "tests/support/program_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,7 @@ protected:
         env.insert("XDG_CONFIG_HOME", folder("config"));
         env.insert("XDG_RUNTIME_DIR", folder("runtime"));
         env.insert("TMPDIR", folder("tmp"));
+        vxtest::closeSplashAtOnce(env);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");

@@ -3,6 +3,10 @@
 // the main window's own load, and the command-line start event only where a window is made.
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/cmdline/exit_status.h"
+#include "app/imagemanager/im_tree_item.h"
+#include "app/imagemanager/im_tree_model.h"
+#include "app/imagemanager/im_tree_widget.h"
+#include "app/imagemanager/image_manage_widget.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -124,6 +128,60 @@ TEST_F(CmdLineWindows, TheStartModeGoesThroughTheTaskSwitch)
         made->close();
         settle();
     }
+}
+
+// The shown texts of every group and image row of a manager, in tree order.
+std::vector<std::string> rowTexts(const ImageManageWidget& manager)
+{
+    std::vector<std::string> texts;
+    const IMTreeItem* root = manager.imageTree->treeModel()->rootItem();
+    for (int g = 0; g < root->childCount(); ++g) {
+        const IMTreeItem* group = root->child(g);
+        for (int c = 0; c < IMTreeItem::kColumns; ++c)
+            texts.push_back(group->data(c, Qt::DisplayRole).toString().toStdString());
+        for (int n = 0; n < group->childCount(); ++n)
+            for (int c = 0; c < IMTreeItem::kColumns; ++c)
+                texts.push_back(group->child(n)->data(c, Qt::DisplayRole).toString().toStdString());
+    }
+    return texts;
+}
+
+// A photographer who opened the image manager of a window the command line left open: the
+// alignment brings it back for the overview mode, with the images listed and their figures.
+TEST_F(CmdLineWindows, AnAlignmentShowsTheImageManagerForItsMode)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    bool quit = true;
+    ASSERT_EQ(process(weirFiles(), quit), cbl::exitStatus::success);
+    ASSERT_EQ(documents().size(), 1u);
+    MDIChildWin* w = documents()[0];
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    ASSERT_NE(doc, nullptr);
+    w->showImageManager();
+    ASSERT_NE(w->imageManager, nullptr);
+    // As another edit mode leaves it: hidden, one image at a time.
+    w->imageManager->imageTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->imageManager->setVisible(false);
+
+    cmdParameters params;
+    params.align = true;
+    CmdLineProcessor::cmdAlign(params, w, doc);
+    ASSERT_GT(w->project->status.stitchState, 9);
+    ImageManageWidget* manager = w->imageManager;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(manager->imageTree->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(manager->aligned) << "the figures of the alignment";
+    std::vector<cbl::InputImage*> listed;
+    const IMTreeItem* root = manager->imageTree->treeModel()->rootItem();
+    for (int g = 0; g < root->childCount(); ++g)
+        for (int n = 0; n < root->child(g)->childCount(); ++n)
+            listed.push_back(root->child(g)->child(n)->image());
+    EXPECT_EQ(listed, std::vector<cbl::InputImage*>(doc->images.begin(), doc->images.end()));
+    // Every row already tells the alignment's figures: rebuilding them changes nothing.
+    const std::vector<std::string> shown = rowTexts(*manager);
+    manager->updatePanoramaStatus(true, true);
+    EXPECT_EQ(shown, rowTexts(*manager));
 }
 
 // A multi-row weir project aligned by an image-list run and saved at path; the run's window

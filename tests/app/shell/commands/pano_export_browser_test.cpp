@@ -13,6 +13,7 @@
 #include "tests/app/shell/commands/example_pano.h"
 #include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
+#include "tests/support/program_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,7 @@ TEST_F(ExportInBrowser, TheCommandLinesInteractiveOutputOfTheWeir)
     QProcess program;
     program.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    vxtest::closeSplashAtOnce(env);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     const QString weir = QString::fromStdString(vxtest::dataDir() + "/real/weir/");

@@ -460,40 +460,47 @@ TEST_F(StitchReal, RefinementRunsUpToASetErrorOfOneAndAHalf)
 }
 
 // weir_1 and weir_2 overlap most, but their matched points mix the near wall with the far
-// weir: the rollback keeps that pair out of the solution. The editor must still list it.
-TEST_F(StitchReal, WeirListsEveryOverlapAsALink)
+// weir: the rollback rejects that pair and deletes it. What is left is the set that was solved,
+// so rebuilding the sets (the editor, a reload) gives the same error, not a worse one.
+TEST_F(StitchReal, WeirDeletesThePairTheRollbackRejects)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
     doc->StitchMultirow(true, true, false, false);
     ASSERT_EQ(project->status.stitchState, 10);
     EXPECT_EQ(connectedIndices().size(), 3u);
-    EXPECT_LT(setRms(), kWeirRms);
+    const double solved = setRms();
+    EXPECT_LT(solved, kWeirRms);
 
-    KeypointEditorMgr editor(doc);
-    editor.copyPairs(doc->imageMatch->pairs, editor.pairs);
-    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {0, 2}}) {
-        SCOPED_TRACE(std::to_string(a) + "-" + std::to_string(b));
-        const auto it = std::find_if(editor.pairs.begin(), editor.pairs.end(), [a = a, b = b](const MatchingImgPair* p) {
-            return (p->img1 == a && p->img2 == b) || (p->img1 == b && p->img2 == a);
-        });
-        ASSERT_NE(it, editor.pairs.end());
-        const MatchingImgPair& link = **it;
-        EXPECT_GE(link.numInliers, 4);
-        // Measured against the alignment the user sees, not left at "not computed".
-        EXPECT_GT(link.rms, 0.0);
-        for (int q = 0; q < link.numInliers; ++q)
-            ASSERT_GE(link.inliers[q].error, 0.0);
-    }
-    std::cout << "weir links:";
-    for (const MatchingImgPair* p : editor.pairs)
-        std::cout << " " << p->img1 + 1 << "-" << p->img2 + 1 << " " << p->numInliers << " points " << p->rms << " %";
-    std::cout << "\n";
+    const std::vector<MatchingImgPair*>& pairs = doc->imageMatch->pairs;
+    EXPECT_EQ(std::count_if(pairs.begin(), pairs.end(),
+                            [](const MatchingImgPair* p) {
+                                return (p->img1 == 0 && p->img2 == 1) || (p->img1 == 1 && p->img2 == 0);
+                            }),
+              0)
+        << "the rejected 1-2 pair is gone";
+    ASSERT_EQ(pairs.size(), 2u);
+    ASSERT_EQ(doc->imageMatch->getLargestImgSet()->count, 2);
+
+    doc->imageMatch->createSets(); // as the control-point editor does when it opens
+    EXPECT_NEAR(setRms(), solved, 1e-12);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::wstring path = dir.path().toStdWString() + L"/weir.vxp";
+    ASSERT_TRUE(ProjectFile::saveProject(path, project.get()));
+    PanoramaProject loaded(L"loaded", 2, 2);
+    int level = -1;
+    ASSERT_EQ(ProjectFile::loadProject(path, &loaded, level, nullptr, 0, nullptr), ProjectFile::loadOk);
+    const VXMatching::PairSet* set = static_cast<PanoramaMultiRow*>(loaded.document)->imageMatch->getLargestImgSet();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->count, 2);
+    EXPECT_NEAR(set->rms, solved, 1e-9);
 }
 
 // With a known focal length a re-alignment that takes the parallax-laden link in stays near
-// the first field of view, however often it is repeated. The weir carries no EXIF: the
-// preset stands in for it as the command line sets it from EXIF.
+// the first field of view, however often it is repeated. Without the rollback the link stays
+// in. The weir carries no EXIF: the preset stands in for it as the command line sets it.
 TEST_F(StitchReal, WeirRealignmentKeepsAKnownFieldOfView)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
@@ -504,6 +511,7 @@ TEST_F(StitchReal, WeirRealignmentKeepsAKnownFieldOfView)
     for (const Case& c : {Case{"editor re-alignment", false}, Case{"optimise command", true}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(load(dataFiles("real/weir", "weir_%d.jpg", 1, 3)));
+        GlobalRegConfig.allowRollback = false;
         PanoramaOptions& o = *doc->options;
         o.panoConfig.focalMode = o.focalSearchChosen = 1;
         o.panoConfig.manualFocalLength = 76.5;
