@@ -7,14 +7,14 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   echo "usage: $0 <data folder> <output folder> [program]" >&2
   exit 1
 fi
-data=$(cd "$1" && pwd)
-mkdir -p "$2"
-out="$(cd "$2" && pwd)/weir.jpg"
 program="${3:-$(cd "$(dirname "$0")/.." && pwd)/build/bin/vexora}"
 if [ ! -x "$program" ]; then
   echo "stitch-example: $program is not built" >&2
   exit 1
 fi
+data=$(cd "$1" && pwd)
+mkdir -p "$2"
+out="$(cd "$2" && pwd)/weir.jpg"
 shopt -s nullglob
 photos=("$data"/real/weir/*.jpg)
 if [ ${#photos[@]} -eq 0 ]; then
