@@ -3,6 +3,7 @@
 // its first failure.
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/cmdline/cmdline_windows.h"
+#include "app/shell/cmdline/english_reasons.h"
 #include "app/shell/commands/command_frame.h"
 #include "app/shell/cmdline/exit_status.h"
 #include "app/shell/cmdline/output_guard.h"
@@ -468,6 +469,7 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
     }
     quit = run.quit;
     g_runStart = QDateTime::currentDateTime();
+    const cbl::cmdline::EnglishReasons englishReasons;
     for (const QString& note : run.notes)
         consoleLog(L"%ls", cbl::printableName(note).toStdWString().c_str());
     if (!run.errors.isEmpty()) {

@@ -32,6 +32,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -125,6 +127,8 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
+        for (const auto& [name, value] : environment)
+            value.isEmpty() ? env.remove(name) : env.insert(name, value);
         LimitedProcess p(memoryLimit);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder("start"));
@@ -182,6 +186,8 @@ protected:
     }
 
     QTemporaryDir root;
+    // Set in (or, with an empty value, taken out of) the environment of the next runs.
+    std::vector<std::pair<QString, QString>> environment;
 };
 
 // The written panorama, read back through the JPEG plug-in.

@@ -281,4 +281,50 @@ TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
     QFile::copy(out, look); // for a person to look at
 }
 
+// Under a French locale every line the command line writes is in one language: its fixed lines
+// are English, and so are the reasons added to them.
+TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    environment = {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+    // The inputs are copies: an output that wrongly went through would not touch the shared photographs.
+    const QString first = start("first.jpg"), second = start("second.jpg");
+    ASSERT_TRUE(QFile::copy(weir()[0], first));
+    ASSERT_TRUE(QFile::copy(weir()[1], second));
+    {
+        QFile plain(start("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    const QString missing = start("missing.jpg");
+    struct Case {
+        const char* name;
+        QStringList args;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a missing file",
+         {"-pA", "-pR", "-o", "out.jpg", "-x", first, missing},
+         {"Error loading images: " + missing + ": file not found"}},
+        {"an output over an input",
+         {"-pA", "-pR", "-o", first, "-x", first, second},
+         {"The output " + first + " is the input " + first + ": nothing is written over it",
+          "Error saving panorama!"}},
+        {"a failed save",
+         {"-pA", "-pR", "-oi", "plain/page.html", "-x", first, second},
+         {start("plain") + " is not a folder", "Error saving interactive panorama!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(c.args);
+        EXPECT_NE(r.status, 0);
+        const QStringList lines = QString::fromUtf8(r.err).split('\n', QString::SkipEmptyParts);
+        EXPECT_EQ(lines, c.lines) << r.err.toStdString();
+    }
+    QFile kept(first);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QFile original(weir()[0]);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original.readAll());
+}
+
 } // namespace
