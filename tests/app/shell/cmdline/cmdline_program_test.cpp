@@ -317,8 +317,11 @@ TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
         SCOPED_TRACE(c.name);
         const Result r = run(c.args);
         EXPECT_NE(r.status, 0);
-        const QStringList lines = QString::fromUtf8(r.err).split('\n', QString::SkipEmptyParts);
-        EXPECT_EQ(lines, c.lines) << r.err.toStdString();
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(r.err).split('\n', QString::SkipEmptyParts))
+            if (!line.startsWith(QLatin1String("This plugin does not support"))) // the offscreen platform's own
+                lines << line;
+        EXPECT_EQ(lines.join('\n').toStdString(), c.lines.join('\n').toStdString());
     }
     QFile kept(first);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
