@@ -309,9 +309,12 @@ TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
          {"-pA", "-pR", "-o", first, "-x", first, second},
          {"The output " + first + " is the input " + first + ": nothing is written over it",
           "Error saving panorama!"}},
-        {"a failed save",
+        {"a save into a file for a folder",
          {"-pA", "-pR", "-oi", "plain/page.html", "-x", first, second},
          {start("plain") + " is not a folder", "Error saving interactive panorama!"}},
+        {"a save that fails after the render",
+         {"-pA", "-pR", "-o", "no-such-folder/out.jpg", "-x", first, second},
+         {"Error saving panorama!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
