@@ -75,7 +75,7 @@ struct Result {
 // The program's own error texts; none may show in a run that succeeds.
 const char* const kErrorTexts[] = {"Error loading images", "Error saving panorama!", "No input images",
                                    "Panorama not aligned", "not available", "Fehler", "Error loading project",
-                                   "fehlt im Panorama"};
+                                   "left out of the panorama"};
 
 class CmdLineProgram : public ::testing::Test {
 protected:

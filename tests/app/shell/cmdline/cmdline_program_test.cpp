@@ -281,8 +281,8 @@ TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
     QFile::copy(out, look); // for a person to look at
 }
 
-// Under a French locale every line the command line writes is in one language: its fixed lines
-// are English, and so are the reasons added to them.
+// Under a French locale every line the command line writes is in one language, English: its fixed
+// lines, the reasons added to them and its own notes.
 TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
@@ -303,8 +303,9 @@ TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
     };
     const Case cases[] = {
         {"a missing file",
-         {"-pA", "-pR", "-o", "out.jpg", "-x", first, missing},
-         {"Error loading images: " + missing + ": file not found"}},
+         {"-pA", "-pR", "-o", "out.jpg", "-ps", "5", "-x", first, missing},
+         {"Option -ps: 5 is outside the range [0.1;1.0], 1 is used",
+          "Error loading images: " + missing + ": file not found"}},
         {"an output over an input",
          {"-pA", "-pR", "-o", first, "-x", first, second},
          {"The output " + first + " is the input " + first + ": nothing is written over it",
