@@ -63,10 +63,9 @@ void ProjectTypeDialog::enterButton(int index)
         return;
     const char* texts[] = {
         QT_TRANSLATE_NOOP("ProjectTypeDialog",
-                          QT_TRANSLATE_NOOP("ProjectTypeDialog", "Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.")),
-        QT_TRANSLATE_NOOP("ProjectTypeDialog",
-                          QT_TRANSLATE_NOOP("ProjectTypeDialog", "Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. "
-                          "Ermöglicht komplette 360°x180°-Panoramen.")),
+                          "Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen."),
+        QT_TRANSLATE_NOOP("ProjectTypeDialog", "Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen "
+                                               "vorliegen können. Ermöglicht komplette 360°x180°-Panoramen."),
         QT_TRANSLATE_NOOP("ProjectTypeDialog", "Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. "
                                                "dem Zusammenfügen von gescannten Kartenteilen."),
         QT_TRANSLATE_NOOP("ProjectTypeDialog", "Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung "

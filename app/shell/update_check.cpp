@@ -281,8 +281,9 @@ void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int ti
         QApplication::restoreOverrideCursor();
         if (interactive)
             cbl::prompts::box(main, QMessageBox::Information, QCoreApplication::translate("QObject", "Hinweis"),
-                              tr("Ihre Version von Vexora ist auf dem neuesten Stand!"), QMessageBox::Ok,
-                              QMessageBox::NoButton);
+                              QCoreApplication::translate("UpdateCheckDialog",
+                                                          "Ihre Version von Vexora ist auf dem neuesten Stand!"),
+                              QMessageBox::Ok, QMessageBox::NoButton);
         finish(false);
         return;
     }

@@ -62,9 +62,9 @@ bool isLastUsedAction(const Ui_hotspotsWidget& ui, const QAction* action)
 QString placingHint()
 {
     return QCoreApplication::translate("ToolboxHotspots",
-                                       QT_TRANSLATE_NOOP("ToolboxHotspots", "Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.\n"
+                                       "Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.\n"
                                        "Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn "
-                                       "der Browser WebGL unterstützt und nicht blockiert."));
+                                       "der Browser WebGL unterstützt und nicht blockiert.");
 }
 
 } // namespace cbl::hotspotPanel

@@ -88,7 +88,7 @@ void ToolboxAlignMr::setupForm()
     const QString degree = QStringLiteral("°");
     ui.mrYawLabel->initPopup(mrYawEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "Yaw:")), 100, 0.0, 360.0, 0.0, 1000, degree);
     ui.mrPitchLabel->initPopup(mrPitchEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "Pitch:")), 100, -90.0, 90.0, 0.0, 1000, degree);
-    ui.mrRollLabel->initPopup(mrRollEdit, name("Roll:"), 100, 0.0, 360.0, 0.0, 1000, degree);
+    ui.mrRollLabel->initPopup(mrRollEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "Roll:")), 100, 0.0, 360.0, 0.0, 1000, degree);
     ui.vpYawLabel->initPopup(vpYawEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-Yaw:")), 100, -180.0, 180.0, 0.0, 1000, degree);
     ui.vpPitchLabel->initPopup(vpPitchEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-Pitch:")), 100, -180.0, 180.0, 0.0, 1000, degree);
     ui.vpXLabel->initPopup(vpXEdit, name(QT_TRANSLATE_NOOP("ToolboxAlignMr", "VP-X:")), 10, -2.0, 2.0, 0.0, 100, QString());

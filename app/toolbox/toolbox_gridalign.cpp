@@ -236,7 +236,7 @@ void ToolboxGridAlign::updateNumberLabel(cbl::PanoramaBase* document)
         ui.gridSizeLabel->setText(Texts::tr("1 Bild in"));
         return;
     }
-    const char* source = "%d von insgesamt %d Bildern in";
+    const char* source = QT_TRANSLATE_NOOP("gridAlignWidget", "%d von insgesamt %d Bildern in");
     // The product is taken in 64 bits; the count shown is at most the number of images.
     const int64_t count = cbl::gridpanel::gridImageCount(document->grid, n);
     const int shown = int(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX));

@@ -265,8 +265,8 @@ void ToolboxHotspots::onShow()
             const QString title = QCoreApplication::translate("ToolboxHotspots", "Hinweis");
             const QString text = QCoreApplication::translate(
                 "ToolboxHotspots",
-                QT_TRANSLATE_NOOP("ToolboxHotspots", "Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht "
-                "unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots."));
+                "Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht "
+                "unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.");
             const QString check = QCoreApplication::translate("ToolboxHotspots", "Diesen Hinweis nicht mehr anzeigen");
             cbl::globalConfig.showPolygonHotspotsNotice = !cbl::prompts::note(parentWidget, title, text, check);
         }

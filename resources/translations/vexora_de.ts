@@ -90,30 +90,6 @@
 <context>
     <name>CmdLineProcessor</name>
     <message>
-        <source>The output %1 is the input %2: nothing is written over it</source>
-        <translation>The output %1 is the input %2: nothing is written over it</translation>
-    </message>
-    <message>
-        <source>The output %1 exists and is not a regular file: nothing is written over it</source>
-        <translation>The output %1 exists and is not a regular file: nothing is written over it</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 is not a folder</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist</source>
-        <translation>The folder %1 does not exist</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written</source>
-        <translation>The folder %1 cannot be written</translation>
-    </message>
-    <message>
-        <source>The input %1 lies in the tile folder %2 that the export replaces</source>
-        <translation>The input %1 lies in the tile folder %2 that the export replaces</translation>
-    </message>
-    <message>
         <source>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</source>
         <translation>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</translation>
     </message>
@@ -1944,12 +1920,13 @@ Trotzdem versuchen Brennweite zu bestimmen?</translation>
         <source>Dieses Fenster nicht mehr anzeigen</source>
         <translation>Dieses Fenster nicht mehr anzeigen</translation>
     </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
     <message>
-        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
-        <translation>Ihre Version von Vexora ist auf dem neuesten Stand!</translation>
+        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
+        <translation>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
+        <translation>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</translation>
     </message>
 </context>
 <context>
@@ -4545,6 +4522,10 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
         <source>VP-Z:</source>
         <translation>VP-Z:</translation>
     </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
 </context>
 <context>
     <name>ToolboxDialog</name>
@@ -4670,6 +4651,16 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Diesen Hinweis nicht mehr anzeigen</translation>
     </message>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</translation>
+    </message>
 </context>
 <context>
     <name>ToolboxRender</name>
@@ -4779,6 +4770,10 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
     <message>
         <source>Für dieses Programm sind keine Updates konfiguriert.</source>
         <translation>Für dieses Programm sind keine Updates konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
+        <translation>Ihre Version von Vexora ist auf dem neuesten Stand!</translation>
     </message>
 </context>
 <context>
@@ -6232,6 +6227,10 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
     <message>
         <source>Einstellungen für Brennweite und Kamera ändern.</source>
         <translation>Einstellungen für Brennweite und Kamera ändern.</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d von insgesamt %d Bildern in</translation>
     </message>
 </context>
 <context>

@@ -90,30 +90,6 @@
 <context>
     <name>CmdLineProcessor</name>
     <message>
-        <source>The output %1 is the input %2: nothing is written over it</source>
-        <translation>The output %1 is the input %2: nothing is written over it</translation>
-    </message>
-    <message>
-        <source>The output %1 exists and is not a regular file: nothing is written over it</source>
-        <translation>The output %1 exists and is not a regular file: nothing is written over it</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 is not a folder</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist</source>
-        <translation>The folder %1 does not exist</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written</source>
-        <translation>The folder %1 cannot be written</translation>
-    </message>
-    <message>
-        <source>The input %1 lies in the tile folder %2 that the export replaces</source>
-        <translation>The input %1 lies in the tile folder %2 that the export replaces</translation>
-    </message>
-    <message>
         <source>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</source>
         <translation>A project and images cannot be mixed: %1 beside the project %2</translation>
     </message>
@@ -1944,12 +1920,13 @@ Try to determine the focal length anyway?</translation>
         <source>Ein bestehendes Vexora-Projekt öffnen und bearbeiten oder ausgeben.</source>
         <translation>Opens an existing Vexora project to edit or output it.</translation>
     </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
     <message>
-        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
-        <translation>Your version of Vexora is up to date!</translation>
+        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
+        <translation>Stitches images into a classic single-row partial or 360° panorama.</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
+        <translation>Stitches images taken in any arrangement or in several rows. Makes complete 360°x180° panoramas possible.</translation>
     </message>
 </context>
 <context>
@@ -4545,6 +4522,10 @@ If the document consists of several rows of parts, stitch it with &quot;Create m
         <source>VP-Z:</source>
         <translation>VP-Z:</translation>
     </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roll:</translation>
+    </message>
 </context>
 <context>
     <name>ToolboxDialog</name>
@@ -4670,6 +4651,16 @@ If the document consists of several rows of parts, stitch it with &quot;Create m
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Do not show this note again</translation>
     </message>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Click where the lens flare should go in the image.
+Note: in the interactive panorama lens flares show only when the browser supports WebGL and does not block it.</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>The project contains polygon hotspots. The current HTML5 output does not support them. Please use bitmap hotspots (PNG, JPG or GIF files) as hotspots.</translation>
+    </message>
 </context>
 <context>
     <name>ToolboxRender</name>
@@ -4779,6 +4770,10 @@ If the document consists of several rows of parts, stitch it with &quot;Create m
     <message>
         <source>Für dieses Programm sind keine Updates konfiguriert.</source>
         <translation>No updates are configured for this program.</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
+        <translation>Your version of Vexora is up to date!</translation>
     </message>
 </context>
 <context>
@@ -6232,6 +6227,10 @@ If the document consists of several rows of parts, stitch it with &quot;Create m
     <message>
         <source>Einstellungen für Brennweite und Kamera ändern.</source>
         <translation>Change the focal length and camera settings.</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d of %d images in</translation>
     </message>
 </context>
 <context>

@@ -90,30 +90,6 @@
 <context>
     <name>CmdLineProcessor</name>
     <message>
-        <source>The output %1 is the input %2: nothing is written over it</source>
-        <translation>La sortie %1 est l&apos;entrée %2 : rien n&apos;est écrasé</translation>
-    </message>
-    <message>
-        <source>The output %1 exists and is not a regular file: nothing is written over it</source>
-        <translation>La sortie %1 existe et n&apos;est pas un fichier ordinaire : rien n&apos;est écrasé</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist</source>
-        <translation>Le dossier %1 n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be written</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1</translation>
-    </message>
-    <message>
-        <source>The input %1 lies in the tile folder %2 that the export replaces</source>
-        <translation>L&apos;entrée %1 se trouve dans le dossier de tuiles %2 que l&apos;export remplace</translation>
-    </message>
-    <message>
         <source>Ein Projekt und Bilder können nicht gemischt werden: %1 neben dem Projekt %2</source>
         <translation>Un projet et des images ne peuvent pas être mélangés : %1 à côté du projet %2</translation>
     </message>
@@ -1944,12 +1920,13 @@ Essayer quand même de déterminer la focale ?</translation>
         <source>Ein bestehendes Vexora-Projekt öffnen und bearbeiten oder ausgeben.</source>
         <translation>Ouvre un projet Vexora existant pour le modifier ou le publier.</translation>
     </message>
-</context>
-<context>
-    <name>QCoreApplication</name>
     <message>
-        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
-        <translation>Votre version de Vexora est à jour !</translation>
+        <source>Fügt Bilder zu einem klassischen, einreihigen Teil- oder 360°-Rundum-Panorama zusammen.</source>
+        <translation>Assemble des images en un panorama classique à une rangée, partiel ou à 360°.</translation>
+    </message>
+    <message>
+        <source>Fügt Bilder zusammen, die in beliebiger Anordnung oder mehreren Reihen vorliegen können. Ermöglicht komplette 360°x180°-Panoramen.</source>
+        <translation>Assemble des images prises dans n&apos;importe quelle disposition ou en plusieurs rangées. Permet des panoramas complets 360°x180°.</translation>
     </message>
 </context>
 <context>
@@ -4545,6 +4522,10 @@ Si le document se compose de plusieurs rangées de parties, assemblez-le avec «
         <source>VP-Z:</source>
         <translation>PV-Z :</translation>
     </message>
+    <message>
+        <source>Roll:</source>
+        <translation>Roulis :</translation>
+    </message>
 </context>
 <context>
     <name>ToolboxDialog</name>
@@ -4670,6 +4651,16 @@ Si le document se compose de plusieurs rangées de parties, assemblez-le avec «
         <source>Diesen Hinweis nicht mehr anzeigen</source>
         <translation>Ne plus afficher cette remarque</translation>
     </message>
+    <message>
+        <source>Zum Einfügen des Lens Flares an die gewünschte Stelle im Bild klicken.
+Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der Browser WebGL unterstützt und nicht blockiert.</source>
+        <translation>Cliquez à l&apos;endroit souhaité de l&apos;image pour insérer le reflet.
+Remarque : dans le panorama interactif, les reflets ne sont visibles que si le navigateur prend en charge WebGL et ne le bloque pas.</translation>
+    </message>
+    <message>
+        <source>Das Projekt enthält Polygon-Hotspots. Diese werden in der aktuellen HTML5-Ausgabe nicht unterstützt. Bitte verwenden Sie Bitmap-Hotspots (PNG-, JPG-, oder GIF-Dateien) als Hotspots.</source>
+        <translation>Le projet contient des hotspots polygonaux. La sortie HTML5 actuelle ne les prend pas en charge. Veuillez utiliser des hotspots bitmap (fichiers PNG, JPG ou GIF).</translation>
+    </message>
 </context>
 <context>
     <name>ToolboxRender</name>
@@ -4779,6 +4770,10 @@ Si le document se compose de plusieurs rangées de parties, assemblez-le avec «
     <message>
         <source>Für dieses Programm sind keine Updates konfiguriert.</source>
         <translation>Aucune mise à jour n&apos;est configurée pour ce programme.</translation>
+    </message>
+    <message>
+        <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
+        <translation>Votre version de Vexora est à jour !</translation>
     </message>
 </context>
 <context>
@@ -6232,6 +6227,10 @@ Si le document se compose de plusieurs rangées de parties, assemblez-le avec «
     <message>
         <source>Einstellungen für Brennweite und Kamera ändern.</source>
         <translation>Modifier les réglages de focale et d&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>%d von insgesamt %d Bildern in</source>
+        <translation>%d sur %d images en</translation>
     </message>
 </context>
 <context>

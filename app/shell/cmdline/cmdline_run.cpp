@@ -3,12 +3,14 @@
 // its first failure.
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/cmdline/cmdline_windows.h"
+#include "app/shell/cmdline/english_messages.h"
 #include "app/shell/commands/command_frame.h"
 #include "app/shell/cmdline/exit_status.h"
 #include "app/shell/cmdline/output_guard.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/commands/pano_export.h"
 #include "app/shell/progress.h"
+#include "app/shell/startup.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/cmdline/write_jpeg.h"
@@ -456,6 +458,7 @@ int projectRun(const CmdLineRun& run)
 
 int CmdLineProcessor::process(QStringList& args, bool& quit)
 {
+    const cbl::cmdline::EnglishMessages english(QString::fromStdWString(ExeDir));
     const CmdLineRun run = parse(args, looksLikeProject);
     if (!args.isEmpty())
         args.removeFirst();

@@ -16,8 +16,8 @@ namespace cbl::cmdline {
 
 namespace {
 
-// The sources are marked with QT_TRANSLATE_NOOP so that lupdate finds them.
-QString text(const char* source) { return QCoreApplication::translate("CmdLineProcessor", source); }
+// The reasons these give are added to the command line's English lines: English as well.
+QString english(const char* text) { return QString::fromUtf8(text); }
 
 QString shown(const QString& path) { return printableName(QDir::toNativeSeparators(path)); }
 
@@ -75,11 +75,10 @@ QString outputProblem(const QString& output, const QStringList& inputs)
 {
     const QString input = sameAs(output, inputs);
     if (!input.isEmpty())
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The output %1 is the input %2: nothing is written over it"))
+        return english("The output %1 is the input %2: nothing is written over it")
             .arg(shown(output), shown(input));
     if (!SafeFile::canReplace(QFile::encodeName(output).toStdString()))
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor",
-                                      "The output %1 exists and is not a regular file: nothing is written over it"))
+        return english("The output %1 exists and is not a regular file: nothing is written over it")
             .arg(shown(output));
     return QString();
 }
@@ -89,11 +88,11 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     const QString folder = QFileInfo(page).absolutePath();
     const QFileInfo place(folder);
     if (place.exists() && !place.isDir())
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "%1 is not a folder")).arg(shown(folder));
+        return english("%1 is not a folder").arg(shown(folder));
     if (!place.isDir())
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The folder %1 does not exist")).arg(shown(folder));
+        return english("The folder %1 does not exist").arg(shown(folder));
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return text(QT_TRANSLATE_NOOP("CmdLineProcessor", "The folder %1 cannot be written")).arg(shown(folder));
+        return english("The folder %1 cannot be written").arg(shown(folder));
     for (const QString& file : viewerOutputs(page)) {
         const QString problem = outputProblem(file, inputs);
         if (!problem.isEmpty())
@@ -105,8 +104,7 @@ QString viewerProblem(const QString& page, const QStringList& inputs)
     for (const QString& input : inputs) {
         const QString real = QFileInfo(input).canonicalFilePath();
         if (real.startsWith(tiles + QLatin1Char('/')))
-            return text(QT_TRANSLATE_NOOP("CmdLineProcessor",
-                                          "The input %1 lies in the tile folder %2 that the export replaces"))
+            return english("The input %1 lies in the tile folder %2 that the export replaces")
                 .arg(shown(input), shown(tiles));
     }
     return QString();

@@ -2,6 +2,7 @@
 #include "app/shell/custom_events.h"
 #include "engine/document/global_config.h"
 #include "tests/app/dialogs/dialogs_fixture.h"
+#include "tests/support/missed_lookups.h"
 
 #include <QApplication>
 #include <QTest>
@@ -154,6 +155,26 @@ TEST_F(ProjectTypeDialogTest, HoverTextsFollowTheButtonsUntilAChoice)
     hover(dialog.projectButton, QEvent::Leave);
     hover(dialog.documentButton, QEvent::Enter);
     EXPECT_EQ(dialog.Desc->text(), before);
+}
+
+// In English and French the wizard finds every text it looks up, the descriptions shown while the
+// mouse is over each button among them.
+TEST_F(ProjectTypeDialogTest, EveryTextIsFoundInEnglishAndFrench)
+{
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        vxtest::LanguageLookups lookups(language);
+        ASSERT_TRUE(lookups.language.loaded()) << qPrintable(lookups.language.file());
+        ProjectTypeDialog dialog;
+        open(dialog);
+        for (QWidget* button : {dialog.singleRowButton, dialog.multiRowButton, dialog.documentButton,
+                                dialog.importPanoImageButton, dialog.projectButton}) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(button, &enter);
+            EXPECT_FALSE(dialog.Desc->text().isEmpty());
+        }
+        EXPECT_TRUE(lookups.allFound());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/dialogs/maker_links.h"
 #include "app/shell/update_check.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/support/missed_lookups.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -368,6 +369,33 @@ TEST_F(UpdateCheck, NoAnswerInTimeIsUnreachable)
     EXPECT_EQ(boxTexts(), std::vector<QString>{kUnreachable});
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// In English and French every answer of the check finds its texts: up to date, a new version, a
+// free update, a failure and no configured server.
+TEST_F(UpdateCheck, EveryAnswerFindsItsTextsInEnglishAndFrench)
+{
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        vxtest::LanguageLookups lookups(language);
+        ASSERT_TRUE(lookups.language.loaded()) << qPrintable(lookups.language.file());
+        for (const QByteArray& answer : {version("3", "6", "7"), version("4", "0", "0"), version("3", "7", "0"),
+                                         QByteArray("<somethingElse major=\"4\"/>")}) {
+            SCOPED_TRACE(answer.toStdString());
+            for (const char* path : {"/vexo_update.xml", "/fr/vexo_update.xml"})
+                script.answers[QString::fromLatin1(path)] = answer;
+            vxtest::Prompts::boxes.clear();
+            shown = Shown();
+            check(true);
+            EXPECT_EQ(shown.runs + int(vxtest::Prompts::boxes.size()), 1);
+        }
+        UpdateCheckDialog::hosts.update.clear();
+        vxtest::Prompts::boxes.clear();
+        check(true);
+        EXPECT_EQ(vxtest::Prompts::boxes.size(), 1u);
+        UpdateCheckDialog::hosts.update = QString::fromLatin1(kHost);
+        EXPECT_TRUE(lookups.allFound());
+    }
 }
 
 TEST_F(UpdateCheck, WithoutAConfiguredHostNothingIsSentOrStored)

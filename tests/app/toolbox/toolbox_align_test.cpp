@@ -4,6 +4,7 @@
 
 #include "app/shell/hidpi_tools.h"
 #include "app/toolbox/slider_popup_label.h"
+#include "tests/support/missed_lookups.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -371,6 +372,25 @@ TEST_F(AlignPanel, AskedControlsOpenOrCloseTheViewpointGroup)
         EXPECT_EQ(Toolbox->focusWidget(), c.box);
     }
 }
+
+// In English and French the multi-row panel finds every text it looks up, with and without a
+// selected image.
+using AlignLanguage = InLanguage<AlignPanel>;
+
+TEST_P(AlignLanguage, EveryTextOfTheMultiRowPanelIsFound)
+{
+    MDIChildWin* w = openWindow(2);
+    multiRow(w, 2, {0, 1});
+    ToolboxAlignMr& mr = *Toolbox->alignMrTool;
+    for (int current : {0, -1}) {
+        SCOPED_TRACE(current);
+        select(w, current);
+        mr.formUpdate(nullptr);
+    }
+    EXPECT_TRUE(lookups->allFound());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, AlignLanguage, ::testing::Values("en", "fr"));
 
 } // namespace
 } // namespace vxtest

@@ -10,6 +10,7 @@
 #include "app/toolbox/toolbox_gridalign.h"
 #include "engine/document/input_image.h"
 #include "engine/document/multirow/grid_align.h"
+#include "tests/support/missed_lookups.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -475,6 +476,22 @@ TEST_F(GridAlignPanel, WithoutDocumentWindowNothingHappens)
     ToolboxGridAlign::updatePreview(nullptr);
     SUCCEED();
 }
+
+// In English and French the panel finds every text it looks up: its form and both forms of the
+// count line.
+using GridAlignLanguage = InLanguage<GridAlignPanel>;
+
+TEST_P(GridAlignLanguage, EveryTextIsFound)
+{
+    for (int images : {1, 3}) {
+        SCOPED_TRACE(images);
+        multiRowOf(images);
+        EXPECT_FALSE(ui().gridSizeLabel->text().contains(QStringLiteral("Bild")));
+    }
+    EXPECT_TRUE(lookups->allFound());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, GridAlignLanguage, ::testing::Values("en", "fr"));
 
 } // namespace
 } // namespace vxtest

@@ -15,6 +15,7 @@
 #include "common/hotspot_record.h"
 #include "engine/document/layers/hotspots.h"
 #include "engine/singlerow/panorama_editor_helper.h"
+#include "tests/support/missed_lookups.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -812,5 +813,33 @@ TEST_F(HotspotTick, AnEmptyListOnlySetsTheClock)
     EXPECT_FALSE(ToolboxHotspots::animate(list, nullptr, 500));
     EXPECT_EQ(list.animClock, 500);
 }
+
+// In English and French the panel finds every text it looks up: the hint after choosing each kind
+// of hotspot and each lens flare, and the notice about polygon hotspots.
+using HotspotsLanguage = vxtest::InLanguage<HotspotsPanelTest>;
+
+TEST_P(HotspotsLanguage, EveryHintAndNoticeIsFound)
+{
+    Answers::file = picture("mine.png", Qt::red, "PNG");
+    std::vector<QAction*> choices = {panel->defaultIcons[0], panel->defaultAnimations[0],
+                                     panel->ui.actionHotspotFromFile};
+    for (QAction* flare : panel->lensFlareActions)
+        choices.push_back(flare);
+    for (QAction* choice : choices) {
+        SCOPED_TRACE(choice->text().toStdString());
+        handler()->pendingFlag = 1;
+        choice->trigger();
+        EXPECT_GE(handler()->pendingType, 0);
+        EXPECT_FALSE(Toolbox->ui.Desc->text().startsWith(QStringLiteral("Zum Einfügen")));
+    }
+    addOutline(0.1, 0.1, 0.2, 0.2);
+    cbl::globalConfig.showPolygonHotspotsNotice = true;
+    panel->onShow();
+    EXPECT_EQ(Answers::noteCalls, 1);
+    panel->onHide();
+    EXPECT_TRUE(lookups->allFound());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, HotspotsLanguage, ::testing::Values("en", "fr"));
 
 } // namespace

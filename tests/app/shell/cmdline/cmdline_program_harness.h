@@ -33,6 +33,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -74,7 +76,7 @@ struct Result {
 // The program's own error texts; none may show in a run that succeeds.
 const char* const kErrorTexts[] = {"Error loading images", "Error saving panorama!", "No input images",
                                    "Panorama not aligned", "not available", "Fehler", "Error loading project",
-                                   "fehlt im Panorama"};
+                                   "left out of the panorama"};
 
 class CmdLineProgram : public ::testing::Test {
 protected:
@@ -127,6 +129,8 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
+        for (const auto& [name, value] : environment)
+            value.isEmpty() ? env.remove(name) : env.insert(name, value);
         LimitedProcess p(memoryLimit);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(folder("start"));
@@ -184,6 +188,8 @@ protected:
     }
 
     QTemporaryDir root;
+    // Set in (or, with an empty value, taken out of) the environment of the next runs.
+    std::vector<std::pair<QString, QString>> environment;
 };
 
 // The written panorama, read back through the JPEG plug-in.

@@ -281,4 +281,57 @@ TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
     QFile::copy(out, look); // for a person to look at
 }
 
+// Under a French locale every line the command line writes is in one language, English: its fixed
+// lines, the reasons added to them and its own notes.
+TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    environment = {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+    // The inputs are copies: an output that wrongly went through would not touch the shared photographs.
+    const QString first = start("first.jpg"), second = start("second.jpg");
+    ASSERT_TRUE(QFile::copy(weir()[0], first));
+    ASSERT_TRUE(QFile::copy(weir()[1], second));
+    {
+        QFile plain(start("plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    const QString missing = start("missing.jpg");
+    struct Case {
+        const char* name;
+        QStringList args;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a missing file",
+         {"-pA", "-pR", "-o", "out.jpg", "-ps", "5", "-x", first, missing},
+         {"Option -ps: 5 is outside the range [0.1;1.0], 1 is used",
+          "Error loading images: " + missing + ": file not found"}},
+        {"an output over an input",
+         {"-pA", "-pR", "-o", first, "-x", first, second},
+         {"The output " + first + " is the input " + first + ": nothing is written over it",
+          "Error saving panorama!"}},
+        {"a save into a file for a folder",
+         {"-pA", "-pR", "-oi", "plain/page.html", "-x", first, second},
+         {start("plain") + " is not a folder", "Error saving interactive panorama!"}},
+        {"a save that fails after the render",
+         {"-pA", "-pR", "-o", "no-such-folder/out.jpg", "-x", first, second},
+         {"Error saving panorama!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(c.args);
+        EXPECT_NE(r.status, 0);
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(r.err).split('\n', QString::SkipEmptyParts))
+            if (!line.startsWith(QLatin1String("This plugin does not support"))) // the offscreen platform's own
+                lines << line;
+        EXPECT_EQ(lines.join('\n').toStdString(), c.lines.join('\n').toStdString());
+    }
+    QFile kept(first);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QFile original(weir()[0]);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original.readAll());
+}
+
 } // namespace

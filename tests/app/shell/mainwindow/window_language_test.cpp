@@ -11,6 +11,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "tests/app/shell/commands/commands_fixture.h"
 #include "tests/app/shell/mainwindow/main_window_fixture.h"
+#include "tests/support/missed_lookups.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -36,6 +38,23 @@ using vxtest::Prompts;
 
 const QString kLanguageBin = QStringLiteral(VX_BIN_DIR);
 const QString kTranslations = QStringLiteral(VX_SOURCE_DIR "/resources/translations/");
+
+// Records the lookups no translation answered; made before a language is chosen, so asked last.
+std::unique_ptr<vxtest::MissedLookups> missedLookups()
+{
+    return std::make_unique<vxtest::MissedLookups>(
+        vxtest::MissedLookups::contextsOf(kTranslations + QStringLiteral("vexora_de.ts")));
+}
+
+// Success when the recorder met no lookup without a translation, else the misses.
+::testing::AssertionResult allFound(const vxtest::MissedLookups& missed)
+{
+    const QStringList misses = missed.missed();
+    if (misses.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << misses.size() << " texts without a translation:\n  "
+                                         << qPrintable(misses.join("\n  "));
+}
 
 // The German sources that the language's file translates into something else: a window text
 // equal to one of them is untranslated. The languages' names, which the language list shows
@@ -115,6 +134,7 @@ protected:
     void SetUp() override
     {
         MainWindowFormTest::SetUp();
+        missed = missedLookups();
         savedLanguages = tTranslator::languageList;
         savedIndex = tTranslator::currentIndex;
         savedBox = cbl::prompts::box;
@@ -128,6 +148,7 @@ protected:
         QCoreApplication::removeTranslator(&tTranslator::translator2);
         tTranslator::languageList = savedLanguages;
         tTranslator::currentIndex = savedIndex;
+        missed.reset();
         MainWindowFormTest::TearDown();
     }
     void choose(const char* locale)
@@ -200,6 +221,7 @@ protected:
         return texts;
     }
 
+    std::unique_ptr<vxtest::MissedLookups> missed;
     QList<tLanguage> savedLanguages;
     int savedIndex = 0;
     decltype(cbl::prompts::box) savedBox = nullptr;
@@ -214,11 +236,13 @@ TEST_F(WindowLanguage, NoGermanSourceTextInEnglishOrFrench)
         ASSERT_FALSE(tTranslator::translator.isEmpty()) << "the build compiles the translations";
         const QSet<QString> german = untranslatedSources(language);
         ASSERT_GT(german.size(), 1000);
+        missed->clear();
         const QList<QPair<QString, QString>> texts = everyText();
         ASSERT_GT(texts.size(), 500);
         const QStringList found = germanAmong(texts, german);
         EXPECT_TRUE(found.isEmpty()) << found.size() << " German texts, the first:\n  "
                                      << qPrintable(found.mid(0, 10).join("\n  "));
+        EXPECT_TRUE(allFound(*missed));
         window.reset();
         PanoMain = nullptr; // the next window must not meet the gone one
     }
@@ -256,6 +280,7 @@ protected:
     {
         savedLanguages = tTranslator::languageList;
         savedIndex = tTranslator::currentIndex;
+        missed = missedLookups();
         ASSERT_TRUE(settingsFolder.isValid());
         tTranslator::buildLanguageList(kLanguageBin);
         const QString settings = settingsFolder.filePath("Vexora.INI");
@@ -276,6 +301,7 @@ protected:
         QCoreApplication::removeTranslator(&tTranslator::translator2);
         tTranslator::languageList = savedLanguages;
         tTranslator::currentIndex = savedIndex;
+        missed.reset();
     }
 
     // The active document: a single-row panorama of one photograph, rendered.
@@ -355,6 +381,7 @@ protected:
     }
 
     QTemporaryDir settingsFolder;
+    std::unique_ptr<vxtest::MissedLookups> missed;
     QList<tLanguage> savedLanguages;
     int savedIndex = 0;
     std::function<int(PrintPosterDialog&)> savedPrintHook;
@@ -450,6 +477,7 @@ TEST_P(DialogLanguage, TheCommandsDialogsAndPromptsShowNoGermanSourceText)
     const QStringList found = germanAmong(texts, german);
     EXPECT_TRUE(found.isEmpty()) << found.size() << " German texts, the first:\n  "
                                  << qPrintable(found.mid(0, 15).join("\n  "));
+    EXPECT_TRUE(allFound(*missed));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, DialogLanguage, ::testing::Values("en-US", "fr-FR"));
