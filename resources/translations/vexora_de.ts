@@ -5766,16 +5766,16 @@ Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quo
 <context>
     <name>cbl::BmpIO</name>
     <message>
-        <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</translation>
-    </message>
-    <message>
         <source>Fehler!</source>
         <translation>Fehler!</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
         <translation>Fehler beim Speichern! Bild wurde nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.</source>
+        <translation>Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.</translation>
     </message>
 </context>
 <context>
