@@ -167,8 +167,8 @@ TEST_F(CmdLineTemporaries, OutputsThatMeetThroughALinkClash)
         EXPECT_EQ(r.status, 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains("Error saving")) << r.err.toStdString();
-        EXPECT_EQ(QDir(here).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList({"in", "lnk"}));
+        const QStringList left = QDir(here).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, QStringList({"in", "lnk"})) << left.join(' ').toStdString();
     }
     expectUnchanged(photos);
 }
