@@ -4,6 +4,8 @@
 #include <QString>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +27,24 @@ bool SafeFile::canReplace(const std::string& target)
     return S_ISREG(info.st_mode);
 }
 
+bool SafeFile::inUse(const std::string& temp)
+{
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // releases our probe lock if we got it
+    return held;
+}
+
+void SafeFile::releaseLock()
+{
+    if (lock_ >= 0) {
+        ::close(lock_);
+        lock_ = -1;
+    }
+}
+
 FILE* SafeFile::open(const std::string& target, int mode)
 {
     discard();
@@ -41,10 +61,14 @@ FILE* SafeFile::open(const std::string& target, int mode)
         return nullptr;
     if (mode != 0)
         ::fchmod(fd, static_cast<mode_t>(mode));
+    lock_ = ::open(buf.data(), O_RDONLY | O_CLOEXEC);
+    if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0)
+        releaseLock();
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
         ::close(fd);
         ::unlink(buf.data());
+        releaseLock();
         return nullptr;
     }
     temp_ = buf.data();
@@ -88,6 +112,7 @@ bool SafeFile::commit(bool sync)
     // Checked again: the target may have been replaced while the file was written.
     if (good && canReplace(target_) && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         temp_.clear();
+        releaseLock();
         return true;
     }
     discard();
@@ -101,6 +126,7 @@ void SafeFile::discard()
         ::unlink(temp_.c_str());
         temp_.clear();
     }
+    releaseLock();
 }
 
 } // namespace cbl

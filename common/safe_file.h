@@ -17,6 +17,9 @@ public:
     // True when target is missing or a regular file (links followed): only those are ever
     // replaced, never a device, a FIFO, a folder or a socket.
     static bool canReplace(const std::string& target);
+    // True while a live SafeFile holds temp open: its owner keeps a lock on it until the
+    // commit or discard, so only a temporary whose owner is gone may be removed by another.
+    static bool inUse(const std::string& temp);
 
     SafeFile() = default;
     ~SafeFile() { discard(); }
@@ -42,7 +45,10 @@ public:
     void discard();
 
 private:
+    void releaseLock();
+
     FILE* file_ = nullptr;
+    int lock_ = -1; // a descriptor of its own, so that closeFile keeps the lock
     std::string target_;
     std::string temp_;
 };

@@ -265,6 +265,8 @@ void PrefsDialog::on_buttonBox_accepted()
         config.tempBaseDir = before.tempBaseDir;
         config.tempSubDir = before.tempSubDir;
         config.tempPath = before.tempPath;
+    } else if (PanoMain && !updateTempDir) {
+        PanoMain->useOwnTempFolder();
     }
 
     config.showPolygonHotspotsNotice = polygonNotice->isChecked();

@@ -53,6 +53,7 @@ void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, co
 int main(int argc, char** argv)
 {
     cbl::startup::limitAllocatorArenas();
+    cbl::startup::makeMissingTempBase();
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setOrganizationName(QStringLiteral("Corbelle"));
     QCoreApplication::setLibraryPaths(cbl::startup::libraryPaths(

@@ -87,6 +87,13 @@ void setProcessFolders()
     OwnFilesDir = folderText(QDir::homePath());
 }
 
+void makeMissingTempBase()
+{
+    const QString base = qEnvironmentVariable("TMPDIR");
+    if (!base.isEmpty() && !QFileInfo::exists(base))
+        QDir().mkpath(base); // a failure is told when the temporary folder is made
+}
+
 void limitAllocatorArenas()
 {
 #if defined(__GLIBC__)

@@ -36,6 +36,10 @@ bool wantsOffscreen(const QStringList& arguments);
 // gigabyte of it and a run under an address-space limit failed while using a quarter of it.
 void limitAllocatorArenas();
 
+// Before the application object: a TMPDIR that does not exist yet is made with its parents.
+// Qt takes a missing one for none and would put its runtime folder at the file system's root.
+void makeMissingTempBase();
+
 // ExeDir, AppDataDir (its product folder made when missing) and OwnFilesDir. Needs the
 // application object and the organisation name.
 void setProcessFolders();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 namespace {
 
@@ -16,9 +17,15 @@ std::wstring withSeparator(std::wstring folder)
     return folder;
 }
 
+// TMPDIR as given, else /tmp. Not QDir::tempPath(): it is empty for a folder that does not
+// exist yet, and an empty base would put the folder at the root of the file system.
 std::wstring systemTempFolder()
 {
-    return withSeparator(QDir::toNativeSeparators(QDir::tempPath()).toStdWString());
+    QString folder = qEnvironmentVariable("TMPDIR");
+    if (folder.isEmpty())
+        folder = QStringLiteral("/tmp");
+    folder = QDir::cleanPath(QDir(folder).absolutePath());
+    return withSeparator(QDir::toNativeSeparators(folder).toStdWString());
 }
 
 // The base folder made with its parents when missing, then the private folder inside it. An
@@ -26,6 +33,8 @@ std::wstring systemTempFolder()
 bool makeInside(const std::wstring& base, const std::wstring& sub)
 {
     const QString baseFolder = QString::fromStdWString(base);
+    if (baseFolder.isEmpty() || baseFolder == QLatin1String("/"))
+        return false; // never the file system's root
     if (!QDir(baseFolder).exists())
         QDir().mkpath(baseFolder);
     QString folder = QString::fromStdWString(base + sub);

@@ -243,6 +243,7 @@ void PanoramaBase::saveTempFile(PanoImage* image, int orientation)
 bool PanoramaBase::backupAll(const std::wstring& prefix, bool secondRecord)
 {
     bool all = true;
+    bool failed = false; // a full folder fails every image alike: told once, after the loop
     for (size_t i = 0; i < images.size(); ++i) {
         PanoImage* work = images[i] ? images[i]->workImage : nullptr;
         if (!work) {
@@ -250,8 +251,9 @@ bool PanoramaBase::backupAll(const std::wstring& prefix, bool secondRecord)
             continue;
         }
         const std::wstring path = prefix + std::to_wstring(i) + L".bmp";
-        if (!BmpIO::saveAsRGBBMP(work, path.c_str())) {
+        if (!BmpIO::saveAsRGBBMP(work, path.c_str(), false)) {
             all = false;
+            failed = true;
             continue;
         }
         BackupFile& record = secondRecord ? work->fileInfo.warpedBackup : work->fileInfo.backup;
@@ -262,6 +264,8 @@ bool PanoramaBase::backupAll(const std::wstring& prefix, bool secondRecord)
         record.width = work->width;
         record.height = work->height;
     }
+    if (failed)
+        BmpIO::tellSaveFailure(prefix.c_str());
     return all;
 }
 

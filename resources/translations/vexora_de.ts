@@ -5761,16 +5761,16 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
 <context>
     <name>cbl::BmpIO</name>
     <message>
-        <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</translation>
-    </message>
-    <message>
         <source>Fehler!</source>
         <translation>Fehler!</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
         <translation>Fehler beim Speichern! Bild wurde nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.</source>
+        <translation>Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.</translation>
     </message>
 </context>
 <context>

@@ -5761,16 +5761,16 @@ Note: in the interactive panorama lens flares show only when the browser support
 <context>
     <name>cbl::BmpIO</name>
     <message>
-        <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation>Error while saving! The disk may be full or write-protected.</translation>
-    </message>
-    <message>
         <source>Fehler!</source>
         <translation>Error!</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
         <translation>Error while saving! The image was not saved!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.</source>
+        <translation>Error while saving in the folder %1! The disk may be full or write-protected.</translation>
     </message>
 </context>
 <context>

@@ -5761,16 +5761,16 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
 <context>
     <name>cbl::BmpIO</name>
     <message>
-        <source>Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.</source>
-        <translation>Erreur à l&apos;enregistrement ! Le disque est peut-être plein ou protégé en écriture.</translation>
-    </message>
-    <message>
         <source>Fehler!</source>
         <translation>Erreur !</translation>
     </message>
     <message>
         <source>Fehler beim Speichern! Bild wurde nicht gespeichert!</source>
         <translation>Erreur à l&apos;enregistrement ! L&apos;image n&apos;a pas été enregistrée !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.</source>
+        <translation>Erreur à l&apos;enregistrement dans le dossier %1 ! Le disque est peut-être plein ou protégé en écriture.</translation>
     </message>
 </context>
 <context>

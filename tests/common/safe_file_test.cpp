@@ -72,4 +72,46 @@ TEST(SafeFile, RefusesSpecialTargets)
     EXPECT_EQ(entries(dir.path()), (QStringList{"device", "folder", "pipe"})) << "no temporary file is left";
 }
 
+// A temporary counts as in use exactly while its SafeFile holds it, also after the stream was
+// closed for a writer that reopens it by path; a stray file of that name never does.
+TEST(SafeFile, ATemporaryIsInUseOnlyWhileItsOwnerHoldsIt)
+{
+    QTemporaryDir dir;
+    const std::string target = local(dir.filePath("out.jpg"));
+    struct Case {
+        const char* name;
+        bool closeFirst;
+        bool commit;
+    };
+    const Case cases[] = {
+        {"committed", false, true},
+        {"discarded", false, false},
+        {"closed, then committed", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dir.filePath("out.jpg"));
+        cbl::SafeFile file;
+        ASSERT_NE(file.open(target), nullptr);
+        const std::string temp = file.tempPath();
+        EXPECT_TRUE(cbl::SafeFile::inUse(temp));
+        if (c.closeFirst) {
+            file.closeFile();
+            EXPECT_TRUE(cbl::SafeFile::inUse(temp)) << "closing the stream gave the lock up";
+        }
+        if (c.commit)
+            EXPECT_TRUE(file.commit(false));
+        else
+            file.discard();
+        EXPECT_FALSE(cbl::SafeFile::inUse(temp));
+        EXPECT_FALSE(cbl::SafeFile::inUse(target));
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("out.jpg")), c.commit);
+    }
+    const QString stray = dir.filePath(".out.jpg.part-Ab12Cd");
+    QFile f(stray);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(cbl::SafeFile::inUse(local(stray)));
+    EXPECT_FALSE(cbl::SafeFile::inUse(local(dir.filePath("missing"))));
+}
+
 } // namespace

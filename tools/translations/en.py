@@ -1537,6 +1537,7 @@ TEXTS = {
     'Neues Panorama ': 'New Panorama ',
     'Die Einstellungen konnten nicht in %1 gespeichert werden.': 'The settings could not be saved in %1.',
     'Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.': 'Error while saving! The disk may be full or write-protected.',
+    'Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.': 'Error while saving in the folder %1! The disk may be full or write-protected.',
     'Fehler beim Speichern! Bild wurde nicht gespeichert!': 'Error while saving! The image was not saved!',
     'Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\nEingefügte Hotspots und Nachbearbeitungen gehen verloren.\nFortfahren?': 'The panorama already rendered will be discarded on a change or a new render!\nInserted hotspots and retouching will be lost.\nContinue?',
     'Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\nEingefügte Hotspots gehen verloren.\nFortfahren?': 'The panorama already rendered will be discarded on a change or a new render!\nInserted hotspots will be lost.\nContinue?',

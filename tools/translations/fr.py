@@ -1537,6 +1537,7 @@ TEXTS = {
     'Neues Panorama ': 'Nouveau panorama ',
     'Die Einstellungen konnten nicht in %1 gespeichert werden.': "Impossible d'enregistrer les réglages dans %1.",
     'Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt.': "Erreur à l'enregistrement ! Le disque est peut-être plein ou protégé en écriture.",
+    'Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.': "Erreur à l'enregistrement dans le dossier %1 ! Le disque est peut-être plein ou protégé en écriture.",
     'Fehler beim Speichern! Bild wurde nicht gespeichert!': "Erreur à l'enregistrement ! L'image n'a pas été enregistrée !",
     'Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\nEingefügte Hotspots und Nachbearbeitungen gehen verloren.\nFortfahren?': 'Le panorama déjà calculé sera abandonné en cas de modification ou de nouveau calcul !\nLes hotspots insérés et les retouches seront perdus.\nContinuer ?',
     'Das bereits erstellte Panoramabild wird bei einer Änderung oder Neuberechung verworfen!\nEingefügte Hotspots gehen verloren.\nFortfahren?': 'Le panorama déjà calculé sera abandonné en cas de modification ou de nouveau calcul !\nLes hotspots insérés seront perdus.\nContinuer ?',

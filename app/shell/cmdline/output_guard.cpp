@@ -48,6 +48,39 @@ QString sameAs(const QString& output, const QStringList& inputs)
     return QString();
 }
 
+// Where path will be written: its nearest existing folder with links resolved, plus the rest
+// of its path; two spellings of one place give one string even before the file exists.
+QString realPlace(const QString& path)
+{
+    QString head = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString tail;
+    while (!head.isEmpty()) {
+        const QFileInfo info(head);
+        const QString folder = info.absolutePath();
+        tail = tail.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + tail;
+        const QString real = QFileInfo(folder).canonicalFilePath();
+        if (!real.isEmpty())
+            return QDir::cleanPath(real + QLatin1Char('/') + tail);
+        if (folder == head)
+            break;
+        head = folder;
+    }
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Why nothing can be written into folder; empty when files can be made there.
+QString folderProblem(const QString& folder)
+{
+    const QFileInfo place(folder);
+    if (place.exists() && !place.isDir())
+        return english("%1 is not a folder").arg(shown(folder));
+    if (!place.isDir())
+        return english("The folder %1 does not exist").arg(shown(folder));
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return english("The folder %1 cannot be written").arg(shown(folder));
+    return QString();
+}
+
 } // namespace
 
 QStringList viewerOutputs(const QString& page)
@@ -77,6 +110,9 @@ QString outputProblem(const QString& output, const QStringList& inputs)
     if (!input.isEmpty())
         return english("The output %1 is the input %2: nothing is written over it")
             .arg(shown(output), shown(input));
+    const QString folder = folderProblem(QFileInfo(output).absolutePath());
+    if (!folder.isEmpty())
+        return folder;
     if (!SafeFile::canReplace(QFile::encodeName(output).toStdString()))
         return english("The output %1 exists and is not a regular file: nothing is written over it")
             .arg(shown(output));
@@ -85,14 +121,9 @@ QString outputProblem(const QString& output, const QStringList& inputs)
 
 QString viewerProblem(const QString& page, const QStringList& inputs)
 {
-    const QString folder = QFileInfo(page).absolutePath();
-    const QFileInfo place(folder);
-    if (place.exists() && !place.isDir())
-        return english("%1 is not a folder").arg(shown(folder));
-    if (!place.isDir())
-        return english("The folder %1 does not exist").arg(shown(folder));
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return english("The folder %1 cannot be written").arg(shown(folder));
+    const QString folder = folderProblem(QFileInfo(page).absolutePath());
+    if (!folder.isEmpty())
+        return folder;
     for (const QString& file : viewerOutputs(page)) {
         const QString problem = outputProblem(file, inputs);
         if (!problem.isEmpty())
@@ -118,8 +149,10 @@ int removeStaleTemporaries(const QString& output, const QDateTime& before)
     int removed = 0;
     for (const QFileInfo& file : folder.entryInfoList({prefix + QStringLiteral("??????")},
                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        // Only our own files, and none a run that is still writing keeps fresh.
-        if (file.ownerId() != ::getuid() || file.lastModified() >= before)
+        // Only our own files, none made since this run began, and none a live run holds
+        // locked while it renders (it may leave it untouched for minutes).
+        if (file.ownerId() != ::getuid() || file.lastModified() >= before ||
+            SafeFile::inUse(QFile::encodeName(file.absoluteFilePath()).toStdString()))
             continue;
         if (QFile::remove(file.absoluteFilePath()))
             ++removed;
@@ -129,15 +162,16 @@ int removeStaleTemporaries(const QString& output, const QDateTime& before)
 
 QString outputsClash(const QString& jpeg, const QString& page)
 {
-    const QString picture = QDir::cleanPath(QFileInfo(jpeg).absoluteFilePath());
+    const QString picture = realPlace(jpeg);
     for (const QString& file : viewerOutputs(page)) {
-        const QString written = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-        if (written == picture || !sameAs(picture, {written}).isEmpty())
+        if (realPlace(file) == picture || !sameAs(jpeg, {file}).isEmpty())
             return QCoreApplication::translate("CmdLineProcessor",
                                                "Die Ausgaben -o und -oi schreiben beide die Datei %1")
                 .arg(shown(picture));
     }
-    const QString tiles = QDir::cleanPath(QFileInfo(pageTileFolder(page)).absoluteFilePath());
+    const QString tiles = realPlace(pageTileFolder(page));
+    if (picture == tiles)
+        return QStringLiteral("The output -o %1 is the tile folder that the output -oi writes").arg(shown(picture));
     if (picture.startsWith(tiles + QLatin1Char('/')))
         return QCoreApplication::translate("CmdLineProcessor",
                                            "Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt")

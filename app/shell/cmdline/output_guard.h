@@ -21,7 +21,8 @@ QString outputProblem(const QString& output, const QStringList& inputs);
 QString viewerProblem(const QString& page, const QStringList& inputs);
 
 // Removes the temporaries a killed write of output left beside it (".name.part-XXXXXX",
-// regular files of this user last changed before before); gives how many went.
+// regular files of this user last changed before before, that no live write holds); gives
+// how many went.
 int removeStaleTemporaries(const QString& output, const QDateTime& before);
 
 // Why the JPEG output jpeg and the viewer export of page cannot be written in one run: the

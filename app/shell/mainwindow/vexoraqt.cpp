@@ -9,6 +9,7 @@
 #include "app/shell/update_check.h"
 #include "app/shell/docwindow/overview_thumb.h"
 #include "app/shell/startup.h"
+#include "app/shell/instance_folder.h"
 #include "app/shell/temp_cleanup.h"
 #include "app/toolbox/toolbox_dialog.h"
 #include "app/views/preview_renderer.h"
@@ -118,6 +119,9 @@ VexoraQT::~VexoraQT()
     Toolbox = nullptr;
     delete PopupOverview;
     PopupOverview = nullptr;
+    for (cbl::InstanceFolder* folder : instanceFolders)
+        delete folder; // its files go, then its lock
+    instanceFolders.clear();
     delete instanceMarker; // releases the lock
     instanceMarker = nullptr;
 }
@@ -157,8 +161,19 @@ void VexoraQT::claimInstance()
     // keeps its files.
     instanceMarker->setStaleLockTime(0);
     firstInstance = instanceMarker->tryLock(0);
+    // Loose files are from no running instance: every instance writes into a folder of its own.
     if (firstInstance)
         cbl::clearOldTempFiles(cbl::globalConfig.tempPath);
+    cbl::InstanceFolder::clearEnded(folder);
+    useOwnTempFolder();
+}
+
+void VexoraQT::useOwnTempFolder()
+{
+    auto* own = new cbl::InstanceFolder(QString::fromStdWString(cbl::globalConfig.tempPath));
+    instanceFolders.push_back(own);
+    if (!own->path().isEmpty())
+        cbl::globalConfig.tempPath = own->path().toStdWString();
 }
 
 void VexoraQT::adjustMenus()

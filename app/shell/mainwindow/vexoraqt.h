@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,9 @@ class PanoPreviewThumb;
 class QComboBox;
 class QLabel;
 class QLockFile;
+namespace cbl {
+class InstanceFolder;
+}
 class QSignalMapper;
 class QSlider;
 class QToolButton;
@@ -87,6 +91,9 @@ public:
     // "instance.lock" in the temporary folder, held while this instance runs; null when the
     // temporary folder could not be prepared.
     QLockFile* instanceMarker = nullptr;
+    // This instance's own folders inside the temporary folders it used, the last one named by
+    // globalConfig.tempPath; earlier ones keep files still in use until the end.
+    std::vector<cbl::InstanceFolder*> instanceFolders;
 
     // No usable temporary folder was found while the window was built: the program must not
     // run (main reports it and ends).
@@ -208,6 +215,9 @@ public:
     // that cannot be made, or whose temporary folder is not private, falls back to the
     // system's and stores 1 through fellBack (never 0). False when nothing usable was found.
     static bool UpdateTempDir(int* fellBack);
+    // After UpdateTempDir: this instance's files go into a folder of its own inside the
+    // temporary folder, which no other instance clears while this one runs.
+    void useOwnTempFolder();
 
 public Q_SLOTS:
     // The working area of every view: 0 white, 1 dark grey, 2 black (other values white).

@@ -4,6 +4,8 @@
 #include "engine/imaging/host/user_feedback.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -170,7 +172,16 @@ bool BmpIO::readRGBImage(tbaseImageData* image, const wchar_t* path)
     return ok;
 }
 
-bool BmpIO::saveAsRGBBMP(tbaseImageData* image, const wchar_t* path)
+void BmpIO::tellSaveFailure(const wchar_t* path)
+{
+    const QString folder = QFileInfo(QString::fromWCharArray(path ? path : L"")).absolutePath();
+    showErrorBox(QCoreApplication::translate(
+                     "cbl::BmpIO", "Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt.")
+                     .arg(QDir::toNativeSeparators(folder)),
+                 QCoreApplication::translate("cbl::BmpIO", "Fehler!"));
+}
+
+bool BmpIO::saveAsRGBBMP(tbaseImageData* image, const wchar_t* path, bool tell)
 {
     WaitCursor cursor;
     // Only 4- and 8-byte pixels have a stored form; others would be written as garbage.
@@ -193,7 +204,8 @@ bool BmpIO::saveAsRGBBMP(tbaseImageData* image, const wchar_t* path)
     if (good && output.commit(false))
         return true;
     output.discard();
-    showErrorBox(QCoreApplication::translate("cbl::BmpIO", "Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt."), QCoreApplication::translate("cbl::BmpIO", "Fehler!"));
+    if (tell)
+        tellSaveFailure(path);
     return false;
 }
 

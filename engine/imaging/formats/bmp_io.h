@@ -64,8 +64,11 @@ public:
     // embedded profile is kept and the pixels converted to the working profile.
     static bool readJPG(BaseImage* image, const wchar_t* path, ColorManagement* management);
 
-    // Writes the whole image at 32 bits (4-byte pixels) or 64 bits (8-byte pixels).
-    static bool saveAsRGBBMP(tbaseImageData* image, const wchar_t* path);
+    // Writes the whole image at 32 bits (4-byte pixels) or 64 bits (8-byte pixels). A failed
+    // write is told (tellSaveFailure) unless the caller tells it once for many files.
+    static bool saveAsRGBBMP(tbaseImageData* image, const wchar_t* path, bool tell = true);
+    // The box of a write that failed in the folder of path: full or write-protected.
+    static void tellSaveFailure(const wchar_t* path);
 
     // Line writer: lines of 4-byte (or, with bytesPerPixel 8, 8-byte) pixels stored at 32 or
     // 64 bits, or at 24 or 48 bits when dropTransparency is set. The first line handed in is

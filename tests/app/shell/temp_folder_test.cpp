@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +151,34 @@ TEST_F(TempFolder, NothingUsableGivesFalse)
         EXPECT_FALSE(VexoraQT::UpdateTempDir(&fellBack));
         EXPECT_FALSE(cbl::globalConfig.tempPath.empty());
     }
+}
+
+// A TMPDIR that does not exist yet is made with its parents; an empty chosen folder is no
+// folder at all, never the root of the file system.
+TEST_F(TempFolder, MissingOrEmptyBasesNeverGiveTheRoot)
+{
+    struct Case {
+        const char* name;
+        QString tmpdir;
+        bool systemTemp;
+        QString chosen;
+        QString base; // expected, without the separator
+    };
+    const std::vector<Case> cases = {
+        {"a missing TMPDIR", root.filePath("no/such/tmp"), true, QString(), root.filePath("no/such/tmp")},
+        {"a relative TMPDIR", "rel-tmp", true, QString(), QDir::current().absoluteFilePath("rel-tmp")},
+        {"an empty chosen folder", root.filePath("sys"), false, QString(), root.filePath("sys")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("TMPDIR", QFile::encodeName(c.tmpdir));
+        use(c.systemTemp, c.chosen);
+        ASSERT_TRUE(VexoraQT::UpdateTempDir(nullptr));
+        EXPECT_EQ(cbl::globalConfig.tempBaseDir, wide(c.base) + L"/");
+        EXPECT_EQ(cbl::globalConfig.tempPath, wide(c.base) + L"/" + sub());
+        EXPECT_EQ(modeOf(cbl::globalConfig.tempPath), 0700);
+    }
+    QDir(QDir::current().absoluteFilePath("rel-tmp")).removeRecursively();
 }
 
 } // namespace

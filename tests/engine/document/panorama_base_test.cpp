@@ -235,6 +235,23 @@ TEST_F(DocumentTest, BackupAllWritesTheOthersWhenOneLacksItsWorkingImage)
     EXPECT_EQ(doc.images[0]->workImage->fileInfo.warpedBackup.name, host.tempFolder() + L"none_0.bmp");
 }
 
+// A folder that takes no file fails every backup alike: one box says so, naming the folder.
+TEST_F(DocumentTest, BackupsThatCannotBeWrittenAreToldOnceWithTheirFolder)
+{
+    PanoramaProject project(L"b", 1, 2);
+    PanoramaBase& doc = *project.document;
+    for (int i = 0; i < 3; ++i)
+        append(doc, makeImage(8, 6));
+    const std::wstring folder = host.tempFolder() + L"missing";
+    host.clear();
+    EXPECT_FALSE(doc.backupAll(folder + L"/bk_", false));
+    const std::vector<vxtest::HostCall> boxes = host.callsOf(9);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(folder), std::wstring::npos) << QString::fromStdWString(boxes[0].text).toStdString();
+    for (const InputImage* image : doc.images)
+        EXPECT_TRUE(image->workImage->fileInfo.backup.name.empty());
+}
+
 TEST_F(DocumentTest, SaveTempFileForRawAndOtherImages)
 {
     vxtest::RecordingHost::setRawId(7);

@@ -183,7 +183,12 @@ TEST_F(MainWindow, FreshStartGivesEveryDefaultAndCloseWritesThemAll)
     EXPECT_EQ(c.maskSaveDir, OwnFilesDir);
     EXPECT_EQ(c.tempDir, QDir::homePath().toStdWString() + L"/");
     EXPECT_TRUE(c.useSystemTemp);
-    EXPECT_EQ(c.tempPath, tempFolder().toStdWString());
+    // Its own folder inside the temporary folder.
+    const QString own = QString::fromStdWString(c.tempPath);
+    EXPECT_TRUE(own.startsWith(tempFolder() + "run-" + QString::number(QCoreApplication::applicationPid()) + "-"))
+        << own.toStdString();
+    EXPECT_TRUE(own.endsWith('/'));
+    EXPECT_TRUE(QFileInfo(own).isDir());
     EXPECT_EQ(c.zoomAfterLoad, 2);
     EXPECT_EQ(c.appletWinX, 1024);
     EXPECT_EQ(c.hotspotColor, 0xffa040);
@@ -322,20 +327,25 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
     }
+    // What is in the temporary folder, but for this process's own instance folder and its lock.
     QStringList left() const
     {
-        QStringList names = QDir(tempFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QString own = "run-" + QString::number(QCoreApplication::applicationPid()) + "-";
+        QStringList names;
+        for (const QString& name : QDir(tempFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (!name.startsWith(own))
+                names << name;
         names.sort();
         return names;
     }
     QString lockFile() const { return tempFolder() + "instance.lock"; }
 
-    // Another test process that holds the lock, and keeps it until its input closes or quits
-    // at once without giving it up.
-    void startHolder(QProcess& holder, const char* mode)
+    // Another test process that holds the lock (by default instance.lock), and keeps it until
+    // its input closes or quits at once without giving it up.
+    void startHolder(QProcess& holder, const char* mode, const QString& lock = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VX_HOLD_LOCK", lockFile());
+        env.insert("VX_HOLD_LOCK", lock.isEmpty() ? lockFile() : lock);
         env.insert("VX_HOLD_LOCK_MODE", mode);
         holder.setProcessEnvironment(env);
         holder.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=InstanceLockHolder.Hold"});
@@ -386,6 +396,35 @@ TEST_F(TempFiles, ALockLeftByAnEndedProcessIsTakenOver)
     EXPECT_EQ(left(), QStringList({"d.png", "instance.lock", "sub"}));
     destroy();
     EXPECT_FALSE(QFileInfo::exists(lockFile()));
+}
+
+// Another instance's folder stays while its lock is held, whether that instance came first
+// or not; the folder of one that ended goes with its lock. The window's own folder goes when
+// the window does.
+TEST_F(TempFiles, AnInstanceFolderGoesOnlyWhenItsInstanceHasEnded)
+{
+    const QString live = tempFolder() + "run-1-0";
+    const QString ended = tempFolder() + "run-2-0";
+    ASSERT_TRUE(QDir().mkpath(live) && QDir().mkpath(ended));
+    touch(live + "/pan_oi_0.bmp");
+    touch(ended + "/pan_oi_0.bmp");
+    QProcess holder;
+    startHolder(holder, "wait", live + ".lock");
+    QProcess gone;
+    startHolder(gone, "exit", ended + ".lock");
+    ASSERT_TRUE(gone.waitForFinished(30000));
+    VexoraQT& w = build();
+    EXPECT_TRUE(w.firstInstance);
+    EXPECT_TRUE(QFileInfo::exists(live + "/pan_oi_0.bmp"));
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_FALSE(QFileInfo::exists(ended + ".lock"));
+    const QString own = QString::fromStdWString(globalConfig.tempPath);
+    touch(own + "pan_oi_0.bmp");
+    destroy();
+    EXPECT_FALSE(QFileInfo::exists(own));
+    EXPECT_EQ(left(), QStringList({"d.png", "run-1-0", "run-1-0.lock", "sub"}));
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(30000));
 }
 
 // Not a test of its own: the lock holder that the tests above start as a second process.

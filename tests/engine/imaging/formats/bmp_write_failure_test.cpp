@@ -78,7 +78,8 @@ TEST_P(BmpWriteFailure, GuiThreadGetsOneMessageAndNoFileIsLeft)
     const auto boxes = host.callsOf(9);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, L"Fehler!");
-    EXPECT_EQ(boxes[0].text, c.text);
+    // %1: the folder that took no file.
+    EXPECT_EQ(boxes[0].text, QString::fromWCharArray(c.text).replace("%1", dir.path()).toStdWString());
 }
 
 TEST_P(BmpWriteFailure, OtherThreadsFailSilently)
@@ -112,7 +113,8 @@ TEST_P(BmpWriteFailure, OldFileStaysIntact)
 INSTANTIATE_TEST_SUITE_P(
     Writers, BmpWriteFailure,
     ::testing::Values(
-        FailureCase{"whole", saveWhole, L"Fehler beim Speichern! Datenträger möglicherweise voll oder schreibgeschützt."},
+        FailureCase{"whole", saveWhole,
+                    L"Fehler beim Speichern im Ordner %1! Datenträger möglicherweise voll oder schreibgeschützt."},
         FailureCase{"lines", saveLines, L"Fehler beim Speichern! Bild wurde nicht gespeichert!"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,231 @@
+// Runs that share a start folder or a temporary folder: none removes what another live run
+// still uses, outputs that name one place under two spellings are refused before any work,
+// an output folder that cannot take the picture is named at once, and a temporary folder
+// that does not exist yet is made where it was asked for. Children are stopped and resumed
+// with signals at the moments that matter, so that the overlaps happen on every machine.
+#include "tests/app/shell/cmdline/cmdline_input_fixture.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace temporaries {
+
+using namespace vxtest::cmdline;
+
+constexpr qint64 kRunLimit = qint64(1536) << 20;
+constexpr int kWaitLimitMs = 240000;
+
+class CmdLineTemporaries : public CmdLineCopiedInputs {
+protected:
+    // A run that is started now and finished later; TMPDIR is tmp unless given.
+    std::unique_ptr<LimitedProcess> launch(const QStringList& args, const QString& tmp = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", folder("home"));
+        env.insert("XDG_CONFIG_HOME", folder("config"));
+        env.insert("XDG_RUNTIME_DIR", folder("runtime"));
+        env.insert("TMPDIR", tmp.isEmpty() ? folder("tmp") : tmp);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        auto p = std::make_unique<LimitedProcess>(kRunLimit);
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(folder("start"));
+        p->start(program(), args);
+        EXPECT_TRUE(p->waitForStarted()) << args.join(' ').toStdString();
+        return p;
+    }
+    static Result finish(LimitedProcess& p)
+    {
+        Result r;
+        if (!p.waitForFinished(kWaitLimitMs)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "vexora did not finish";
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+    static void signal(LimitedProcess& p, int sig) { ASSERT_EQ(::kill(pid_t(p.processId()), sig), 0); }
+
+    // The files below folder (recursively) whose names match pattern.
+    static QStringList found(const QString& folder, const QString& pattern)
+    {
+        QStringList files;
+        QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+    // Waits while p runs until at least count files match pattern below folder, then stops p
+    // there; the files seen, empty when p ended first.
+    QStringList stopWhenFound(LimitedProcess& p, const QString& folder, const QString& pattern, int count = 1)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitLimitMs) {
+            const QStringList files = found(folder, pattern);
+            if (files.size() >= count) {
+                signal(p, SIGSTOP);
+                return found(folder, pattern);
+            }
+            if (p.waitForFinished(5))
+                break;
+        }
+        return {};
+    }
+    QString privateTemp() const { return folder("tmp") + "/pano_temp-" + QString::number(::geteuid()); }
+};
+
+// A run that starts while another renders to the same output leaves the other's temporary
+// alone: both end with 0, and the one that renames last leaves its picture.
+TEST_F(CmdLineTemporaries, TwoRunsToOneOutputBothFinish)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList args = QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + weir();
+    std::unique_ptr<LimitedProcess> first = launch(args);
+    const QStringList held = stopWhenFound(*first, folder("start"), ".out.jpg.part-*");
+    ASSERT_EQ(held.size(), 1) << "the first run wrote no temporary beside out.jpg";
+
+    std::unique_ptr<LimitedProcess> second = launch(args);
+    const Result later = finish(*second);
+    EXPECT_EQ(later.status, 0) << later.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(held[0])) << "the second run removed the first one's temporary";
+
+    signal(*first, SIGCONT);
+    const Result earlier = finish(*first);
+    EXPECT_EQ(earlier.status, 0) << earlier.err.toStdString();
+    expectNoErrorText(earlier);
+    EXPECT_GT(decode(start("out.jpg")).width, 0);
+    EXPECT_TRUE(found(folder("start"), ".out.jpg.part-*").isEmpty());
+}
+
+// X holds the temporary folder when Y starts; Y's working-image backups survive X's end and
+// a whole run Z that starts after it, and Y still finishes.
+TEST_F(CmdLineTemporaries, ARunKeepsItsBackupsWhileOthersStartAndEnd)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    std::unique_ptr<LimitedProcess> x = launch(QStringList{"-pA", "-pR", "-o", "x.jpg", "-x"} + weir());
+    ASSERT_FALSE(stopWhenFound(*x, privateTemp(), "instance.lock").isEmpty()) << "X held no lock";
+
+    std::unique_ptr<LimitedProcess> y = launch(QStringList{"-pA", "-pR", "-o", "y.jpg", "-x"} + weir());
+    const QStringList backups = stopWhenFound(*y, folder("tmp"), "pan*_oi_*.bmp", 3);
+    ASSERT_EQ(backups.size(), 3) << "Y wrote no backups";
+
+    signal(*x, SIGCONT);
+    const Result rx = finish(*x);
+    EXPECT_EQ(rx.status, 0) << rx.err.toStdString();
+    std::unique_ptr<LimitedProcess> z = launch(QStringList{"-pA", "-pR", "-o", "z.jpg", "-x"} + weir());
+    const Result rz = finish(*z);
+    EXPECT_EQ(rz.status, 0) << rz.err.toStdString();
+    for (const QString& file : backups)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString() << " went while Y still ran";
+
+    signal(*y, SIGCONT);
+    const Result ry = finish(*y);
+    EXPECT_EQ(ry.status, 0) << ry.err.toStdString();
+    expectNoErrorText(ry);
+    EXPECT_GT(decode(start("y.jpg")).width, 0);
+    // Each run cleared its own files when it ended.
+    EXPECT_TRUE(found(folder("tmp"), "*.bmp").isEmpty()) << found(folder("tmp"), "*.bmp").join(' ').toStdString();
+}
+
+// The JPEG and the viewer export meet on one file only through a link, or the JPEG takes the
+// tile folder's name: refused with 1 before anything is loaded, nothing written.
+TEST_F(CmdLineTemporaries, OutputsThatMeetThroughALinkClash)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QStringList photos = copiedWeir();
+    ASSERT_TRUE(QFile::link(".", start("lnk")));
+    const QString here = folder("start");
+    struct Case {
+        const char* name;
+        QString jpeg, page;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"the JPEG through the link as the page", "lnk/same.html", "same.html", "same.html"},
+        {"the page through the link as the JPEG", "same.html", "lnk/same.html", "same.html"},
+        {"both absolute, one through the link", here + "/lnk/same.html", here + "/same.html", "same.html"},
+        {"the JPEG through the link as the script", "lnk/p.js", "p.html", "p.js"},
+        {"the JPEG named as the tile folder", "p_tiles", "p.html", "p_tiles"},
+        {"the JPEG through the link as the tile folder", "lnk/p_tiles", "p.html", "p_tiles"},
+        {"the JPEG in the tile folder through the link", "lnk/p_tiles/a.jpg", "p.html", "p_tiles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(QStringList{"-pA", "-pR", "-o", c.jpeg, "-oi", c.page, "-x"} + photos, kRunLimit);
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Error saving")) << r.err.toStdString();
+        const QStringList left = QDir(here).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left, QStringList({"in", "lnk"})) << left.join(' ').toStdString();
+    }
+    expectUnchanged(photos);
+}
+
+// -o into a folder that cannot take it ends with 5 before the render, naming the folder and why.
+TEST_F(CmdLineTemporaries, AnUnusableOutputFolderIsNamedAtOnce)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    writeFile(start("plain"), "a file, not a folder");
+    ASSERT_TRUE(QDir(folder("start")).mkdir("locked"));
+    ASSERT_TRUE(QFile::setPermissions(start("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    struct Case {
+        const char* name;
+        QString output;
+        QString says;
+        bool asRootToo; // root writes into any folder
+    };
+    const std::vector<Case> cases = {
+        {"a missing folder", "nosuch/out.jpg", "does not exist", true},
+        {"a plain file as the folder", "plain/out.jpg", "is not a folder", true},
+        {"a folder without write permission", "locked/out.jpg", "cannot be written", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.asRootToo && ::geteuid() == 0)
+            continue;
+        const Result r = run(QStringList{"-pA", "-pR", "-o", c.output, "-x"} + weir(), kRunLimit);
+        EXPECT_EQ(r.status, 5) << r.err.toStdString();
+        const QString folderName = QFileInfo(start(c.output)).absolutePath();
+        EXPECT_TRUE(r.err.contains(QFile::encodeName(folderName))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.says.toUtf8())) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Error loading")) << "the images were loaded: " << r.err.toStdString();
+    }
+    QFile::setPermissions(start("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A TMPDIR that does not exist yet is made with its parents and used; one that cannot be made
+// fails with 6 naming it, never falling back to the root of the file system.
+TEST_F(CmdLineTemporaries, AMissingTemporaryFolderIsMadeWhereAsked)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QString missing = root.filePath("nosuch/deeper");
+    std::unique_ptr<LimitedProcess> made = launch(QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + weir(), missing);
+    const Result r = finish(*made);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(missing + "/pano_temp-" + QString::number(::geteuid())).isDir());
+    EXPECT_GT(decode(start("out.jpg")).width, 0);
+
+    writeFile(root.filePath("plain"), "a file, not a folder");
+    const QString impossible = root.filePath("plain/tmp");
+    std::unique_ptr<LimitedProcess> refused =
+        launch(QStringList{"-pA", "-pR", "-o", "never.jpg", "-x"} + weir(), impossible);
+    const Result f = finish(*refused);
+    EXPECT_EQ(f.status, 6) << f.err.toStdString();
+    EXPECT_TRUE(f.err.contains(QFile::encodeName(impossible))) << f.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(start("never.jpg")));
+}
+
+} // namespace temporaries
