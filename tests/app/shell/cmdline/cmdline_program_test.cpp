@@ -313,9 +313,9 @@ TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
         {"a save into a file for a folder",
          {"-pA", "-pR", "-oi", "plain/page.html", "-x", first, second},
          {start("plain") + " is not a folder", "Error saving interactive panorama!"}},
-        {"a save that fails after the render",
+        {"an output into a missing folder",
          {"-pA", "-pR", "-o", "no-such-folder/out.jpg", "-x", first, second},
-         {"Error saving panorama!"}},
+         {"The folder " + start("no-such-folder") + " does not exist", "Error saving panorama!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
