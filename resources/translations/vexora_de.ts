@@ -4062,12 +4062,6 @@ Das Projekt %ls wurde nicht geöffnet.</source>
 Das Projekt %ls wurde nicht geöffnet.</translation>
     </message>
     <message>
-        <source>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
-        <translation>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</translation>
-    </message>
-    <message>
         <source>Grau</source>
         <translation>Grau</translation>
     </message>

@@ -4062,12 +4062,6 @@ Das Projekt %ls wurde nicht geöffnet.</source>
 The project %ls was not opened.</translation>
     </message>
     <message>
-        <source>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
-        <translation>The images of the panorama match poorly.
-If the document consists of several rows of parts, stitch it with &quot;Create multi-row panorama&quot;.</translation>
-    </message>
-    <message>
         <source>Grau</source>
         <translation>Grey</translation>
     </message>

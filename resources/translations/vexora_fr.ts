@@ -4062,12 +4062,6 @@ Das Projekt %ls wurde nicht geöffnet.</source>
 Le projet %ls n&apos;a pas été ouvert.</translation>
     </message>
     <message>
-        <source>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
-        <translation>Les images du panorama se raccordent mal.
-Si le document se compose de plusieurs rangées de parties, assemblez-le avec « Créer un panorama multi-rangées ».</translation>
-    </message>
-    <message>
         <source>Grau</source>
         <translation>Gris</translation>
     </message>

@@ -1598,7 +1598,6 @@ TEXTS = {
     '%1 x %2 Pixel haben in einer Datei von %3 Bytes keinen Platz': '%1 x %2 pixels do not fit in a file of %3 bytes',
     '%1 x %2 Pixel brauchen %3 MB, mehr als die %4 MB Speicher des Programms': "%1 x %2 pixels need %3 MB, more than the program's %4 MB of memory",
     'Das Bild %ls wurde nicht gefunden.\nDas Projekt %ls wurde nicht geöffnet.': 'The image %ls was not found.\nThe project %ls was not opened.',
-    'Die Bilder im Panorama stimmen nur schlecht überein.\nBesteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit "Mehrreihiges Panorama erstellen" zusammen.': 'The images of the panorama match poorly.\nIf the document consists of several rows of parts, stitch it with "Create multi-row panorama".',
     'Auf Updates prüfen': 'Check for Updates',
     'Für dieses Programm sind keine Updates konfiguriert.': 'No updates are configured for this program.',
     'Auf Updates prüfen (nicht konfiguriert)': 'Check for Updates (not configured)',

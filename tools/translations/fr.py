@@ -1598,7 +1598,6 @@ TEXTS = {
     '%1 x %2 Pixel haben in einer Datei von %3 Bytes keinen Platz': '%1 x %2 pixels ne tiennent pas dans un fichier de %3 octets',
     '%1 x %2 Pixel brauchen %3 MB, mehr als die %4 MB Speicher des Programms': '%1 x %2 pixels demandent %3 Mo, plus que les %4 Mo de mémoire du programme',
     'Das Bild %ls wurde nicht gefunden.\nDas Projekt %ls wurde nicht geöffnet.': "L'image %ls est introuvable.\nLe projet %ls n'a pas été ouvert.",
-    'Die Bilder im Panorama stimmen nur schlecht überein.\nBesteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit "Mehrreihiges Panorama erstellen" zusammen.': 'Les images du panorama se raccordent mal.\nSi le document se compose de plusieurs rangées de parties, assemblez-le avec « Créer un panorama multi-rangées ».',
     'Auf Updates prüfen': 'Rechercher des mises à jour',
     'Für dieses Programm sind keine Updates konfiguriert.': "Aucune mise à jour n'est configurée pour ce programme.",
     'Auf Updates prüfen (nicht konfiguriert)': 'Rechercher des mises à jour (non configuré)',
