@@ -4766,14 +4766,6 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>Prüfung auf eine neue Version fehlgeschlagen!</translation>
     </message>
-    <message>
-        <source>Auf Updates prüfen</source>
-        <translation>Auf Updates prüfen</translation>
-    </message>
-    <message>
-        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
-        <translation>Für dieses Programm sind keine Updates konfiguriert.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheckDlg</name>
@@ -5622,10 +5614,6 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen (nicht konfiguriert)</source>
-        <translation>Auf Updates prüfen (nicht konfiguriert)</translation>
     </message>
 </context>
 <context>

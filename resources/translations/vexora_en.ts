@@ -4766,14 +4766,6 @@ The project %ls was not opened.</translation>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>Checking for a new version failed!</translation>
     </message>
-    <message>
-        <source>Auf Updates prüfen</source>
-        <translation>Check for Updates</translation>
-    </message>
-    <message>
-        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
-        <translation>No updates are configured for this program.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheckDlg</name>
@@ -5622,10 +5614,6 @@ The project %ls was not opened.</translation>
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen (nicht konfiguriert)</source>
-        <translation>Check for Updates (not configured)</translation>
     </message>
 </context>
 <context>

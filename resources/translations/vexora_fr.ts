@@ -4766,14 +4766,6 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
     </message>
-    <message>
-        <source>Auf Updates prüfen</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
-        <translation>Aucune mise à jour n&apos;est configurée pour ce programme.</translation>
-    </message>
 </context>
 <context>
     <name>UpdateCheckDlg</name>
@@ -5622,10 +5614,6 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen (nicht konfiguriert)</source>
-        <translation>Rechercher des mises à jour (non configuré)</translation>
     </message>
 </context>
 <context>
