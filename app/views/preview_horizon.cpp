@@ -81,7 +81,8 @@ void PreviewRenderer::drawHorizonImage(PanoramaBase* doc, DisplayProps* view, QI
     info.blendMethod = blendReplace;
     setLineBackground(info, (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u);
     RenderPath path(list, &destination, mapOpaqueBackground, stripeKeep, &info);
-    projection.update(1, outlines, forwards, inverses, w, h, forward, inverse, false, false);
+    // The image's columns lie either side of its middle: its left half has negative pans.
+    projection.update(1, outlines, forwards, inverses, w, h, forward, inverse, false, true);
     projection.map(_trect{left, top, right, bottom}, &path, nullptr, {}, nullptr);
     projection.cleanUp();
 

@@ -114,7 +114,8 @@ TEST_F(PreviewView, HorizonModeWithTwoImagesShowsOnlyTheBackground)
 // horizon position's fraction of its height) lies at tilt 0, so the image moves with the position.
 class HorizonImage : public PreviewView {
 protected:
-    static constexpr int kColumn = 105; // between the grid's lines, every 10 degrees
+    // Columns between the grid's lines (every 10 degrees), in the image's right and left half.
+    static constexpr int kColumn = 105, kLeftHalf = 285;
     // Draws a 360 x 180 image whose row y has green y into a 360 x 180 view of the full turn,
     // 90 degrees (cylinder: 45) up and down.
     void draw(double horizon, bool cylindrical)
@@ -136,9 +137,9 @@ protected:
     }
     // The image row shown at the view row; kBackground or kGrid where no clean image pixel is.
     static constexpr int kBackground = -1, kGrid = -2;
-    int rowAt(int viewRow) const
+    int rowAt(int viewRow, int column = kColumn) const
     {
-        const uint32_t pixel = at(paint, kColumn, viewRow);
+        const uint32_t pixel = at(paint, column, viewRow);
         if (pixel == marked())
             return kBackground;
         return (pixel & 0xFF) == 0xFF ? int((pixel >> 8) & 0xFF) : kGrid;
@@ -154,11 +155,13 @@ TEST_F(HorizonImage, SphericalRowsLieOneDegreeApartFromTheHorizonRowAtTiltZero)
         for (int viewRow = 15; viewRow < 170; viewRow += 10) {
             // View row 90 - t shows tilt t; the image row there is the horizon row minus t.
             const double row = horizon * 180.0 - (90.0 - (viewRow + 0.5));
-            if (row < -1.0 || row > 181.0) {
-                EXPECT_EQ(rowAt(viewRow), kBackground) << "beyond the image at view row " << viewRow;
-            } else if (row > 1.0 && row < 179.0) {
-                EXPECT_NEAR(rowAt(viewRow), row, 1.0) << "view row " << viewRow;
-                ++checked;
+            for (int column : {kColumn, kLeftHalf}) {
+                if (row < -1.0 || row > 181.0) {
+                    EXPECT_EQ(rowAt(viewRow, column), kBackground) << "beyond the image at view row " << viewRow;
+                } else if (row > 1.0 && row < 179.0) {
+                    EXPECT_NEAR(rowAt(viewRow, column), row, 1.0) << "view row " << viewRow << " column " << column;
+                    ++checked;
+                }
             }
         }
         EXPECT_GT(checked, 5);
