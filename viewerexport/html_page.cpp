@@ -121,11 +121,8 @@ QByteArray htmlEscaped(const QByteArray& utf8)
 QByteArray htmlPageText(const std::wstring& params, const std::wstring& paramsRef,
                         const _VXAQTVRRecord& record)
 {
-    // The title is text: tags go, and what is left cannot make markup of its own. Without one
-    // the page is named after its files, as a browser's tab and bookmarks need a name.
-    std::string text = removeTags(wstringToUtf8(Settings::aconfig.Title));
-    if (text.empty())
-        text = wstringToUtf8(changeFileType(removePath(params), std::wstring()));
+    // The title is text: tags go, and what is left cannot make markup of its own.
+    const std::string text = removeTags(wstringToUtf8(Settings::aconfig.Title));
     const QByteArray title = htmlEscaped(QByteArray::fromStdString(text));
     const QByteArray thumb = thumbnailReference(params);
     const QByteArray insert = insertLine(paramsRef);

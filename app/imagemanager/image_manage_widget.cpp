@@ -69,6 +69,7 @@ void Ui_imageManageWidget::setupUi(QDockWidget* dock)
     if (dock->objectName().isEmpty())
         dock->setObjectName(QStringLiteral("imageManageWidget"));
     dock->resize(346, 406);
+    dock->setMinimumSize(346, 323);
     dock->setFeatures(QDockWidget::DockWidgetFeatures(3));
     dock->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     actionSelectiveParameters = new QAction(dock);

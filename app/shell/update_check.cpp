@@ -223,12 +223,11 @@ bool UpdateCheckDialog::startRequest(const QUrl& url, int timeout)
 void UpdateCheckDialog::checkForUpdates(VexoraQT* main, bool interactive, int timeout, int interval, bool showErrors)
 {
     ++requests;
-    // Without a configured server nothing is sent, stored or shown unasked.
+    // Without a configured server nothing is sent or stored; the check fails as with a site
+    // that cannot be reached.
     if (!configured()) {
         if (showErrors)
-            cbl::prompts::box(main, QMessageBox::Information, tr("Auf Updates prüfen"),
-                              tr("Für dieses Programm sind keine Updates konfiguriert."), QMessageBox::Ok,
-                              QMessageBox::NoButton);
+            failureBox(main, QT_TRANSLATE_NOOP("UpdateCheckDialog", "Prüfung auf eine neue Version fehlgeschlagen! Webseite konnte nicht erreicht werden."));
         return;
     }
     QSettings settings(QStringLiteral(QT_TRANSLATE_NOOP("VexoraQTClass", "Vexora")), QStringLiteral("Update"));

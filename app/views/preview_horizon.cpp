@@ -8,13 +8,17 @@
 #include "app/views/renderer_2d_window.h"
 #include "engine/document/editor_colors.h"
 #include "engine/document/panorama_base.h"
+#include "engine/geometry/image_projection.h"
+#include "engine/geometry/mapper.h"
 #include "engine/imaging/destinations/render_in_qimage.h"
 #include "engine/render/line_background.h"
 #include "engine/render/render_image.h"
 #include "engine/render/render_path.h"
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cbl {
 
@@ -31,31 +35,45 @@ void PreviewRenderer::drawHorizonImage(PanoramaBase* doc, DisplayProps* view, QI
     _tFOVSection section{source->cropRect[0], source->cropRect[1], source->cropRect[2], source->cropRect[3]};
     if (!(section.panMax > section.panMin) || !(section.tiltMax > section.tiltMin))
         section = view2d::defaultFullSection(kind);
-    // The horizon position moves the image vertically: the shift angle, as a shift of the section.
-    if (doc->options) {
-        const double h = doc->options->panoConfig.horizonPos;
-        const tImageDimension& dim = image->dimension(inputWorking);
-        const double extent = section.panMax - section.panMin;
-        const double f = extent > 0 ? dim.width / (extent * M_PI / 180.0) : 0.0;
-        const double shift = kind == transSpherical ? (h - 0.5) * (section.tiltMax - section.tiltMin)
-                                                    : (f > 0 ? std::atan((h - 0.5) * dim.height / f) * 180.0 / M_PI
-                                                             : 0.0);
-        if (h > 0.0 && std::isfinite(shift)) {
-            section.tiltMin -= shift;
-            section.tiltMax -= shift;
-        }
-    }
     const int w = paint.width(), h = paint.height();
     _tFOVSection visible = view2d::visibleSection(kind, view, w, h, &section);
     const VXRenderer::mappingTransform forward = Renderer::getMapping(w, h, &visible, kind);
     const VXRenderer::mappingTransform inverse = Renderer::getInverseMapping(w, h, &visible, kind);
+
+    // The image spans the document's width; the horizon position sets the angle of its middle
+    // row, so that the horizon row lies at tilt 0.
+    const tImageDimension& dim = image->dimension(inputWorking);
+    const double extent = (section.panMax - section.panMin) * kDegToRad;
+    if (!(dim.width > 0) || !(dim.height > 0) || !(extent > 0))
+        return;
+    const double f = dim.width / extent;
+    const double horizon = doc->options ? doc->options->panoConfig.horizonPos : 0.5;
+    double shift = kind == transSpherical ? (horizon - 0.5) * (section.tiltMax - section.tiltMin) * kDegToRad
+                                          : std::atan((horizon - 0.5) * dim.height / f);
+    if (!std::isfinite(shift))
+        shift = 0.0;
+    VXRenderer::mappingTransform picture;
+    picture.setSize(dim.width, dim.height);
+    picture.type = kind;
+    picture.focal = f;
+    picture.panMin = 1.0 / f;
+    picture.tiltMax = shift;
+    const double* limits = kind == transCylindrical ? VXRenderer::Mapper::maxCylindricalViewRad
+                                                    : VXRenderer::Mapper::maxSphericalViewRad;
+    std::copy(limits, limits + 4, picture.viewLimits);
+    std::vector<VXRenderer::mappingTransform> forwards(1, picture), inverses(1, picture);
+    forwards[0].matrix = image->projection.getImageMatrix(dim, 0.0, true);
+    inverses[0].matrix = image->projection.getInverseImageMatrix(dim, 0.0);
+    std::vector<std::vector<_t2DR>> outlines(1);
+    tImageProjection::getOutlineSamples(32, outlines[0], int(dim.width), int(dim.height), nullptr, nullptr);
 
     std::vector<InputImage*> one{image};
     std::vector<RenderImage> list;
     RenderImage::getRenderImages(one, list, inputWorking, false, false, modeNearest, doc->colorManagement);
     if (list.empty())
         return;
-    list.front().setInterpolator(modeNearest, doc->options && doc->options->panoConfig.full360);
+    const bool wrap = doc->options && doc->options->panoConfig.full360;
+    list.front().setInterpolator(modeNearest, wrap);
     RenderInQImage destination(&paint);
     tmapLineInfo info;
     info.images = &list;
@@ -63,7 +81,8 @@ void PreviewRenderer::drawHorizonImage(PanoramaBase* doc, DisplayProps* view, QI
     info.blendMethod = blendReplace;
     setLineBackground(info, (EditorColors::editor_background & 0xFFFFFFu) | 0xFF000000u);
     RenderPath path(list, &destination, mapOpaqueBackground, stripeKeep, &info);
-    projection.update(list, w, h, forward, inverse, tmatrix4x4::identity(), false, false);
+    // The image's columns lie either side of its middle: its left half has negative pans.
+    projection.update(1, outlines, forwards, inverses, w, h, forward, inverse, false, true);
     projection.map(_trect{left, top, right, bottom}, &path, nullptr, {}, nullptr);
     projection.cleanUp();
 

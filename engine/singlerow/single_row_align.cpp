@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -134,55 +133,6 @@ std::unique_ptr<VXMatching::ImageMatch> matchWindow(WindowList& window, double p
 }
 
 } // namespace
-
-ChainLinks chainLinks(InputImages& images)
-{
-    const int count = int(images.size());
-    ChainLinks links;
-    links.neighbours.assign(size_t(std::max(0, count - 1)), 0);
-    if (count < 2)
-        return links;
-    WindowList window(images, 0, count - 1);
-    SavedRegistration savedConfig;
-    InitRegistrationConfig(&GlobalRegConfig, 0);
-    try {
-        const std::unique_ptr<VXMatching::ImageMatch> match = matchWindow(window, 1.0);
-        for (const VXMatching::MatchingImgPair* p : match->pairs) {
-            if (!p || p->img1 < 0 || p->img2 < 0 || p->img1 >= count || p->img2 >= count)
-                continue;
-            // The points the pair's consensus found, before they are thinned out for the adjustment.
-            const int points = std::max(p->maxInliers, p->numInliers);
-            if (std::abs(p->img1 - p->img2) == 1) {
-                int& n = links.neighbours[size_t(std::min(p->img1, p->img2))];
-                n = std::max(n, points);
-            } else {
-                links.strongestOther = std::max(links.strongestOther, points);
-            }
-        }
-    } catch (const std::exception&) {
-        links = ChainLinks();
-        links.neighbours.assign(size_t(count - 1), 0);
-    }
-    for (InputImage* image : window.list)
-        image->features.deleteAll();
-    hostClearProgress();
-    return links;
-}
-
-bool chainMatchesPoorly(const ChainLinks& links)
-{
-    if (links.neighbours.empty())
-        return false;
-    // A true overlap of a document gives dozens of points; a few stray ones are no overlap.
-    constexpr int kLinked = 8;
-    const int weakest = *std::min_element(links.neighbours.begin(), links.neighbours.end());
-    const int strongest = *std::max_element(links.neighbours.begin(), links.neighbours.end());
-    if (strongest < kLinked && links.strongestOther < kLinked)
-        return false; // no detail to judge by
-    // Neighbours without common points, or images further apart sharing more than neighbours
-    // do (a row below the first): the images do not form one row.
-    return weakest < kLinked || links.strongestOther > weakest;
-}
 
 void focalWindow(int& first, int& last)
 {

@@ -35,20 +35,6 @@ public:
 // their overlaps; the neutral record when the samples cannot carry a fit.
 VXRegistration::_ImgExposureParams estimateVignetting(std::vector<InputImage*>& connected, bool exposureFlag);
 
-// The control points feature matching finds between the images of a row: for each image after
-// the first, with its left neighbour (0 where none), and the most between any two images that
-// are not neighbours. A document of several rows laid out as one row links images of one
-// column, which are no neighbours in the row.
-struct ChainLinks {
-    std::vector<int> neighbours;
-    int strongestOther = 0;
-};
-ChainLinks chainLinks(InputImages& images);
-// True when neighbours share no points while other images do, or images that are no neighbours
-// share more than the weakest neighbours: the images do not form one row. Images without
-// detail anywhere are not judged.
-bool chainMatchesPoorly(const ChainLinks& links);
-
 // The window first ... last of RefineFocalLength: at most the five middle images.
 void focalWindow(int& first, int& last);
 

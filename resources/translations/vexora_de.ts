@@ -4039,12 +4039,6 @@ Das Projekt %ls wurde nicht geöffnet.</source>
 Das Projekt %ls wurde nicht geöffnet.</translation>
     </message>
     <message>
-        <source>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
-        <translation>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</translation>
-    </message>
-    <message>
         <source>Grau</source>
         <translation>Grau</translation>
     </message>
@@ -4762,14 +4756,6 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>Prüfung auf eine neue Version fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen</source>
-        <translation>Auf Updates prüfen</translation>
-    </message>
-    <message>
-        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
-        <translation>Für dieses Programm sind keine Updates konfiguriert.</translation>
     </message>
     <message>
         <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
@@ -5623,10 +5609,6 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen (nicht konfiguriert)</source>
-        <translation>Auf Updates prüfen (nicht konfiguriert)</translation>
     </message>
 </context>
 <context>

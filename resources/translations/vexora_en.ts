@@ -4039,12 +4039,6 @@ Das Projekt %ls wurde nicht geöffnet.</source>
 The project %ls was not opened.</translation>
     </message>
     <message>
-        <source>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
-        <translation>The images of the panorama match poorly.
-If the document consists of several rows of parts, stitch it with &quot;Create multi-row panorama&quot;.</translation>
-    </message>
-    <message>
         <source>Grau</source>
         <translation>Grey</translation>
     </message>
@@ -4762,14 +4756,6 @@ Note: in the interactive panorama lens flares show only when the browser support
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>Checking for a new version failed!</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen</source>
-        <translation>Check for Updates</translation>
-    </message>
-    <message>
-        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
-        <translation>No updates are configured for this program.</translation>
     </message>
     <message>
         <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
@@ -5623,10 +5609,6 @@ Note: in the interactive panorama lens flares show only when the browser support
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen (nicht konfiguriert)</source>
-        <translation>Check for Updates (not configured)</translation>
     </message>
 </context>
 <context>

@@ -4039,12 +4039,6 @@ Das Projekt %ls wurde nicht geöffnet.</source>
 Le projet %ls n&apos;a pas été ouvert.</translation>
     </message>
     <message>
-        <source>Die Bilder im Panorama stimmen nur schlecht überein.
-Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es mit &quot;Mehrreihiges Panorama erstellen&quot; zusammen.</source>
-        <translation>Les images du panorama se raccordent mal.
-Si le document se compose de plusieurs rangées de parties, assemblez-le avec « Créer un panorama multi-rangées ».</translation>
-    </message>
-    <message>
         <source>Grau</source>
         <translation>Gris</translation>
     </message>
@@ -4762,14 +4756,6 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     <message>
         <source>Prüfung auf eine neue Version fehlgeschlagen!</source>
         <translation>La recherche d&apos;une nouvelle version a échoué !</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Für dieses Programm sind keine Updates konfiguriert.</source>
-        <translation>Aucune mise à jour n&apos;est configurée pour ce programme.</translation>
     </message>
     <message>
         <source>Ihre Version von Vexora ist auf dem neuesten Stand!</source>
@@ -5623,10 +5609,6 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     <message>
         <source>toolBar</source>
         <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Auf Updates prüfen (nicht konfiguriert)</source>
-        <translation>Rechercher des mises à jour (non configuré)</translation>
     </message>
 </context>
 <context>

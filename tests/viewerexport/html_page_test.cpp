@@ -85,18 +85,17 @@ TEST_F(HtmlPage, TitleIsTextWithoutTags)
     EXPECT_TRUE(page().contains("<title>it&#39;s x()</title>\n"));
 }
 
-// Without a title the page carries its files' base name, escaped like a title.
-TEST_F(HtmlPage, EmptyTitleFallsBackToTheBaseName)
+// An empty title, or one of tags only, gives an empty <title>, whatever the files are called.
+TEST_F(HtmlPage, EmptyTitleStaysEmpty)
 {
     const struct {
         const wchar_t* title;
         const wchar_t* params;
         const char* expected;
     } cases[] = {
-        {L"", L"tour.js", "<title>tour</title>\n"},
-        {L"<b></b>", L"tour.json", "<title>tour</title>\n"},
-        {L"", LR"(Tom & "Jerry" <1>.js)", "<title>Tom &amp; &quot;Jerry&quot; &lt;1&gt;</title>\n"},
-        {L"", L"it's.js", "<title>it&#39;s</title>\n"},
+        {L"", L"tour.js", "<title></title>\n"},
+        {L"<b></b>", L"tour.json", "<title></title>\n"},
+        {L"", LR"(Tom & "Jerry" <1>.js)", "<title></title>\n"},
         {L"Eigener", L"tour.js", "<title>Eigener</title>\n"},
     };
     for (const auto& c : cases) {

@@ -23,7 +23,6 @@
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
-#include "engine/singlerow/single_row_align.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -254,15 +253,6 @@ void VexoraQT::stitchSingleRow(bool full360)
     Progress::Close();
     project->status.modified = true;
     zoomAsConfigured(activeWindow());
-    // A document is one row of parts: a sheet of several rows placed as one row has a pair
-    // with nothing in common, and a wrong, doubled picture.
-    if (done && single->panoramaType == 1 &&
-        cbl::singlerow::chainMatchesPoorly(cbl::singlerow::chainLinks(single->images)))
-        cbl::prompts::box(this, QMessageBox::Warning, QObject::tr("Achtung"),
-                          QObject::tr("Die Bilder im Panorama stimmen nur schlecht überein.\n"
-                                      "Besteht das Dokument aus mehreren Reihen von Teilbildern, fügen Sie es "
-                                      "mit \"Mehrreihiges Panorama erstellen\" zusammen."),
-                          QMessageBox::Ok, QMessageBox::Ok);
     if (!done) {
         if (project->status.stitchState == 1 && project->editor) {
             project->editor->mode = cbl::tPanoEditMode(1);

@@ -500,9 +500,7 @@ void Ui_VexoraQTClass::retranslateUi(QMainWindow* window)
     setTexts(actionOpenViewerDocu, QCoreApplication::translate("VexoraQTClass", "Dokumentation Vexora Viewer öffnen"),
              QCoreApplication::translate("VexoraQTClass", "Dokumentation zum Vexora Viewer öffnen"), QCoreApplication::translate("VexoraQTClass", "Technische Dokumentation zum Vexora Viewer öffnen"),
              QCoreApplication::translate("VexoraQTClass", "Technische Dokumentation zum Vexora Viewer öffnen"), none);
-    setTexts(actionCheckForUpdates,
-             UpdateCheckDialog::configured() ? QCoreApplication::translate("VexoraQTClass", "Auf Updates prüfen...") : QCoreApplication::translate("VexoraQTClass", "Auf Updates prüfen (nicht konfiguriert)"),
-             none, none, none, none);
+    setTexts(actionCheckForUpdates, QCoreApplication::translate("VexoraQTClass", "Auf Updates prüfen..."), none, none, none, none);
     setTexts(actionAbout, QCoreApplication::translate("VexoraQTClass", "Über..."), QCoreApplication::translate("VexoraQTClass", "Über"), QCoreApplication::translate("VexoraQTClass", "Über"), none, none);
     setTexts(actionImgPanoInfo, QCoreApplication::translate("VexoraQTClass", "Eigenschaften aktuelles Bild"), none, QCoreApplication::translate("VexoraQTClass", "Eigenschaften aktuelles Bild / Panorama"),
              none, none);

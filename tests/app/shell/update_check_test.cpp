@@ -405,10 +405,11 @@ TEST_F(UpdateCheck, WithoutAConfiguredHostNothingIsSentOrStored)
     check(false);
     EXPECT_TRUE(vxtest::Prompts::boxes.empty());
     check(true);
-    // The user's check says there is nothing configured, not that a site was unreachable.
-    EXPECT_EQ(boxTexts(), std::vector<QString>{QStringLiteral(
-                              "Auf Updates prüfen|Für dieses Programm sind keine Updates konfiguriert.")});
-    EXPECT_EQ(vxtest::Prompts::boxes.back().icon, QMessageBox::Information);
+    // The user's check fails as one whose site cannot be reached.
+    EXPECT_EQ(boxTexts(), std::vector<QString>{kUnreachable});
+    EXPECT_EQ(vxtest::Prompts::boxes.back().icon, QMessageBox::Critical);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(script.asked.isEmpty());
     EXPECT_FALSE(settings().contains(QStringLiteral("lastCheck")));
 }

@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include "view_pixels.h"
@@ -108,26 +110,82 @@ TEST_F(PreviewView, HorizonModeWithTwoImagesShowsOnlyTheBackground)
     EXPECT_TRUE(onlyBackground());
 }
 
-TEST_F(PreviewView, HorizonModeReprojectsTheOnlyImageAndDrawsTheGrid)
+// Horizon mode with one image: the image spans the document's width, and its horizon row (the
+// horizon position's fraction of its height) lies at tilt 0, so the image moves with the position.
+class HorizonImage : public PreviewView {
+protected:
+    // Columns between the grid's lines (every 10 degrees), in the image's right and left half.
+    static constexpr int kColumn = 105, kLeftHalf = 285;
+    // Draws a 360 x 180 image whose row y has green y into a 360 x 180 view of the full turn,
+    // 90 degrees (cylinder: 45) up and down.
+    void draw(double horizon, bool cylindrical)
+    {
+        show(vxtest::singleRowDocument({{360, 180, 0, 0}}), cbl::editHorizon, 360, 180);
+        showContent(360, 180, 360, 180);
+        cbl::PanoramaBase* doc = project->document;
+        doc->options->cylindricalOutput = cylindrical ? 1 : 0;
+        doc->options->panoConfig.horizonPos = horizon;
+        doc->cropRect[0] = 0.0;
+        doc->cropRect[1] = 360.0;
+        doc->cropRect[2] = cylindrical ? -45.0 : -90.0;
+        doc->cropRect[3] = cylindrical ? 45.0 : 90.0;
+        cbl::PanoImage* work = image(0)->workImage;
+        for (int y = 0; y < work->height; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(work->rows[y]), work->width, uint32_t(y) << 8 | 0xFFu);
+        cbl::PreviewRenderer r(project.get(), nullptr);
+        render(r);
+    }
+    // The image row shown at the view row; kBackground or kGrid where no clean image pixel is.
+    static constexpr int kBackground = -1, kGrid = -2;
+    int rowAt(int viewRow, int column = kColumn) const
+    {
+        const uint32_t pixel = at(paint, column, viewRow);
+        if (pixel == marked())
+            return kBackground;
+        return (pixel & 0xFF) == 0xFF ? int((pixel >> 8) & 0xFF) : kGrid;
+    }
+};
+
+TEST_F(HorizonImage, SphericalRowsLieOneDegreeApartFromTheHorizonRowAtTiltZero)
 {
-    show(vxtest::singleRowDocument({{60, 40, 0, 0}}), cbl::editHorizon, 360, 180);
-    showContent(360, 180, 360, 180);
-    paintImage(image(0), 0x000000FFu);
-    cbl::PreviewRenderer r(project.get(), nullptr);
-    render(r);
-    // The camera looks along pan 0 at the horizon: the full section starts at pan 0, so the
-    // image shows split at the left and right edges, between the grid lines.
-    EXPECT_EQ(at(paint, 8, 81) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_EQ(at(paint, 351, 81) & 0xFFFFFF, 0x0000FFu);
-    int background = 0, horizon = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 60; x < 120; ++x)
-            background += at(paint, x, y) == marked();
-    EXPECT_GT(background, 60 * 60 / 2) << "away from the image: background between the grid lines";
-    // The grid's horizon runs across the background, in the grid colour mixed over it.
-    for (int x = 60; x < 120; ++x)
-        horizon += at(paint, x, 90) != marked() && at(paint, x, 90) != at(paint, x, 40);
-    EXPECT_GE(horizon, 50);
+    for (double horizon : {0.5, 0.3, 0.0}) {
+        SCOPED_TRACE(horizon);
+        draw(horizon, false);
+        int checked = 0;
+        for (int viewRow = 15; viewRow < 170; viewRow += 10) {
+            // View row 90 - t shows tilt t; the image row there is the horizon row minus t.
+            const double row = horizon * 180.0 - (90.0 - (viewRow + 0.5));
+            for (int column : {kColumn, kLeftHalf}) {
+                if (row < -1.0 || row > 181.0) {
+                    EXPECT_EQ(rowAt(viewRow, column), kBackground) << "beyond the image at view row " << viewRow;
+                } else if (row > 1.0 && row < 179.0) {
+                    EXPECT_NEAR(rowAt(viewRow, column), row, 1.0) << "view row " << viewRow << " column " << column;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 5);
+        EXPECT_TRUE(rowAt(90) == kGrid || rowAt(89) == kGrid) << "the grid's horizon is drawn over the image";
+    }
+}
+
+TEST_F(HorizonImage, CylindricalRowsMoveByTheHorizonPositionsShareOfTheHeight)
+{
+    draw(0.5, true);
+    std::vector<int> centred(180);
+    for (int y = 0; y < 180; ++y)
+        centred[size_t(y)] = rowAt(y);
+    draw(0.3, true);
+    int checked = 0;
+    for (int y = 0; y < 180; ++y) {
+        const int raised = rowAt(y);
+        if (centred[size_t(y)] < 0 || raised < 0)
+            continue;
+        // tan(tilt) times the pixels per radian is the same at a view row; the horizon row is 36 higher.
+        EXPECT_NEAR(raised, centred[size_t(y)] - 36, 1) << "view row " << y;
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
 }
 
 TEST_F(PreviewView, ImageSelectionDrawsTheThumbnailsIntoTheirRectangles)

@@ -7,6 +7,7 @@
 #include "engine/singlerow/image_compare.h"
 #include "engine/singlerow/turned_warp.h"
 #include "engine/singlerow/singlerow_tables.h"
+#include "tests/engine/singlerow/row_views.h"
 #include "tests/engine/singlerow/sr_align_fixtures.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_data.h"
@@ -23,7 +24,7 @@ using namespace cbl::singlerow;
 
 namespace {
 
-constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
+using vxtest::kTrueFocal;
 
 // Owns the frames of a row.
 struct Row {

@@ -6,6 +6,7 @@
 #include "engine/interpolation/byte_luts.h"
 #include "engine/singlerow/panorama_single_row.h"
 #include "engine/singlerow/singlerow_tables.h"
+#include "tests/engine/singlerow/row_views.h"
 #include "tests/engine/singlerow/stitched_row_fixture.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_data.h"
@@ -30,31 +31,9 @@ using cbl::InputImage;
 using cbl::PanoImage;
 using cbl::singlerow::PanoramaSingleRow;
 
-constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
-
-PanoImage* loadPicture(const std::string& relative, int width = 0)
-{
-    QImage q(QString::fromStdString(vxtest::dataDir() + relative));
-    if (q.isNull())
-        return nullptr;
-    if (width > 0)
-        q = q.scaledToWidth(width, Qt::SmoothTransformation);
-    q = q.convertToFormat(QImage::Format_ARGB32);
-    auto* image = new PanoImage(q.width(), q.height(), cbl::tPixelType::pixRGBA8);
-    for (int y = 0; y < q.height(); ++y) {
-        std::memcpy(image->rows[y], q.constScanLine(y), size_t(q.width()) * 4);
-        for (int x = 0; x < q.width(); ++x)
-            image->rows[y][4 * x + 3] = 0; // opaque
-    }
-    return image;
-}
-
-PanoImage* loadView(int index, int width = 0)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", index);
-    return loadPicture(name, width);
-}
+using vxtest::kTrueFocal;
+using vxtest::loadPicture;
+using vxtest::loadView;
 
 class SingleRowStitch : public ::testing::Test {
 protected:

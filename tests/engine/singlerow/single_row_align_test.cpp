@@ -8,6 +8,7 @@
 #include "engine/registration/registration_config.h"
 #include "engine/singlerow/single_row_align.h"
 #include "engine/singlerow/singlerow_tables.h"
+#include "tests/engine/singlerow/row_views.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_data.h"
 #include "tests/support/test_output.h"
@@ -27,27 +28,9 @@ using namespace cbl::singlerow;
 
 namespace {
 
-constexpr double kTrueFocal = 31.18; // 60 degrees across 36 mm
+using vxtest::kTrueFocal;
+using vxtest::loadView;
 constexpr int InvEMoRSize = VXRegistration::InvEMoR::kSize;
-
-PanoImage* loadView(int index, int width = 0)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "/synthetic/row/view%02d.jpg", index);
-    QImage q(QString::fromStdString(vxtest::dataDir() + name));
-    if (q.isNull())
-        return nullptr;
-    if (width > 0)
-        q = q.scaledToWidth(width, Qt::SmoothTransformation);
-    q = q.convertToFormat(QImage::Format_ARGB32);
-    auto* image = new PanoImage(q.width(), q.height(), tPixelType::pixRGBA8);
-    for (int y = 0; y < q.height(); ++y) {
-        std::memcpy(image->rows[y], q.constScanLine(y), size_t(q.width()) * 4);
-        for (int x = 0; x < q.width(); ++x)
-            image->rows[y][4 * x + 3] = 0; // opaque
-    }
-    return image;
-}
 
 // Darkens the image radially in linear light through the default response: corners x 0.7.
 void darkenRadially(PanoImage& image)

@@ -71,7 +71,7 @@ TEST_F(HelpWindowCommands, AboutRunsOneModalBoxOverTheMainWindowAndDeletesIt)
 
 TEST_F(HelpWindowCommands, UpdateCommandIsTheUsersCheck)
 {
-    // No update host in a test build: the user's check says so and sends nothing.
+    // No update host in a test build: the user's check fails and sends nothing.
     const UpdateCheckDialog::Hosts saved = UpdateCheckDialog::hosts;
     UpdateCheckDialog::hosts = {};
     const int before = UpdateCheckDialog::requests;
@@ -79,7 +79,8 @@ TEST_F(HelpWindowCommands, UpdateCommandIsTheUsersCheck)
     UpdateCheckDialog::hosts = saved;
     EXPECT_EQ(UpdateCheckDialog::requests, before + 1);
     ASSERT_EQ(vxtest::Prompts::boxes.size(), 1u);
-    EXPECT_EQ(vxtest::Prompts::boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(vxtest::Prompts::boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(vxtest::Prompts::boxes[0].text.contains(QStringLiteral("Webseite konnte nicht erreicht werden")));
     EXPECT_TRUE(window->isEnabled());
 }
 

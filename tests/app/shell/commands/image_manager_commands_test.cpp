@@ -3,6 +3,7 @@
 // builds it again.
 #include "app/imagemanager/image_manage_widget.h"
 #include "app/toolbox/toolbox_dialog.h"
+#include "app/shell/hidpi_tools.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "engine/singlerow/panorama_single_row.h"
 #include "tests/app/shell/commands/commands_fixture.h"
@@ -104,22 +105,43 @@ TEST_F(ImageManagerDock, ASecondRequestAndAnImportedPanoramaBuildNothing)
     EXPECT_EQ(imported->imageManager, nullptr);
 }
 
-TEST_F(ImageManagerDock, DocksWhereTheSettingsSayAtTheirSize)
+TEST_F(ImageManagerDock, DocksWhereTheSettingsSayAtTheirSizeButNotBelowItsMinimum)
 {
-    cbl::globalConfig.imageManagerDockArea = Qt::BottomDockWidgetArea;
-    MDIChildWin* bottom = document(2);
-    bottom->showImageManager();
-    EXPECT_EQ(bottom->form->dockWidgetArea(bottom->imageManager), Qt::BottomDockWidgetArea);
-    EXPECT_EQ(bottom->imageManager->dockWidgetContents->height(), 216);
+    // The form's minimum 346 x 323, enlarged with the rest of the interface.
+    const QSize minimum(int(346 * kInterfaceScale), int(323 * kInterfaceScale));
+    const struct {
+        Qt::DockWidgetArea area;
+        int remembered;
+        int dockExtent;     // the dock's height (bottom) or width (right); 0: not checked
+        int contentsExtent; // the same of its contents; 0: not checked
+    } cases[] = {
+        {Qt::BottomDockWidgetArea, 216, minimum.height(), 0},
+        {Qt::RightDockWidgetArea, 398, minimum.width(), 0},
+        {Qt::RightDockWidgetArea, 500, 0, 500},
+    };
+    MDIChildWin* last = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        cbl::globalConfig.imageManagerDockArea = c.area;
+        cbl::globalConfig.imageManagerWidth = c.remembered;
+        cbl::globalConfig.imageManagerHeight = c.remembered;
+        MDIChildWin* w = last = document(2);
+        w->showImageManager();
+        ImageManageWidget* dock = w->imageManager;
+        EXPECT_EQ(w->form->dockWidgetArea(dock), c.area);
+        const bool bottom = c.area == Qt::BottomDockWidgetArea;
+        EXPECT_EQ(bottom ? dock->minimumHeight() : dock->minimumWidth(),
+                  bottom ? minimum.height() : minimum.width());
+        if (c.dockExtent)
+            EXPECT_EQ(bottom ? dock->height() : dock->width(), c.dockExtent);
+        if (c.contentsExtent)
+            EXPECT_EQ(bottom ? dock->dockWidgetContents->height() : dock->dockWidgetContents->width(),
+                      c.contentsExtent);
+    }
 
-    cbl::globalConfig.imageManagerDockArea = Qt::RightDockWidgetArea;
-    MDIChildWin* right = document(2);
-    right->showImageManager();
-    EXPECT_EQ(right->imageManager->dockWidgetContents->width(), 398);
-
-    right->resetMinDockSize();
-    EXPECT_EQ(right->imageManager->minimumSize(), QSize(156, 171));
-    EXPECT_EQ(right->imageManager->dockWidgetContents->minimumSize(), QSize(156, 171));
+    last->resetMinDockSize();
+    EXPECT_EQ(last->imageManager->minimumSize(), QSize(156, 171));
+    EXPECT_EQ(last->imageManager->dockWidgetContents->minimumSize(), QSize(156, 171));
 }
 
 TEST_F(ImageManagerDock, ThumbnailSizeGivesTheTreesIconSize)

@@ -132,7 +132,7 @@ const Entry kEntries[] = {
     {Action, "menuHelp", "actionOpenManual", "Handbuch öffnen", "F1", "help2", "on_actionOpenManual_triggered", false, false, kText, nullptr, "PDF-Handbuch öffnen", "PDF-Handbuch öffnen"},
     {Action, "menuHelp", "actionOpenViewerDocu", "Dokumentation Vexora Viewer öffnen", "", "", "on_actionOpenViewerDocu_triggered", false, false, kText, "Dokumentation zum Vexora Viewer öffnen", "Technische Dokumentation zum Vexora Viewer öffnen", "Technische Dokumentation zum Vexora Viewer öffnen"},
     VX_SEP("menuHelp"),
-    {Action, "menuHelp", "actionCheckForUpdates", "Auf Updates prüfen (nicht konfiguriert)", "", "", "on_actionCheckForUpdates_triggered", false, false, kText, nullptr, nullptr, nullptr},
+    {Action, "menuHelp", "actionCheckForUpdates", "Auf Updates prüfen...", "", "", "on_actionCheckForUpdates_triggered", false, false, kText, nullptr, nullptr, nullptr},
     {Action, "menuHelp", "actionAbout", "Über...", "", "", "on_actionAbout_triggered", false, false, QAction::AboutRole, "Über", "Über", nullptr},
 
     {Action, "", "actionImgPanoInfo", "Eigenschaften aktuelles Bild", "", "about", "", false, false, kText, nullptr, "Eigenschaften aktuelles Bild / Panorama", nullptr},
