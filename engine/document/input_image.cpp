@@ -139,7 +139,10 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
         loadResult = imgIOOk;
         return;
     }
+    // The header was read, the pixels were not: the data is damaged or cut short. In English,
+    // as the command line tells it; the window names only the file.
     loadResult = imgIOLoadError;
+    loadDetail = L"the file is damaged: its pixel data could not be read in full";
     delete fullImage;
     fullImage = nullptr;
 }

@@ -211,6 +211,8 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
         }
     }
     level = h.level;
+    if (v >= 31 && !ProjectFile::storedSizesMatchHeaders())
+        return ProjectFile::loadSizeChanged;
 
     const bool loaded = doc.loadImages(s_names, (h.flagsB & 0x10) != 0, v >= 10 ? &s_raws : nullptr, -1, false);
     s_names.clear();
