@@ -13,6 +13,7 @@
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/registration/registration_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -343,6 +344,33 @@ bool sectionOnSphere(const _tFOVSection& s)
            std::fabs(s.tiltMin) <= 90.0 + kSlack && std::fabs(s.tiltMax) <= 90.0 + kSlack;
 }
 
+// The render takes its scale from the first connected image's focal length and its section
+// from where the images lie. The alignment gives every image of a document one focal length
+// in pixels, so an image whose focal length is far from the others' is a damaged record: the
+// render it gives is a multiple of the panorama's size, not the panorama.
+bool focalLengthsAgree(const PanoramaMultiRow& doc)
+{
+    constexpr double kMostApart = 2.0;
+    std::vector<double> focals;
+    for (const InputImage* image : doc.connectedImages) {
+        if (!image)
+            continue;
+        const double f = PanoramaMultiRow::focalPixels(image);
+        if (!std::isfinite(f) || f <= 0.0)
+            return false;
+        focals.push_back(f);
+    }
+    if (focals.size() < 2)
+        return true;
+    std::vector<double> sorted = focals;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    for (double f : focals)
+        if (f > median * kMostApart || f * kMostApart < median)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int MultiRowLoad::readRendered()
@@ -363,7 +391,7 @@ int MultiRowLoad::readRendered()
         const int32_t colour = in.readInt32();
         if (!(settings & ProjectFile::kSettingsHadFillColour)) // the settings block's colour is the options'
             c.backgroundColor = c.fillGaps == 1 ? colour : 0xFFFFFF;
-        if (!in.ok() || !sectionOnSphere(s))
+        if (!in.ok() || !sectionOnSphere(s) || !focalLengthsAgree(doc))
             return ProjectFile::loadBroken;
         doc.section = s;
         // A damaged size must not make the render on opening allocate without bound.

@@ -212,7 +212,8 @@ protected:
 
     // The copied weir aligned as a multi-row panorama in this process and saved at path;
     // rendered as well when render is set (the project then stores its rendered section).
-    void saveWeirMultiRow(const QString& path, const QStringList& photos, bool render)
+    // firstFov: the first image's field of view as saved.
+    void saveWeirMultiRow(const QString& path, const QStringList& photos, bool render, double* firstFov = nullptr)
     {
         decode(QString()); // loads the format plug-ins into this process
         ASSERT_TRUE(::Formats);
@@ -232,8 +233,14 @@ protected:
             SetRegistrationQuality(&project.options.registration, 1);
             doc->StitchMultirow(true, true, false, false);
             EXPECT_EQ(project.status.stitchState, 10);
-            if (render)
+            if (render) {
+                // As the command line sets it up: the section the images cover, 8-bit pixels.
+                project.options.pixelType = cbl::tPixelType::pixRGBA8;
+                doc->calcCrop(false);
                 EXPECT_TRUE(doc->render());
+            }
+            if (firstFov && !doc->images.empty())
+                *firstFov = doc->images[0]->projection.hFov;
             EXPECT_TRUE(cbl::ProjectFile::saveProject(path.toStdWString(), &project));
         }
         cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
@@ -324,6 +331,86 @@ TEST_F(CmdLineDamagedInput, PinnedRunStartsFewWorkers)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_GE(r.mostWorkers, 1) << "no worker was seen";
     EXPECT_LE(r.mostWorkers, 2);
+}
+
+// A rendered multi-row project whose first image's field of view was damaged (4 bytes in
+// the middle of the stored double) no longer agrees with its other images: it is refused as
+// damaged before the render, which would be many times the panorama's size. Bytes of the
+// thumbnail may be anything. The undamaged project renders at its size.
+TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList photos = copiedWeir();
+    const QString projectPath = start("weir.vxp");
+    double fov = 0;
+    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, true, &fov));
+    const QByteArray saved = contents(projectPath);
+    const Measured good = launch({{"-pR", "-o", "good.jpg", "-x", projectPath}});
+    ASSERT_EQ(good.status, 0) << good.err.toStdString();
+    const Decoded rendered = decode(start("good.jpg"));
+    ASSERT_GT(rendered.width, 0);
+
+    // Every image stores its field of view, yaw, pitch and roll in a row; the first image's
+    // field of view is the first double of the first such row.
+    const int at = saved.indexOf(QByteArray(reinterpret_cast<const char*>(&fov), 8));
+    ASSERT_GT(at, 0) << "the first field of view is not in the project";
+    const int thumbnail = saved.indexOf(QByteArray("\xff\xd8", 2));
+    ASSERT_GT(thumbnail, 0);
+
+    struct Damage {
+        const char* name;
+        int offset;
+        QByteArray bytes;
+    };
+    const Damage damages[] = {
+        {"field of view 3.6 degrees", at + 3, QByteArray("\xfe\xda\x26\x0d", 4)},
+        {"field of view a sixteenth", at + 6, QByteArray("\xfb\x3f", 2)},
+    };
+    const QString broken = start("broken.vxp");
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        QByteArray damaged = saved;
+        damaged.replace(thumbnail + 4000, 4, QByteArray(4, '\0')); // inside the thumbnail
+        damaged.replace(d.offset, d.bytes.size(), d.bytes);
+        writeFile(broken, damaged);
+        const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", broken}});
+        EXPECT_EQ(r.status, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("damaged")) << r.err.toStdString();
+        EXPECT_LT(r.peakBytes, 500 * kMiB);
+        EXPECT_EQ(contents(broken), damaged) << "the project is never written";
+        EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+    }
+}
+
+// Runs that run out of address space say so, naming the step, with the memory status: not
+// a missing format, a failed save or an unaligned panorama.
+TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
+{
+    VX_REQUIRE_DATA("synthetic/sphere-6mp/view00.jpg");
+    VX_REQUIRE_RENDER();
+    struct Case {
+        const char* name;
+        QStringList inputs;
+        qint64 limit;
+    };
+    const Case cases[] = {
+        {"the weir in 300 MB", weir(), 300 * kMiB},
+        {"the weir in 500 MB", weir(), 500 * kMiB},
+        {"the 6 MP sphere in 700 MB", views("sphere-6mp", 22), 700 * kMiB},
+    };
+    const char* const otherCauses[] = {"Required image format", "Error saving panorama!", "Panorama not aligned",
+                                       "Error loading images"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch l{QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + c.inputs};
+        l.addressLimit = c.limit;
+        const Measured r = launch(l);
+        EXPECT_EQ(r.status, 7) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Not enough memory while")) << r.err.toStdString();
+        for (const char* other : otherCauses)
+            EXPECT_FALSE(r.err.contains(other)) << r.err.toStdString();
+    }
 }
 
 } // namespace
