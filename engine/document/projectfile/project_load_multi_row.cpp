@@ -344,29 +344,38 @@ bool sectionOnSphere(const _tFOVSection& s)
            std::fabs(s.tiltMin) <= 90.0 + kSlack && std::fabs(s.tiltMax) <= 90.0 + kSlack;
 }
 
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 // The render takes its scale from the first connected image's focal length and its section
 // from where the images lie. The alignment gives every image of a document one focal length
-// in pixels, so an image whose focal length is far from the others' is a damaged record: the
-// render it gives is a multiple of the panorama's size, not the panorama.
+// in pixels, and an image placed from its metadata takes the first one's field of view; so an
+// image far from the others in both is a damaged record: the render it gives is a multiple of
+// the panorama's size, not the panorama.
 bool focalLengthsAgree(const PanoramaMultiRow& doc)
 {
     constexpr double kMostApart = 2.0;
-    std::vector<double> focals;
+    std::vector<double> focals, fovs;
     for (const InputImage* image : doc.connectedImages) {
         if (!image)
             continue;
-        const double f = PanoramaMultiRow::focalPixels(image);
-        if (!std::isfinite(f) || f <= 0.0)
+        const double f = PanoramaMultiRow::focalPixels(image), fov = image->projection.hFov;
+        if (!std::isfinite(f) || f <= 0.0 || !std::isfinite(fov) || fov <= 0.0)
             return false;
         focals.push_back(f);
+        fovs.push_back(fov);
     }
     if (focals.size() < 2)
         return true;
-    std::vector<double> sorted = focals;
-    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    for (double f : focals)
-        if (f > median * kMostApart || f * kMostApart < median)
+    const double focal = median(focals), fov = median(fovs);
+    const auto near = [](double value, double middle) {
+        return value <= middle * kMostApart && value * kMostApart >= middle;
+    };
+    for (size_t i = 0; i < focals.size(); ++i)
+        if (!near(focals[i], focal) && !near(fovs[i], fov))
             return false;
     return true;
 }

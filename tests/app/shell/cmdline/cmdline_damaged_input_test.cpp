@@ -357,6 +357,7 @@ TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
     ASSERT_GT(at, 0) << "the first field of view is not in the project";
     const int thumbnail = saved.indexOf(QByteArray("\xff\xd8", 2));
     ASSERT_GT(thumbnail, 0);
+    ASSERT_LT(thumbnail + 4004, saved.indexOf(QByteArray("\xff\xd9", 2), thumbnail)) << "a thumbnail that short";
 
     struct Damage {
         const char* name;
