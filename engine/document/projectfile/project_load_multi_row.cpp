@@ -28,6 +28,42 @@ constexpr size_t kPointBytes = 72;
 constexpr size_t kOldPointBytes = 64;
 constexpr size_t kOldExposureRecordBytes = 288;
 constexpr size_t kSingleRowValuesBytes = 112;
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The render takes its scale from the first connected image's focal length. The alignment
+// gives every image of a document one focal length in pixels, and an image placed from its
+// metadata takes the first one's field of view; so an image far from the others in both is a
+// damaged record: the render it gives is a multiple of the panorama's size, not the panorama.
+bool focalLengthsAgree(const PanoramaMultiRow& doc)
+{
+    constexpr double kMostApart = 2.0;
+    std::vector<double> focals, fovs;
+    for (const InputImage* image : doc.connectedImages) {
+        if (!image)
+            continue;
+        const double f = PanoramaMultiRow::focalPixels(image), fov = image->projection.hFov;
+        if (!std::isfinite(f) || f <= 0.0 || !std::isfinite(fov) || fov <= 0.0)
+            return false;
+        focals.push_back(f);
+        fovs.push_back(fov);
+    }
+    if (focals.size() < 2)
+        return true;
+    const double focal = median(focals), fov = median(fovs);
+    const auto near = [](double value, double middle) {
+        return value <= middle * kMostApart && value * kMostApart >= middle;
+    };
+    for (size_t i = 0; i < focals.size(); ++i)
+        if (!near(focals[i], focal) && !near(fovs[i], fov))
+            return false;
+    return true;
+}
+
 constexpr int kMaxInterpolation = 12;
 
 void readPoint(ProjectReader& in, _ControlPointPair& p, bool withWeight)
@@ -323,7 +359,7 @@ int MultiRowLoad::readAlignment()
             in.skip(kOldExposureRecordBytes);
         ProjectFile::readExposure(in, v, doc.images[i]);
     }
-    if (!in.ok())
+    if (!in.ok() || !focalLengthsAgree(doc))
         return ProjectFile::loadBroken;
     doc.UpdateImgLUTs();
     doc.startStitch();
@@ -342,42 +378,6 @@ bool sectionOnSphere(const _tFOVSection& s)
             return false;
     return std::fabs(s.panMax - s.panMin) <= 360.0 + kSlack && std::fabs(s.panMin) <= 720.0 &&
            std::fabs(s.tiltMin) <= 90.0 + kSlack && std::fabs(s.tiltMax) <= 90.0 + kSlack;
-}
-
-double median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
-// The render takes its scale from the first connected image's focal length and its section
-// from where the images lie. The alignment gives every image of a document one focal length
-// in pixels, and an image placed from its metadata takes the first one's field of view; so an
-// image far from the others in both is a damaged record: the render it gives is a multiple of
-// the panorama's size, not the panorama.
-bool focalLengthsAgree(const PanoramaMultiRow& doc)
-{
-    constexpr double kMostApart = 2.0;
-    std::vector<double> focals, fovs;
-    for (const InputImage* image : doc.connectedImages) {
-        if (!image)
-            continue;
-        const double f = PanoramaMultiRow::focalPixels(image), fov = image->projection.hFov;
-        if (!std::isfinite(f) || f <= 0.0 || !std::isfinite(fov) || fov <= 0.0)
-            return false;
-        focals.push_back(f);
-        fovs.push_back(fov);
-    }
-    if (focals.size() < 2)
-        return true;
-    const double focal = median(focals), fov = median(fovs);
-    const auto near = [](double value, double middle) {
-        return value <= middle * kMostApart && value * kMostApart >= middle;
-    };
-    for (size_t i = 0; i < focals.size(); ++i)
-        if (!near(focals[i], focal) && !near(fovs[i], fov))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -400,7 +400,7 @@ int MultiRowLoad::readRendered()
         const int32_t colour = in.readInt32();
         if (!(settings & ProjectFile::kSettingsHadFillColour)) // the settings block's colour is the options'
             c.backgroundColor = c.fillGaps == 1 ? colour : 0xFFFFFF;
-        if (!in.ok() || !sectionOnSphere(s) || !focalLengthsAgree(doc))
+        if (!in.ok() || !sectionOnSphere(s))
             return ProjectFile::loadBroken;
         doc.section = s;
         // A damaged size must not make the render on opening allocate without bound.

@@ -333,54 +333,59 @@ TEST_F(CmdLineDamagedInput, PinnedRunStartsFewWorkers)
     EXPECT_LE(r.mostWorkers, 2);
 }
 
-// A rendered multi-row project whose first image's field of view was damaged (4 bytes in
-// the middle of the stored double) no longer agrees with its other images: it is refused as
-// damaged before the render, which would be many times the panorama's size. Bytes of the
-// thumbnail may be anything. The undamaged project renders at its size.
+// A multi-row project, aligned or rendered, whose first image's field of view was damaged (4
+// bytes in the middle of the stored double) no longer agrees with its other images: it is
+// refused as damaged before the render, which would be many times the panorama's size. Bytes
+// of the thumbnail may be anything. The undamaged projects render.
 TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     VX_REQUIRE_RENDER();
     const QStringList photos = copiedWeir();
-    const QString projectPath = start("weir.vxp");
-    double fov = 0;
-    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, true, &fov));
-    const QByteArray saved = contents(projectPath);
-    const Measured good = launch({{"-pR", "-o", "good.jpg", "-x", projectPath}});
-    ASSERT_EQ(good.status, 0) << good.err.toStdString();
-    const Decoded rendered = decode(start("good.jpg"));
-    ASSERT_GT(rendered.width, 0);
-
-    // Every image stores its field of view, yaw, pitch and roll in a row; the first image's
-    // field of view is the first double of the first such row.
-    const int at = saved.indexOf(QByteArray(reinterpret_cast<const char*>(&fov), 8));
-    ASSERT_GT(at, 0) << "the first field of view is not in the project";
-    const int thumbnail = saved.indexOf(QByteArray("\xff\xd8", 2));
-    ASSERT_GT(thumbnail, 0);
-    ASSERT_LT(thumbnail + 4004, saved.indexOf(QByteArray("\xff\xd9", 2), thumbnail)) << "a thumbnail that short";
-
     struct Damage {
         const char* name;
-        int offset;
+        int fromFov; // bytes from the start of the first field of view
         QByteArray bytes;
     };
     const Damage damages[] = {
-        {"field of view 3.6 degrees", at + 3, QByteArray("\xfe\xda\x26\x0d", 4)},
-        {"field of view a sixteenth", at + 6, QByteArray("\xfb\x3f", 2)},
+        {"field of view 3.6 degrees", 3, QByteArray("\xfe\xda\x26\x0d", 4)},
+        {"field of view a sixteenth", 6, QByteArray("\xfb\x3f", 2)},
     };
-    const QString broken = start("broken.vxp");
-    for (const Damage& d : damages) {
-        SCOPED_TRACE(d.name);
-        QByteArray damaged = saved;
-        damaged.replace(thumbnail + 4000, 4, QByteArray(4, '\0')); // inside the thumbnail
-        damaged.replace(d.offset, d.bytes.size(), d.bytes);
-        writeFile(broken, damaged);
-        const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", broken}});
-        EXPECT_EQ(r.status, 3) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains("damaged")) << r.err.toStdString();
-        EXPECT_LT(r.peakBytes, 500 * kMiB);
-        EXPECT_EQ(contents(broken), damaged) << "the project is never written";
-        EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+    for (const bool rendered : {true, false}) {
+        SCOPED_TRACE(rendered ? "rendered" : "aligned");
+        const QString projectPath = start("weir.vxp");
+        double fov = 0;
+        ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, rendered, &fov));
+        const QByteArray saved = contents(projectPath);
+        QFile::remove(start("good.jpg"));
+        const Measured good = launch({{"-pR", "-o", "good.jpg", "-x", projectPath}});
+        ASSERT_EQ(good.status, 0) << good.err.toStdString();
+        ASSERT_GT(decode(start("good.jpg")).width, 0);
+
+        // Every image stores its field of view, yaw, pitch and roll in a row; the first
+        // image's field of view is the first double of the first such row.
+        const int at = saved.indexOf(QByteArray(reinterpret_cast<const char*>(&fov), 8));
+        ASSERT_GT(at, 0) << "the first field of view is not in the project";
+        const int thumbnail = saved.indexOf(QByteArray("\xff\xd8", 2));
+        ASSERT_GT(thumbnail, 0);
+        const int thumbnailEnd = saved.indexOf(QByteArray("\xff\xd9", 2), thumbnail);
+        ASSERT_GT(thumbnailEnd, thumbnail + 16);
+        ASSERT_LT(thumbnailEnd, at);
+
+        const QString broken = start("broken.vxp");
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(d.name);
+            QByteArray damaged = saved;
+            damaged.replace((thumbnail + thumbnailEnd) / 2, 4, QByteArray(4, '\0')); // inside the thumbnail
+            damaged.replace(at + d.fromFov, d.bytes.size(), d.bytes);
+            writeFile(broken, damaged);
+            const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", broken}});
+            EXPECT_EQ(r.status, 3) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("damaged")) << r.err.toStdString();
+            EXPECT_LT(r.peakBytes, 500 * kMiB);
+            EXPECT_EQ(contents(broken), damaged) << "the project is never written";
+            EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+        }
     }
 }
 
