@@ -1,4 +1,5 @@
 #include "app/shell/startup.h"
+#include "common/memory_shortage.h"
 
 #include "app/shell/custom_events.h"
 #include "app/shell/format_services.h"
@@ -105,7 +106,8 @@ void limitAllocatorArenas()
 
 void startEngine()
 {
-    cbl::ThreadPool::pool.start(); // clamps the ideal thread count to 1..32
+    cbl::memoryShortage::install();
+    cbl::ThreadPool::pool.start(); // one worker per usable CPU, 1..32
     // Every new document copies its alignment configuration from these defaults.
     InitRegistrationConfig(&GlobalRegConfig, 0);
     fillTables();

@@ -1,4 +1,5 @@
 #include "engine/document/image_saving.h"
+#include "common/memory_shortage.h"
 
 #include "engine/document/panorama_base.h"
 #include "engine/imaging/color/color_management.h"
@@ -151,7 +152,7 @@ bool ImageSaving::save(const ImageFormats& host, cbl::PanoImage* image, cbl::Img
 
     image->profile.clear();
     uint64_t answer = 0;
-    entry(cbl::format::kWrite, &record, &answer);
+    cbl::memoryShortage::watch([&] { entry(cbl::format::kWrite, &record, &answer); });
     if (answer == 0) {
         reportFailure();
         return false;
@@ -185,7 +186,7 @@ bool ImageSaving::saveAsJPEG(const ImageFormats& host, cbl::PanoImage* image, co
     record.iccData = &image->profile.data;
     record.cmsTransform = transform;
     uint64_t answer = 0;
-    entry(cbl::format::kWrite, &record, &answer);
+    cbl::memoryShortage::watch([&] { entry(cbl::format::kWrite, &record, &answer); });
     if (answer == 0) {
         reportFailure();
         return false;

@@ -1,4 +1,5 @@
 #include "engine/document/input_image.h"
+#include "common/memory_shortage.h"
 
 #include "common/file_utils.h"
 #include "engine/document/editing/img_history.h"
@@ -139,7 +140,12 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
         loadResult = imgIOOk;
         return;
     }
+    // The header was read, the pixels were not: the data is damaged or cut short, unless an
+    // allocation failed on the way. In English, as the command line tells it; the window names
+    // only the file.
     loadResult = imgIOLoadError;
+    loadDetail = memoryShortage::noted() ? QCoreApplication::translate("InputImage", "not enough memory").toStdWString()
+                                         : L"the file is damaged: its pixel data could not be read in full";
     delete fullImage;
     fullImage = nullptr;
 }

@@ -1,4 +1,5 @@
 #include "engine/document/streamed_row_write.h"
+#include "common/memory_shortage.h"
 
 #include "engine/document/disk_render_line.h"
 
@@ -49,7 +50,7 @@ bool StreamedRowWrite::start(int width)
     record_->xmpPacket = packet.c_str();
     done_ = false;
     thread_ = std::thread([this] {
-        entry_(format::kWrite, record_, answer_);
+        memoryShortage::watch([this] { entry_(format::kWrite, record_, answer_); });
         std::lock_guard<std::mutex> lock(doneMutex_);
         done_ = true;
         doneChanged_.notify_all();

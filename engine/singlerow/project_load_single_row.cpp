@@ -532,6 +532,8 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
         doc.importedHorizon = 0.5;
         c.full360 = false;
     }
+    if (v >= 31 && !imported && !ProjectFile::storedSizesMatchHeaders())
+        return ProjectFile::loadSizeChanged;
     const int limit = v >= 13 ? static_cast<int8_t>(h.megapixelLimit) : -1;
     const bool loaded = doc.loadImages(s_names, false, v >= 10 ? &s_raws : nullptr, limit, false);
     s_names.clear();

@@ -1,5 +1,6 @@
 #include "platform/formats/jpeg_format.h"
 
+#include "common/cpu_count.h"
 #include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/format_settings.h"
@@ -43,11 +44,21 @@ void onError(j_common_ptr cinfo)
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
+// The warnings of data that ends before the last row: libjpeg would fill the missing rows
+// with grey and go on. They stop the read at once, so a header that claims far more than the
+// data holds never gets its rows decoded.
+bool dataEndsEarly(int code)
+{
+    return code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC;
+}
+
 void onMessage(j_common_ptr cinfo, int level)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    if (level < 0 && err->mgr.msg_code == JWRN_JPEG_EOF)
+    if (level < 0 && dataEndsEarly(err->mgr.msg_code)) {
         err->truncated = true;
+        (*cinfo->err->error_exit)(cinfo);
+    }
 }
 
 void initErrors(ErrorManager& err)
@@ -386,7 +397,7 @@ int saveStriped(cbl::_FormatRecord& rec, cbl::SafeFile& out, double dpi, bool tr
     const int strips = (h + kStripRows - 1) / kStripRows;
     const unsigned mcusPerRow = unsigned((w + 15) / 16);
     const unsigned interval = mcusPerRow * unsigned(kStripRows / 16);
-    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int threads = std::clamp(cbl::usableCpuCount(), 1, 8);
     const int inFlightLimit = 2 * threads; // strips read but not yet joined
 
     struct Strip {

@@ -14,6 +14,7 @@
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/cmdline/write_jpeg.h"
+#include "common/memory_shortage.h"
 #include "common/path_utils.h"
 #include "common/printable_text.h"
 #include "engine/document/global_config.h"
@@ -75,12 +76,30 @@ private:
     int32_t fillGaps_;
 };
 
+// What the run is doing, for the message of a failed allocation.
+const wchar_t* g_doing = L"starting the run";
+bool g_memoryTold = false;
+
+// A step that failed after an allocation failed is told as what it was, once, with one status.
+int tellMemoryShortage()
+{
+    if (!g_memoryTold)
+        CmdLineProcessor::consoleLog(L"Not enough memory while %ls", g_doing);
+    g_memoryTold = true;
+    return cbl::exitStatus::outOfMemory;
+}
+
 // The first failure decides the exit status; every failure is told on stderr.
 struct Outcome {
     int status = cbl::exitStatus::success;
+    void doing(const wchar_t* step) { g_doing = step; }
     void fail(int failure, const wchar_t* message)
     {
-        CmdLineProcessor::consoleLog(L"%ls", message);
+        if (cbl::memoryShortage::noted()) {
+            failure = tellMemoryShortage();
+        } else {
+            CmdLineProcessor::consoleLog(L"%ls", message);
+        }
         if (status == cbl::exitStatus::success)
             status = failure;
     }
@@ -143,6 +162,10 @@ MDIChildWin* openProject(const std::wstring& file, Outcome& out)
     if (window && window->project && window->project->document)
         return window;
     const ProjectLoadReport& load = VexoraQT::lastLoad;
+    if (cbl::memoryShortage::noted()) {
+        out.fail(cbl::exitStatus::notLoaded, L"");
+        return nullptr;
+    }
     if (load.result == cbl::ProjectFile::loadMissingImage)
         CmdLineProcessor::consoleLog(L"Error loading project %ls: image %ls not found", file.c_str(),
                                      load.missingImage.c_str());
@@ -318,9 +341,9 @@ bool formatsReady(Outcome& out)
     if (cbl::startup::loadFormatPlugins(missing))
         return true;
     const std::wstring name = QString::fromStdString(missing).toStdWString();
-    CmdLineProcessor::consoleLog(L"Required image format not available: %ls", name.c_str());
-    if (out.status == cbl::exitStatus::success)
-        out.status = cbl::exitStatus::formatMissing;
+    out.doing(L"loading the image format plug-ins");
+    const std::wstring message = L"Required image format not available: " + name;
+    out.fail(cbl::exitStatus::formatMissing, message.c_str());
     return false;
 }
 
@@ -354,6 +377,7 @@ int imageListRun(const CmdLineRun& run)
     bool loaded = false;
     {
         const cbl::CommandWaitCursor cursor;
+        out.doing(L"loading the images");
         Progress::Show(0);
         loaded = document->loadImages(files, cbl::globalConfig.exifAutoRotate, nullptr, cbl::globalConfig.mpsr, true);
         Progress::Close();
@@ -366,6 +390,7 @@ int imageListRun(const CmdLineRun& run)
     const bool asksForWork = params.align || params.render || asksForOutput(run);
     if (loaded && multiRow && !multiRow->images.empty() && asksForWork) {
         cmdParameters alignParams = params;
+        out.doing(L"aligning the images");
         if (params.align)
             CmdLineProcessor::cmdAlign(alignParams, window, multiRow);
         if (multiRow->status->stitchState <= 9) {
@@ -373,6 +398,7 @@ int imageListRun(const CmdLineRun& run)
         } else {
             if (params.align)
                 tellDroppedImages(*multiRow);
+            out.doing(L"rendering and writing the panorama");
             if (params.render)
                 writeOutputs(run, *window, *multiRow, out);
         }
@@ -421,6 +447,7 @@ int projectRun(const CmdLineRun& run)
     const std::vector<std::wstring> projectFile{absolutePath(run.projectPath)};
     if (asksForOutput(run) && !outputsAllowed(run, projectFile, out))
         return out.status;
+    out.doing(L"loading the project");
     MDIChildWin* window = openProject(projectFile.front(), out);
     if (!window)
         return out.status;
@@ -432,6 +459,7 @@ int projectRun(const CmdLineRun& run)
     auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document);
     if (multiRow && !multiRow->images.empty()) {
         cmdParameters params = run.params;
+        out.doing(L"aligning the images");
         if (params.align)
             CmdLineProcessor::cmdAlign(params, window, multiRow);
         if (params.align && multiRow->status->stitchState > 9)
@@ -441,6 +469,7 @@ int projectRun(const CmdLineRun& run)
         } else if (params.render) {
             CmdLineProcessor::renderSettings(params, *multiRow,
                                              run.jpegPath.empty() ? kViewerSideLimit : kJpegSideLimit);
+            out.doing(L"rendering the panorama");
             Progress::Show(1);
             const bool rendered = multiRow->render();
             Progress::Close();
@@ -450,6 +479,7 @@ int projectRun(const CmdLineRun& run)
         }
     }
     // Any kind of document: a single-row project at its rendered level was rendered by the load.
+    out.doing(L"writing the panorama");
     writeProjectOutputs(run, *document, out);
     return out.status;
 }
@@ -484,7 +514,9 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
     try {
         return run.kind == CmdLineRun::Kind::project ? projectRun(run) : imageListRun(run);
     } catch (const std::bad_alloc&) {
-        consoleLog(L"%ls", L"Not enough memory: the run was stopped");
+        Progress::Close();
+        quit = true;
+        return tellMemoryShortage();
     } catch (const std::exception& e) {
         consoleLog(L"Error: %ls", cbl::printableName(QString::fromUtf8(e.what())).toStdWString().c_str());
     }

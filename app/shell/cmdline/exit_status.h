@@ -9,5 +9,6 @@ constexpr int notLoaded = 3;          // the images or the project could not be 
 constexpr int notAligned = 4;         // not aligned, or nothing rendered
 constexpr int outputFailed = 5;       // the render, a write or an asked output failed
 constexpr int noTemporaryFolder = 6;  // no usable temporary folder
+constexpr int outOfMemory = 7;        // an allocation failed, whichever step it stopped
 
 } // namespace cbl::exitStatus

@@ -2,6 +2,7 @@
 // image, the blender into a disk-swapped image, and that image kept in memory or handed row by
 // row to a format plug-in.
 #include "common/file_utils.h"
+#include "common/memory_shortage.h"
 #include "common/timer.h"
 #include "engine/document/global_config.h"
 #include "engine/document/layers/layer_images.h"
@@ -381,7 +382,7 @@ void PanoramaMultiRow::renderToDisk(FormatEntry entry, _FormatRecord* record, in
                 record->readLineProc = diskRenderLineProc;
                 record->readLineContext = stream;
                 record->readUnlockProc = nullptr;
-                entry(format::kWrite, record, result);
+                memoryShortage::watch([&] { entry(format::kWrite, record, result); });
                 record->xmpPacket = nullptr;
                 record->readLineProc = nullptr;
                 record->readLineContext = nullptr;

@@ -179,6 +179,9 @@ public:
     // expandPath, the alternative folder, then the existence of every name; false with the
     // first missing name (cut to capacity) in missing.
     static bool findImages(const wchar_t* folder, wchar_t* missing, size_t missingCapacity);
+    // Each image's stored size (s_dimensions) against its file's header, read without pixels;
+    // false when one differs in both orientations.
+    static bool storedSizesMatchHeaders();
     // Reads count mask records into the first count images and applies every mask.
     static void readMasks(ProjectReader& in, PanoramaBase* document, int count);
     static void readCircles(ProjectReader& in, PanoramaBase* document, int count);

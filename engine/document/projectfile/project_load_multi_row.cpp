@@ -13,6 +13,7 @@
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/registration/registration_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -27,6 +28,42 @@ constexpr size_t kPointBytes = 72;
 constexpr size_t kOldPointBytes = 64;
 constexpr size_t kOldExposureRecordBytes = 288;
 constexpr size_t kSingleRowValuesBytes = 112;
+
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The render takes its scale from the first connected image's focal length. The alignment
+// gives every image of a document one focal length in pixels, and an image placed from its
+// metadata takes the first one's field of view; so an image far from the others in both is a
+// damaged record: the render it gives is a multiple of the panorama's size, not the panorama.
+bool focalLengthsAgree(const PanoramaMultiRow& doc)
+{
+    constexpr double kMostApart = 2.0;
+    std::vector<double> focals, fovs;
+    for (const InputImage* image : doc.connectedImages) {
+        if (!image)
+            continue;
+        const double f = PanoramaMultiRow::focalPixels(image), fov = image->projection.hFov;
+        if (!std::isfinite(f) || f <= 0.0 || !std::isfinite(fov) || fov <= 0.0)
+            return false;
+        focals.push_back(f);
+        fovs.push_back(fov);
+    }
+    if (focals.size() < 2)
+        return true;
+    const double focal = median(focals), fov = median(fovs);
+    const auto near = [](double value, double middle) {
+        return value <= middle * kMostApart && value * kMostApart >= middle;
+    };
+    for (size_t i = 0; i < focals.size(); ++i)
+        if (!near(focals[i], focal) && !near(fovs[i], fov))
+            return false;
+    return true;
+}
+
 constexpr int kMaxInterpolation = 12;
 
 void readPoint(ProjectReader& in, _ControlPointPair& p, bool withWeight)
@@ -211,6 +248,8 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
         }
     }
     level = h.level;
+    if (v >= 31 && !ProjectFile::storedSizesMatchHeaders())
+        return ProjectFile::loadSizeChanged;
 
     const bool loaded = doc.loadImages(s_names, (h.flagsB & 0x10) != 0, v >= 10 ? &s_raws : nullptr, -1, false);
     s_names.clear();
@@ -320,7 +359,7 @@ int MultiRowLoad::readAlignment()
             in.skip(kOldExposureRecordBytes);
         ProjectFile::readExposure(in, v, doc.images[i]);
     }
-    if (!in.ok())
+    if (!in.ok() || !focalLengthsAgree(doc))
         return ProjectFile::loadBroken;
     doc.UpdateImgLUTs();
     doc.startStitch();

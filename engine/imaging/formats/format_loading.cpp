@@ -1,6 +1,7 @@
 #include "engine/imaging/formats/image_formats.h"
 
 #include "common/file_utils.h"
+#include "common/memory_shortage.h"
 #include "common/path_utils.h"
 #include "common/pixel_types.h"
 #include "engine/imaging/color/color_management.h"
@@ -141,13 +142,15 @@ bool ImageFormats::tryLoad(_FormatRecord& r, const std::wstring& path, LineGette
         r.rawOption = raw.rawOption;
     }
 
-    uint64_t answer;
-    if (threadSafeLoader(id, projectVersion)) {
-        answer = call(id, format::kRead, &r);
-    } else {
-        std::lock_guard<std::mutex> lock(loaderMutex);
-        answer = call(id, format::kRead, &r);
-    }
+    uint64_t answer = 0;
+    memoryShortage::watch([&] {
+        if (threadSafeLoader(id, projectVersion)) {
+            answer = call(id, format::kRead, &r);
+        } else {
+            std::lock_guard<std::mutex> lock(loaderMutex);
+            answer = call(id, format::kRead, &r);
+        }
+    });
     if (profile && (profile->length <= 0 || !profile->data))
         profile->clear(); // a length without bytes, or bytes without a length, is no profile
     return loadedAnswer(answer);

@@ -1,4 +1,5 @@
 #include "engine/imaging/formats/image_formats.h"
+#include "common/memory_shortage.h"
 
 #include "engine/imaging/formats/format_host_services.h"
 
@@ -90,8 +91,13 @@ int ImageFormats::AddFormat(int firstId, const std::wstring& path)
     auto library = std::make_unique<QLibrary>(QString::fromStdWString(path));
     std::string name = format::kFirstEntryName;
     auto entry = reinterpret_cast<FormatEntry>(library->resolve(name.c_str()));
-    if (!entry)
+    if (!entry) {
+        // Short of address space the loader cannot map the plug-in: that is no missing format.
+        const QString why = library->errorString();
+        if (why.contains(QLatin1String("map segment")) || why.contains(QLatin1String("allocate memory")))
+            cbl::memoryShortage::note();
         return 0;
+    }
     int count = 0;
     for (int id = firstId; entry; ++id) {
         auto f = std::make_unique<viewerIOStruct>();

@@ -94,11 +94,16 @@ struct ErrorManager {
     bool endedEarly; // the data stopped before the last line
 };
 
+// Data that ends before the last row (the end of the file, a marker inside the scan, a lost
+// restart) stops the read at once instead of the rest being filled in with grey.
 void noteWarning(j_common_ptr cinfo, int level)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    if (level < 0 && err->pub.msg_code == JWRN_JPEG_EOF)
+    const int code = err->pub.msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC)) {
         err->endedEarly = true;
+        (*cinfo->err->error_exit)(cinfo);
+    }
 }
 
 void copyLine(const JSAMPLE* in, int components, unsigned char* out, int width)

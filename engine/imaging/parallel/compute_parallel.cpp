@@ -1,9 +1,9 @@
 #include "engine/imaging/parallel/compute_parallel.h"
+#include "common/cpu_count.h"
 
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/parallel/thread_slot.h"
 
-#include <QThread>
 #include <algorithm>
 
 namespace cbl {
@@ -100,7 +100,7 @@ void runLoop(int first, int last, int threads, const LoopBody& body, void* userD
              const LoopProgress& progress, int progressStep)
 {
     if (threads < 1)
-        threads = std::clamp(QThread::idealThreadCount(), 1, ThreadPool::kMaxThreads);
+        threads = std::clamp(usableCpuCount(), 1, ThreadPool::kMaxThreads);
     if (first >= last)
         return;
     const int workers = static_cast<int>(

@@ -55,7 +55,7 @@ struct ParallelLoop {
 class ComputeParallel {
 public:
     // Calls body(i, userData) once for every i in [first, last); worker k of n takes
-    // first + k, first + k + n, ... threads below 1: clamp(idealThreadCount, 1, 32).
+    // first + k, first + k + n, ... threads below 1: clamp(usable CPUs, 1, 32).
     // A body's exception is rethrown here once the loop has finished.
     static void forInterleaved(int first, int last, int threads, const LoopBody& body, void* userData,
                                const LoopProgress& progress = {}, int progressStep = 0);

@@ -1,9 +1,10 @@
 #include "engine/imaging/parallel/thread_pool.h"
+#include "common/cpu_count.h"
 
 #include "engine/imaging/parallel/thread_slot.h"
 
-#include <QThread>
 #include <algorithm>
+#include <pthread.h>
 
 namespace cbl {
 
@@ -15,7 +16,7 @@ int ThreadPool::threadCounter = 1;
 void ThreadPool::start(int count)
 {
     if (count < 1)
-        count = QThread::idealThreadCount();
+        count = usableCpuCount();
     count = std::clamp(count, 1, kMaxThreads);
 
     std::lock_guard<std::mutex> control(controlMutex);
@@ -88,6 +89,8 @@ bool ThreadPool::addTasksToWorkers(int copies, const Task& task)
 
 void ThreadPool::threadMainLoop()
 {
+    // Named so that a look at the process (ps -L, /proc) tells the workers apart.
+    pthread_setname_np(pthread_self(), "vx-worker");
     {
         std::lock_guard<std::mutex> counter(counterMutex);
         threadPoolSlot = threadCounter++;

@@ -18,7 +18,7 @@ public:
     static ThreadPool pool;
     static int threadCounter; // next slot to hand out, guarded by the counter mutex
 
-    // count below 1: clamp(idealThreadCount, 1, 32). Nothing when workers exist.
+    // count below 1: clamp(usable CPUs, 1, 32). Nothing when workers exist.
     void start(int count = 0);
     // Clears the running flag, wakes all workers and joins them once the queue is empty.
     void stop();

@@ -1,4 +1,5 @@
 #include "engine/imaging/stream/stream_image.h"
+#include "common/memory_shortage.h"
 #include "common/pixel_types.h"
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/multithreading.h"
@@ -31,8 +32,10 @@ uint8_t* allocateBlock(size_t bytes)
     if (bytes < kMappedBlockBytes)
         return new uint8_t[bytes];
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
+    if (p == MAP_FAILED) {
+        memoryShortage::note();
         throw std::bad_alloc();
+    }
     // Every byte of a block is written when it comes in: large pages fault it in with a
     // fraction of the faults. Only a hint; without it the block works the same.
     ::madvise(p, bytes, MADV_HUGEPAGE);

@@ -1,4 +1,5 @@
 #include "engine/render/blending/fmb_blend_v2.h"
+#include "common/cpu_count.h"
 
 #include "engine/imaging/destinations/render_in_stream_image.h"
 #include "engine/imaging/parallel/compute_parallel.h"
@@ -10,7 +11,6 @@
 #include "engine/render/projection.h"
 #include "engine/render/render_path.h"
 
-#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -496,7 +496,7 @@ void FmbBlendV2::freeAllFmbProjections()
 void FmbBlendV2::multithreadedPreload(int stripeStart, int stripeEnd)
 {
     std::vector<size_t> list;
-    const size_t wanted = size_t(std::max(QThread::idealThreadCount(), 1));
+    const size_t wanted = size_t(usableCpuCount());
     size_t i = preloadCursor;
     bool stopped = false;
     for (; i < boundingBoxes.size(); ++i) {

@@ -183,6 +183,65 @@ TEST(BrokenFiles, TruncatedBadMagicAbsurdAndLoopingGiveFailure)
     }
 }
 
+// JPEGs whose scan ends before the rows their header claims are refused, whether the data
+// stops at a marker or at the end of the file, and the rows past the damage are never asked
+// for: a header that lies about its size costs no more than its data holds.
+TEST(BrokenFiles, JpegDataEndingBeforeItsRowsIsRefused)
+{
+    const std::string d = tempDir();
+    TestImage src = gradientImage(64, 48, 4, true);
+    ASSERT_NE(save(formatNamed(kJpeg), d + "/good.jpg", src), 0);
+    const std::vector<uint8_t> good = readFile(d + "/good.jpg");
+    size_t sos = 0, sof = 0;
+    for (size_t i = 0; i + 1 < good.size(); ++i) {
+        if (good[i] == 0xFF && good[i + 1] == 0xC0 && !sof)
+            sof = i;
+        if (good[i] == 0xFF && good[i + 1] == 0xDA && !sos)
+            sos = i;
+    }
+    ASSERT_GT(sof, 0u);
+    ASSERT_GT(sos, sof);
+    const auto claiming = [&](int w, int h) {
+        std::vector<uint8_t> b = good;
+        b[sof + 5] = uint8_t(h >> 8);
+        b[sof + 6] = uint8_t(h & 0xff);
+        b[sof + 7] = uint8_t(w >> 8);
+        b[sof + 8] = uint8_t(w & 0xff);
+        return b;
+    };
+    std::vector<uint8_t> markerInScan(good.begin(), good.begin() + long(sos + (good.size() - sos) / 2));
+    markerInScan.insert(markerInScan.end(), {0xFF, 0xD9});
+    const std::vector<uint8_t> cutShort(good.begin(), good.begin() + long(sos + (good.size() - sos) / 2));
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int width, height;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"intact", good, 64, 48, true},
+        {"scan ended by the end marker", markerInScan, 64, 48, false},
+        {"file cut in the scan", cutShort, 64, 48, false},
+        {"header claiming 16 times the rows", claiming(64, 768), 64, 768, false},
+        {"header claiming 4 times both sides", claiming(256, 192), 256, 192, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = d + "/case.jpg";
+        writeFile(path, c.bytes);
+        TestImage image(c.width, c.height, 4);
+        const LoadResult r = load(formatNamed(kJpeg), path, &image, false);
+        if (c.whole) {
+            EXPECT_EQ(r.answer, 1);
+            EXPECT_EQ(image.linesTaken, c.height);
+        } else {
+            EXPECT_TRUE(isFailure(r.answer)) << r.answer;
+            EXPECT_LE(image.linesTaken, 48) << "rows past the data were decoded";
+        }
+    }
+}
+
 TEST(SafeWrite, FailingWriteKeepsTheOldFileAndLeavesNoTemporary)
 {
     const std::string d = tempDir() + "/limit";

@@ -87,7 +87,7 @@ size_t scanStart(const std::vector<unsigned char>& b)
     return 0;
 }
 
-enum class Broken { Wider, Taller, CutInScan, CutInHeader, SixteenBitImage, Garbage, Empty, Missing };
+enum class Broken { Wider, Taller, CutInScan, MarkerInScan, ClaimsMoreRows, CutInHeader, SixteenBitImage, Garbage, Empty, Missing };
 
 struct RefuseCase {
     const char* name;
@@ -113,6 +113,19 @@ TEST_P(JpegRefused, GivesFalse)
     ASSERT_GT(sos, 0u);
     switch (c.kind) {
     case Broken::CutInScan: bytes.resize(sos + (bytes.size() - sos) / 2); break;
+    case Broken::MarkerInScan:
+        bytes.resize(sos + (bytes.size() - sos) / 2);
+        bytes.push_back(0xFF);
+        bytes.push_back(0xD9);
+        break;
+    case Broken::ClaimsMoreRows:
+        for (size_t i = 0; i + 6 < sos; ++i)
+            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
+                bytes[i + 5] = uint8_t((h * 8) >> 8);
+                bytes[i + 6] = uint8_t((h * 8) & 0xFF);
+                break;
+            }
+        break;
     case Broken::CutInHeader: bytes.resize(sos / 2); break;
     case Broken::Garbage: bytes.assign(300, 0x5A); bytes[0] = 0xFF; bytes[1] = 0xD8; break;
     case Broken::Empty: bytes.clear(); break;
@@ -123,7 +136,7 @@ TEST_P(JpegRefused, GivesFalse)
         QFile::remove(path);
 
     const tPixelType type = c.kind == Broken::SixteenBitImage ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8;
-    BaseImage image(w, h, type);
+    BaseImage image(w, c.kind == Broken::ClaimsMoreRows ? h * 8 : h, type);
     EXPECT_FALSE(BmpIO::readJPG(&image, wide(path).c_str(), nullptr));
     // The next read on this thread still works: no lock or state was left behind.
     const QString good = dir.filePath("good.jpg");
@@ -136,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegRefused,
                          ::testing::Values(RefuseCase{"onePixelWider", Broken::Wider},
                                            RefuseCase{"onePixelTaller", Broken::Taller},
                                            RefuseCase{"cutInScan", Broken::CutInScan},
+                                           RefuseCase{"scanEndedByAMarker", Broken::MarkerInScan},
+                                           RefuseCase{"headerClaimsEightTimesTheRows", Broken::ClaimsMoreRows},
                                            RefuseCase{"cutInHeader", Broken::CutInHeader},
                                            RefuseCase{"eightBytePixels", Broken::SixteenBitImage},
                                            RefuseCase{"garbage", Broken::Garbage},

@@ -1,0 +1,422 @@
+// Damaged input and scarce memory on the command line: JPEGs whose data ends before their
+// rows, projects whose images or geometry no longer agree with what they stored, runs under a
+// tight address-space limit and runs pinned to few CPUs. Each run is a child process measured
+// for its peak resident memory; each ends with its status and a message naming the cause.
+#include "tests/app/shell/cmdline/cmdline_input_fixture.h"
+
+#include <QElapsedTimer>
+#include <functional>
+#include <QThread>
+
+#include <jpeglib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace vxtest::cmdline;
+
+constexpr qint64 kMiB = qint64(1) << 20;
+
+struct Launch {
+    QStringList args;
+    qint64 addressLimit = 0; // bytes; 0: none
+    int cpus = 0;            // pinned to the first cpus of this process's own; 0: not pinned
+    bool countWorkers = false;
+};
+
+struct Measured {
+    int status = -1; // -2: killed by a signal
+    QByteArray err;
+    qint64 peakBytes = 0;
+    int mostWorkers = -1; // the most pool workers seen at once, when counted
+};
+
+// The threads of pid named as the pool names its workers.
+int workerThreads(pid_t pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    int count = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "vx-worker")
+            ++count;
+    }
+    return count;
+}
+
+class CmdLineDamagedInput : public CmdLineCopiedInputs {
+protected:
+    // Starts build/bin/vexora as the harness does, but through fork and wait4, which give the
+    // child's peak resident memory; waits for its end with one generous limit.
+    Measured launch(const Launch& l)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", folder("home"));
+        env.insert("XDG_CONFIG_HOME", folder("config"));
+        env.insert("XDG_RUNTIME_DIR", folder("runtime"));
+        env.insert("TMPDIR", folder("tmp"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        std::vector<QByteArray> envBytes, argBytes;
+        for (const QString& entry : env.toStringList())
+            envBytes.push_back(entry.toLocal8Bit());
+        argBytes.push_back(QFile::encodeName(program()));
+        for (const QString& a : l.args)
+            argBytes.push_back(QFile::encodeName(a));
+        std::vector<char*> envp, argv;
+        for (QByteArray& b : envBytes)
+            envp.push_back(b.data());
+        envp.push_back(nullptr);
+        for (QByteArray& b : argBytes)
+            argv.push_back(b.data());
+        argv.push_back(nullptr);
+        const QByteArray dir = QFile::encodeName(folder("start"));
+        const QByteArray errPath = QFile::encodeName(QDir(root.path()).filePath("stderr.txt"));
+
+        cpu_set_t pinned;
+        CPU_ZERO(&pinned);
+        if (l.cpus > 0) {
+            cpu_set_t own;
+            CPU_ZERO(&own);
+            EXPECT_EQ(::sched_getaffinity(0, sizeof own, &own), 0);
+            int taken = 0;
+            for (int cpu = 0; cpu < CPU_SETSIZE && taken < l.cpus; ++cpu)
+                if (CPU_ISSET(cpu, &own)) {
+                    CPU_SET(cpu, &pinned);
+                    ++taken;
+                }
+        }
+
+        Measured m;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int err = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int null = ::open("/dev/null", O_RDWR);
+            if (err < 0 || null < 0 || ::chdir(dir.constData()) != 0)
+                ::_exit(127);
+            ::dup2(null, 0);
+            ::dup2(null, 1);
+            ::dup2(err, 2);
+            if (l.addressLimit > 0) {
+                const rlimit limit{rlim_t(l.addressLimit), rlim_t(l.addressLimit)};
+                ::setrlimit(RLIMIT_AS, &limit);
+            }
+            if (l.cpus > 0)
+                ::sched_setaffinity(0, sizeof pinned, &pinned);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        if (pid < 0) {
+            ADD_FAILURE() << "fork failed";
+            return m;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        int status = 0;
+        rusage usage{};
+        for (;;) {
+            const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+            if (done == pid)
+                break;
+            if (done < 0) {
+                ADD_FAILURE() << "wait4 failed";
+                return m;
+            }
+            if (l.countWorkers)
+                m.mostWorkers = std::max(m.mostWorkers, workerThreads(pid));
+            if (waited.elapsed() > 240000) {
+                ::kill(pid, SIGKILL);
+                ::wait4(pid, &status, 0, &usage);
+                ADD_FAILURE() << "vexora did not finish: " << l.args.join(' ').toStdString();
+                return m;
+            }
+            QThread::msleep(l.countWorkers ? 5 : 20);
+        }
+        m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        m.peakBytes = qint64(usage.ru_maxrss) * 1024;
+        QFile err(QString::fromLocal8Bit(errPath));
+        if (err.open(QIODevice::ReadOnly))
+            m.err = err.readAll();
+        return m;
+    }
+
+    // weir_2 with its frame header claiming width x height; its data is what it was.
+    QString patchedWeir(const QString& name, int width, int height)
+    {
+        QByteArray bytes = contents(data("real/weir/weir_2.jpg"));
+        const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+        EXPECT_GT(frame, 0);
+        bytes[frame + 5] = char(height >> 8);
+        bytes[frame + 6] = char(height & 0xff);
+        bytes[frame + 7] = char(width >> 8);
+        bytes[frame + 8] = char(width & 0xff);
+        writeFile(start(name), bytes);
+        return start(name);
+    }
+
+    // The few-hundred-byte JPEG claiming 20000 x 20000, grown to 195 kB by zeros after its
+    // end or inside its scan, so that its size no longer gives it away.
+    QString paddedClaim(const QString& name, bool insideScan)
+    {
+        const QString path = start(name);
+        makeClaimingJpeg(path, 20000, 20000);
+        QByteArray bytes = contents(path);
+        const QByteArray zeros(195 * 1024 - bytes.size(), '\0');
+        if (insideScan)
+            bytes.insert(bytes.size() - 2, zeros);
+        else
+            bytes.append(zeros);
+        writeFile(path, bytes);
+        return path;
+    }
+
+    // A genuine JPEG of width x height in one colour, written row by row: small on disk,
+    // width x height x 4 bytes once decoded.
+    static void writeGenuineJpeg(const QString& path, int width, int height)
+    {
+        FILE* f = std::fopen(QFile::encodeName(path).constData(), "wb");
+        ASSERT_TRUE(f);
+        jpeg_compress_struct cinfo;
+        jpeg_error_mgr err;
+        cinfo.err = jpeg_std_error(&err);
+        jpeg_create_compress(&cinfo);
+        jpeg_stdio_dest(&cinfo, f);
+        cinfo.image_width = JDIMENSION(width);
+        cinfo.image_height = JDIMENSION(height);
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&cinfo);
+        jpeg_set_quality(&cinfo, 75, TRUE);
+        jpeg_start_compress(&cinfo, TRUE);
+        std::vector<JSAMPLE> row(size_t(width) * 3);
+        for (size_t i = 0; i < row.size(); i += 3) {
+            row[i] = 90;
+            row[i + 1] = 120;
+            row[i + 2] = 150;
+        }
+        JSAMPROW line = row.data();
+        while (cinfo.next_scanline < cinfo.image_height)
+            jpeg_write_scanlines(&cinfo, &line, 1);
+        jpeg_finish_compress(&cinfo);
+        jpeg_destroy_compress(&cinfo);
+        std::fclose(f);
+    }
+
+    // The copied weir aligned as a multi-row panorama in this process and saved at path;
+    // rendered as well when render is set (the project then stores its rendered section).
+    // firstFov: the first image's field of view as saved.
+    void saveWeirMultiRow(const QString& path, const QStringList& photos, bool render, double* firstFov = nullptr)
+    {
+        decode(QString()); // loads the format plug-ins into this process
+        ASSERT_TRUE(::Formats);
+        vxtest::RecordingHost host;
+        const cbl::_CONFIG savedConfig = cbl::globalConfig;
+        cbl::globalConfig.setDefaults();
+        cbl::ThreadPool::pool.start(2);
+        cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
+        {
+            cbl::PanoramaProject project(L"weir", 1, 2);
+            auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
+            std::vector<std::wstring> files;
+            for (const QString& p : photos)
+                files.push_back(p.toStdWString());
+            EXPECT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
+            project.options.panoConfig.detection = 1;
+            SetRegistrationQuality(&project.options.registration, 1);
+            doc->StitchMultirow(true, true, false, false);
+            EXPECT_EQ(project.status.stitchState, 10);
+            if (render) {
+                // As the command line sets it up: the section the images cover, 8-bit pixels.
+                project.options.pixelType = cbl::tPixelType::pixRGBA8;
+                doc->calcCrop(false);
+                EXPECT_TRUE(doc->render());
+            }
+            if (firstFov && !doc->images.empty())
+                *firstFov = doc->images[0]->projection.hFov;
+            EXPECT_TRUE(cbl::ProjectFile::saveProject(path.toStdWString(), &project));
+        }
+        cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+        cbl::ThreadPool::pool.stop();
+        cbl::globalConfig = savedConfig;
+    }
+};
+
+// JPEGs whose scan ends long before the rows their header claims: refused as damaged with
+// status 3, naming the file, after decoding no more than the data holds.
+TEST_F(CmdLineDamagedInput, JpegsCutShortAreRefusedAsDamaged)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QStringList photos = copiedWeir();
+    struct Case {
+        const char* name;
+        QString file;
+    };
+    const Case cases[] = {
+        {"weir_2 claiming 16000 x 16000", patchedWeir("tall16000.jpg", 16000, 16000)},
+        {"weir_2 claiming 20000 x 20000", patchedWeir("tall20000.jpg", 20000, 20000)},
+        {"a lying JPEG padded after its end", paddedClaim("padded.jpg", false)},
+        {"a lying JPEG padded inside its scan", paddedClaim("stuffed.jpg", true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Measured r = launch({{"-pA", "-pR", "-o", "out.jpg", "-x", photos[0], c.file, photos[2]}});
+        EXPECT_EQ(r.status, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QFileInfo(c.file).fileName().toUtf8())) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("damaged")) << r.err.toStdString();
+        EXPECT_LT(r.peakBytes, 500 * kMiB);
+        EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+    }
+    expectUnchanged(photos);
+}
+
+// A project whose image was replaced by one of another size is refused from the image's
+// header: the replacement's pixels are never decoded.
+TEST_F(CmdLineDamagedInput, ReplacedProjectImageIsRefusedBeforeDecoding)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QStringList photos = copiedWeir();
+    const QString projectPath = start("weir.vxp");
+    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, false));
+    const QByteArray saved = contents(projectPath);
+    const QByteArray original = contents(photos[1]);
+
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> replace;
+    };
+    const Case cases[] = {
+        {"a genuine 10000 x 7500 picture", [](const QString& p) { writeGenuineJpeg(p, 10000, 7500); }},
+        {"weir_2 claiming 16000 x 16000", [&](const QString& p) {
+             QFile::remove(p);
+             QFile::rename(patchedWeir("patched.jpg", 16000, 16000), p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.replace(photos[1]);
+        const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", projectPath}});
+        EXPECT_EQ(r.status, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the size of an image has changed")) << r.err.toStdString();
+        EXPECT_LT(r.peakBytes, 200 * kMiB);
+        EXPECT_EQ(contents(projectPath), saved);
+        EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+    }
+    // With its own image back the project renders.
+    writeFile(photos[1], original);
+    const Measured good = launch({{"-pR", "-o", "out.jpg", "-x", projectPath}});
+    EXPECT_EQ(good.status, 0) << good.err.toStdString();
+}
+
+// A pinned run starts no more pool workers than it has CPUs.
+TEST_F(CmdLineDamagedInput, PinnedRunStartsFewWorkers)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    cpu_set_t own;
+    CPU_ZERO(&own);
+    ASSERT_EQ(::sched_getaffinity(0, sizeof own, &own), 0);
+    if (CPU_COUNT(&own) < 2)
+        GTEST_SKIP() << "this process may use one CPU only";
+    Launch l{QStringList{"-pA", "-x"} + weir()};
+    l.cpus = 2;
+    l.countWorkers = true;
+    const Measured r = launch(l);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_GE(r.mostWorkers, 1) << "no worker was seen";
+    EXPECT_LE(r.mostWorkers, 2);
+}
+
+// A multi-row project, aligned or rendered, whose first image's field of view was damaged (4
+// bytes in the middle of the stored double) no longer agrees with its other images: it is
+// refused as damaged before the render, which would be many times the panorama's size. Bytes
+// of the thumbnail may be anything. The undamaged projects render.
+TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList photos = copiedWeir();
+    struct Damage {
+        const char* name;
+        int fromFov; // bytes from the start of the first field of view
+        QByteArray bytes;
+    };
+    const Damage damages[] = {
+        {"field of view 3.6 degrees", 3, QByteArray("\xfe\xda\x26\x0d", 4)},
+        {"field of view a sixteenth", 6, QByteArray("\xfb\x3f", 2)},
+    };
+    for (const bool rendered : {true, false}) {
+        SCOPED_TRACE(rendered ? "rendered" : "aligned");
+        const QString projectPath = start("weir.vxp");
+        double fov = 0;
+        ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, rendered, &fov));
+        const QByteArray saved = contents(projectPath);
+        QFile::remove(start("good.jpg"));
+        const Measured good = launch({{"-pR", "-o", "good.jpg", "-x", projectPath}});
+        ASSERT_EQ(good.status, 0) << good.err.toStdString();
+        ASSERT_GT(decode(start("good.jpg")).width, 0);
+
+        // Every image stores its field of view, yaw, pitch and roll in a row; the first
+        // image's field of view is the first double of the first such row.
+        const int at = saved.indexOf(QByteArray(reinterpret_cast<const char*>(&fov), 8));
+        ASSERT_GT(at, 0) << "the first field of view is not in the project";
+        const int thumbnail = saved.indexOf(QByteArray("\xff\xd8", 2));
+        ASSERT_GT(thumbnail, 0);
+        const int thumbnailEnd = saved.indexOf(QByteArray("\xff\xd9", 2), thumbnail);
+        ASSERT_GT(thumbnailEnd, thumbnail + 16);
+        ASSERT_LT(thumbnailEnd, at);
+
+        const QString broken = start("broken.vxp");
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(d.name);
+            QByteArray damaged = saved;
+            damaged.replace((thumbnail + thumbnailEnd) / 2, 4, QByteArray(4, '\0')); // inside the thumbnail
+            damaged.replace(at + d.fromFov, d.bytes.size(), d.bytes);
+            writeFile(broken, damaged);
+            const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", broken}});
+            EXPECT_EQ(r.status, 3) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("damaged")) << r.err.toStdString();
+            EXPECT_LT(r.peakBytes, 500 * kMiB);
+            EXPECT_EQ(contents(broken), damaged) << "the project is never written";
+            EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+        }
+    }
+}
+
+// Runs that run out of address space say so, naming the step, with the memory status: not
+// a missing format, a failed save or an unaligned panorama.
+TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
+{
+    VX_REQUIRE_DATA("synthetic/sphere-6mp/view00.jpg");
+    VX_REQUIRE_RENDER();
+    struct Case {
+        const char* name;
+        QStringList inputs;
+        qint64 limit;
+    };
+    const Case cases[] = {
+        {"the weir in 300 MB", weir(), 300 * kMiB},
+        {"the weir in 500 MB", weir(), 500 * kMiB},
+        {"the 6 MP sphere in 700 MB", views("sphere-6mp", 22), 700 * kMiB},
+    };
+    const char* const otherCauses[] = {"Required image format", "Error saving panorama!", "Panorama not aligned",
+                                       "Error loading images"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch l{QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + c.inputs};
+        l.addressLimit = c.limit;
+        const Measured r = launch(l);
+        EXPECT_EQ(r.status, 7) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Not enough memory while")) << r.err.toStdString();
+        for (const char* other : otherCauses)
+            EXPECT_FALSE(r.err.contains(other)) << r.err.toStdString();
+    }
+}
+
+} // namespace
