@@ -300,6 +300,46 @@ TEST_F(RenderPanel, TheEditMenuOffersTheModesTheDocumentHas)
     }
 }
 
+TEST_F(RenderPanel, TheSizeReadOutIsTheSizeTheMultiRowRenderWrites)
+{
+    // The render rounds its sides; the projection truncates them, so this section reads one
+    // pixel short on both sides if the read-out took the projected size.
+    struct Case {
+        const char* what;
+        double scale;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"full scale", 1.0, 1795, 452},
+        {"half scale", 0.5, 897, 226},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MDIChildWin* w = openWindow(2);
+        RecordingMultiRow* doc = useRecordingMultiRow(w);
+        addImage(doc, 1200, 800);
+        doc->connectedImages = {doc->images[0]};
+        doc->images[0]->projection.hFov = 70.0;
+        doc->sphericalLayout = true;
+        w->project->options.cylindricalOutput = 0;
+        doc->section = {0.0, 120.0, -15.0, 15.2};
+        w->project->options.panoConfig.renderScale = c.scale;
+        w->project->editor->mode = cbl::editFinish;
+        Toolbox->SetMode(cbl::editFinish, taRender);
+        Toolbox->show();
+
+        int renderedWidth = 0, renderedHeight = 0;
+        cbl::_tFOVSection blendSection;
+        ASSERT_TRUE(doc->renderDiskSize(renderedWidth, renderedHeight, blendSection));
+        EXPECT_EQ(renderedWidth, c.width);
+        EXPECT_EQ(renderedHeight, c.height);
+        EXPECT_EQ(form().pixelXEdit->value(), c.width);
+        EXPECT_EQ(form().pixelYEdit->value(), c.height);
+        Toolbox->hide();
+        w->close();
+    }
+}
+
 TEST_F(RenderPanel, TheNoteHasItsYellowBackground)
 {
     multiRowWindow(50000, 50000);

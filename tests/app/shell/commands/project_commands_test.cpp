@@ -122,6 +122,7 @@ TEST_F(ProjectCommands, AWeirProjectLoadsIntoANewWindowAndTheEmptyOneCloses)
     EXPECT_GE(events.count(1711), 1);
     EXPECT_TRUE(errorBoxes().empty());
     EXPECT_EQ(QDir::currentPath(), workingFolder);
+    EXPECT_FALSE(docs[0]->project->status.modified);
 }
 
 class MovedImages : public ProjectCommands {
@@ -161,6 +162,7 @@ TEST_F(MovedImages, TheChosenFolderLoadsTheProjectInASecondPass)
     ASSERT_EQ(doc->images.size(), 2u);
     EXPECT_EQ(doc->images[0]->fullImage->fileInfo.fileName, path("moved/weir_1.jpg").toStdWString());
     EXPECT_EQ(cbl::ProjectFile::altImagePath, path("moved").toStdWString());
+    EXPECT_TRUE(documents().back()->project->status.modified) << "only a save keeps the new folder";
 }
 
 TEST_F(MovedImages, DecliningNamesTheMissingPhotoAndOpensNothing)
