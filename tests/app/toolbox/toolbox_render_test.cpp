@@ -6,7 +6,10 @@
 #include "app/views/renderer_3d.h"
 #include "engine/document/render_info.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QImage>
+#include <QTimer>
 #include <QMenu>
 
 namespace vxtest {
@@ -207,6 +210,39 @@ TEST_F(RenderPanel, OkWritesTheOptionsAndTheProgramDefaults)
     EXPECT_EQ(o2.panoConfig.fillGaps, 1);
     EXPECT_EQ(o2.panoConfig.backgroundColor, 0xabcdef);
     EXPECT_EQ(cbl::globalConfig.stitch.backgroundColor, 0xabcdef);
+}
+
+TEST_F(RenderPanel, TheFillSwatchShowsTheColourTheChooserOpensWith)
+{
+    struct Case {
+        const char* what;
+        int fillIndex; // 0 fill with the colour (button enabled), 1 interpolate (disabled)
+    };
+    for (const Case& c : {Case{"enabled", 0}, Case{"disabled", 1}}) {
+        SCOPED_TRACE(c.what);
+        multiRowWindow(4000, 2000);
+        active()->project->options.panoConfig.fillGaps = c.fillIndex == 1 ? 2 : 1;
+        active()->project->options.panoConfig.backgroundColor = 0x444444;
+        Toolbox->hide();
+        Toolbox->show();
+        QPushButton* swatch = form().completionColorButton;
+        ASSERT_EQ(swatch->isEnabled(), c.fillIndex == 0);
+        const QIcon::Mode mode = swatch->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QImage shown = swatch->icon().pixmap(swatch->iconSize(), mode).toImage();
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+
+        swatch->setEnabled(true); // the chooser opens from an enabled button only
+        QColor opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                opened = chooser->currentColor();
+                chooser->reject();
+            }
+        });
+        panel()->completionColorButtonClicked();
+        EXPECT_EQ(opened.name(), QStringLiteral("#444444"));
+        EXPECT_EQ(centre.name(), opened.name());
+    }
 }
 
 TEST_F(RenderPanel, AnImportedPanoramaIsNeverBlendedAdaptively)
