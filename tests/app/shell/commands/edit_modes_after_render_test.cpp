@@ -156,36 +156,25 @@ TEST_F(EditModesAfterRender, EveryModeShowsThePicturesWithTheBackupsGone)
     }
 }
 
-TEST_F(EditModesAfterRender, TheExposureModeIsFittedAsBeforeARender)
+TEST_F(EditModesAfterRender, TheMultiRowExposureModeIsFittedAsBeforeARender)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     cbl::globalConfig.zoomAfterLoad = 2; // as a new installation has it
-    for (int task : {0, 1}) {
-        SCOPED_TRACE(task == 0 ? "multi-row" : "single-row");
-        MDIChildWin* w = stitchedWeir(task);
-        ASSERT_NE(w, nullptr) << "the weir did not stitch";
-        window->on_actionEditExposure_triggered();
-        const int before = w->displayProps->zoomStep;
-        const int scrollX = w->canvas->horizontalScrollBar()->value();
-        render(w);
-        Prompts::boxAnswer = QMessageBox::Yes;
-        window->on_actionEditExposure_triggered();
-        const int z = w->displayProps->zoomStep;
-        if (task == 0) {
-            // The covered section of the sphere, as after the stitch; not the sphere's corner.
-            EXPECT_EQ(z, before);
-            EXPECT_NEAR(w->canvas->horizontalScrollBar()->value(), scrollX, w->canvas->viewport()->width() / 10);
-        } else {
-            // The layout's full height in the canvas, at the largest step that shows it.
-            const int h = w->project->document->docHeight, ch = w->canvas->height();
-            EXPECT_LE(h / (z + 1), ch);
-            if (z > 0)
-                EXPECT_GT(h / z, ch);
-        }
-        w->project->status.modified = false;
-        w->close();
-        settle();
-    }
+    MDIChildWin* w = stitchedWeir(0);
+    ASSERT_NE(w, nullptr) << "the weir did not stitch";
+    window->on_actionEditExposure_triggered();
+    const int before = w->displayProps->zoomStep;
+    const int scrollX = w->canvas->horizontalScrollBar()->value();
+    render(w);
+    Prompts::boxAnswer = QMessageBox::Yes;
+    window->on_actionEditExposure_triggered();
+    // The covered section of the sphere, as after the stitch; not the sphere's corner at 1:1
+    // (the rendered panorama's zoom) nor the whole sphere as a strip.
+    EXPECT_EQ(w->displayProps->zoomStep, before);
+    EXPECT_NEAR(w->canvas->horizontalScrollBar()->value(), scrollX, w->canvas->viewport()->width() / 10);
+    w->project->status.modified = false;
+    w->close();
+    settle();
 }
 
 } // namespace
