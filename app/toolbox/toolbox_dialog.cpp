@@ -349,5 +349,8 @@ void ToolboxDialog::UpdateColorButton(QPushButton* button, QColor colour)
         painter.drawLine(w - 1, h - 1, 0, h - 1);
         painter.drawLine(0, h - 1, 0, 0);
     }
-    button->setIcon(QIcon(pixmap));
+    // A disabled button would grey the swatch; it shows the colour the chooser opens with.
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    button->setIcon(icon);
 }

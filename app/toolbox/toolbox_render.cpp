@@ -186,14 +186,14 @@ void ToolboxRender::fullSize(cbl::PanoramaBase* document, int& width, int& heigh
     double& scale = document->options->panoConfig.renderScale;
     const double saved = scale;
     scale = 1.0;
-    document->projectedRenderSize(width, height, nullptr);
+    document->renderedSize(width, height);
     scale = saved;
 }
 
 void ToolboxRender::outputSize(cbl::PanoramaBase* document, int& width, int& height)
 {
     width = height = 0;
-    document->projectedRenderSize(width, height, nullptr);
+    document->renderedSize(width, height);
 }
 
 int ToolboxRender::chosenPixelType() const

@@ -10,10 +10,12 @@
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/host/debug_message.h"
 #include "engine/imaging/host/pano_interface.h"
+#include "engine/imaging/host/user_feedback.h"
 #include "engine/imaging/parallel/thread_slot.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -288,6 +290,21 @@ void PanoramaBase::showImageLoadError(const std::wstring& fileName, tImageIOResu
     std::wstring title = QCoreApplication::translate("PanoramaBase", "Fehler").toStdWString();
     if (panoInterface.progMsgBoxError)
         panoInterface.progMsgBoxError(message.data(), title.data());
+}
+
+void PanoramaBase::showUnreloadedImages(const std::vector<std::wstring>& fileNames)
+{
+    if (fileNames.empty())
+        return;
+    QStringList names;
+    for (const std::wstring& name : fileNames)
+        names << QString::fromStdWString(name);
+    const char* source = QT_TRANSLATE_NOOP("PanoramaBase",
+                                           "Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre "
+                                           "temporären Dateien fehlen:\n%ls\nBitte das Projekt neu öffnen.");
+    QString text = QCoreApplication::translate("PanoramaBase", source);
+    text.replace(QStringLiteral("%ls"), names.join(QLatin1Char('\n')));
+    showErrorBox(text, QCoreApplication::translate("PanoramaBase", "Fehler"));
 }
 
 int PanoramaBase::proposeSaveFormatID(tPixelType pixelType)

@@ -96,6 +96,9 @@ public:
     virtual bool restoreExposureCorrected() = 0;
     virtual bool restoreCropped() = 0;
     virtual void projectedRenderSize(int& width, int& height, _tmapping* mapping) = 0;
+    // The size that the render writes; where the render rounds the projected size differently,
+    // the document says so here.
+    virtual void renderedSize(int& width, int& height) { projectedRenderSize(width, height, nullptr); }
     virtual bool render() = 0;
     // Renders into a disk-backed image and, for a non-empty record path, fills the record's
     // size, pixel types, resolution, line getter and XMP and calls entry(4, record, result);
@@ -129,6 +132,9 @@ public:
     // Writes every working image to prefix + index + ".bmp" and records it; true when all were written.
     bool backupAll(const std::wstring& prefix, bool secondRecord);
     void showImageLoadError(const std::wstring& fileName, tImageIOResult result);
+    // One error box naming the photographs whose working pixels could not be brought back,
+    // so that an empty preview is never left without a word. Silent off the GUI thread.
+    static void showUnreloadedImages(const std::vector<std::wstring>& fileNames);
     // Format plug-in id proposed for saving the panorama; -1 when none.
     int proposeSaveFormatID(tPixelType pixelType);
     static void rot_progress(int done, int total);

@@ -52,6 +52,7 @@ bool PanoramaSingleRow::reloadWarpedImages(bool markFullOverlap, bool* reloaded)
         return true;
     *reloaded = true;
     bool ok = true;
+    std::vector<std::wstring> lost;
     for (size_t i = 0; i < images.size(); ++i) {
         PanoImage* work = workingImage(images, i);
         if (!work) {
@@ -60,8 +61,10 @@ bool PanoramaSingleRow::reloadWarpedImages(bool markFullOverlap, bool* reloaded)
         }
         work->blended = false;
         int cutLeft = 0, cutRight = 0;
-        if (!work->reloadWarped(&cutLeft, &cutRight, colorManagement))
+        if (!work->reloadWarped(&cutLeft, &cutRight, colorManagement)) {
             ok = false;
+            lost.push_back(work->fileInfo.fileName);
+        }
         // The columns the overlap limit cut off are back: the overlaps grow by them again.
         work->overlapWidth += cutLeft;
         if (PanoImage* next = workingImage(images, i + 1))
@@ -69,6 +72,7 @@ bool PanoramaSingleRow::reloadWarpedImages(bool markFullOverlap, bool* reloaded)
         if (markFullOverlap && i > 0)
             work->fullOverlap = true;
     }
+    showUnreloadedImages(lost);
     return ok;
 }
 

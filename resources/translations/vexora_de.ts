@@ -1219,6 +1219,14 @@ Wenn das Panorama nur als Bild oder für den Druck weiterverarbeitet werden soll
         <source>Fehler beim Laden von %ls !</source>
         <translation>Fehler beim Laden von %ls !</translation>
     </message>
+    <message>
+        <source>Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre temporären Dateien fehlen:
+%ls
+Bitte das Projekt neu öffnen.</source>
+        <translation>Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre temporären Dateien fehlen:
+%ls
+Bitte das Projekt neu öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>

@@ -1219,6 +1219,14 @@ If the panorama is only used as an image or for printing, these values do not ma
         <source>Fehler beim Laden von %ls !</source>
         <translation>Error loading %ls!</translation>
     </message>
+    <message>
+        <source>Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre temporären Dateien fehlen:
+%ls
+Bitte das Projekt neu öffnen.</source>
+        <translation>The pixels of these images could not be loaded again; their temporary files are missing:
+%ls
+Please open the project again.</translation>
+    </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>

@@ -1219,6 +1219,14 @@ Si le panorama ne sert que d&apos;image ou pour l&apos;impression, ces valeurs n
         <source>Fehler beim Laden von %ls !</source>
         <translation>Erreur au chargement de %ls !</translation>
     </message>
+    <message>
+        <source>Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre temporären Dateien fehlen:
+%ls
+Bitte das Projekt neu öffnen.</source>
+        <translation>Les pixels de ces images n&apos;ont pas pu être rechargés ; leurs fichiers temporaires manquent :
+%ls
+Veuillez rouvrir le projet.</translation>
+    </message>
 </context>
 <context>
     <name>PanoramaMultiRow</name>

@@ -1465,6 +1465,7 @@ TEXTS = {
     'Bild %ls laden...': 'Loading image %ls...',
     'Datei %ls nicht gefunden!': 'File %ls not found!',
     'Unbekanntes Bildformat in Datei %ls !': 'Unknown image format in file %ls!',
+    'Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre temporären Dateien fehlen:\n%ls\nBitte das Projekt neu öffnen.': "The pixels of these images could not be loaded again; their temporary files are missing:\n%ls\nPlease open the project again.",
     'Fehler beim Laden von %ls !': 'Error loading %ls!',
     'Belichtung angleichen...': 'Matching exposure...',
     'Bilder analysieren...': 'Analysing images...',

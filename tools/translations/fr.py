@@ -1465,6 +1465,7 @@ TEXTS = {
     'Bild %ls laden...': "Chargement de l'image %ls...",
     'Datei %ls nicht gefunden!': 'Fichier %ls introuvable !',
     'Unbekanntes Bildformat in Datei %ls !': "Format d'image inconnu dans le fichier %ls !",
+    'Die Bildpunkte dieser Bilder konnten nicht wieder geladen werden, ihre temporären Dateien fehlen:\n%ls\nBitte das Projekt neu öffnen.': "Les pixels de ces images n'ont pas pu être rechargés ; leurs fichiers temporaires manquent :\n%ls\nVeuillez rouvrir le projet.",
     'Fehler beim Laden von %ls !': 'Erreur au chargement de %ls !',
     'Belichtung angleichen...': "Harmonisation de l'exposition...",
     'Bilder analysieren...': 'Analyse des images...',

@@ -361,6 +361,12 @@ bool VexoraQT::loadProject(const std::wstring& path, bool fromTypeDialog)
         window->notifyMain(cbl::events::contentChanged);
         if (doc->panoramaType == 2)
             showLoadedMultiRow(window);
+        // The images were found in another folder: only a save keeps that folder, so closing
+        // must ask.
+        if (!chosenFolder.empty() || !cbl::ProjectFile::altImagePath.empty()) {
+            project->status.modified = true;
+            window->UpdateTitle();
+        }
         Progress::Close();
     } else {
         if (result == cbl::ProjectFile::loadMissingImage)

@@ -74,6 +74,8 @@ public:
     // Zoom: step -6..11; a step outside changes nothing.
     void ZoomTo(int step);
     void ZoomFullView();
+    // The flat sphere fitted to the covered section, as the view mode fits it, in any mode.
+    void ZoomCoveredSection();
     void ZoomFullHeight();
     void ScrollToOverlap(int index);
 
@@ -111,6 +113,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void zoomFull(bool coveredSection);
     void replaceHandler(cbl::BaseMouseHandler* handler);
     void flatMode(int mode);
     void sphericalMode(int mode);

@@ -185,7 +185,11 @@ void MDIChildWin::ZoomFullHeight()
     zoomShown(z);
 }
 
-void MDIChildWin::ZoomFullView()
+void MDIChildWin::ZoomFullView() { zoomFull(false); }
+
+void MDIChildWin::ZoomCoveredSection() { zoomFull(true); }
+
+void MDIChildWin::zoomFull(bool coveredSection)
 {
     if (!displayProps || !canvas || !project || !project->document)
         return;
@@ -209,7 +213,7 @@ void MDIChildWin::ZoomFullView()
     const bool flatView = project->status.mainView == 2;
     const bool sphereMode = mode == cbl::editNone || mode == cbl::editFinish || mode == cbl::editHorizon ||
                             (mode == cbl::editImageOrder && flatView);
-    const bool section = multi && isMultiRow() && sphereMode && stage() <= 11;
+    const bool section = multi && isMultiRow() && (sphereMode || coveredSection) && stage() <= 11;
     SectionFit fit;
     if (section) {
         fit = sectionFit(multi);

@@ -21,9 +21,19 @@ void enterMode(MDIChildWin* window, int mode, int index)
 {
     if (!window)
         return;
+    const auto rendered = [window] { return window->project && window->project->status.stitchState >= 12; };
+    const bool wasRendered = rendered();
     if (window->project && window->project->editor)
         window->project->editor->enterEditMode(tPanoEditMode(mode), index);
     window->EditMode(mode);
+    // The zoom and scroll position were the rendered panorama's; the stitched layout shown now
+    // is fitted as the stitch fitted it.
+    if (wasRendered && !rendered()) {
+        if (window->project->document && window->project->document->panoramaType != 2)
+            zoomAsConfigured(window);
+        else if (window->DisplayModeTab && window->DisplayModeTab->currentWidget() == window->View2DTab)
+            window->ZoomCoveredSection();
+    }
 }
 
 void repaintView(MDIChildWin* window)

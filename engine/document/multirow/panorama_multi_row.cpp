@@ -20,6 +20,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <memory>
+#include <mutex>
 
 namespace cbl {
 
@@ -94,7 +96,11 @@ bool PanoramaMultiRow::restoreTo(int minimum, int target)
     options->setViewerView(nullptr, 0);
     status->stitchState = target;
     bool result = true;
-    if (!images.empty() && images[0] && images[0]->workImage && !images[0]->workImage->hasPixels()) {
+    // Any image without pixels, not only the first: a working image left empty draws black.
+    const bool released = std::any_of(images.begin(), images.end(), [](const InputImage* image) {
+        return image && image->workImage && !image->workImage->hasPixels();
+    });
+    if (released) {
         result = reloadWorkingImages();
         SizeUpdate();
     }
@@ -118,17 +124,51 @@ bool PanoramaMultiRow::reloadWorkingImages()
 {
     // Each image reads its own backup, so they load side by side.
     std::atomic<bool> result{true};
+    std::mutex lostLock;
+    std::vector<std::wstring> lost;
     const LoopBody reloadOne = [&](int i, void*) {
-        PanoImage* work = images[size_t(i)] ? images[size_t(i)]->workImage : nullptr;
+        InputImage* image = images[size_t(i)];
+        PanoImage* work = image ? image->workImage : nullptr;
         if (!work || work->hasPixels())
             return;
-        if (!work->reload(work->fileInfo.backup, colorManagement)) {
-            clearPixels(work);
-            result = false;
-        }
+        if (work->reload(work->fileInfo.backup, colorManagement) || reloadFromPhotograph(*image))
+            return;
+        clearPixels(work);
+        result = false;
+        const std::lock_guard<std::mutex> lock(lostLock);
+        lost.push_back(work->fileInfo.fileName);
     };
     ComputeParallel::forShared(0, int(images.size()), 0, reloadOne, nullptr);
+    std::sort(lost.begin(), lost.end());
+    showUnreloadedImages(lost);
     return result;
+}
+
+bool PanoramaMultiRow::reloadFromPhotograph(InputImage& image)
+{
+    // A multi-row stitch never changes the working pixels: the scaled photograph is the same
+    // picture as the lost backup.
+    PanoImage* full = image.fullImage;
+    PanoImage* work = image.workImage;
+    if (!full || !work || work->width < 1 || work->height < 1)
+        return false;
+    const bool resident = full->hasPixels();
+    try {
+        if (!resident && (!full->reload(full->fileInfo.backup, colorManagement) || !full->hasPixels()))
+            return false;
+        std::unique_ptr<PanoImage> scaled(full->scale(work->width, work->height, false, nullptr, tPixelType::pixRGBA8));
+        if (!resident)
+            full->freeMemory();
+        if (!scaled || !scaled->hasPixels() || scaled->width != work->width || scaled->height != work->height)
+            return false;
+        work->transferPixelData(scaled.get());
+    } catch (const std::exception&) {
+        if (!resident)
+            full->freeMemory();
+        return false;
+    }
+    image.mask.apply(work);
+    return work->hasPixels();
 }
 
 bool PanoramaMultiRow::restoreStarted()

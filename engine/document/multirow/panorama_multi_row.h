@@ -77,6 +77,7 @@ public:
     bool restoreExposureCorrected() override;
     bool restoreCropped() override;
     void projectedRenderSize(int& width, int& height, _tmapping* mapping) override;
+    void renderedSize(int& width, int& height) override;
     // Binary-descriptor features of one image already scaled by detectionScale, positions
     // on the full image; region and crop are not consulted (the whole image is searched).
     void extractImageFeaturesWORB(std::vector<VXDetection::Feature*>& features, PanoImage& image,
@@ -200,9 +201,13 @@ private:
     void updateImageLUT(InputImage* image);
     // Circumference in pixels of the first connected image's sphere; 10 without one.
     double circumference() const;
-    // Working images that were freed are read back from their backups; one that cannot be
-    // read is left transparent and the result is false.
+    // Working images that were freed are read back from their backups, or else from their
+    // photographs; one that cannot be read either is left empty, named in an error box, and
+    // the result is false.
     bool reloadWorkingImages();
+    // The working pixels made again from the photograph, scaled to the working size, when
+    // their backup is gone; false when the photograph cannot be read either.
+    bool reloadFromPhotograph(InputImage& image);
     // The render failure texts (results 1 and 2) through the host.
     static void showRenderError(int result);
 };

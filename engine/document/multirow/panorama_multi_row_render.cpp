@@ -102,6 +102,12 @@ bool PanoramaMultiRow::renderDiskSize(int& width, int& height, _tFOVSection& ble
     return true;
 }
 
+void PanoramaMultiRow::renderedSize(int& width, int& height)
+{
+    _tFOVSection blendSection;
+    renderDiskSize(width, height, blendSection);
+}
+
 int PanoramaMultiRow::RenderDiskImage(StreamImage** out, bool fillFromOptions)
 {
     return renderDisk(out, fillFromOptions, nullptr);

@@ -29,6 +29,7 @@ template <class Base> struct Sized : Base {
         w = int(fullWidth * s);
         h = int(fullHeight * s);
     }
+    void renderedSize(int& w, int& h) override { projectedRenderSize(w, h, nullptr); }
     bool render() override
     {
         this->calls.push_back("render");

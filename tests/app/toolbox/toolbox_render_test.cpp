@@ -6,7 +6,10 @@
 #include "app/views/renderer_3d.h"
 #include "engine/document/render_info.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QImage>
+#include <QTimer>
 #include <QMenu>
 
 namespace vxtest {
@@ -209,6 +212,39 @@ TEST_F(RenderPanel, OkWritesTheOptionsAndTheProgramDefaults)
     EXPECT_EQ(cbl::globalConfig.stitch.backgroundColor, 0xabcdef);
 }
 
+TEST_F(RenderPanel, TheFillSwatchShowsTheColourTheChooserOpensWith)
+{
+    struct Case {
+        const char* what;
+        int fillIndex; // 0 fill with the colour (button enabled), 1 interpolate (disabled)
+    };
+    for (const Case& c : {Case{"enabled", 0}, Case{"disabled", 1}}) {
+        SCOPED_TRACE(c.what);
+        multiRowWindow(4000, 2000);
+        active()->project->options.panoConfig.fillGaps = c.fillIndex == 1 ? 2 : 1;
+        active()->project->options.panoConfig.backgroundColor = 0x444444;
+        Toolbox->hide();
+        Toolbox->show();
+        QPushButton* swatch = form().completionColorButton;
+        ASSERT_EQ(swatch->isEnabled(), c.fillIndex == 0);
+        const QIcon::Mode mode = swatch->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QImage shown = swatch->icon().pixmap(swatch->iconSize(), mode).toImage();
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+
+        swatch->setEnabled(true); // the chooser opens from an enabled button only
+        QColor opened;
+        QTimer::singleShot(0, [&opened] {
+            if (auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                opened = chooser->currentColor();
+                chooser->reject();
+            }
+        });
+        panel()->completionColorButtonClicked();
+        EXPECT_EQ(opened.name(), QStringLiteral("#444444"));
+        EXPECT_EQ(centre.name(), opened.name());
+    }
+}
+
 TEST_F(RenderPanel, AnImportedPanoramaIsNeverBlendedAdaptively)
 {
     SizedSingleRow* doc = singleRowWindow(4000, 2000);
@@ -297,6 +333,46 @@ TEST_F(RenderPanel, TheEditMenuOffersTheModesTheDocumentHas)
         ASSERT_EQ(actions.size(), 9);
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(actions[i]->isVisible(), c.visible[i]) << actions[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(RenderPanel, TheSizeReadOutIsTheSizeTheMultiRowRenderWrites)
+{
+    // The render rounds its sides; the projection truncates them, so this section reads one
+    // pixel short on both sides if the read-out took the projected size.
+    struct Case {
+        const char* what;
+        double scale;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"full scale", 1.0, 1795, 452},
+        {"half scale", 0.5, 897, 226},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MDIChildWin* w = openWindow(2);
+        RecordingMultiRow* doc = useRecordingMultiRow(w);
+        addImage(doc, 1200, 800);
+        doc->connectedImages = {doc->images[0]};
+        doc->images[0]->projection.hFov = 70.0;
+        doc->sphericalLayout = true;
+        w->project->options.cylindricalOutput = 0;
+        doc->section = {0.0, 120.0, -15.0, 15.2};
+        w->project->options.panoConfig.renderScale = c.scale;
+        w->project->editor->mode = cbl::editFinish;
+        Toolbox->SetMode(cbl::editFinish, taRender);
+        Toolbox->show();
+
+        int renderedWidth = 0, renderedHeight = 0;
+        cbl::_tFOVSection blendSection;
+        ASSERT_TRUE(doc->renderDiskSize(renderedWidth, renderedHeight, blendSection));
+        EXPECT_EQ(renderedWidth, c.width);
+        EXPECT_EQ(renderedHeight, c.height);
+        EXPECT_EQ(form().pixelXEdit->value(), c.width);
+        EXPECT_EQ(form().pixelYEdit->value(), c.height);
+        Toolbox->hide();
+        w->close();
     }
 }
 

@@ -168,6 +168,36 @@ TEST_F(LevelsDialogTest, TheHistogramPlotFollowsTheChannel)
     });
 }
 
+TEST_F(LevelsDialogTest, TheShownHistogramHasThePicturesBars)
+{
+    // One colour (red 200, green 120, blue 40) everywhere: bin v is drawn in column v + 1 of
+    // the 258 x 64 chart (62 rows inside the frame), on the grey field.
+    run([&](FXDlg4& d) {
+        struct Case {
+            int channel;
+            int column;       // the bin's column
+            QRgb bar;         // its colour
+            int topRow;       // the bar's highest row
+        };
+        const QRgb field = qRgb(128, 128, 128);
+        for (const Case& c : {Case{1, 201, qRgb(200, 0, 0), 1}, Case{2, 121, qRgb(0, 120, 0), 1},
+                              Case{3, 41, qRgb(0, 0, 40), 1},
+                              // The grey plot shows the mean: a third of the tallest bin.
+                              Case{0, 201, qRgb(200, 200, 200), 43}}) {
+            SCOPED_TRACE(c.channel);
+            d.channelBox->setCurrentIndex(c.channel);
+            const QImage chart = d.histogram->grab().toImage();
+            ASSERT_EQ(chart.size(), QSize(258, 64));
+            EXPECT_EQ(chart.pixel(c.column, c.topRow) & 0xffffff, c.bar & 0xffffff);
+            EXPECT_EQ(chart.pixel(c.column, 62) & 0xffffff, c.bar & 0xffffff);
+            if (c.topRow > 1)
+                EXPECT_EQ(chart.pixel(c.column, c.topRow - 1) & 0xffffff, field & 0xffffff);
+            EXPECT_EQ(chart.pixel(100, 32) & 0xffffff, field & 0xffffff) << "an empty bin";
+        }
+        d.accept();
+    });
+}
+
 TEST_F(LevelsDialogTest, SixteenBitImagesAreCountedByTheirHighBytes)
 {
     const uint32_t deep[4] = {0x1234, 0xAB00, 0x01FF, 0};

@@ -104,14 +104,12 @@ TEST_F(RealLoad, SphereViewsLoadBackUpAndRestoreBitForBit)
 
     for (InputImage* image : doc->images)
         image->workImage->freeMemory();
+    // A backup gone: the view is made again from its photograph, the same pixels.
     QFile::remove(QString::fromStdWString(doc->images[4]->workImage->fileInfo.backup.name));
     project.status.stitchState = 3;
-    EXPECT_FALSE(doc->restoreStarted());
-    const PanoImage* lost = doc->images[4]->workImage;
-    if (lost->hasPixels()) {
-        const std::vector<unsigned char> pixels = pixelsOf(lost);
-        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](unsigned char v) { return v == 0; }));
-    }
+    EXPECT_TRUE(doc->restoreStarted());
+    EXPECT_TRUE(pixelsOf(doc->images[4]->workImage) == before[4]) << "from the photograph";
+    EXPECT_TRUE(host.callsOf(9).empty());
     EXPECT_TRUE(pixelsOf(doc->images[5]->workImage) == before[5]);
 }
 

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace {
@@ -122,6 +124,7 @@ TEST_F(ProjectCommands, AWeirProjectLoadsIntoANewWindowAndTheEmptyOneCloses)
     EXPECT_GE(events.count(1711), 1);
     EXPECT_TRUE(errorBoxes().empty());
     EXPECT_EQ(QDir::currentPath(), workingFolder);
+    EXPECT_FALSE(docs[0]->project->status.modified);
 }
 
 class MovedImages : public ProjectCommands {
@@ -161,6 +164,7 @@ TEST_F(MovedImages, TheChosenFolderLoadsTheProjectInASecondPass)
     ASSERT_EQ(doc->images.size(), 2u);
     EXPECT_EQ(doc->images[0]->fullImage->fileInfo.fileName, path("moved/weir_1.jpg").toStdWString());
     EXPECT_EQ(cbl::ProjectFile::altImagePath, path("moved").toStdWString());
+    EXPECT_TRUE(documents().back()->project->status.modified) << "only a save keeps the new folder";
 }
 
 TEST_F(MovedImages, DecliningNamesTheMissingPhotoAndOpensNothing)
@@ -429,6 +433,47 @@ TEST_F(ProjectCommands, BetweenSingleRowAndDocumentOnlyTheTypeChangesBeforeTheAl
     EXPECT_EQ(doc->project, project);
     EXPECT_EQ(project->document->panoramaType, 1);
 
+}
+
+TEST_F(ProjectCommands, NewDocumentsCountEveryWindowMadeWithoutGaps)
+{
+    // Each step makes one window; the names count them all, a load included.
+    struct Step {
+        const char* what;
+        std::function<MDIChildWin*()> make;
+        const wchar_t* name; // of the new document, when the step makes one
+    };
+    const QString missing = path("gone.vxp");
+    const Step steps[] = {
+        {"new", [&] { return window->onNewProject(); }, L"Neues Panorama 1"},
+        {"new", [&] { return window->onNewProject(); }, L"Neues Panorama 2"},
+        {"closing one of two", [&] {
+             MDIChildWin* w = active();
+             w->close();
+             settle();
+             return nullptr;
+         }, nullptr},
+        {"new", [&] { return window->onNewProject(); }, L"Neues Panorama 3"},
+        {"a failed open", [&] {
+             VexoraQT::loadProject(missing.toStdWString(), false);
+             return documents().back();
+         }, L"Neues Panorama 4"},
+        {"new", [&] { return window->onNewProject(); }, L"Neues Panorama 5"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        MDIChildWin* made = step.make();
+        if (!step.name)
+            continue;
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->project->document->name, step.name);
+    }
+    // Closing the last window leaves a new empty one in its place, numbered on.
+    for (MDIChildWin* w : documents())
+        w->close();
+    settle();
+    ASSERT_EQ(documents().size(), 1u);
+    EXPECT_EQ(documents()[0]->project->document->name, L"Neues Panorama 6");
 }
 
 TEST_F(ProjectCommands, NewProjectsAreNumberedAndNoneWhileAModalWindowIsOpen)

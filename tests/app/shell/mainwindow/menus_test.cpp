@@ -20,7 +20,7 @@ namespace {
 
 using namespace menutable;
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 template <typename T> T* child(VexoraQT& w, const char* name)
 {
@@ -61,7 +61,7 @@ TEST_F(Menus, EveryEntryStandsInItsPlaceWithItsTextsAndState)
             ASSERT_NE(action, nullptr);
         }
         EXPECT_EQ(action->parent(), &w);
-        EXPECT_EQ(action->text(), u(e.text));
+        EXPECT_EQ(action->text(), utf8(e.text));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(e.shortcut)));
         EXPECT_EQ(action->icon().isNull(), !*e.icon);
         EXPECT_EQ(action->isCheckable(), e.checkable);
@@ -69,12 +69,12 @@ TEST_F(Menus, EveryEntryStandsInItsPlaceWithItsTextsAndState)
         EXPECT_TRUE(action->isEnabled());
         EXPECT_EQ(action->menuRole(), e.role);
         if (e.iconText) {
-            EXPECT_EQ(action->iconText(), u(e.iconText));
+            EXPECT_EQ(action->iconText(), utf8(e.iconText));
         }
         if (e.toolTip) {
-            EXPECT_EQ(action->toolTip(), u(e.toolTip));
+            EXPECT_EQ(action->toolTip(), utf8(e.toolTip));
         }
-        EXPECT_EQ(action->statusTip(), e.statusTip ? u(e.statusTip) : QString());
+        EXPECT_EQ(action->statusTip(), e.statusTip ? utf8(e.statusTip) : QString());
     }
     // Nothing more in any menu than the table holds.
     for (auto it = next.cbegin(); it != next.cend(); ++it)
@@ -98,14 +98,14 @@ TEST_F(Menus, MenusHaveTheirTitlesTipsIconsAndPlaces)
         } else {
             EXPECT_EQ(menu->parent(), child<QMenu>(w, m.parent));
         }
-        EXPECT_EQ(menu->title(), u(m.title));
+        EXPECT_EQ(menu->title(), utf8(m.title));
         EXPECT_EQ(menu->icon().isNull(), !*m.icon);
-        EXPECT_EQ(menu->toolTip(), m.toolTip ? u(m.toolTip) : QString());
-        EXPECT_EQ(menu->statusTip(), m.statusTip ? u(m.statusTip) : QString());
+        EXPECT_EQ(menu->toolTip(), m.toolTip ? utf8(m.toolTip) : QString());
+        EXPECT_EQ(menu->statusTip(), m.statusTip ? utf8(m.statusTip) : QString());
         if (m.entryToolTip) {
-            EXPECT_EQ(menu->menuAction()->toolTip(), u(m.entryToolTip));
+            EXPECT_EQ(menu->menuAction()->toolTip(), utf8(m.entryToolTip));
         }
-        EXPECT_EQ(menu->menuAction()->statusTip(), m.entryStatusTip ? u(m.entryStatusTip) : QString());
+        EXPECT_EQ(menu->menuAction()->statusTip(), m.entryStatusTip ? utf8(m.entryStatusTip) : QString());
     }
     EXPECT_FALSE(w.ui.menuView->isTearOffEnabled());
     EXPECT_FALSE(w.ui.menuInputImages->isTearOffEnabled());
@@ -217,7 +217,7 @@ TEST_F(Menus, NoShortcutBelongsToTwoActions)
                         {w.ui.actionOverview, Qt::Key_F10}};
     for (const auto& f : functionKeys)
         EXPECT_EQ(f.action->shortcut(), QKeySequence(f.key)) << qPrintable(f.action->objectName());
-    EXPECT_EQ(w.ui.actionOverview->text(), u("Übersicht"));
+    EXPECT_EQ(w.ui.actionOverview->text(), utf8("Übersicht"));
 }
 
 // The desktop's quit key, pressed in the shown window, reaches the Quit command.
@@ -254,7 +254,7 @@ TEST_F(Menus, ImageManagerButtonShowsOnlyItsIcon)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_TRUE(button->text().isEmpty());
-    EXPECT_EQ(button->toolTip(), u("Einzelbilder verwalten"));
+    EXPECT_EQ(button->toolTip(), utf8("Einzelbilder verwalten"));
     EXPECT_FALSE(button->icon().isNull());
 }
 

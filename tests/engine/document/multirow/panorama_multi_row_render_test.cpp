@@ -366,7 +366,7 @@ TEST_F(MultiRowRender, TheDiskSwitchRendersThroughTheDiskBlenderWithTheLayers)
     expectGreyWithTheLogo(multiBand.get());
 }
 
-TEST_F(MultiRowRender, AWorkingImageThatCannotBeReadBackIsClearedNotLeftUninitialised)
+TEST_F(MultiRowRender, AWorkingImageWhoseBackupIsGoneComesBackFromItsPhotograph)
 {
     addSphere();
     doc->options->panoConfig.renderScale = 0.5;
@@ -376,10 +376,9 @@ TEST_F(MultiRowRender, AWorkingImageThatCannotBeReadBackIsClearedNotLeftUninitia
     EXPECT_EQ(doc->RenderDiskImage(&out, true), 0);
     delete out;
     ASSERT_TRUE(work->hasPixels());
-    for (int y = 0; y < work->height; ++y)
-        for (int x = 0; x < 4 * work->width; ++x)
-            ASSERT_EQ(work->rows[y][x], 0) << x << ", " << y;
-    EXPECT_EQ(doc->images[1]->workImage->rows[5][0], 128) << "the others read back";
+    EXPECT_EQ(work->rows[5][0], 128) << "the photograph's grey, not black";
+    EXPECT_EQ(work->rows[work->height / 2][4 * (work->width / 2) + 1], 128);
+    EXPECT_TRUE(host.callsOf(9).empty()) << "nothing to report";
 }
 
 TEST_F(MultiRowRender, TemporaryDiskMustExceedTheNeed)

@@ -123,19 +123,38 @@ TEST_F(MultiRow, RestoreReloadsFreedWorkingImagesAndEmptiesAFailedOne)
         EXPECT_EQ(work->row<unsigned char>(5)[7 * 4], 10 * i + 5) << i;
     }
 
-    for (InputImage* image : doc->images)
-        image->workImage->freeMemory();
+    // A backup gone: the photograph gives the pixels back; with the photograph gone too, the
+    // image is emptied (no stale pixels) and named in one error box.
     QFile::remove(QString::fromStdWString(doc->images[1]->workImage->fileInfo.backup.name));
-    project->status.stitchState = 3;
-    EXPECT_FALSE(doc->restoreStarted());
-    EXPECT_EQ(project->status.stitchState, 2);
-    const PanoImage* lost = doc->images[1]->workImage;
-    if (lost->hasPixels()) {
+    doc->images[1]->workImage->fileInfo.fileName = L"/photos/lost.jpg";
+    for (int y = 0; y < 6; ++y)
+        std::memset(doc->images[1]->fullImage->row<unsigned char>(y), 77, 8 * 4);
+    struct Case {
+        const char* what;
+        bool photograph;
+        unsigned char pixel;
+    };
+    for (const Case& c : {Case{"photograph kept", true, 77}, Case{"photograph gone", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        host.clear();
+        if (!c.photograph)
+            doc->images[1]->fullImage->freeMemory();
+        for (InputImage* image : doc->images)
+            image->workImage->freeMemory();
+        project->status.stitchState = 3;
+        EXPECT_EQ(doc->restoreStarted(), c.photograph);
+        EXPECT_EQ(project->status.stitchState, 2);
+        const PanoImage* lost = doc->images[1]->workImage;
+        ASSERT_TRUE(lost->hasPixels());
         for (int y = 0; y < lost->height; ++y)
             for (int x = 0; x < lost->width * 4; ++x)
-                ASSERT_EQ(lost->row<unsigned char>(y)[x], 0) << "no stale pixels";
+                ASSERT_EQ(lost->row<unsigned char>(y)[x], c.pixel);
+        EXPECT_EQ(doc->images[2]->workImage->row<unsigned char>(0)[0], 25) << "the others still reload";
+        const auto boxes = host.callsOf(9);
+        ASSERT_EQ(boxes.size(), c.photograph ? 0u : 1u);
+        if (!c.photograph)
+            EXPECT_NE(boxes[0].text.find(L"/photos/lost.jpg"), std::wstring::npos);
     }
-    EXPECT_EQ(doc->images[2]->workImage->row<unsigned char>(0)[0], 25) << "the others still reload";
 }
 
 TEST_F(MultiRow, ProjectedRenderSize)
