@@ -910,6 +910,7 @@ function Viewer(id, paramsUrl, options) {
     this.runningTweens = 0;
     this.firstFullPictureMs = -1;
     this.startedAt = now();
+    this._menuOpenedAt = -Infinity;
     if (!this.container) { console.error('vexoViewer: no element with id ' + id); return; }
     var html5 = String(this.options.html5 || '').split('|');
     if (html5.indexOf('viewport_fit_cover') >= 0 || this.options.viewport_fit_cover === true) addViewportFitCover();
@@ -1432,7 +1433,7 @@ P._drawCube = function (cam) {
     if (!level) return false;
     // The coarsest first: a finer stand-in lies over it.
     Object.keys(standIns).map(function (k) { return standIns[k]; }).sort(function (a, b) { return b.level.index - a.level.index; })
-        .forEach(function (q) { self._drawTileQuad(q, 1.01); });
+        .forEach(function (q) { self._drawTileQuad(q, 1.01, 1.5); });
     loaded.forEach(function (q) { self._drawTileQuad(q, 1); });
     return complete;
 };
@@ -1489,13 +1490,14 @@ P._standIn = function (level, v, ask) {
         if (ask) t = this._tile(key, resolve(tileName(face.src, row + 1, col + 1), this.paramsUrl));
         if (t && t.state === 1) { t.used = this.frame; return { key: key, t: t, level: L, v: { face: v.face, row: row, col: col } }; }
         if (!t || t.state < 2) ask = false; // on its way, or not needed: no coarser one is asked for
-        else t.used = this.frame;
     }
     return null;
 };
-P._drawTileQuad = function (q, k) {
-    var v = q.v, ts = q.level.tilesize, n = q.level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
-    var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
+// grow: level pixels the quad reaches beyond the tile on every side, its picture stretched so
+// far; a stand-in so grown leaves no seam towards its finer neighbours.
+P._drawTileQuad = function (q, k, grow) {
+    var v = q.v, ts = q.level.tilesize, n = q.level.width, e = (grow || 0) / n, u0 = v.col * ts / n - e, v0 = v.row * ts / n - e;
+    var u1 = Math.min(n, (v.col + 1) * ts) / n + e, v1 = Math.min(n, (v.row + 1) * ts) / n + e;
     var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
     this.renderer.drawQuad(q.key, q.t.img, scale3(p0, k), scale3([pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], k),
                            scale3([pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], k));
@@ -1751,9 +1753,9 @@ P._coverCell = function (i, li, worse, u0, v0, u1, v1, put, n, ask) {
             if (!tileWritten(face, row, col)) { pieces = null; continue; }
             var key = this._tileKey(L, i, row, col), t = this.tiles[key];
             if (ask) t = this._tile(key, resolve(tileName(face.src, row + 1, col + 1), this.paramsUrl));
-            if (t) t.used = this.frame;
             if (t && t.state >= 2) failed = true;
             if (!t || t.state !== 1) { pieces = null; continue; }
+            t.used = this.frame;
             if (pieces) pieces.push({ t: t, row: row, col: col });
         }
         if (!failed) ask = false;
@@ -2048,6 +2050,12 @@ P._key = function (e, down) {
         return true;
     }
     if (!down || e.repeat) return false;
+    // The menu key and Shift+F10 open the context menu in the middle of the view.
+    if ((k === 'ContextMenu' || (k === 'F10' && e.shiftKey)) && this.contextMenu) {
+        this.contextMenu.show(this.root.clientWidth / 2, this.root.clientHeight / 2, true);
+        this._menuOpenedAt = now();
+        return true;
+    }
     if (k === 'Home') {
         if (!this._inputAllowed()) return true;
         this._userAction();
@@ -2104,7 +2112,8 @@ P._bindInput = function () {
     root.addEventListener('contextmenu', function (e) {
         if (!self.contextMenu) return;
         e.preventDefault();
-        if (self.contextMenu.shown() && self._pressedMenuAt && now() - self._pressedMenuAt < 1500) return; // the long press's own
+        // The browser's own event after the key or the long press that opened the menu already.
+        if (self.contextMenu.shown() && now() - self._menuOpenedAt < 1500) return;
         var p = pos(e);
         // Opened by a key (the menu key, Shift+F10) rather than the right button.
         self.contextMenu.show(p[0], p[1], e.button !== 2);
@@ -2133,7 +2142,7 @@ P._bindInput = function () {
             var at = press; press = null;
             self.view = self._limit(drag ? drag.view : self.getView());
             drag = null; self.motion = null;
-            self._pressedMenuAt = now();
+            self._menuOpenedAt = now();
             self.contextMenu.show(at.x, at.y, false);
             self.redraw();
         }, LONG_PRESS_MS) };
