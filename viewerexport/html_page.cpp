@@ -21,6 +21,13 @@ const char kNoScript[] =
 const char kScriptTag[] =
     "\t\t\t\t<script type=\"text/javascript\" src=\"vexoViewer.js\"></script>\n";
 
+// Without the viewer script (not copied, not served) the page says so instead of staying white.
+const char kScriptMissing[] =
+    "{ var e = document.getElementById(\"vexoViewerID\"); if (e) e.innerHTML = '<div class=\"vexoViewerFailure\" "
+    "role=\"alert\" style=\"color: red; width: 30%; margin: 20px auto; border: 1px solid red; padding: 4px; "
+    "font-family: sans-serif; background: #fff;\">ERROR: The viewer script vexoViewer.js is missing, so this "
+    "panorama cannot be shown.</div>'; }";
+
 // Each segment percent-encoded (only unreserved characters kept), so that any page name
 // makes a URL that names exactly that file.
 QByteArray encodedRelativeUrl(const QString& path)
@@ -47,8 +54,8 @@ QByteArray insertLine(const std::wstring& paramsRef)
     const QByteArray options = Settings::aconfig.ShowWebGLWarning
                                    ? QByteArrayLiteral("html5:\"viewport_fit_cover\"")
                                    : QByteArrayLiteral("html5:\"viewport_fit_cover|disable_webgl_warning\"");
-    return "\t\t\t\t<script type=\"text/javascript\">vexoViewer.insert(\"vexoViewerID\",\"" + name +
-           "\",{" + options + "});</script>\n";
+    return "\t\t\t\t<script type=\"text/javascript\">if (window.vexoViewer) vexoViewer.insert(\"vexoViewerID\",\"" +
+           name + "\",{" + options + "}); else " + kScriptMissing + "</script>\n";
 }
 
 QByteArray fixedSizePage(const QByteArray& thumb, const QByteArray& title,

@@ -321,9 +321,11 @@ function Element(viewer, def, kind, container) {
     if (this.visible === undefined) this.visible = true;
     this.handlers = {};
     this._tweens = [];
-    // A toolbar button is a real button: Tab reaches it, Enter and Space press it.
-    var d = this.dom = document.createElement(kind === 'toolbutton' ? 'button' : 'div');
-    if (kind === 'toolbutton') d.type = 'button';
+    // A button, in the toolbar or on its own ("Show controls"), is a real button: Tab reaches
+    // it, Enter and Space press it.
+    var pressable = kind === 'toolbutton' || kind === 'button';
+    var d = this.dom = document.createElement(pressable ? 'button' : 'div');
+    if (pressable) d.type = 'button';
     d.className = 'vexoViewerElement';
     d.style.position = 'absolute';
     d.style.boxSizing = 'border-box';
@@ -371,11 +373,16 @@ function Element(viewer, def, kind, container) {
 }
 Element.prototype.get = function (id) { return this.viewer.get(id); };
 Element.prototype.getItem = function () { return null; };
-Element.prototype.setVisible = function (v) { this.visible = !!v; this.dom.style.display = this.visible ? '' : 'none';
-    if (this.parentBox) this.parentBox.layoutButtons(); };
+Element.prototype.setVisible = function (v) {
+    var focused = this.dom.contains(document.activeElement);
+    this.visible = !!v; this.dom.style.display = this.visible ? '' : 'none';
+    if (this.parentBox) this.parentBox.layoutButtons();
+    // A hidden button's focus stays with the viewer: Tab goes on from there, keys still work.
+    if (!this.visible && focused) this.viewer.root.focus({ preventScroll: true });
+};
 Element.prototype.updateStyles = function () {
     var base = 'position:absolute; box-sizing:border-box;' +
-        (this.kind === 'toolbutton' ? 'background:none; border:0; padding:0; margin:0; font:inherit; color:inherit;' : '');
+        (this.dom.tagName === 'BUTTON' ? 'background:none; border:0; padding:0; margin:0; font:inherit; color:inherit;' : '');
     var s = (this.parentBox ? this.parentBox.buttonstyle || '' : '') + ';' + (this.style || '');
     if (this._hover) s += ';' + (this.parentBox ? this.parentBox.buttonstylehover || '' : '') + ';' + (this.stylehover || '');
     if (this._active) s += ';' + (this.parentBox ? this.parentBox.buttonstyleactive || '' : '') + ';' + (this.styleactive || '');
@@ -903,6 +910,7 @@ function Viewer(id, paramsUrl, options) {
     this.runningTweens = 0;
     this.firstFullPictureMs = -1;
     this.startedAt = now();
+    this._menuOpenedAt = -Infinity;
     if (!this.container) { console.error('vexoViewer: no element with id ' + id); return; }
     var html5 = String(this.options.html5 || '').split('|');
     if (html5.indexOf('viewport_fit_cover') >= 0 || this.options.viewport_fit_cover === true) addViewportFitCover();
@@ -1003,7 +1011,7 @@ P._load = function (url, transition) {
     loadParameterSet(url, function (params) {
         if (!params) {
             console.error('vexoViewer: cannot load ' + url);
-            if (!self.params) self._failed(url);
+            if (!self.params) self._failed('The panorama cannot be shown: its parameter file is missing or broken', url);
             return;
         }
         var first = !self.params;
@@ -1016,15 +1024,22 @@ P._load = function (url, transition) {
     });
 };
 
-// The page says why it stays empty: the parameter file did not come or held no panorama.
-P._failed = function (url) {
+// The page says why it stays empty: the parameter file did not come, or held no panorama or
+// no image. As text: the address may hold anything.
+P._failed = function (reason, url) {
+    this._clearFailure();
     var d = document.createElement('div');
     d.className = 'vexoViewerFailure';
     d.setAttribute('role', 'alert');
-    d.style.cssText = 'position:absolute;left:10%;right:10%;top:40%;color:#fff;font:15px sans-serif;text-align:center;';
-    d.textContent = 'The panorama cannot be shown: its parameter file is missing or broken (' + url + ').';
+    d.style.cssText = 'position:absolute;left:10%;right:10%;top:40%;color:#fff;font:15px sans-serif;text-align:center;z-index:30;';
+    d.textContent = this.tr(reason) + ' (' + decodeForShow(url) + ').';
     this.root.appendChild(d);
 };
+P._clearFailure = function () {
+    var old = this.root.querySelector('.vexoViewerFailure');
+    if (old) old.parentNode.removeChild(old);
+};
+function decodeForShow(url) { try { return decodeURI(url); } catch (e) { return String(url); } }
 
 P._setupControls = function () {
     var p = this.params, self = this;
@@ -1088,7 +1103,9 @@ P._addLogo = function (logo) {
 };
 
 P._setupScene = function (first, transition) {
-    var self = this, p = this.params, node = p.node || {};
+    var self = this, p = this.params, node = p.node && typeof p.node === 'object' ? p.node : {};
+    this._clearFailure();
+    if (node !== p.node) this._failed('The panorama cannot be shown: its parameter file holds no panorama', this.paramsUrl);
     if (!first) {
         this._fire('onexit', []);
         this._clearScene();
@@ -1118,6 +1135,9 @@ P._setupScene = function (first, transition) {
         this.view = { pan: num(v.pan, 0), tilt: num(v.tilt, 0), hfov: num(v.hfov, 90) };
     }
     this._limit(this.view);
+    var previewSrc = this.image.preview && this.image.preview.src;
+    if (node === p.node && !this.levels.length && (this.planar || typeof previewSrc !== 'string' || !previewSrc))
+        this._failed('The panorama cannot be shown: its parameter file names no image', this.paramsUrl);
     this.preview = null;
     this._loadPreview();
     this.sceneTitle = null;
@@ -1196,10 +1216,13 @@ P._fire = function (name, args) {
 
 // ---------------------------------------------------------------- tiles
 
-P._loadPreview = function () {
+// A preview that fails is asked for again as a tile is, for the page's life; meanwhile the
+// tiles' coarser levels stand in.
+P._loadPreview = function (tries) {
     var self = this, src = this.image.preview && this.image.preview.src;
     if (!src || this.planar) return;
     var img = new Image(), scene = this.node;
+    tries = tries || 0;
     img.onload = function () {
         if (self.node !== scene) return;
         var n = img.naturalWidth, m = img.naturalHeight, horizontal = n > m, s = Math.min(n, m);
@@ -1213,7 +1236,12 @@ P._loadPreview = function () {
         self.preview = { faces: faces };
         self.redraw();
     };
-    img.onerror = function () { self.preview = { faces: [] }; self.redraw(); };
+    img.onerror = function () {
+        if (self.node !== scene) return;
+        var wait = retryDelay(tries), p = self.preview = { faces: [], failed: true, tries: tries + 1 };
+        self.redraw();
+        setTimeout(function () { if (self.node === scene && self.preview === p) self._loadPreview(p.tries); }, wait);
+    };
     img.src = resolve(src, this.paramsUrl);
 };
 
@@ -1236,12 +1264,20 @@ function tileWritten(face, row, col) {
     return typeof rows[row] === 'string' && rows[row].charAt(col) === '1';
 }
 
-// A tile's states: 0 asked for, 1 loaded, 2 failed for good, 3 failed and waiting to be asked
-// for again. A failed request is repeated after RETRY_MS, then twice and four times as long.
-var RETRY_MS = 400, RETRIES = 3;
+// A tile's states: 0 asked for, 1 loaded, 2 failed and resting, 3 failed and about to be asked
+// for again. A failed request is repeated after RETRY_MS, then twice and four times as long;
+// after that the tile rests, each time twice as long up to RETRY_MAX_MS, and is asked for again
+// once the rest is over and the view needs it: a server that heals heals the page, however long
+// it was down.
+var RETRY_MS = 400, RETRIES = 3, RETRY_MAX_MS = 8000;
+function retryDelay(tries) { return Math.min(RETRY_MAX_MS, RETRY_MS * Math.pow(2, tries)); }
 P._tile = function (key, url) {
     var t = this.tiles[key];
-    if (t) { t.used = this.frame; return t; }
+    if (t) {
+        t.used = this.frame;
+        if (t.state === 2 && now() >= t.retryAt) this._fetchTile(key, t);
+        return t;
+    }
     t = this.tiles[key] = { state: 0, used: this.frame, tries: 0, url: url };
     this.tileCount++;
     this._fetchTile(key, t);
@@ -1255,9 +1291,17 @@ P._fetchTile = function (key, t) {
     img.onload = function () { if (t.img === img) { t.state = 1; self.redraw(); } };
     img.onerror = function () {
         if (t.img !== img) return;
-        if (t.tries >= RETRIES) { t.state = 2; self.redraw(); return; }
-        t.state = 3;
-        setTimeout(function () { if (self.tiles[key] === t && t.state === 3) self._fetchTile(key, t); }, RETRY_MS * Math.pow(2, t.tries++));
+        var wait = retryDelay(t.tries++);
+        t.retryAt = now() + wait;
+        if (t.tries <= RETRIES) {
+            t.state = 3;
+            setTimeout(function () { if (self.tiles[key] === t && t.state === 3) self._fetchTile(key, t); }, wait);
+            return;
+        }
+        t.state = 2;
+        self.redraw(); // a coarser level stands in
+        // Still in view when the rest is over: a drawing asks for it again.
+        setTimeout(function () { if (self.tiles[key] === t && t.state === 2 && t.used === self.frame) self.redraw(); }, wait);
     };
     img.src = t.url;
 };
@@ -1375,7 +1419,7 @@ P._drawCube = function (cam) {
         var t = self._tile(key, resolve(tileName(src, v.row + 1, v.col + 1), self.paramsUrl));
         if (t.state === 1) { loaded.push({ key: key, t: t, level: level, v: v }); return; }
         if (t.state === 0 || t.state === 3) complete = false;
-        var s = self._standIn(level, v);
+        var s = self._standIn(level, v, t.state >= 2);
         if (s) standIns[s.key] = s;
     });
     // The preview's faces overlap by a pixel and a half, so that no seam opens between them;
@@ -1387,7 +1431,9 @@ P._drawCube = function (cam) {
         r.drawQuad('p' + i, f, scale3(o, 1.02), scale3(F.u, k), scale3(F.v, k));
     });
     if (!level) return false;
-    Object.keys(standIns).forEach(function (k) { self._drawTileQuad(standIns[k], 1.01); });
+    // The coarsest first: a finer stand-in lies over it.
+    Object.keys(standIns).map(function (k) { return standIns[k]; }).sort(function (a, b) { return b.level.index - a.level.index; })
+        .forEach(function (q) { self._drawTileQuad(q, 1.01, 1.5); });
     loaded.forEach(function (q) { self._drawTileQuad(q, 1); });
     return complete;
 };
@@ -1406,8 +1452,9 @@ P._drawPlanet = function (cam) {
     }
     var changed = false, S2 = a.S;
     function cell(face, u0, v0, u1, v1) { return [(face % 3 + u0) * S2, (Math.floor(face / 3) + v0) * S2, (u1 - u0) * S2, (v1 - v0) * S2]; }
-    if (this.preview && !a.preview) {
+    if (this.preview && this.preview.faces.length && !a.preview) {
         a.preview = changed = true;
+        a.drawn = {}; // a preview come late lies beneath the tiles: they are drawn again over it
         this.preview.faces.forEach(function (f, i) { var b = cell(i, 0, 0, 1, 1); a.g.drawImage(f, 0, 0, f._w || f.width, f._h || f.height, b[0], b[1], b[2], b[3]); });
     }
     var L = a.level;
@@ -1429,21 +1476,28 @@ P._drawPlanet = function (cam) {
 };
 P._tileKey = function (level, face, row, col) { return 'L' + level.index + FACES[face].key + row + '_' + col; };
 // The loaded tile of the finest coarser level that covers the tile v of the level, or null:
-// the preview behind shows where none has come yet.
-P._standIn = function (level, v) {
+// the preview behind shows where none has come yet. For a tile that failed (ask) the coarser
+// tile is asked for, and while that fails too the next coarser, up to the coarsest level.
+P._standIn = function (level, v, ask) {
     var i = this.levels.indexOf(level), ts = level.tilesize, n = level.width;
     var u = Math.min(n, (v.col + 0.5) * ts) / n, w = Math.min(n, (v.row + 0.5) * ts) / n;
     for (var j = i + 1; j < this.levels.length; j++) {
         var L = this.levels[j], cols = Math.ceil(L.width / L.tilesize);
         var col = Math.min(cols - 1, Math.floor(u * L.width / L.tilesize)), row = Math.min(cols - 1, Math.floor(w * L.width / L.tilesize));
-        var key = this._tileKey(L, v.face, row, col), t = this.tiles[key];
+        var key = this._tileKey(L, v.face, row, col), t = this.tiles[key], face = L.src[FACES[v.face].key];
+        var written = !!face && typeof face.src === 'string' && tileWritten(face, row, col);
+        if (!written) continue;
+        if (ask) t = this._tile(key, resolve(tileName(face.src, row + 1, col + 1), this.paramsUrl));
         if (t && t.state === 1) { t.used = this.frame; return { key: key, t: t, level: L, v: { face: v.face, row: row, col: col } }; }
+        if (!t || t.state < 2) ask = false; // on its way, or not needed: no coarser one is asked for
     }
     return null;
 };
-P._drawTileQuad = function (q, k) {
-    var v = q.v, ts = q.level.tilesize, n = q.level.width, u0 = v.col * ts / n, v0 = v.row * ts / n;
-    var u1 = Math.min(n, (v.col + 1) * ts) / n, v1 = Math.min(n, (v.row + 1) * ts) / n;
+// grow: level pixels the quad reaches beyond the tile on every side, its picture stretched so
+// far; a stand-in so grown leaves no seam towards its finer neighbours.
+P._drawTileQuad = function (q, k, grow) {
+    var v = q.v, ts = q.level.tilesize, n = q.level.width, e = (grow || 0) / n, u0 = v.col * ts / n - e, v0 = v.row * ts / n - e;
+    var u1 = Math.min(n, (v.col + 1) * ts) / n + e, v1 = Math.min(n, (v.row + 1) * ts) / n + e;
     var p0 = facePoint(v.face, u0, v0), pu = facePoint(v.face, u1, v0), pv = facePoint(v.face, u0, v1);
     this.renderer.drawQuad(q.key, q.t.img, scale3(p0, k), scale3([pu[0] - p0[0], pu[1] - p0[1], pu[2] - p0[2]], k),
                            scale3([pv[0] - p0[0], pv[1] - p0[1], pv[2] - p0[2]], k));
@@ -1574,7 +1628,8 @@ P._paintFace = function (i, level, g, f) {
             if (t && t.state === 1) {
                 if (had !== li) { put(t.img, 0, 0, a1 - a0, b1 - b0, a0, b0, a1, b1); s.drawn[cell] = li; }
             } else {
-                var j = this._coverCell(i, li, had === undefined ? this.levels.length : had, a0 / n, b0 / n, a1 / n, b1 / n, put, n);
+                var j = this._coverCell(i, li, had === undefined ? this.levels.length : had, a0 / n, b0 / n, a1 / n, b1 / n, put, n,
+                                        !!t && t.state >= 2);
                 if (j >= 0) s.drawn[cell] = j;
             }
         }
@@ -1686,18 +1741,24 @@ function widened(g, n, ts, ok) {
 }
 // Draws into the cell u0..u1, v0..v1 of face i (the level li's tile there not loaded) the finest
 // coarser level finer than worse whose tiles over the cell have all come; its index, or -1.
-P._coverCell = function (i, li, worse, u0, v0, u1, v1, put, n) {
+// For a tile that failed (ask) the coarser tiles over it are asked for, and while one of those
+// fails too the next coarser level's, up to the coarsest.
+P._coverCell = function (i, li, worse, u0, v0, u1, v1, put, n, ask) {
     for (var j = li + 1; j < worse; j++) {
         var L = this.levels[j], m = L.width, T = L.tilesize, M = Math.ceil(m / T), face = L.src[FACES[i].key];
         if (!face || typeof face.src !== 'string') continue;
         var ca = Math.floor(u0 * m / T), cb = Math.min(M - 1, Math.floor(u1 * m / T - 1e-9));
-        var ra = Math.floor(v0 * m / T), rb = Math.min(M - 1, Math.floor(v1 * m / T - 1e-9)), pieces = [], row, col;
-        for (row = ra; row <= rb && pieces; row++) for (col = ca; col <= cb; col++) {
-            var t = tileWritten(face, row, col) ? this.tiles[this._tileKey(L, i, row, col)] : null;
-            if (!t || t.state !== 1) { pieces = null; break; }
+        var ra = Math.floor(v0 * m / T), rb = Math.min(M - 1, Math.floor(v1 * m / T - 1e-9)), pieces = [], row, col, failed = false;
+        for (row = ra; row <= rb; row++) for (col = ca; col <= cb; col++) {
+            if (!tileWritten(face, row, col)) { pieces = null; continue; }
+            var key = this._tileKey(L, i, row, col), t = this.tiles[key];
+            if (ask) t = this._tile(key, resolve(tileName(face.src, row + 1, col + 1), this.paramsUrl));
+            if (t && t.state >= 2) failed = true;
+            if (!t || t.state !== 1) { pieces = null; continue; }
             t.used = this.frame;
-            pieces.push({ t: t, row: row, col: col });
+            if (pieces) pieces.push({ t: t, row: row, col: col });
         }
+        if (!failed) ask = false;
         if (!pieces) continue;
         pieces.forEach(function (q) {
             // The part of the coarse tile inside the cell, in the coarse level's pixels.
@@ -1769,7 +1830,7 @@ P._limit = function (v) {
     if (this.planar) {
         var fs = this.flatSize || [1, 1];
         var most = Math.max(fs[0], fs[1] * 4) * 2;
-        v.hfov = clamp(num(v.hfov, fs[0]), Math.min(most, (this.root.clientWidth || 1) * (global.devicePixelRatio || 1) / MAX_MAGNIFICATION), most);
+        v.hfov = clamp(num(v.hfov, fs[0]), Math.min(most, (this.root.clientWidth || 1) / MAX_MAGNIFICATION), most);
         v.pan = clamp(num(v.pan, fs[0] / 2), 0, fs[0]);
         v.tilt = clamp(num(v.tilt, fs[1] / 2), 0, fs[1]);
         return v;
@@ -1780,8 +1841,9 @@ P._limit = function (v) {
     v.tilt = clamp(num(v.tilt, 0), -90, 90);
     if (c.maxpan - c.minpan >= 359.99 && c.mintilt <= -90 && c.maxtilt >= 90) { v.pan = wrap360(v.pan); return v; }
     // Every point of the window inside the panorama: no wider than it fills the window, then
-    // the tilt and the pan held by the window's edges, not only by its centre.
-    v.hfov = Math.max(c.minhfov, Math.min(v.hfov, this._fillHfov()));
+    // the tilt and the pan held by the window's edges, not only by its centre. Filling the
+    // window wins over the zoom limit: a tall phone may need a narrower view than the limit.
+    v.hfov = Math.min(v.hfov, this._fillHfov());
     var x = this._innerExtent(v.hfov);
     this._fitTilt(v, x);
     if (x.fullPan) v.pan = wrap360(v.pan);
@@ -1802,13 +1864,15 @@ P._innerExtent = function (hfov) {
     return { fullPan: fullPan, minpan: c.minpan + m, maxpan: c.maxpan - m,
              mintilt: c.mintilt <= -90 ? -pole : c.mintilt + m, maxtilt: c.maxtilt >= 90 ? pole : c.maxtilt - m };
 };
-// The narrowest field of view: the export's, or where a pixel of the finest level (a face's
-// width over 90 degrees) covers MAX_MAGNIFICATION pixels of the screen.
+// The narrowest field of view: the export's, or where a pixel of the finest level covers
+// MAX_MAGNIFICATION pixels of the screen at the view's centre. Screen pixels are CSS pixels,
+// whatever the device's ratio: a phone zooms as deep as a desktop. A face's centre pixel spans
+// 2 / width radians (the face reaches from -1 to 1 across its width).
 P._minHfov = function () {
     var c = this.camera, L = this.levels[0];
     if (c.ownMinHfov || !L) return c.minhfov;
-    var W = (this.root.clientWidth || 1) * (global.devicePixelRatio || 1);
-    return Math.min(c.maxhfov, deg(2 * Math.atan(W * Math.PI / (4 * MAX_MAGNIFICATION * L.width))));
+    var W = this.root.clientWidth || 1;
+    return Math.min(c.maxhfov, deg(2 * Math.atan(W / (MAX_MAGNIFICATION * L.width))));
 };
 // The field of view's cap: the normal view's, widening towards the little planet's own as
 // the view turns into one.
@@ -1874,6 +1938,7 @@ P._panFits = function (v, x) {
 };
 // The widest field of view at which the window still shows only the panorama; kept until the
 // window, the panorama's extent or the distortion change.
+var FILL_FLOOR = 0.01; // degrees; the narrowest view the search for the filling one tries
 P._fillHfov = function () {
     var c = this.camera, self = this, top = Math.max(c.minhfov, this._maxHfov());
     var key = [this.root.clientWidth, this.root.clientHeight, c.minpan, c.maxpan, c.mintilt, c.maxtilt, c.minhfov, top,
@@ -1886,7 +1951,8 @@ P._fillHfov = function () {
         if (e.top < x.mintilt - eps || e.bottom > x.maxtilt + eps) return false;
         return x.fullPan || self._panFits(v, x);
     }
-    var lo = c.minhfov, hi = top;
+    // Searched below the zoom limit too: filling the window comes first.
+    var lo = Math.min(c.minhfov, FILL_FLOOR), hi = top;
     if (fits(hi)) lo = hi;
     else if (fits(lo)) for (var i = 0; i < 24; i++) { var m = (lo + hi) / 2; if (fits(m)) lo = m; else hi = m; }
     this._fill = { key: key, hfov: lo };
@@ -1963,8 +2029,8 @@ P._key = function (e, down) {
     var t = e.target, tag = t && t.tagName;
     if (e.ctrlKey || e.altKey || e.metaKey || !this.node) return false;
     if (tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT' || (t && t.isContentEditable)) return false;
-    // Keys belong to this viewer when nothing else on the page has the focus.
-    if (t && t !== document.body && t !== document.documentElement && !this.container.contains(t)) return false;
+    if (this.contextMenu && this.contextMenu.shown() && this.container.contains(t)) return this.contextMenu.key(e, down);
+    if (!this._ownsKeys(t)) return false;
     var k = e.key;
     if (k === 'Escape') {
         if (!down) return false;
@@ -1984,6 +2050,12 @@ P._key = function (e, down) {
         return true;
     }
     if (!down || e.repeat) return false;
+    // The menu key and Shift+F10 open the context menu in the middle of the view.
+    if ((k === 'ContextMenu' || (k === 'F10' && e.shiftKey)) && this.contextMenu) {
+        this.contextMenu.show(this.root.clientWidth / 2, this.root.clientHeight / 2, true);
+        this._menuOpenedAt = now();
+        return true;
+    }
     if (k === 'Home') {
         if (!this._inputAllowed()) return true;
         this._userAction();
@@ -1997,6 +2069,18 @@ P._key = function (e, down) {
     }
     if (k === 'f' || k === 'F') { this.toggleFullscreen(); return true; }
     return false;
+};
+
+// Keys belong to this viewer when it has the focus, or, when it fills the window, when nothing
+// else has it; and only while it is in view: a page around it keeps its keys for scrolling.
+P._ownsKeys = function (t) {
+    var body = !t || t === document.body || t === document.documentElement;
+    if (!body && !this.container.contains(t)) return false;
+    var r = this.container.getBoundingClientRect(), de = document.documentElement;
+    var vw = global.innerWidth || de.clientWidth, vh = global.innerHeight || de.clientHeight;
+    if (r.bottom <= 0 || r.right <= 0 || r.top >= vh || r.left >= vw || r.width < 1 || r.height < 1) return false;
+    if (!body || document.fullscreenElement === this.container) return true;
+    return r.left <= 1 && r.top <= 1 && r.right >= Math.min(vw, de.clientWidth) - 1 && r.bottom >= Math.min(vh, de.clientHeight) - 1;
 };
 
 P._zoomAt = function (factor, x, y) {
@@ -2019,15 +2103,20 @@ P._zoomAt = function (factor, x, y) {
     this.redraw();
 };
 
+var LONG_PRESS_MS = 600, LONG_PRESS_SLOP = 10; // a long press: held this long, moved no more pixels
 P._bindInput = function () {
-    var self = this, root = this.root, drag = null, pinch = null, touches = {};
+    var self = this, root = this.root, drag = null, pinch = null, touches = {}, press = null;
     function pos(e) { var b = root.getBoundingClientRect(); return [e.clientX - b.left, e.clientY - b.top]; }
     function mode(e) { return (e.pointerType === 'touch' ? self.control.touchmode : self.control.mousemode) || 'drag'; }
+    function endPress() { if (press) { clearTimeout(press.timer); press = null; } }
     root.addEventListener('contextmenu', function (e) {
         if (!self.contextMenu) return;
         e.preventDefault();
+        // The browser's own event after the key or the long press that opened the menu already.
+        if (self.contextMenu.shown() && now() - self._menuOpenedAt < 1500) return;
         var p = pos(e);
-        self.contextMenu.show(p[0], p[1]);
+        // Opened by a key (the menu key, Shift+F10) rather than the right button.
+        self.contextMenu.show(p[0], p[1], e.button !== 2);
     });
     root.addEventListener('pointerdown', function (e) {
         if (e.button === 2) return; // the context menu's
@@ -2046,11 +2135,23 @@ P._bindInput = function () {
         try { root.setPointerCapture(e.pointerId); } catch (x) { /* pointer already gone */ }
         drag = { x: p[0], y: p[1], mode: mode(e), view: self.getView() };
         if (drag.mode === 'move') self.motion = { dx: 0, dy: 0 };
+        // A finger held still opens the context menu, as the right button does.
+        endPress();
+        if (e.pointerType === 'touch' && self.contextMenu) press = { x: p[0], y: p[1], timer: setTimeout(function () {
+            if (!press || Object.keys(touches).length !== 1) return;
+            var at = press; press = null;
+            self.view = self._limit(drag ? drag.view : self.getView());
+            drag = null; self.motion = null;
+            self._menuOpenedAt = now();
+            self.contextMenu.show(at.x, at.y, false);
+            self.redraw();
+        }, LONG_PRESS_MS) };
         self._loop();
     });
     root.addEventListener('pointermove', function (e) {
         var p = pos(e);
         if (touches[e.pointerId]) touches[e.pointerId] = p;
+        if (press && Math.hypot(p[0] - press.x, p[1] - press.y) > LONG_PRESS_SLOP) endPress();
         if (pinch) {
             var ids = Object.keys(touches);
             if (ids.length === 2) {
@@ -2071,6 +2172,7 @@ P._bindInput = function () {
         }
     });
     function end(e) {
+        endPress();
         delete touches[e.pointerId];
         if (!Object.keys(touches).length) { self._pointerDown = false; if (drag) self._userAction(); }
         if (Object.keys(touches).length < 2) pinch = null;
@@ -2268,6 +2370,11 @@ P.tileCacheSize = function () { return this.tileCount; };
 P.ready = function () {
     return !!this.node && this.frame > 0 && !this._drawPending && this.pendingTiles() === 0 &&
         (this.planar || !this.image.preview || !!this.preview);
+};
+// Tiles of the last drawing that failed and rest before they are asked for again.
+P.failedTiles = function () {
+    var t = this.tiles, f = this.frame;
+    return Object.keys(t).filter(function (k) { return t[k].state === 2 && t[k].used === f; }).length;
 };
 // Tiles asked for and not yet arrived, those waiting to be asked for again included.
 P.pendingTiles = function () {
@@ -2620,6 +2727,8 @@ function ContextMenu(viewer, def) {
     });
     this.dom = document.createElement('div');
     this.dom.className = 'vexoViewerElement vexoViewerMenu';
+    this.dom.setAttribute('role', 'menu');
+    this.dom.tabIndex = -1;
     this.dom.style.display = 'none';
     viewer.root.appendChild(this.dom);
     this.dom.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
@@ -2627,7 +2736,28 @@ function ContextMenu(viewer, def) {
     document.addEventListener('pointerdown', function (e) { if (!self.dom.contains(e.target)) self.hide(); }, true);
 }
 ContextMenu.prototype.getItem = function (id) { return this.items.filter(function (i) { return i.id === id; })[0] || null; };
-ContextMenu.prototype.hide = function () { this.dom.style.display = 'none'; };
+ContextMenu.prototype.hide = function () {
+    var had = this.dom.contains(document.activeElement);
+    this.dom.style.display = 'none';
+    // The keys go back to the viewer, not to the page.
+    if (had) this.viewer.root.focus({ preventScroll: true });
+};
+// The entries shown, without separators.
+ContextMenu.prototype._rows = function () { return Array.prototype.slice.call(this.dom.querySelectorAll('.vexoViewerMenuItem')); };
+// Arrows move between the entries, Enter or Space chooses one, Escape closes the menu; the
+// view does not move meanwhile. True when the key was the menu's.
+ContextMenu.prototype.key = function (e, down) {
+    var k = e.key, rows = this._rows(), at = rows.indexOf(document.activeElement);
+    if (k === 'Tab') { if (down) this.hide(); return false; }
+    if (!down) return true;
+    if (k === 'Escape') this.hide();
+    else if (k === 'ArrowDown' || k === 'ArrowUp' || k === 'Home' || k === 'End') {
+        if (!rows.length) return true;
+        var n = rows.length, next = k === 'Home' ? 0 : k === 'End' ? n - 1 : k === 'ArrowDown' ? (at + 1) % n : (at <= 0 ? n - 1 : at - 1);
+        rows[next].focus({ preventScroll: true });
+    } else if ((k === 'Enter' || k === ' ') && at >= 0) rows[at].click();
+    return true;
+};
 ContextMenu.prototype.shown = function () { return this.dom.style.display !== 'none'; };
 // Hidden items go; a separator only stands between two shown items.
 ContextMenu.prototype.update = function () {
@@ -2645,10 +2775,15 @@ ContextMenu.prototype.update = function () {
             row.style.cssText = 'height:1px;margin:3px 6px;background:rgba(0,0,0,0.25);';
         } else {
             row.className = 'vexoViewerMenuItem';
+            row.setAttribute('role', 'menuitem');
+            row.tabIndex = -1;
             row.textContent = plainCaption(i.caption);
-            row.style.cssText = 'padding:4px 14px;white-space:nowrap;cursor:pointer;';
-            row.addEventListener('mouseenter', function () { row.style.background = 'rgba(0,0,0,0.12)'; });
-            row.addEventListener('mouseleave', function () { row.style.background = ''; });
+            row.style.cssText = 'padding:4px 14px;white-space:nowrap;cursor:pointer;outline:none;';
+            var lit = function (on) { row.style.background = on ? 'rgba(0,0,0,0.12)' : ''; };
+            row.addEventListener('mouseenter', function () { lit(true); });
+            row.addEventListener('mouseleave', function () { if (document.activeElement !== row) lit(false); });
+            row.addEventListener('focus', function () { lit(true); });
+            row.addEventListener('blur', function () { lit(false); });
             row.addEventListener('click', function (e) {
                 e.stopPropagation(); self.hide();
                 call(i.onclick, i, [], 'menu item onclick');
@@ -2657,9 +2792,9 @@ ContextMenu.prototype.update = function () {
         d.appendChild(row);
     });
 };
-ContextMenu.prototype.show = function (x, y) {
+ContextMenu.prototype.show = function (x, y, byKey) {
     var d = this.dom;
-    d.style.cssText = 'position:absolute;z-index:20;font:13px sans-serif;color:#222;text-align:left;padding:4px 0;min-width:120px;' +
+    d.style.cssText = 'position:absolute;z-index:20;font:13px sans-serif;color:#222;text-align:left;padding:4px 0;min-width:120px;outline:none;' +
         'background:#fff;' + (this.def.style || '') + ';left:' + x + 'px;top:' + y + 'px;';
     if (this.handlers.onshow) call(this.handlers.onshow, this, [], 'menu.onshow');
     else this.update();
@@ -2667,6 +2802,9 @@ ContextMenu.prototype.show = function (x, y) {
     // Kept inside the viewer.
     d.style.left = Math.max(0, Math.min(x, R.clientWidth - d.offsetWidth)) + 'px';
     d.style.top = Math.max(0, Math.min(y, R.clientHeight - d.offsetHeight)) + 'px';
+    // The keys come to the menu: opened by key, its first entry has the focus.
+    var first = byKey && this._rows()[0];
+    if (first) first.focus({ preventScroll: true }); else d.focus({ preventScroll: true });
 };
 
 // ---------------------------------------------------------------- auto-play

@@ -162,6 +162,7 @@ protected:
     // The weir's export in folder("weir"), or the case skipped without its photographs. A skip or
     // failure inside a helper ends only the helper: callers return when it did.
     static void needWeir();
+    static void needRow(); // the same for the synthetic row in folder("row")
 
     // The page of an export in the named folder, from disk or from the web server.
     static QString pageUrl(const QString& dir, const QString& page, bool http)
@@ -265,11 +266,11 @@ inline void sphereExport(const QString& dir, const std::wstring& base = L"sphere
 // An unnatural background, so that any of it showing is found in a screenshot.
 inline const Rgb kBackground{255, 0, 255};
 
-// The weir's three photographs stitched and exported by the program's command line, once, with
-// the background made magenta; false (with the reason) when it could not be made.
-inline bool weirExport(const QString& dir, std::string& why)
+// Photographs stitched and exported by the program's command line as <dir>/<base>.html, once,
+// with the background made magenta; false (with the reason) when it could not be made.
+inline bool stitchedExport(const QString& dir, const QString& base, const QStringList& photos, std::string& why)
 {
-    if (QFileInfo::exists(dir + "/weir.html"))
+    if (QFileInfo::exists(dir + "/" + base + ".html"))
         return true;
     QDir().mkpath(dir + "/home");
     QProcess program;
@@ -280,25 +281,70 @@ inline bool weirExport(const QString& dir, std::string& why)
     env.insert("HOME", dir + "/home"); // the program's own settings, not the user's
     env.insert("XDG_CONFIG_HOME", dir + "/home/.config");
     program.setProcessEnvironment(env);
-    const QString weir = QString::fromStdString(dataDir() + "/real/weir/");
-    program.start(VX_BIN_DIR "/vexora", {"-pA", "-pR", "-oi", dir + "/weir.html", "-x", weir + "weir_1.jpg",
-                                         weir + "weir_2.jpg", weir + "weir_3.jpg"});
+    program.start(VX_BIN_DIR "/vexora", QStringList{"-pA", "-pR", "-oi", dir + "/" + base + ".html", "-x"} + photos);
     if (!program.waitForFinished(300000) || program.exitCode() != 0) {
         why = "the command line failed: " + program.readAllStandardError().toStdString();
         return false;
     }
-    QByteArray controls = readFile(dir + "/weir_controls.js");
+    QByteArray controls = readFile(dir + "/" + base + "_controls.js");
     if (!controls.contains("\"settings\": {")) {
         why = "no settings in the controls file";
         return false;
     }
     controls.replace("\"settings\": {", "\"settings\": {\n        \"backgroundcolor\": \"#ff00ff\",");
-    QFile f(dir + "/weir_controls.js");
+    QFile f(dir + "/" + base + "_controls.js");
     if (!f.open(QIODevice::WriteOnly) || f.write(controls) != controls.size()) {
         why = "cannot rewrite the controls file";
         return false;
     }
     return true;
+}
+
+// The weir's three photographs, one row turning right: a partial panorama.
+inline bool weirExport(const QString& dir, std::string& why)
+{
+    const QString weir = QString::fromStdString(dataDir() + "/real/weir/");
+    return stitchedExport(dir, "weir", {weir + "weir_1.jpg", weir + "weir_2.jpg", weir + "weir_3.jpg"}, why);
+}
+
+// The nine views of the synthetic row: all round, but only 60-odd degrees high.
+inline bool rowExport(const QString& dir, std::string& why)
+{
+    const QString row = QString::fromStdString(dataDir() + "/synthetic/row/");
+    QStringList photos;
+    for (int i = 0; i < 9; ++i)
+        photos << row + QStringLiteral("view%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+    return stitchedExport(dir, "row", photos, why);
+}
+
+// Pixels of the screenshot's border rows and columns near the background colour, and those of
+// pure white (the preview's colour outside the panorama).
+struct Border {
+    int background = 0, white = 0, total = 0;
+};
+
+inline Border borderOf(const QImage& shot)
+{
+    Border b;
+    const auto look = [&](int x, int y) {
+        const QRgb p = shot.pixel(x, y);
+        const Rgb c{qRed(p), qGreen(p), qBlue(p)};
+        b.background += distance(c, kBackground) <= 60;
+        b.white += std::min({c.r, c.g, c.b}) >= 252;
+        ++b.total;
+    };
+    for (int x = 0; x < shot.width(); ++x)
+        look(x, 0), look(x, shot.height() - 1);
+    for (int y = 1; y + 1 < shot.height(); ++y)
+        look(0, y), look(shot.width() - 1, y);
+    return b;
+}
+
+inline void ViewerScript::needRow()
+{
+    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
+    std::string why;
+    ASSERT_TRUE(rowExport(folder("row"), why)) << why;
 }
 
 inline void ViewerScript::needWeir()

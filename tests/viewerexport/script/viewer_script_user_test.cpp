@@ -24,29 +24,6 @@ namespace {
 using namespace vxtest;
 
 
-// Pixels of the screenshot's border rows and columns near the background colour, and those of
-// pure white (the preview's colour outside the panorama).
-struct Border {
-    int background = 0, white = 0, total = 0;
-};
-
-Border borderOf(const QImage& shot)
-{
-    Border b;
-    const auto look = [&](int x, int y) {
-        const QRgb p = shot.pixel(x, y);
-        const Rgb c{qRed(p), qGreen(p), qBlue(p)};
-        b.background += distance(c, kBackground) <= 60;
-        b.white += std::min({c.r, c.g, c.b}) >= 252;
-        ++b.total;
-    };
-    for (int x = 0; x < shot.width(); ++x)
-        look(x, 0), look(x, shot.height() - 1);
-    for (int y = 1; y + 1 < shot.height(); ++y)
-        look(0, y), look(shot.width() - 1, y);
-    return b;
-}
-
 class ViewerScriptUser : public ViewerScript {
 protected:
     void SetUp() override

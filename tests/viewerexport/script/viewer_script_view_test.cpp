@@ -1,5 +1,6 @@
 // The viewer's picture and controls as a browser user meets them: a tile that is missing or
-// fails once leaves no hole, the image-only drawing after a drag is the WebGL one, the little
+// fails once leaves no hole, a server down at load heals at the next move, a coarser level
+// stands in for a tile and a preview both gone, the image-only drawing after a drag is the WebGL one, the little
 // planet is the stereographic projection of the panorama, the zoom stops at twice the
 // panorama's pixels, a window turned and turned back gives its view back, and the keys, the
 // toolbar's buttons and a page without its parameter file behave.
@@ -207,6 +208,94 @@ TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
     EXPECT_TRUE(plain.problems().isEmpty()) << plain.problems().join('\n').toStdString();
 }
 
+// The whole picture has come: every tile in view and the preview, none failed.
+const char* const kWholePicture =
+    "(function(){ var v = vexoViewer.get('vexoViewerID'); return v.ready() && v.failedTiles() === 0 &&"
+    " !!v.preview && !v.preview.failed; })()";
+
+// The server is down while the page loads, longer than the quick retries last, then heals: the
+// user's next move brings every tile and the preview back, no reload.
+TEST_F(ViewerScriptView, AnOutageAtLoadHealsAtTheNextMove)
+{
+    needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    HeadlessBrowser plain;
+    std::string error;
+    ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;
+    const struct {
+        const char* what;
+        HeadlessBrowser* browser;
+    } runs[] = {{"WebGL", browser_}, {"image-only", &plain}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        Page page{*run.browser};
+        server_->failRequests(QStringLiteral("weir_tiles/"), 1 << 30);
+        // Ready once the quick retries are over: the tiles and the preview have failed.
+        ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", true)));
+        EXPECT_GT(page.eval(QStringLiteral("%1.failedTiles()").arg(kViewer)).toInt(), 0);
+        EXPECT_TRUE(page.eval(QStringLiteral("%1.preview.failed").arg(kViewer)).toBool());
+        server_->clearDelays();
+        run.browser->drag(512, 320, 560, 330);
+        ASSERT_TRUE(run.browser->waitUntil(QLatin1String(kWholePicture), "every tile and the preview after the outage"));
+        run.browser->nextFrames();
+        const double pan = page.view("pan"), tilt = page.view("tilt"), hfov = page.view("hfov");
+        const QImage healed = page.picture();
+        keep(healed, std::string("viewer_healed_") + (run.browser == browser_ ? "webgl" : "css") + ".png");
+        ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", true)));
+        page.setView(pan, tilt, hfov);
+        EXPECT_LT(meanAbsDifference(healed, page.picture()), 1) << "the healed page shows what a fresh one shows";
+    }
+    EXPECT_TRUE(plain.problems().isEmpty()) << plain.problems().join('\n').toStdString();
+}
+
+// A tile and the preview deleted: the tile's coarser levels are asked for and stand in, so no
+// background shows where the tile was.
+TEST_F(ViewerScriptView, ATileAndThePreviewGoneShowACoarserLevel)
+{
+    needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    needRow();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    HeadlessBrowser plain;
+    std::string error;
+    ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;
+    for (const char* name : {"weir", "row"}) {
+        SCOPED_TRACE(name);
+        const QString params = folder(name) + "/" + name + ".js", bare = QStringLiteral("%1bare").arg(QLatin1String(name));
+        const TileAt tile = horizonTile(params);
+        const QString preview = parameterNode(params).value("image").toObject().value("preview").toObject().value("src").toString();
+        ASSERT_FALSE(tile.file.isEmpty());
+        ASSERT_FALSE(preview.isEmpty());
+        ASSERT_TRUE(copyFolder(folder(name), folder(bare)));
+        ASSERT_TRUE(QFile::remove(folder(bare) + "/" + tile.file));
+        ASSERT_TRUE(QFile::remove(folder(bare) + "/" + preview));
+        const struct {
+            const char* what;
+            HeadlessBrowser* browser;
+            bool http;
+        } runs[] = {{"WebGL over http", browser_, true}, {"image-only from disk", &plain, false}};
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.what);
+            Page page{*run.browser};
+            const QString html = QLatin1String(name) + ".html";
+            ASSERT_TRUE(page.open(pageUrl(name, html, run.http)));
+            page.setView(tile.pan, tile.tilt, 1);
+            const QImage reference = page.picture();
+            ASSERT_TRUE(page.open(pageUrl(bare, html, run.http)));
+            page.setView(tile.pan, tile.tilt, 1);
+            const QImage gap = page.picture();
+            keep(gap, std::string("viewer_no_preview_") + name + (run.http ? "_webgl" : "_css") + ".png");
+            EXPECT_EQ(backgroundPixels(gap), 0) << "the background shows where the tile is missing";
+            EXPECT_LT(meanAbsDifference(gap, reference), 12) << "a coarser level stands in";
+            EXPECT_GT(lumaStdDev(gap), 5);
+        }
+    }
+    EXPECT_TRUE(plain.problems().isEmpty()) << plain.problems().join('\n').toStdString();
+}
+
 // The image-only drawing keeps each face's tiles in a canvas of its own and draws anew only
 // what a move brings into view: after drags along the weir, deep in and at its widest, the page
 // from disk shows what the WebGL page shows of the same view, and nowhere the background.
@@ -355,11 +444,12 @@ TEST_F(ViewerScriptView, ZoomStopsAtTwiceThePanoramasPixelsUnlessTheExportSetsAL
         Page page{*browser_};
         ASSERT_TRUE(page.open(pageUrl("weir", "weir.html", http)));
         page.setView(25, 0, 0.01);
-        // Screen pixels per panorama pixel: the face's width covers 90 degrees.
+        // Screen pixels per panorama pixel at the view's centre: a face's centre pixel spans
+        // 2 / width radians.
         const double faceWidth = parameterNode(folder("weir") + "/weir.js")
                                      .value("image").toObject().value("bitmap").toArray().at(0).toObject().value("width").toDouble();
         const double F = 512 / std::tan(page.view("hfov") * kPi / 360);
-        EXPECT_NEAR(F / (faceWidth / (kPi / 2)), 2.0, 0.01);
+        EXPECT_NEAR(F * 2 / faceWidth, 2.0, 0.01);
     }
     // A limit set in the export holds, deeper or not.
     for (double limit : {30.0, 1.0}) {
