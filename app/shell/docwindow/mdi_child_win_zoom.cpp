@@ -205,15 +205,10 @@ void MDIChildWin::zoomFull(bool coveredSection)
     const auto [docW, docH] = doc->SizeUpdate();
     int W = docW, H = docH;
     auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc);
-    // The sphere's flat view shows the covered section in the view mode and in the modes that
-    // work on the whole panorama there (horizon, render and crop); the full turn would show
-    // it as a small strip.
-    // The image-order mode shows the same flat view once the images are aligned.
-    const int mode = project->editor ? int(project->editor->mode) : -1;
-    const bool flatView = project->status.mainView == 2;
-    const bool sphereMode = mode == cbl::editNone || mode == cbl::editFinish || mode == cbl::editHorizon ||
-                            (mode == cbl::editImageOrder && flatView);
-    const bool section = multi && isMultiRow() && (sphereMode || coveredSection) && stage() <= 11;
+    // The view mode shows the covered section of the sphere's flat view; the other modes fit the
+    // whole document unless the caller asks for the section.
+    const bool viewMode = project->editor && project->editor->mode == cbl::editNone;
+    const bool section = multi && isMultiRow() && (viewMode || coveredSection) && stage() <= 11;
     SectionFit fit;
     if (section) {
         fit = sectionFit(multi);

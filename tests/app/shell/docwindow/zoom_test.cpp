@@ -218,17 +218,16 @@ TEST_F(SectionFitTest, CentresOnTheCoveredLatitudes)
     EXPECT_EQ(sink.count(1710), 2);
 }
 
-// The horizon, render and crop modes work on the whole panorama in the sphere's flat view:
-// entering them (or the fit command there) shows the covered section, as the view mode and
-// the image-order mode's flat view do; the other modes fit the full turn.
-TEST_F(SectionFitTest, ModesOnTheWholePanoramaFitTheCoveredSection)
+// Only the view mode fits the covered section of the sphere's flat view; every other mode,
+// the whole-panorama ones included, fits the whole document.
+TEST_F(SectionFitTest, OnlyTheViewModeFitsTheCoveredSection)
 {
     const struct {
         cbl::tPanoEditMode mode;
         int view; // 0 single images, 2 the flat view
         bool section;
-    } cases[] = {{cbl::editNone, 2, true},       {cbl::editHorizon, 2, true},    {cbl::editFinish, 2, true},
-                 {cbl::editImageOrder, 2, true}, {cbl::editImageOrder, 0, false}, {cbl::editExposure, 2, false},
+    } cases[] = {{cbl::editNone, 2, true},         {cbl::editHorizon, 2, false},   {cbl::editFinish, 2, false},
+                 {cbl::editImageOrder, 2, false}, {cbl::editImageOrder, 0, false}, {cbl::editExposure, 2, false},
                  {cbl::editAlign, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.mode)) + " in view " + std::to_string(c.view));
