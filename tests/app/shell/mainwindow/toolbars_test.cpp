@@ -17,8 +17,6 @@
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 using Toolbars = MainWindowFormTest;
 
 QToolButton* buttonFor(QToolBar* bar, QAction* action)
@@ -177,7 +175,7 @@ TEST_F(Toolbars, ViewWidgetsAndTheirFaces)
                                  "1:8", "1:7", "1:6", "1:5", "1:4", "1:3", "1:2", "1:1", "2:1", "3:1",
                                  "4:1", "5:1", "6:1", "7:1"};
     for (int i = 0; i < 21; ++i) {
-        EXPECT_EQ(w.viewComboBox->itemText(i), utf8(zooms[i])) << i;
+        EXPECT_EQ(w.viewComboBox->itemText(i), QString::fromUtf8(zooms[i])) << i;
         EXPECT_TRUE(w.viewComboBox->itemIcon(i).isNull());
     }
     EXPECT_EQ(w.viewComboBox->toolTip(), "Ansicht");
@@ -206,7 +204,7 @@ TEST_F(Toolbars, TaskBoxListsTheThreeKindsWithTwoSizesOfIcon)
                                  "Dokument zusammenfügen"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(box->itemText(i), utf8(texts[i]));
+        EXPECT_EQ(box->itemText(i), QString::fromUtf8(texts[i]));
         const QList<QSize> sizes = box->itemIcon(i).availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(32, 16)));
         EXPECT_TRUE(sizes.contains(QSize(64, 32)));
@@ -251,7 +249,7 @@ TEST_F(Toolbars, GroupWindowHoldsTheSmallToolbarsAboveTheMainOne)
     EXPECT_TRUE(w.toolBarBreak(ui.mainToolBar));
     EXPECT_EQ(w.overviewThumb->parentWidget(), ui.thumbnailToolBar);
     EXPECT_EQ(w.overviewThumb->minimumSize(), QSize(480, 64));
-    EXPECT_EQ(w.overviewThumb->toolTip(), utf8("Übersicht"));
+    EXPECT_EQ(w.overviewThumb->toolTip(), QString::fromUtf8("Übersicht"));
     EXPECT_TRUE(ui.mainToolBar->styleSheet().contains("padding-left: 8"));
     for (QToolBar* bar : {ui.arrangeToolBar, ui.projectBar, ui.viewToolBar})
         EXPECT_EQ(bar->styleSheet(), "QToolBar QToolButton{ padding-left: 3; padding-right: 3; padding-top: 4; "
