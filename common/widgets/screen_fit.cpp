@@ -36,8 +36,12 @@ void moveInside(QWidget* window, const QRect& area)
     const QRect client = window->geometry();
     const QRect outer(client.topLeft() - QPoint(frame.left(), frame.top()), client.size().grownBy(frame));
     const QPoint shift = placedInside(outer, area).topLeft() - outer.topLeft();
-    if (!shift.isNull())
-        window->move(window->pos() + shift);
+    if (shift.isNull())
+        return;
+    // Kept inside is not placed: a dialog shown again is still centred over its window.
+    const bool moved = window->testAttribute(Qt::WA_Moved);
+    window->move(window->pos() + shift);
+    window->setAttribute(Qt::WA_Moved, moved);
 }
 
 namespace {
