@@ -379,14 +379,8 @@ void ImageManageWidget::widenForColumns()
 void ImageManageWidget::fitColumns()
 {
     const std::vector<int> wanted = wantedColumnWidths();
-    // The picture and the file name say which image a row is: they stay whole. No column is
-    // narrower than its caption (a one-word caption such as "Alignement" cannot break); where
-    // the captions together are wider than the view, the view scrolls sideways.
-    const int least = imageTree->fontMetrics().horizontalAdvance(QStringLiteral("MMM"));
-    std::vector<int> floors(wanted.size(), least);
-    for (int c = 0; c < IMTreeItem::kColumns; ++c)
-        if (!imageTree->isColumnHidden(c))
-            floors[size_t(c)] = std::min(wanted[size_t(c)], std::max(least, imageTree->header()->sectionSizeHint(c)));
+    // The picture and the file name say which image a row is: they stay whole.
+    std::vector<int> floors(wanted.size(), imageTree->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
     floors[0] = wanted[0];
     floors[1] = wanted[1];
     const std::vector<int> widths = cbl::fittedColumnWidths(wanted, floors, imageTree->viewport()->width());
