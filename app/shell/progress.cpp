@@ -38,6 +38,39 @@ const char kRestoreWarning[] = QT_TRANSLATE_NOOP("QObject", "Bei Abbruch werden 
 std::atomic<uint64_t> pendingPair{0};
 std::atomic<bool> updatePosted{false};
 
+// An error box puts the progress box away while it is up: an empty progress box behind the
+// error says nothing. The progress box comes back when the work reports progress again.
+bool hiddenForBox = false;
+
+void showAgainAfterBox()
+{
+    if (!hiddenForBox || !progdlg)
+        return;
+    hiddenForBox = false;
+    progdlg->show();
+}
+
+// The window the progress box belongs to, which gets the keyboard back when it goes.
+QWidget* ownerOf(const QWidget* dialog)
+{
+    QWidget* owner = dialog && dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner)
+        owner = PanoMain;
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+// Without this the keyboard stays with the window that went (the screen's root under X11):
+// the main window's shortcuts would do nothing until it is clicked.
+void giveFocusBack(QWidget* owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != owner && active->isVisible())
+        return;
+    owner->activateWindow();
+}
+
 bool onGuiThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -80,17 +113,23 @@ void showPendingPair()
 {
     updatePosted = false;
     const uint64_t pair = pendingPair.load();
+    showAgainAfterBox();
     std::lock_guard<std::mutex> lock(Progress::prog_mutex);
     moveBar(static_cast<int32_t>(pair >> 32), static_cast<int32_t>(pair & 0xffffffffu));
 }
 
 void closeNow()
 {
+    hiddenForBox = false;
     if (progdlg) {
+        QWidget* owner = ownerOf(progdlg);
+        const bool hadKeyboard = progdlg->isActiveWindow() || !QApplication::activeWindow();
         progdlg->close();
         delete progdlg;
         progdlg = nullptr;
         Progress::open = false;
+        if (hadKeyboard)
+            giveFocusBack(owner);
     }
     Progress::Type = 0;
 }
@@ -191,6 +230,7 @@ void Progress::Show(int cancelEnabled, QWidget* parent)
     if (!progdlg)
         progdlg = new ProgressDialog(parent && parent->isVisible() ? parent : PanoMain);
     pp_counter = 0;
+    showAgainAfterBox();
     if (!open) {
         progdlg->cancelButton->setEnabled(cancelEnabled != 0);
         if (!progdlg->isVisible()) {
@@ -224,6 +264,7 @@ void Progress::setProgress(int done, int total)
             QMetaObject::invokeMethod(QCoreApplication::instance(), showPendingPair, Qt::QueuedConnection);
         return;
     }
+    showAgainAfterBox();
     bool processEvents = false;
     {
         std::lock_guard<std::mutex> lock(prog_mutex);
@@ -237,6 +278,7 @@ void Progress::setStatusMsg(const wchar_t* text)
 {
     if (!text || !progdlg)
         return;
+    showAgainAfterBox();
     const QString line = cbl::fillPlaceholders(QCoreApplication::translate("QObject", "Status: %ls"),
                                                QStringLiteral("Status: %ls"), text);
     progdlg->statusLabel->setText(line.left(kStatusLimit));
@@ -247,7 +289,15 @@ void Progress::MessageBoxCritical(wchar_t* text, wchar_t* caption)
 {
     if (!progdlg)
         return;
-    QMessageBox box(QMessageBox::Critical, caption ? QString::fromWCharArray(caption) : QString(),
-                    text ? QString::fromWCharArray(text) : QString(), QMessageBox::Ok, progdlg);
-    box.exec();
+    if (progdlg->isVisible()) {
+        hiddenForBox = true;
+        progdlg->hide();
+    }
+    QWidget* owner = ownerOf(progdlg);
+    {
+        QMessageBox box(QMessageBox::Critical, caption ? QString::fromWCharArray(caption) : QString(),
+                        text ? QString::fromWCharArray(text) : QString(), QMessageBox::Ok, progdlg);
+        box.exec();
+    }
+    giveFocusBack(owner);
 }

@@ -176,7 +176,10 @@ void ToolboxDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     spanBanner();
-    placeInside();
+    // Sizes the window system reports come while the window manager maps the window, with a
+    // passing position: the program-wide dialog keeper places the window then.
+    if (!event->spontaneous())
+        placeInside();
 }
 
 void ToolboxDialog::spanBanner()
@@ -187,17 +190,6 @@ void ToolboxDialog::spanBanner()
     for (QWidget* w : {static_cast<QWidget*>(ui.topWidget), ui.bannerWidget, static_cast<QWidget*>(ui.backgroundLabel)})
         if (w->width() < width())
             w->resize(width(), w->height());
-}
-
-void ToolboxDialog::moveEvent(QMoveEvent* event)
-{
-    QDialog::moveEvent(event);
-    // The window manager's frame arrives after the show: place the window again with it.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame != placedFrame) {
-        placedFrame = frame;
-        placeInside();
-    }
 }
 
 void ToolboxDialog::setCurrentTool(ToolboxBase* tool)

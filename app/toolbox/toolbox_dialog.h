@@ -77,7 +77,6 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* e) override;
     void reject() override;
@@ -89,7 +88,6 @@ private:
     void placeInside();
     // The banner and its picture as wide as the window.
     void spanBanner();
-    QMargins placedFrame; // the frame the last move saw
 };
 
 // The one toolbox, owned by the main window; null before and after it.

@@ -1,9 +1,10 @@
 #include "common/widgets/screen_fit.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMainWindow>
 #include <QEvent>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QVariant>
 #include <QWindow>
@@ -34,6 +35,63 @@ void moveInside(QWidget* window, const QRect& area)
     const QMargins frame = windowFrame(window);
     const QRect client = window->geometry();
     const QRect outer(client.topLeft() - QPoint(frame.left(), frame.top()), client.size().grownBy(frame));
+    const QPoint shift = placedInside(outer, area).topLeft() - outer.topLeft();
+    if (shift.isNull())
+        return;
+    // Kept inside is not placed: a dialog shown again is still centred over its window.
+    const bool moved = window->testAttribute(Qt::WA_Moved);
+    window->move(window->pos() + shift);
+    window->setAttribute(Qt::WA_Moved, moved);
+}
+
+namespace {
+
+// Kept on the dialog: the frame the last placing saw, the client position the keeper settled
+// on, and whether the keeper chose the position itself.
+const char* const kSeenFrame = "vxPlacedFrame";
+const char* const kSettledAt = "vxSettledAt";
+const char* const kCentred = "vxCentred";
+
+QRect frameKey(const QDialog* dialog)
+{
+    const QMargins m = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
+    return QRect(m.left(), m.top(), m.right(), m.bottom());
+}
+
+// Placed by its client area: for a window, move() means the frame's corner once the frame is
+// known and the client's before, and the two cannot be told apart while the window manager maps
+// the window. Size and position stay marked as the dialog's own code left them.
+void putAt(QDialog* dialog, const QPoint& client)
+{
+    if (dialog->geometry().topLeft() == client)
+        return;
+    const bool moved = dialog->testAttribute(Qt::WA_Moved);
+    const bool resized = dialog->testAttribute(Qt::WA_Resized);
+    dialog->setGeometry(QRect(client, dialog->size()));
+    dialog->setAttribute(Qt::WA_Moved, moved);
+    dialog->setAttribute(Qt::WA_Resized, resized);
+}
+
+// The client position that brings the window, frame included, inside area.
+QPoint insideFrom(const QWidget* window, QPoint client, const QRect& area)
+{
+    const QMargins frame = windowFrame(window);
+    const QRect outer(client - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
+    return client + (placedInside(outer, area).topLeft() - outer.topLeft());
+}
+
+bool isPlaced(const QDialog* dialog)
+{
+    const Qt::WindowType type = dialog->windowType();
+    return dialog->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+} // namespace
+
+QRect placedInside(const QRect& outer, const QRect& area)
+{
+    if (area.isEmpty())
+        return outer;
     QPoint shift;
     if (outer.right() > area.right())
         shift.rx() = area.right() - outer.right();
@@ -43,29 +101,50 @@ void moveInside(QWidget* window, const QRect& area)
         shift.ry() = area.bottom() - outer.bottom();
     if (outer.top() + shift.y() < area.top())
         shift.ry() = area.top() - outer.top();
-    if (!shift.isNull())
-        window->move(window->pos() + shift);
+    return outer.translated(shift);
+}
+
+QWidget* dialogOwner(const QWidget* dialog)
+{
+    // A hidden parent (a progress box put away, a panel not shown yet) has no place to centre
+    // over: its own owner has.
+    for (QWidget* p = dialog->parentWidget(); p; p = p->parentWidget()) {
+        p = p->window();
+        if (p->isVisible() && !p->isMinimized())
+            return p;
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != dialog && active->isVisible() && !active->isMinimized())
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != dialog && qobject_cast<QMainWindow*>(w) && w->isVisible() && !w->isMinimized())
+            return w;
+    return nullptr;
+}
+
+QPoint centredClientPos(const QWidget* dialog, const QRect& ownerFrame, const QRect& area)
+{
+    const QMargins frame = windowFrame(dialog);
+    const QSize outerSize = dialog->size().grownBy(frame);
+    const QPoint centre = ownerFrame.isValid() ? ownerFrame.center() : area.center();
+    const QRect outer(centre - QPoint((outerSize.width() - 1) / 2, (outerSize.height() - 1) / 2), outerSize);
+    return placedInside(outer, area).topLeft() + QPoint(frame.left(), frame.top());
 }
 
 bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Move)
+    if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Move)
         return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (!dialog || !dialog->isWindow())
+    if (!dialog || !isPlaced(dialog) || !areaOf || event->spontaneous())
         return false;
-    // The frame the last placing saw, kept on the dialog itself.
-    const char* const seen = "vxPlacedFrame";
-    const QMargins m = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
-    const QRect frame(m.left(), m.top(), m.right(), m.bottom());
-    if (type == QEvent::Move && dialog->property(seen).toRect() == frame)
-        return false;
-    dialog->setProperty(seen, frame);
-    if (type == QEvent::Show && areaOf) {
+    if (type == QEvent::Show) {
+        dialog->setProperty(kSeenFrame, frameKey(dialog));
+        dialog->setProperty(kSettledAt, QVariant());
+        const QRect area = areaOf(dialog);
         // A dialog whose least size is larger than the screen leaves gets a smaller one before
         // the window manager sees it, so that it can be placed (or maximised) inside.
-        const QRect area = areaOf(dialog);
         const QMargins f = windowFrame(dialog);
         const QSize room(area.width() - f.left() - f.right(), area.height() - f.top() - f.bottom());
         if (!area.isEmpty() && room.isValid()) {
@@ -74,15 +153,45 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
             if (!dialog->isMaximized() && (dialog->width() > room.width() || dialog->height() > room.height()))
                 dialog->resize(dialog->size().boundedTo(room));
         }
+        // Over its owner, unless its code put it somewhere: the dialog's own show handling may
+        // be left out (or centre over a hidden parent), so the keeper does it for every one.
+        // While it is shown the place counts as chosen, so that no later show handling moves it.
+        const bool centre = !dialog->testAttribute(Qt::WA_Moved) && !dialog->isMaximized();
+        dialog->setProperty(kCentred, centre);
+        if (centre) {
+            const QWidget* owner = dialogOwner(dialog);
+            putAt(dialog, centredClientPos(dialog, owner ? owner->frameGeometry() : QRect(), area));
+            dialog->setAttribute(Qt::WA_Moved, true);
+        } else if (!dialog->isMaximized()) {
+            putAt(dialog, insideFrom(dialog, dialog->geometry().topLeft(), area));
+        }
+        return false;
     }
-    if (type == QEvent::Show) {
-        // After the dialog's own show, which centres it over its parent.
-        QTimer::singleShot(0, dialog, [this, dialog] {
-            if (areaOf && dialog->isVisible())
-                moveInside(dialog, areaOf(dialog));
-        });
-    } else if (areaOf) {
-        moveInside(dialog, areaOf(dialog));
+    if (type == QEvent::ShowToParent) {
+        // After the dialog's own show handling: where it stands now is where it was meant to be,
+        // before the window manager's first, passing reports of its place arrive.
+        if (dialog->property(kCentred).toBool())
+            dialog->setAttribute(Qt::WA_Moved, false); // centred again at the next show
+        if (dialog->isMaximized())
+            return false;
+        const QPoint settled = insideFrom(dialog, dialog->geometry().topLeft(), areaOf(dialog));
+        putAt(dialog, settled);
+        dialog->setProperty(kSettledAt, settled);
+        return false;
+    }
+    // The window manager's frame has arrived: the settled place is checked again with it.
+    // Where the window stands at this moment is not used; it may be a passing report.
+    const QRect frame = frameKey(dialog);
+    if (dialog->property(kSeenFrame).toRect() == frame)
+        return false;
+    dialog->setProperty(kSeenFrame, frame);
+    const QVariant settled = dialog->property(kSettledAt);
+    if (!settled.isValid() || dialog->isMaximized())
+        return false;
+    const QPoint at = insideFrom(dialog, settled.toPoint(), areaOf(dialog));
+    if (at != settled.toPoint()) {
+        dialog->setProperty(kSettledAt, at);
+        putAt(dialog, at);
     }
     return false;
 }

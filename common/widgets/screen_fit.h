@@ -19,10 +19,19 @@ QMargins windowFrame(const QWidget* window);
 // where it cannot fit whole. Before the window manager has framed the window, its position is
 // that of its own area too.
 void moveInside(QWidget* window, const QRect& area);
+// outer moved the least way into area; the top-left corner wins where it cannot fit whole.
+QRect placedInside(const QRect& outer, const QRect& area);
+// The window a dialog is centred over: its parent's window, or the first shown one up the
+// parents; without one, the active window, else a shown main window; null for none.
+QWidget* dialogOwner(const QWidget* dialog);
+// The client position of dialog, frame reckoned, centred over ownerFrame (over area when it is
+// invalid) and kept inside area.
+QPoint centredClientPos(const QWidget* dialog, const QRect& ownerFrame, const QRect& area);
 
-// Watching the application's events: every dialog is moved inside its screen's area (frame
-// included) when it is shown and again when the window manager's frame arrives; one larger than
-// the area is made smaller first. Where the user moves it later, it stays.
+// Watching the application's events: every dialog opens centred over its owner window (unless
+// its code placed it) and inside its screen's area (frame included), each time it is shown, and
+// is checked again when the window manager's frame arrives; one larger than the area is made
+// smaller first. Where the user moves it later, it stays.
 class DialogScreenKeeper : public QObject {
 public:
     using QObject::QObject;

@@ -1,4 +1,5 @@
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/shell/mainwindow/toolbar_text_fit.h"
 
 #include "app/dialogs/clayout.h"
 #include "app/dialogs/open_dialogs.h"
@@ -419,6 +420,12 @@ void VexoraQT::buildToolbars()
         b->show();
     ui.groupToolBar->addWidget(group);
 
+    // Where the window is too narrow for every button with its text (French and German at
+    // 1366 pixels), the texts of the later, less needed buttons go before any button would
+    // hide behind the overflow button.
+    new ToolbarTextFit(bar, {ui.actionPrintPanorama, ui.actionHotspots, ui.actionScalePano,
+                             ui.menuOptimize->menuAction(), ui.actionImportImages, ui.actionPresets,
+                             inputImagesTBAction});
     bar->setStyleSheet(QStringLiteral(
         "QToolBar QToolButton{ padding-left: 8; padding-right: 8; padding-bottom: 10; padding-top: 10;  }"));
     for (QToolBar* b : {ui.arrangeToolBar, ui.projectBar, ui.viewToolBar})
@@ -504,10 +511,7 @@ void VexoraQT::updateViewToolbar(bool thumbnailMode)
 
 void VexoraQT::setTBTextVisible(QAction* action, bool visible)
 {
-    for (QWidget* w : action->associatedWidgets()) {
-        if (auto* button = qobject_cast<QToolButton*>(w))
-            button->setToolButtonStyle(visible ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
-    }
+    ToolbarTextFit::setTextWanted(action, visible);
 }
 
 void VexoraQT::changeEvent(QEvent* event)

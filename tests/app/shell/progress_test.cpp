@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -155,6 +158,99 @@ TEST_F(ProgressDisplay, WorkerThreadsTouchNoWidget)
     EXPECT_EQ(bar()->value(), 0); // nothing shown before the GUI thread gets there
     QApplication::processEvents();
     EXPECT_EQ(bar()->value(), 49); // the workers' last pair, posted once
+}
+
+} // namespace
+
+namespace {
+
+// An error box over the progress box: the empty progress box goes away while the error is up,
+// comes back when the work goes on, and once it is closed the window it belonged to has the
+// keyboard again.
+class ProgressErrorBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(600, 400);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        Progress::Type = 1;
+        Progress::Show(1, &window);
+        ASSERT_NE(progdlg, nullptr);
+        QApplication::processEvents();
+    }
+    void TearDown() override { Progress::Close(); }
+
+    // Shows the error; returns whether the progress box was out of sight while it was up.
+    bool errorWithProgressHidden()
+    {
+        bool seen = false, progressHidden = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            progressHidden = progdlg && !progdlg->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        std::wstring text = L"The project was not opened.", caption = L"Error";
+        Progress::MessageBoxCritical(&text[0], &caption[0]);
+        poll.stop();
+        EXPECT_TRUE(seen);
+        return progressHidden;
+    }
+
+    QWidget window;
+};
+
+TEST_F(ProgressErrorBox, TheEmptyProgressBoxIsNotLeftBehindTheError)
+{
+    EXPECT_TRUE(errorWithProgressHidden());
+    ASSERT_NE(progdlg, nullptr) << "the progress box still exists until it is closed";
+    EXPECT_FALSE(progdlg->isVisible());
+}
+
+TEST_F(ProgressErrorBox, WorkGoingOnAfterTheErrorShowsTheProgressAgain)
+{
+    const struct {
+        const char* what;
+        std::function<void()> report;
+    } cases[] = {
+        {"progress", [] { Progress::setProgress(1, 4); }},
+        {"status", [] { Progress::setStatusMsg(L"next step"); }},
+        {"shown again", [] { Progress::Show(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errorWithProgressHidden();
+        ASSERT_NE(progdlg, nullptr);
+        c.report();
+        EXPECT_TRUE(progdlg->isVisible());
+    }
+}
+
+TEST_F(ProgressErrorBox, TheWindowHasTheKeyboardAgainAfterTheErrorAndTheClose)
+{
+    for (bool error : {true, false}) {
+        SCOPED_TRACE(error ? "after an error box" : "closed without one");
+        if (!progdlg) {
+            Progress::Show(1, &window);
+            QApplication::processEvents();
+        }
+        progdlg->activateWindow();
+        QApplication::processEvents();
+        if (error)
+            errorWithProgressHidden();
+        QApplication::processEvents();
+        Progress::Close();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+    }
 }
 
 } // namespace

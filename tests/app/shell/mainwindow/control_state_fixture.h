@@ -1,6 +1,7 @@
 #pragma once
 // A shown main window with document windows whose state the test sets field by field, and a
 // reading of the controls that UpdateControls keeps.
+#include "app/shell/mainwindow/toolbar_text_fit.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/layers/hotspots.h"
@@ -159,10 +160,12 @@ protected:
         return out;
     }
     // Text beside the icon on the main toolbar's button of action.
+    // Whether the state shows the button's text; on a bar too narrow for all of them some go
+    // again (the toolbar's fit, tested on its own).
     bool textShown(QAction* action) const
     {
         auto* button = qobject_cast<QToolButton*>(window->ui.mainToolBar->widgetForAction(action));
-        return button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        return button && ToolbarTextFit::textWanted(action);
     }
     std::vector<QAction*> group1() const
     {
