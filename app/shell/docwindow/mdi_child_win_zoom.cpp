@@ -206,8 +206,11 @@ void MDIChildWin::zoomFull(bool coveredSection)
     int W = docW, H = docH;
     auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(doc);
     // The view mode shows the covered section of the sphere's flat view; the other modes fit the
-    // whole document unless the caller asks for the section.
-    const bool viewMode = project->editor && project->editor->mode == cbl::editNone;
+    // whole document unless the caller asks for the section. An alignment leaves the image-order
+    // mode set while the flat view shows its result: fitted to the full turn it was a small strip.
+    const int mode = project->editor ? int(project->editor->mode) : -1;
+    const bool flatView = project->status.mainView == 2;
+    const bool viewMode = mode == cbl::editNone || (mode == cbl::editImageOrder && flatView);
     const bool section = multi && isMultiRow() && (viewMode || coveredSection) && stage() <= 11;
     SectionFit fit;
     if (section) {

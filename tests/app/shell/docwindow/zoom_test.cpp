@@ -218,16 +218,16 @@ TEST_F(SectionFitTest, CentresOnTheCoveredLatitudes)
     EXPECT_EQ(sink.count(1710), 2);
 }
 
-// Only the view mode fits the covered section of the sphere's flat view; every other mode,
-// the whole-panorama ones included, fits the whole document.
-TEST_F(SectionFitTest, OnlyTheViewModeFitsTheCoveredSection)
+// Only the view mode, and the image-order mode's flat view that an alignment leaves, fit the
+// covered section of the sphere's flat view; every other mode fits the whole document.
+TEST_F(SectionFitTest, OnlyTheViewModesFitTheCoveredSection)
 {
     const struct {
         cbl::tPanoEditMode mode;
         int view; // 0 single images, 2 the flat view
         bool section;
     } cases[] = {{cbl::editNone, 2, true},         {cbl::editHorizon, 2, false},   {cbl::editFinish, 2, false},
-                 {cbl::editImageOrder, 2, false}, {cbl::editImageOrder, 0, false}, {cbl::editExposure, 2, false},
+                 {cbl::editImageOrder, 2, true},  {cbl::editImageOrder, 0, false}, {cbl::editExposure, 2, false},
                  {cbl::editAlign, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.mode)) + " in view " + std::to_string(c.view));
