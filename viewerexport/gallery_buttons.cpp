@@ -8,11 +8,10 @@ namespace {
 const char* const kShowForTour =
     "function(){ var g = this.viewer.gallery(); if ((!!g) && g.length>1){ this.setVisible(true); } }";
 
-void galleryButtonKeys(QJsonObject& b, const char* id, const char* title, const char* align, int index,
+void galleryButtonKeys(QJsonObject& b, const char* id, const char* align, int index,
                        int priority, const char* click, const char* init)
 {
     b.insert(QStringLiteral("id"), QLatin1String(id));
-    b.insert(QStringLiteral("title"), QLatin1String(title)); // the button's tip
     b.insert(QStringLiteral("align"), QLatin1String(align));
     b.insert(QStringLiteral("xoff"), 8);
     b.insert(QStringLiteral("yoff"), 0);
@@ -35,11 +34,11 @@ FaceVariation galleryFaces()
 void JsonParameters::galleryNavButton(QJsonObject& b, int design, bool next, int index)
 {
     if (next)
-        galleryButtonKeys(b, "navRightButton", "Next panorama", "right", index, 2,
+        galleryButtonKeys(b, "navRightButton", "right", index, 2,
                           "function(){ var g = this.viewer.gallery(); if (!!g){ g.set(g.next());}}",
                           kShowForTour);
     else
-        galleryButtonKeys(b, "navLeftButton", "Previous panorama", "left", index, 2,
+        galleryButtonKeys(b, "navLeftButton", "left", index, 2,
                           "function(){ var g = this.viewer.gallery(); if (!!g){ g.set(g.previous());}}",
                           kShowForTour);
     writeButtonFaces(b, design, next ? 128 : 192, 384, galleryFaces());
@@ -47,7 +46,7 @@ void JsonParameters::galleryNavButton(QJsonObject& b, int design, bool next, int
 
 void JsonParameters::thumbGalleryButton(QJsonObject& b, int design)
 {
-    galleryButtonKeys(b, "gallerybutton", "Gallery", "left", 4, 3,
+    galleryButtonKeys(b, "gallerybutton", "left", 4, 3,
                       "function(){ this.viewer.action('toggleGallery'); }",
                       "function(){var g = this.viewer.gallery(); if ((!!g) && g.length>1){ this.setVisible(true);}}");
     writeButtonFaces(b, design, 128, 320, galleryFaces());

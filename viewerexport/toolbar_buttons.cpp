@@ -17,11 +17,10 @@ void placeButton(QJsonObject& b, const char* align, int index, int priority)
     b.insert(QStringLiteral("priority"), priority);
 }
 
-// The tip the viewer shows over the button (through its translations).
-void namedButton(QJsonObject& b, const char* id, const char* align, int index, int priority, const char* title)
+// The viewer finds the button's tip by its id.
+void namedButton(QJsonObject& b, const char* id, const char* align, int index, int priority)
 {
     b.insert(QStringLiteral("id"), QLatin1String(id));
-    b.insert(QStringLiteral("title"), QLatin1String(title));
     placeButton(b, align, index, priority);
 }
 
@@ -29,12 +28,9 @@ void namedButton(QJsonObject& b, const char* id, const char* align, int index, i
 QJsonObject typedButton(int type, int index, int priority, int design, int x, int y,
                         const FaceVariation& v)
 {
-    static const char* const kTitles[6] = {"Turn left", "Turn right", "Look up", "Look down", "Zoom in", "Zoom out"};
     QJsonObject b;
     placeButton(b, "center", index, priority);
     b.insert(QStringLiteral("type"), type);
-    if (type >= 1 && type <= 6)
-        b.insert(QStringLiteral("title"), QLatin1String(kTitles[type - 1]));
     writeButtonFaces(b, design, x, y, v);
     return b;
 }
@@ -128,7 +124,7 @@ const char* const kGyroActionDesign7 =
 
 void JsonParameters::mapButton(QJsonObject& b, int design)
 {
-    namedButton(b, "mapbutton", "left", 3, 3, "Map");
+    namedButton(b, "mapbutton", "left", 3, 3);
     b.insert(QStringLiteral("visible"), false);
     b.insert(QStringLiteral("oninit"),
              QStringLiteral("function(){var m = this.viewer.map(); if (!!m){ this.setVisible(true);}}"));
@@ -140,7 +136,7 @@ void JsonParameters::mapButton(QJsonObject& b, int design)
 void JsonParameters::infoButton(QJsonObject& b, int design, QString /*infoText*/)
 {
     // The viewer finds the text in its data at run time; only the start setting matters here.
-    namedButton(b, "infobutton", "center", 5, 3, QT_TRANSLATE_NOOP("QObject", "Information"));
+    namedButton(b, "infobutton", "center", 5, 3);
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ var d=this.viewer.get('localData'); d&&(d=d.infoTextBox); if(!d){ var d=this.viewer.get('globalData'); d&&(d=d.infoTextBox); } if (!!d){this.viewer.action('toggleMessage',d);} }"));
     b.insert(QStringLiteral("onscenechanged"),
@@ -152,7 +148,7 @@ void JsonParameters::infoButton(QJsonObject& b, int design, QString /*infoText*/
 
 void JsonParameters::hotspotsButton(QJsonObject& b, int design)
 {
-    namedButton(b, "hotspotsButton", "center", 6, 1, QT_TRANSLATE_NOOP("VexoraQTClass", "Hotspots"));
+    namedButton(b, "hotspotsButton", "center", 6, 1);
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ this.viewer.toggleHotspots(); }"));
     b.insert(QStringLiteral("onscenechanged"),
@@ -178,7 +174,7 @@ void JsonParameters::zoomButtons(QJsonArray& buttons, int design)
 
 void JsonParameters::playButton(QJsonObject& b, int design)
 {
-    namedButton(b, "playbutton", "center", 13, 1, "Auto-play");
+    namedButton(b, "playbutton", "center", 13, 1);
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ if (this.viewer.isPlaying()) this.viewer.stopAutoPlay(); else this.viewer.startAutoPlay(); }"));
     FaceVariation v;
@@ -188,7 +184,7 @@ void JsonParameters::playButton(QJsonObject& b, int design)
 
 void JsonParameters::vrButton(QJsonObject& b, int design)
 {
-    namedButton(b, "vrButton", "center", 14, 3, "VR mode");
+    namedButton(b, "vrButton", "center", 14, 3);
     b.insert(QStringLiteral("visible"), false);
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ if (this.viewer.isVRModeEnabled()){ this.viewer.exitVRMode();} else { this.viewer.enterVRMode(); } } "));
@@ -199,7 +195,7 @@ void JsonParameters::vrButton(QJsonObject& b, int design)
 
 void JsonParameters::gyroButton(QJsonObject& b, QJsonArray& actions, int design)
 {
-    namedButton(b, "gyrobutton", "center", 18, 3, "Gyroscope Control");
+    namedButton(b, "gyrobutton", "center", 18, 3);
     b.insert(QStringLiteral("visible"), false);
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ var enabled = this.viewer.enableGyroscope(!this.viewer.gyroscopeEnabled()); } "));
@@ -210,7 +206,7 @@ void JsonParameters::gyroButton(QJsonObject& b, QJsonArray& actions, int design)
 
 void JsonParameters::audioButton(QJsonObject& b, int design)
 {
-    namedButton(b, "audiobutton", "right", 17, 3, "Sound");
+    namedButton(b, "audiobutton", "right", 17, 3);
     b.insert(QStringLiteral("onscenechanged"),
              QStringLiteral("function(){ var o = this.get('gAudio')||this.get('lAudio'); this.setVisible(!!o); }"));
     b.insert(QStringLiteral("onclick"),
@@ -235,7 +231,7 @@ void JsonParameters::audioButton(QJsonObject& b, int design)
 
 void JsonParameters::fullscreenButton(QJsonObject& b, int design)
 {
-    namedButton(b, "fullscreenButton", "right", 16, 3, "Fullscreen");
+    namedButton(b, "fullscreenButton", "right", 16, 3);
     b.insert(QStringLiteral("onclick"),
              QStringLiteral("function(){ this.viewer.toggleFullscreen();  } "));
     b.insert(QStringLiteral("oninit"),

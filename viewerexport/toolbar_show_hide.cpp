@@ -104,7 +104,6 @@ void JsonParameters::hideTBButton(QJsonObject& button, int design)
     design = limitedDesign(design);
     const _ViewerSettings& s = Settings::aconfig;
     button.insert(QStringLiteral("id"), QStringLiteral("hideTbButton"));
-    button.insert(QStringLiteral("title"), QStringLiteral("Hide controls")); // the button's tip
     button.insert(QStringLiteral("align"), QStringLiteral("left"));
     button.insert(QStringLiteral("index"), 1);
     button.insert(QStringLiteral("priority"), 3);
@@ -124,7 +123,6 @@ void JsonParameters::addTBButton(QJsonArray& buttons, int design)
     const bool shown = Settings::aconfig.ShowToolbar;
     QJsonObject b;
     b.insert(QStringLiteral("id"), QStringLiteral("showTbButton"));
-    b.insert(QStringLiteral("title"), QStringLiteral("Show controls")); // the button's tip
     b.insert(QStringLiteral("align"), QStringLiteral("leftbottom"));
     b.insert(QStringLiteral("xoff"), design == 4 ? 8 : 0);
     int yoff = 0;

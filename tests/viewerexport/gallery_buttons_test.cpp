@@ -70,17 +70,17 @@ TEST(GalleryButtons, IdsPlacesScriptsAndFacesPerDesign)
 {
     const Case cases[] = {
         {"previous", false, false, 0,
-         {{"id", "navLeftButton"}, {"align", "left"}, {"title", "Previous panorama"},
+         {{"id", "navLeftButton"}, {"align", "left"},
           {"onclick", "function(){ var g = this.viewer.gallery(); if (!!g){ g.set(g.previous());}}"},
           {"oninit", kTourInit}},
          "192,384", 2},
         {"next", false, true, 15,
-         {{"id", "navRightButton"}, {"align", "right"}, {"title", "Next panorama"},
+         {{"id", "navRightButton"}, {"align", "right"},
           {"onclick", "function(){ var g = this.viewer.gallery(); if (!!g){ g.set(g.next());}}"},
           {"oninit", kTourInit}},
          "128,384", 2},
         {"thumbnails", true, false, 4,
-         {{"id", "gallerybutton"}, {"align", "left"}, {"title", "Gallery"},
+         {{"id", "gallerybutton"}, {"align", "left"},
           {"onclick", "function(){ this.viewer.action('toggleGallery'); }"},
           {"oninit", "function(){var g = this.viewer.gallery(); if ((!!g) && g.length>1){ this.setVisible(true);}}"}},
          "128,320", 3},
@@ -97,6 +97,7 @@ TEST(GalleryButtons, IdsPlacesScriptsAndFacesPerDesign)
             for (const auto& f : facesWithCell(design, c.cell))
                 expected.insert(f);
             EXPECT_EQ(stringsOf(b), expected);
+            EXPECT_FALSE(b.contains("title")) << "the viewer finds a button's tip by its id";
             EXPECT_EQ(b.size(), int(expected.size()) + 5);
             EXPECT_EQ(b.value("xoff").toInt(-1), 8);
             EXPECT_EQ(b.value("yoff").toInt(-1), 0);

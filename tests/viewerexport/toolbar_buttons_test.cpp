@@ -121,8 +121,7 @@ std::vector<ButtonCase> buttonCases()
     return {
         {"map", [](int d) { return single(JsonParameters::mapButton, d); }, "mapbutton",
          "128,448", "left", 8, 3, 3, 0, true, none, true,
-         {{"title", "Map"},
-          {"oninit", "function(){var m = this.viewer.map(); if (!!m){ this.setVisible(true);}}"},
+         {{"oninit", "function(){var m = this.viewer.map(); if (!!m){ this.setVisible(true);}}"},
           {"onclick", "function(){ this.viewer.action('toggleMap'); }"}}},
         {"info",
          [](int d) {
@@ -131,37 +130,35 @@ std::vector<ButtonCase> buttonCases()
              return b;
          },
          "infobutton", "0,0", "center", 0, 5, 3, 0, false, none, true,
-         {{"title", "Information"}, {"onclick", kInfoClick}, {"onscenechanged", kInfoSceneHidden}}},
+         {{"onclick", kInfoClick}, {"onscenechanged", kInfoSceneHidden}}},
         {"hotspots", [](int d) { return single(JsonParameters::hotspotsButton, d); },
          "hotspotsButton", "128,256", "center", 0, 6, 1, 0, false, none, true,
-         {{"title", "Hotspots"}, {"onclick", "function(){ this.viewer.toggleHotspots(); }"},
+         {{"onclick", "function(){ this.viewer.toggleHotspots(); }"},
           {"onscenechanged",
            "function(){ this.setVisible(this.viewer.hotspots()&&this.viewer.hotspots().length>0); } "}}},
         {"arrow left", [](int d) { return fromArray(JsonParameters::arrowButtons, d, 0, 4); },
-         nullptr, "128,64", "center", 0, 7, 0, 1, false, skinOfDesign7, false, {{"title", "Turn left"}}},
+         nullptr, "128,64", "center", 0, 7, 0, 1, false, skinOfDesign7, false, {}},
         {"arrow right", [](int d) { return fromArray(JsonParameters::arrowButtons, d, 1, 4); },
-         nullptr, "0,64", "center", 0, 8, 0, 2, false, none, false, {{"title", "Turn right"}}},
+         nullptr, "0,64", "center", 0, 8, 0, 2, false, none, false, {}},
         {"arrow up", [](int d) { return fromArray(JsonParameters::arrowButtons, d, 2, 4); },
-         nullptr, "192,64", "center", 0, 9, 0, 3, false, skinOfEvery, false, {{"title", "Look up"}}},
+         nullptr, "192,64", "center", 0, 9, 0, 3, false, skinOfEvery, false, {}},
         {"arrow down", [](int d) { return fromArray(JsonParameters::arrowButtons, d, 3, 4); },
-         nullptr, "64,64", "center", 0, 10, 0, 4, false, skinOfEvery, false, {{"title", "Look down"}}},
+         nullptr, "64,64", "center", 0, 10, 0, 4, false, skinOfEvery, false, {}},
         {"zoom in", [](int d) { return fromArray(JsonParameters::zoomButtons, d, 0, 2); },
-         nullptr, "192,128", "center", 0, 11, 2, 5, false, skinOfEvery, false, {{"title", "Zoom in"}}},
+         nullptr, "192,128", "center", 0, 11, 2, 5, false, skinOfEvery, false, {}},
         {"zoom out", [](int d) { return fromArray(JsonParameters::zoomButtons, d, 1, 2); },
-         nullptr, "128,128", "center", 0, 12, 2, 6, false, skinOfEvery, false, {{"title", "Zoom out"}}},
+         nullptr, "128,128", "center", 0, 12, 2, 6, false, skinOfEvery, false, {}},
         {"play", [](int d) { return single(JsonParameters::playButton, d); }, "playbutton",
          "64,0", "center", 0, 13, 1, 0, false, allOfEvery, false,
-         {{"title", "Auto-play"},
-          {"onclick",
+         {{"onclick",
            "function(){ if (this.viewer.isPlaying()) this.viewer.stopAutoPlay(); else this.viewer.startAutoPlay(); }"}}},
         {"vr", [](int d) { return single(JsonParameters::vrButton, d); }, "vrButton",
          "192,256", "center", 0, 14, 3, 0, true, allOfDesign7, false,
-         {{"title", "VR mode"},
-          {"onclick",
+         {{"onclick",
            "function(){ if (this.viewer.isVRModeEnabled()){ this.viewer.exitVRMode();} else { this.viewer.enterVRMode(); } } "}}},
         {"fullscreen", [](int d) { return single(JsonParameters::fullscreenButton, d); },
          "fullscreenButton", "192,0", "right", 8, 16, 3, 0, false, none, false,
-         {{"title", "Fullscreen"}, {"onclick", "function(){ this.viewer.toggleFullscreen();  } "},
+         {{"onclick", "function(){ this.viewer.toggleFullscreen();  } "},
           {"oninit",
            "function(){ if (!this.viewer.fullscreenSupported()) this.viewer.remove('fullscreenButton');  } "}}},
     };
@@ -213,6 +210,7 @@ TEST_F(ToolbarButtonBuilders, EveryButtonAndDesignHasItsPlaceHandlersAndFaces)
             for (const auto& f : expectedFaces(design, c.cell, c.open, c.doubled))
                 expected.insert(f);
             EXPECT_EQ(stringsOf(b), expected);
+            EXPECT_FALSE(b.contains("title")) << "the viewer finds a button's tip by its id or type";
 
             std::set<std::string> keys{"xoff", "yoff", "index", "priority"};
             for (const auto& e : expected)
@@ -285,7 +283,7 @@ TEST_F(ToolbarButtonBuilders, AudioButtonHasBaseAndPlayAndPauseLooks)
         SCOPED_TRACE(testing::Message() << "design " << design);
         QJsonObject b;
         JsonParameters::audioButton(b, design);
-        Texts expected{{"id", "audiobutton"}, {"align", "right"}, {"title", "Sound"},
+        Texts expected{{"id", "audiobutton"}, {"align", "right"},
                        {"onscenechanged", kAudioScene}, {"onclick", kAudioClick}};
         for (const auto& f : expectedFaces(design, "0,256", none, false))
             expected.insert(f);
@@ -299,7 +297,7 @@ TEST_F(ToolbarButtonBuilders, AudioButtonHasBaseAndPlayAndPauseLooks)
         EXPECT_EQ(b.value("index").toInt(), 17);
         EXPECT_EQ(b.value("priority").toInt(), 3);
         if (design == 7) {
-            EXPECT_EQ(expected.size(), 5u + 9u);
+            EXPECT_EQ(expected.size(), 4u + 9u);
         }
     }
 }
@@ -311,7 +309,6 @@ TEST_F(ToolbarButtonBuilders, AudioButtonOfDesign1HasItsOwnFourLooksAndLongerSce
     const Texts expected{
         {"id", "audiobutton"},
         {"align", "right"},
-        {"title", "Sound"},
         {"onclick", kAudioClick},
         {"onscenechanged",
          "function(){ this.pauseskin = this.skin; this.pauseskinactive = this.skinactive; var o = this.get('gAudio')||this.get('lAudio'); this.setVisible(!!o); }"},
@@ -372,7 +369,7 @@ TEST_F(ToolbarButtonBuilders, GyroscopeButtonStartsDisabledAndItsActionGoesToAct
         QJsonObject b;
         QJsonArray actions{QJsonObject{{"id", "showMessage"}}};
         JsonParameters::gyroButton(b, actions, c.design);
-        Texts expected{{"id", "gyrobutton"}, {"align", "center"}, {"title", "Gyroscope Control"}, {"onclick", kGyroClick}};
+        Texts expected{{"id", "gyrobutton"}, {"align", "center"}, {"onclick", kGyroClick}};
         if (c.enabled) {
             expected["enabledskin"] = c.enabled;
             expected["disabledskin"] = c.disabled;

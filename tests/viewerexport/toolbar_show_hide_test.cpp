@@ -208,6 +208,7 @@ TEST_F(ToolbarButtons, HideButtonKeysAndFaces)
             const QJsonObject b = hideButton(d);
             SCOPED_TRACE(testing::Message() << "design " << d << " shown " << shown);
             EXPECT_EQ(vxtest::jsonText(b, "id"), "hideTbButton");
+            EXPECT_FALSE(b.contains("title")) << "the viewer finds the tip by the id";
             EXPECT_EQ(vxtest::jsonText(b, "align"), "left");
             EXPECT_EQ(b.value("index").toInt(), 1);
             EXPECT_EQ(b.value("priority").toInt(), 3);
@@ -241,6 +242,7 @@ TEST_F(ToolbarButtons, ShowButtonKeysPerDesignAndStartState)
             const QJsonObject b = showButton(d);
             SCOPED_TRACE(testing::Message() << "design " << d << " shown " << shown);
             EXPECT_EQ(vxtest::jsonText(b, "id"), "showTbButton");
+            EXPECT_FALSE(b.contains("title")) << "the viewer finds the tip by the id";
             EXPECT_EQ(vxtest::jsonText(b, "align"), "leftbottom");
             EXPECT_EQ(b.value("xoff").toInt(), d == 4 ? 8 : 0);
             const int yoff = d == 0 ? 0 : shown ? -52 : d == 4 ? 4 : 0;

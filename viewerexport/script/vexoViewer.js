@@ -313,6 +313,21 @@ var ALIGNS = {
 var OWN_KEYS = { viewer: 1, dom: 1, canvas: 1, content: 1, parentBox: 1, handlers: 1, _hover: 1, _active: 1,
                  _tweens: 1, pxWidth: 1, pxHeight: 1, kind: 1 };
 
+// A button's tip (and accessible name), in English before translation: by its id, and for the
+// arrow and zoom buttons by their type.
+var BUTTON_TIPS = {
+    mapbutton: 'Map', infobutton: 'Information', hotspotsButton: 'Hotspots', playbutton: 'Auto-play',
+    vrButton: 'VR mode', gyrobutton: 'Gyroscope Control', audiobutton: 'Sound', fullscreenButton: 'Fullscreen',
+    navLeftButton: 'Previous panorama', navRightButton: 'Next panorama', gallerybutton: 'Gallery',
+    hideTbButton: 'Hide controls', showTbButton: 'Show controls'
+};
+var TYPE_TIPS = ['Turn left', 'Turn right', 'Look up', 'Look down', 'Zoom in', 'Zoom out'];
+function buttonTip(e) {
+    if (typeof e.id === 'string' && Object.prototype.hasOwnProperty.call(BUTTON_TIPS, e.id)) return BUTTON_TIPS[e.id];
+    if (typeof e.type === 'number' && TYPE_TIPS[e.type - 1]) return TYPE_TIPS[e.type - 1];
+    return '';
+}
+
 function Element(viewer, def, kind, container) {
     var self = this;
     this.viewer = viewer;
@@ -330,7 +345,8 @@ function Element(viewer, def, kind, container) {
     d.style.position = 'absolute';
     d.style.boxSizing = 'border-box';
     if (this.id) d.setAttribute('data-id', this.id);
-    if (typeof this.title === 'string' && this.title) { d.title = viewer.tr(this.title); d.setAttribute('aria-label', d.title); }
+    var tip = pressable ? buttonTip(this) : '';
+    if (tip) { d.title = viewer.tr(tip); d.setAttribute('aria-label', d.title); }
     this.canvas = document.createElement('canvas');
     this.canvas.style.position = 'absolute';
     this.canvas.style.pointerEvents = 'none';

@@ -33,7 +33,6 @@ VexoraViewerParams = {
             "style": "transform-origin: 50% 100% 0px; transform: translate(0px,0px) translateZ(10000px) perspective(800px) rotateX(90deg); transition: transform 500ms; ",
             "styleactive": " background-color:rgba(255, 255, 255, 0.25); box-shadow: 0px 0px 9px 8px rgba(255, 255, 255, 0.25); ",
             "stylehover": " background-color:rgba(255, 255, 255, 0.15); box-shadow: 0px 0px 9px 8px rgba(255, 255, 255, 0.15); ",
-            "title": "Show controls",
             "width": 24,
             "xoff": 0,
             "yoff": 0
@@ -51,7 +50,6 @@ VexoraViewerParams = {
                     "oninit": "function(){ this.allowClick = true; }",
                     "priority": 3,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,0,192,64,64,0,0,28,28);",
-                    "title": "Hide controls",
                     "xoff": 8,
                     "yoff": 0
                 },
@@ -63,7 +61,6 @@ VexoraViewerParams = {
                     "onscenechanged": "function(){ var d=this.viewer.get('localData'); var g=this.viewer.get('globalData'); var o=d&&d.infoTextBox||g&&g.infoTextBox; this.setVisible(!!o); }",
                     "priority": 3,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,0,0,64,64,0,0,28,28);",
-                    "title": "Information",
                     "xoff": 0,
                     "yoff": 0
                 },
@@ -72,7 +69,6 @@ VexoraViewerParams = {
                     "index": 7,
                     "priority": 0,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,128,64,64,64,0,0,28,28);",
-                    "title": "Turn left",
                     "type": 1,
                     "xoff": 0,
                     "yoff": 0
@@ -82,7 +78,6 @@ VexoraViewerParams = {
                     "index": 8,
                     "priority": 0,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,0,64,64,64,0,0,28,28);",
-                    "title": "Turn right",
                     "type": 2,
                     "xoff": 0,
                     "yoff": 0
@@ -92,7 +87,6 @@ VexoraViewerParams = {
                     "index": 9,
                     "priority": 0,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,192,64,64,64,0,0,28,28)",
-                    "title": "Look up",
                     "type": 3,
                     "xoff": 0,
                     "yoff": 0
@@ -102,7 +96,6 @@ VexoraViewerParams = {
                     "index": 10,
                     "priority": 0,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,64,64,64,64,0,0,28,28)",
-                    "title": "Look down",
                     "type": 4,
                     "xoff": 0,
                     "yoff": 0
@@ -112,7 +105,6 @@ VexoraViewerParams = {
                     "index": 11,
                     "priority": 2,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,192,128,64,64,0,0,28,28)",
-                    "title": "Zoom in",
                     "type": 5,
                     "xoff": 0,
                     "yoff": 0
@@ -122,7 +114,6 @@ VexoraViewerParams = {
                     "index": 12,
                     "priority": 2,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,128,128,64,64,0,0,28,28)",
-                    "title": "Zoom out",
                     "type": 6,
                     "xoff": 0,
                     "yoff": 0
@@ -134,7 +125,6 @@ VexoraViewerParams = {
                     "onclick": "function(){ if (this.viewer.isPlaying()) this.viewer.stopAutoPlay(); else this.viewer.startAutoPlay(); }",
                     "priority": 1,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,64,0,64,64,0,0,28,28)",
-                    "title": "Auto-play",
                     "xoff": 0,
                     "yoff": 0
                 },
@@ -148,7 +138,6 @@ VexoraViewerParams = {
                     "playskin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,64,256,64,64,0,0,28,28);",
                     "priority": 3,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,0,256,64,64,0,0,28,28);",
-                    "title": "Sound",
                     "xoff": 8,
                     "yoff": 0
                 },
@@ -160,7 +149,6 @@ VexoraViewerParams = {
                     "oninit": "function(){ if (!this.viewer.fullscreenSupported()) this.viewer.remove('fullscreenButton');  } ",
                     "priority": 3,
                     "skin": "shadow(3,0,0,rgba(0,0,0,1));copy(defaultSkin,192,0,64,64,0,0,28,28);",
-                    "title": "Fullscreen",
                     "xoff": 8,
                     "yoff": 0
                 }

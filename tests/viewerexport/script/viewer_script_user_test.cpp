@@ -17,6 +17,7 @@
 #include <QProcessEnvironment>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -193,6 +194,37 @@ TEST_F(ViewerScriptUser, AClickOnAnArrowTurnsOneStepAndButtonsShowTheirTips)
         ASSERT_FALSE(titles.isEmpty());
         for (const QJsonValue& t : titles)
             EXPECT_FALSE(t.toString().isEmpty()) << "a toolbar button without a tip";
+        // Each tip belongs to its button (by id, or by type for the arrows and zooms) and is
+        // also the button's accessible name; "Show controls" sits outside the toolbar.
+        const std::map<QString, QString> tips = {
+            {"mapbutton", "Map"}, {"infobutton", "Information"}, {"hotspotsButton", "Hotspots"},
+            {"playbutton", "Auto-play"}, {"vrButton", "VR mode"}, {"gyrobutton", "Gyroscope Control"},
+            {"audiobutton", "Sound"}, {"fullscreenButton", "Fullscreen"}, {"navLeftButton", "Previous panorama"},
+            {"navRightButton", "Next panorama"}, {"gallerybutton", "Gallery"}, {"hideTbButton", "Hide controls"},
+            {"showTbButton", "Show controls"}, {"type 1", "Turn left"}, {"type 2", "Turn right"},
+            {"type 3", "Look up"}, {"type 4", "Look down"}, {"type 5", "Zoom in"}, {"type 6", "Zoom out"},
+        };
+        const QJsonArray shown =
+            eval(QStringLiteral("(function(){ var v = %1, bs = v.get('toolbar').buttons.slice(), s = v.get('showTbButton');"
+                                " if (s) bs.push(s); return bs.map(function(b){ return [b.id || ('type ' + b.type),"
+                                " b.dom.title, b.dom.getAttribute('aria-label') || '']; }); })()")
+                     .arg(kViewer))
+                .toArray();
+        QStringList seen;
+        for (const QJsonValue& v : shown) {
+            const QJsonArray b = v.toArray();
+            const QString key = b.at(0).toString();
+            seen << key;
+            const auto want = tips.find(key);
+            if (want == tips.end()) {
+                ADD_FAILURE() << "no tip known for " << key.toStdString();
+                continue;
+            }
+            EXPECT_EQ(b.at(1).toString(), want->second) << key.toStdString();
+            EXPECT_EQ(b.at(2).toString(), want->second) << key.toStdString();
+        }
+        for (const char* must : {"showTbButton", "hideTbButton", "type 1", "type 6"})
+            EXPECT_TRUE(seen.contains(QLatin1String(must))) << must << " missing from " << seen.join(' ').toStdString();
         const QJsonObject at =
             eval(QStringLiteral("(function(){ var b = %1.get('toolbar').buttons.filter(function(b){ return b.type == 2; })[0];"
                                 " var r = b.dom.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2,"
