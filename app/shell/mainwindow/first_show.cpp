@@ -9,6 +9,7 @@
 #include "app/shell/host_callbacks.h"
 #include "app/shell/startup.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "common/memory_shortage.h"
 #include "engine/document/editing/effects_host.h"
 #include "engine/document/global_config.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -50,12 +51,18 @@ void VexoraQT::showEvent(QShowEvent* event)
     createSharedDialogs();
 
     if (!cbl::startup::loadFormatPlugins(missingFormat)) {
-        // Without its formats the program can do nothing: say which one and stop (main ends).
-        const QString text = QStringLiteral("Required image format missing: %1").arg(QString::fromStdString(missingFormat));
+        // Without its formats the program can do nothing: say why and stop (main ends). Short of
+        // address space the loader cannot map a plug-in: that is no missing format.
+        const bool noMemory = cbl::memoryShortage::noted();
+        const QString text =
+            noMemory ? QStringLiteral("Not enough memory while loading the image format plug-ins")
+                     : QStringLiteral("Required image format missing: %1").arg(QString::fromStdString(missingFormat));
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         if (!cbl::host::unattended())
-            QMessageBox::critical(this, QCoreApplication::translate("QObject", "Fehler"), text);
-        startStatus = cbl::exitStatus::formatMissing;
+            QMessageBox::critical(this, QCoreApplication::translate("QObject", "Fehler"),
+                                  noMemory ? QCoreApplication::translate("QObject", "Nicht ausreichend Speicher im System verfügbar!")
+                                           : text);
+        startStatus = noMemory ? cbl::exitStatus::outOfMemory : cbl::exitStatus::formatMissing;
         return;
     }
     loadEffects();

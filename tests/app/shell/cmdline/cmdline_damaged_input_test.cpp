@@ -390,7 +390,9 @@ TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
 }
 
 // Runs that run out of address space say so, naming the step, with the memory status: not
-// a missing format, a failed save or an unaligned panorama.
+// a missing format, a failed save or an unaligned panorama. Each thread takes address space of
+// its own, so the runs are pinned to two CPUs: the same threads on every machine, and limits
+// that fail at a step on each of them (the plug-ins, the images, the alignment or the render).
 TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
 {
     VX_REQUIRE_DATA("synthetic/sphere-6mp/view00.jpg");
@@ -402,7 +404,7 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
     };
     const Case cases[] = {
         {"the weir in 300 MB", weir(), 300 * kMiB},
-        {"the weir in 500 MB", weir(), 500 * kMiB},
+        {"the weir in 350 MB", weir(), 350 * kMiB},
         {"the 6 MP sphere in 700 MB", views("sphere-6mp", 22), 700 * kMiB},
     };
     const char* const otherCauses[] = {"Required image format", "Error saving panorama!", "Panorama not aligned",
@@ -411,6 +413,7 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
         SCOPED_TRACE(c.name);
         Launch l{QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + c.inputs};
         l.addressLimit = c.limit;
+        l.cpus = 2;
         const Measured r = launch(l);
         EXPECT_EQ(r.status, 7) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("Not enough memory while")) << r.err.toStdString();
