@@ -1,10 +1,10 @@
+#include "common/cpu_count.h"
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/parallel/thread_slot.h"
 
 #include <gtest/gtest.h>
 
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -391,7 +391,8 @@ TEST_F(ThreadPoolTest, ExceptionsReachCallerAndPoolStaysUsable)
 
 TEST(ThreadPoolStart, ClampsThreadCount)
 {
-    const int ideal = std::clamp(QThread::idealThreadCount(), 1, 32);
+    // The CPUs this process may use (a run under taskset on a larger machine starts fewer).
+    const int ideal = std::clamp(cbl::usableCpuCount(), 1, 32);
     const std::pair<int, int> cases[] = {{3, 3}, {0, ideal}, {-5, ideal}, {100, 32}, {32, 32}, {1, 1}};
     for (const auto& c : cases) {
         ThreadPool::pool.stop();
