@@ -2,7 +2,7 @@
 // buttons is on the bar, with the texts shown after a panorama was aligned (the most of them),
 // and none is left behind the overflow button.
 #include "app/shell/translator.h"
-#include "tests/app/shell/mainwindow/main_window_fixture.h"
+#include "tests/app/shell/mainwindow/main_window_language_fixture.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -12,38 +12,7 @@
 
 namespace {
 
-const QString kLanguageFiles = QStringLiteral(VX_BIN_DIR);
-
-class ToolbarFit : public MainWindowFormTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowFormTest::SetUp();
-        savedLanguages = tTranslator::languageList;
-        savedIndex = tTranslator::currentIndex;
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&tTranslator::translator);
-        QCoreApplication::removeTranslator(&tTranslator::translator2);
-        tTranslator::languageList = savedLanguages;
-        tTranslator::currentIndex = savedIndex;
-        MainWindowFormTest::TearDown();
-    }
-    void choose(const char* locale)
-    {
-        tTranslator::buildLanguageList(kLanguageFiles);
-        const QString settings = root.filePath("config/Vexora.INI");
-        {
-            QSettings s(settings + "q", QSettings::IniFormat);
-            s.setValue("Form/LanguageLocale", QString::fromLatin1(locale));
-        }
-        tTranslator::chooseLanguage(settings.toStdWString(), kLanguageFiles);
-    }
-
-    QList<tLanguage> savedLanguages;
-    int savedIndex = 0;
-};
+using ToolbarFit = MainWindowLanguageTest;
 
 TEST_F(ToolbarFit, EveryMainToolbarButtonIsShownAt1366PixelsInEachLanguage)
 {

@@ -2,7 +2,7 @@
 // and when chosen they give the main window's menus, toolbars and the language tell-tale in
 // that language.
 #include "app/shell/translator.h"
-#include "tests/app/shell/mainwindow/main_window_fixture.h"
+#include "tests/app/shell/mainwindow/main_window_language_fixture.h"
 #include "tests/app/shell/mainwindow/menu_table.h"
 
 #include <QComboBox>
@@ -14,38 +14,7 @@ namespace {
 
 const QString kBin = QStringLiteral(VX_BIN_DIR);
 
-class Translations : public MainWindowFormTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowFormTest::SetUp();
-        savedLanguages = tTranslator::languageList;
-        savedIndex = tTranslator::currentIndex;
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&tTranslator::translator);
-        QCoreApplication::removeTranslator(&tTranslator::translator2);
-        tTranslator::languageList = savedLanguages;
-        tTranslator::currentIndex = savedIndex;
-        MainWindowFormTest::TearDown();
-    }
-    // Chooses the language of locale as the settings would, from the program's folder.
-    void choose(const char* locale)
-    {
-        ASSERT_TRUE(QFileInfo::exists(kBin + "/vexora_en.qm")) << "the build compiles the translations";
-        ASSERT_TRUE(QFileInfo::exists(kBin + "/vexora_fr.qm"));
-        tTranslator::buildLanguageList(kBin);
-        const QString settings = root.filePath("config/Vexora.INI");
-        {
-            QSettings s(settings + "q", QSettings::IniFormat);
-            s.setValue("Form/LanguageLocale", QString::fromLatin1(locale));
-        }
-        tTranslator::chooseLanguage(settings.toStdWString(), kBin);
-    }
-    QList<tLanguage> savedLanguages;
-    int savedIndex = 0;
-};
+using Translations = MainWindowLanguageTest;
 
 TEST_F(Translations, BothFilesAreListedAsLanguagesOfThisVersion)
 {
