@@ -15,16 +15,24 @@ IMHeaderView::IMHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
 
 QString IMHeaderView::twoLines(QString caption)
 {
-    // A space gives way to the break; a hyphen stays at the end of the first line.
+    // Words break at a space; a caption of one compound word at a hyphen or slash between
+    // letters, which stays at the end of the first line.
     const int middle = caption.size() / 2;
-    int best = -1;
-    for (int i = 1; i + 1 < caption.size(); ++i) {
-        const bool space = caption[i] == QLatin1Char(' ');
-        const bool hyphen = caption[i] == QLatin1Char('-') && caption[i - 1].isLetter() && caption[i + 1].isLetter();
-        const int at = hyphen ? i + 1 : i;
-        if ((space || hyphen) && (best < 0 || std::abs(at - middle) < std::abs(best - middle)))
-            best = at;
-    }
+    const auto nearestBreak = [&](bool words) {
+        int best = -1;
+        for (int i = 1; i + 1 < caption.size(); ++i) {
+            const bool space = caption[i] == QLatin1Char(' ');
+            const bool mark = (caption[i] == QLatin1Char('-') || caption[i] == QLatin1Char('/')) &&
+                              caption[i - 1].isLetter() && caption[i + 1].isLetter();
+            const int at = mark ? i + 1 : i;
+            if ((words ? space : mark) && (best < 0 || std::abs(at - middle) < std::abs(best - middle)))
+                best = at;
+        }
+        return best;
+    };
+    int best = nearestBreak(true);
+    if (best < 0)
+        best = nearestBreak(false);
     if (best > 0 && caption[best] == QLatin1Char(' '))
         caption[best] = QLatin1Char('\n');
     else if (best > 0)

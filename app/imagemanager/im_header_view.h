@@ -1,7 +1,8 @@
 #pragma once
 // The image manager's column captions: one of several words takes two lines, broken at the
-// space or hyphen nearest its middle, so that a caption is no wider than about half its text and a
-// column of narrow cells (a check box under "Viewpoint-Korrektur") stays narrow.
+// space nearest its middle (a compound word at its hyphen or slash), so that a caption is no
+// wider than about half its text and a column of narrow cells (a check box under
+// "Viewpoint-Korrektur") stays narrow.
 #include <QHeaderView>
 #include <QString>
 

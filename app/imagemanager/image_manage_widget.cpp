@@ -380,8 +380,13 @@ void ImageManageWidget::widenForColumns()
 void ImageManageWidget::fitColumns()
 {
     const std::vector<int> wanted = wantedColumnWidths();
-    // The picture and the file name say which image a row is: they stay whole.
-    std::vector<int> floors(wanted.size(), imageTree->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
+    // The picture and the file name say which image a row is: they stay whole. Other cells give
+    // way down to their caption, which stays readable; where the captions together are wider than
+    // the view, it scrolls sideways.
+    std::vector<int> floors(wanted.size(), 0);
+    for (int c = 0; c < IMTreeItem::kColumns; ++c)
+        if (!imageTree->isColumnHidden(c))
+            floors[size_t(c)] = imageTree->header()->sectionSizeHint(c);
     floors[0] = wanted[0];
     floors[1] = wanted[1];
     const std::vector<int> widths = cbl::fittedColumnWidths(wanted, floors, imageTree->viewport()->width());

@@ -49,9 +49,12 @@ TEST(ColumnFit, CaptionsBreakNearTheirMiddle)
         {"Ausrichtung (yaw|pitch|roll)", "Ausrichtung\n(yaw|pitch|roll)"},
         {"Correction du point de vue", "Correction du\npoint de vue"},
         {"Viewpoint-Korrektur", "Viewpoint-\nKorrektur"},
-        {"Bild/Gruppe", "Bild/Gruppe"},
+        {"Bild/Gruppe", "Bild/\nGruppe"},
+        {"Ausrichtung (x-Offset|y-Offset)", "Ausrichtung\n(x-Offset|y-Offset)"},
+        {"1/2", "1/2"}, // a slash breaks only between letters
         {" leading", " leading"},
-        {"-5EV x-", "-5EV\nx-"}, // a hyphen breaks only between letters
+        {"-5EV x-y", "-5EV\nx-y"}, // a hyphen breaks only between letters, and after the spaces
+        {"x-y-", "x-\ny-"},
         {"", ""},
     };
     for (const auto& c : cases)

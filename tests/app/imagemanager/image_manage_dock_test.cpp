@@ -1,6 +1,7 @@
 // The image manager dock of a real document window: its tree in step with the document,
 // the column sets, thumbnails, check boxes, links and the lens editor of a lens group.
 #include "app/dialogs/lens_parameters_dialog.h"
+#include "app/imagemanager/im_header_view.h"
 #include "app/imagemanager/image_manage_widget.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "engine/document/input_image.h"
@@ -19,6 +20,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTranslator>
 
 #include <cmath>
 #include <set>
@@ -261,6 +265,40 @@ TEST_F(ManagerDock, TheColumnSetChoosesTheColumns)
         d->columnsBox->setCurrentIndex(c.combo == 0 ? 1 : 0);
         d->columnsBox->setCurrentIndex(c.combo);
         EXPECT_EQ(shownColumns(), c.shown);
+    }
+}
+
+// Every column is at least as wide as each line of its caption, in each language, also where
+// the columns together are wider than the dock (it scrolls sideways then).
+TEST_F(ManagerDock, EveryCaptionFitsItsColumnInEachLanguage)
+{
+    for (const char* language : {"de", "en", "fr"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language))));
+        QCoreApplication::installTranslator(&translator);
+        open(2, 3);
+        w->project->status.categoryFlags = 1;
+        add(0);
+        ImageManageWidget* d = dock();
+        d->columnsBox->setCurrentIndex(0);
+        d->columnsBox->setCurrentIndex(6); // every column
+        QApplication::processEvents();
+        auto* header = qobject_cast<IMHeaderView*>(d->imageTree->header());
+        ASSERT_NE(header, nullptr);
+        const QFontMetrics metrics(header->font());
+        for (int c : shownColumns()) {
+            // The room the style leaves the caption inside the section.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect = QRect(0, 0, header->sectionSize(c), header->height());
+            option.section = c;
+            const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+            for (const QString& line : header->shownCaption(c).split(QLatin1Char('\n')))
+                EXPECT_GE(room, metrics.horizontalAdvance(line))
+                    << "column " << c << " cuts \"" << line.toStdString() << "\"";
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 }
 
