@@ -7,11 +7,11 @@ namespace cbl::memoryShortage {
 
 namespace {
 
-std::atomic<bool> g_noted{false};
+std::atomic<unsigned> g_count{0};
 
 [[noreturn]] void onFailedNew()
 {
-    g_noted.store(true, std::memory_order_relaxed);
+    g_count.fetch_add(1, std::memory_order_relaxed);
     throw std::bad_alloc();
 }
 
@@ -19,10 +19,12 @@ std::atomic<bool> g_noted{false};
 
 void install() { std::set_new_handler(onFailedNew); }
 
-void note() { g_noted.store(true, std::memory_order_relaxed); }
+void note() { g_count.fetch_add(1, std::memory_order_relaxed); }
 
-bool noted() { return g_noted.load(std::memory_order_relaxed); }
+bool noted() { return count() != 0; }
 
-void clear() { g_noted.store(false, std::memory_order_relaxed); }
+void clear() { g_count.store(0, std::memory_order_relaxed); }
+
+unsigned count() { return g_count.load(std::memory_order_relaxed); }
 
 } // namespace cbl::memoryShortage

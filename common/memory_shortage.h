@@ -12,6 +12,9 @@ void install();
 void note();
 bool noted();
 void clear();
+// How many shortages were noted so far: a step compares it before and after, so that an
+// earlier shortage, long over, is not blamed for its failure.
+unsigned count();
 
 // Runs call (a plug-in's read or write) and notes a shortage when it leaves ENOMEM behind: a
 // plug-in's own malloc, its decoder's or encoder's buffers and its threads' stacks, fails

@@ -91,6 +91,7 @@ InputImage::InputImage(const std::wstring& fileName, const _RawLoadOptions* rawO
 
 void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOptions, int sourceVersion)
 {
+    const unsigned shortagesBefore = memoryShortage::count();
     // Opening a FIFO or a device for reading could block for ever.
     if (isSpecialFile(fileName)) {
         loadResult = imgIONotAFile;
@@ -144,7 +145,7 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
     // allocation failed on the way. In English, as the command line tells it; the window names
     // only the file.
     loadResult = imgIOLoadError;
-    loadDetail = memoryShortage::noted() ? QCoreApplication::translate("InputImage", "not enough memory").toStdWString()
+    loadDetail = memoryShortage::count() != shortagesBefore ? QCoreApplication::translate("InputImage", "not enough memory").toStdWString()
                                          : L"the file is damaged: its pixel data could not be read in full";
     delete fullImage;
     fullImage = nullptr;

@@ -2,6 +2,7 @@
 // versions and the reference protocol.
 #include "engine/document/input_image.h"
 
+#include "common/memory_shortage.h"
 #include "engine/document/editing/img_history.h"
 #include "engine/imaging/metadata/exif_info.h"
 #include "tests/engine/imaging/formats/format_host_fixture.h"
@@ -105,6 +106,19 @@ TEST_F(InputImageLoad, LoadsOnlyTheFullImage)
     EXPECT_EQ(loads.front().record.propertiesOnly, 1);
     EXPECT_EQ(loads.back().record.propertiesOnly, 0);
     EXPECT_EQ(loads.back().record.projectVersion, 41);
+}
+
+// Pixels that cannot be read are blamed on memory only when memory ran short during that
+// load; a shortage long over (a huge render declined earlier) says nothing of this file.
+TEST_F(InputImageLoad, AnEarlierMemoryShortageIsNotBlamedForADamagedFile)
+{
+    answerBoth([](vxtest::recording::FormatSetup& e) { e.pixelLoadAnswer = 0; });
+    cbl::memoryShortage::clear();
+    cbl::memoryShortage::note();
+    InputImage img(L"/photos/a.rec", nullptr, 0);
+    EXPECT_EQ(img.loadResult, cbl::imgIOLoadError);
+    EXPECT_NE(img.loadDetail.find(L"damaged"), std::wstring::npos);
+    cbl::memoryShortage::clear();
 }
 
 TEST_F(InputImageLoad, FailuresGiveTheirResultAndNoImage)
