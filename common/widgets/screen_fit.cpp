@@ -28,23 +28,15 @@ QMargins windowFrame(const QWidget* window)
     return assumed;
 }
 
-void moveInside(QWidget* window, const QRect& area)
-{
-    if (area.isEmpty())
-        return;
-    const QMargins frame = windowFrame(window);
-    const QRect client = window->geometry();
-    const QRect outer(client.topLeft() - QPoint(frame.left(), frame.top()), client.size().grownBy(frame));
-    const QPoint shift = placedInside(outer, area).topLeft() - outer.topLeft();
-    if (shift.isNull())
-        return;
-    // Kept inside is not placed: a dialog shown again is still centred over its window.
-    const bool moved = window->testAttribute(Qt::WA_Moved);
-    window->move(window->pos() + shift);
-    window->setAttribute(Qt::WA_Moved, moved);
-}
-
 namespace {
+
+// The client position that brings the window, frame included, inside area.
+QPoint insideFrom(const QWidget* window, QPoint client, const QRect& area)
+{
+    const QMargins frame = windowFrame(window);
+    const QRect outer(client - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
+    return client + (placedInside(outer, area).topLeft() - outer.topLeft());
+}
 
 // Kept on the dialog: the frame the last placing saw, the client position the keeper settled
 // on, and whether the keeper chose the position itself.
@@ -72,14 +64,6 @@ void putAt(QDialog* dialog, const QPoint& client)
     dialog->setAttribute(Qt::WA_Resized, resized);
 }
 
-// The client position that brings the window, frame included, inside area.
-QPoint insideFrom(const QWidget* window, QPoint client, const QRect& area)
-{
-    const QMargins frame = windowFrame(window);
-    const QRect outer(client - QPoint(frame.left(), frame.top()), window->size().grownBy(frame));
-    return client + (placedInside(outer, area).topLeft() - outer.topLeft());
-}
-
 bool isPlaced(const QDialog* dialog)
 {
     const Qt::WindowType type = dialog->windowType();
@@ -87,6 +71,19 @@ bool isPlaced(const QDialog* dialog)
 }
 
 } // namespace
+
+void moveInside(QWidget* window, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    const QPoint shift = insideFrom(window, window->geometry().topLeft(), area) - window->geometry().topLeft();
+    if (shift.isNull())
+        return;
+    // Kept inside is not placed: a dialog shown again is still centred over its window.
+    const bool moved = window->testAttribute(Qt::WA_Moved);
+    window->move(window->pos() + shift);
+    window->setAttribute(Qt::WA_Moved, moved);
+}
 
 QRect placedInside(const QRect& outer, const QRect& area)
 {

@@ -145,8 +145,9 @@ void InputImage::load(const std::wstring& fileName, const _RawLoadOptions* rawOp
     // allocation failed on the way. In English, as the command line tells it; the window names
     // only the file.
     loadResult = imgIOLoadError;
-    loadDetail = memoryShortage::count() != shortagesBefore ? QCoreApplication::translate("InputImage", "not enough memory").toStdWString()
-                                         : L"the file is damaged: its pixel data could not be read in full";
+    loadDetail = memoryShortage::count() != shortagesBefore
+                     ? QCoreApplication::translate("InputImage", "not enough memory").toStdWString()
+                     : L"the file is damaged: its pixel data could not be read in full";
     delete fullImage;
     fullImage = nullptr;
 }

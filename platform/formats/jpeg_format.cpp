@@ -1,6 +1,7 @@
 #include "platform/formats/jpeg_format.h"
 
 #include "common/cpu_count.h"
+#include "common/jpeg_data_end.h"
 #include "common/safe_file.h"
 #include "platform/formats/exif_io.h"
 #include "platform/formats/format_settings.h"
@@ -44,18 +45,10 @@ void onError(j_common_ptr cinfo)
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
-// The warnings of data that ends before the last row: libjpeg would fill the missing rows
-// with grey and go on. They stop the read at once, so a header that claims far more than the
-// data holds never gets its rows decoded.
-bool dataEndsEarly(int code)
-{
-    return code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC;
-}
-
 void onMessage(j_common_ptr cinfo, int level)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    if (level < 0 && dataEndsEarly(err->mgr.msg_code)) {
+    if (level < 0 && cbl::jpegDataEndsEarly(err->mgr.msg_code)) {
         err->truncated = true;
         (*cinfo->err->error_exit)(cinfo);
     }

@@ -171,7 +171,7 @@ QString outputsClash(const QString& jpeg, const QString& page)
     }
     const QString tiles = realPlace(pageTileFolder(page));
     if (picture == tiles)
-        return QStringLiteral("The output -o %1 is the tile folder that the output -oi writes").arg(shown(picture));
+        return english("The output -o %1 is the tile folder that the output -oi writes").arg(shown(picture));
     if (picture.startsWith(tiles + QLatin1Char('/')))
         return QCoreApplication::translate("CmdLineProcessor",
                                            "Die Ausgabe -o %1 liegt im Kachelordner %2, den die Ausgabe -oi ersetzt")

@@ -120,9 +120,7 @@ VexoraQT::~VexoraQT()
     Toolbox = nullptr;
     delete PopupOverview;
     PopupOverview = nullptr;
-    for (cbl::InstanceFolder* folder : instanceFolders)
-        delete folder; // its files go, then its lock
-    instanceFolders.clear();
+    instanceFolders.clear(); // each one's files go, then its lock
     delete instanceMarker; // releases the lock
     instanceMarker = nullptr;
 }
@@ -171,10 +169,11 @@ void VexoraQT::claimInstance()
 
 void VexoraQT::useOwnTempFolder()
 {
-    auto* own = new cbl::InstanceFolder(QString::fromStdWString(cbl::globalConfig.tempPath));
-    instanceFolders.push_back(own);
-    if (!own->path().isEmpty())
-        cbl::globalConfig.tempPath = own->path().toStdWString();
+    instanceFolders.push_back(
+        std::make_unique<cbl::InstanceFolder>(QString::fromStdWString(cbl::globalConfig.tempPath)));
+    const QString own = instanceFolders.back()->path();
+    if (!own.isEmpty())
+        cbl::globalConfig.tempPath = own.toStdWString();
 }
 
 void VexoraQT::adjustMenus()

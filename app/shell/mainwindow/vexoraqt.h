@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <functional>
 #include <string>
@@ -93,7 +94,7 @@ public:
     QLockFile* instanceMarker = nullptr;
     // This instance's own folders inside the temporary folders it used, the last one named by
     // globalConfig.tempPath; earlier ones keep files still in use until the end.
-    std::vector<cbl::InstanceFolder*> instanceFolders;
+    std::vector<std::unique_ptr<cbl::InstanceFolder>> instanceFolders;
 
     // No usable temporary folder was found while the window was built: the program must not
     // run (main reports it and ends).

@@ -1,5 +1,6 @@
 #include "engine/imaging/formats/jpeg_read.h"
 
+#include "common/jpeg_data_end.h"
 #include "engine/imaging/buffers/base_image.h"
 #include "engine/imaging/formats/bmp_io.h"
 #include "engine/imaging/color/color_management.h"
@@ -94,13 +95,10 @@ struct ErrorManager {
     bool endedEarly; // the data stopped before the last line
 };
 
-// Data that ends before the last row (the end of the file, a marker inside the scan, a lost
-// restart) stops the read at once instead of the rest being filled in with grey.
 void noteWarning(j_common_ptr cinfo, int level)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    const int code = err->pub.msg_code;
-    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC)) {
+    if (level < 0 && jpegDataEndsEarly(err->pub.msg_code)) {
         err->endedEarly = true;
         (*cinfo->err->error_exit)(cinfo);
     }
