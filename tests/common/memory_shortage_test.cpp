@@ -1,4 +1,5 @@
 #include "common/memory_shortage.h"
+#include "tests/support/sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ void allocate(std::size_t bytes)
 // and only clear() forgets it.
 TEST(MemoryShortage, FailedAllocationsAreNoted)
 {
+    VX_SKIP_FAILING_ALLOCATION_UNDER_ASAN();
     cbl::memoryShortage::install();
     cbl::memoryShortage::clear();
     allocate(64);

@@ -7,6 +7,7 @@
 #include "common/widgets/screen_fit.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "tests/app/dialogs/dialogs_fixture.h"
+#include "tests/support/modal_watch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -53,15 +54,7 @@ protected:
     {
         for (int showing = 0; showing < 2; ++showing) {
             SCOPED_TRACE(showing == 0 ? "first show" : "shown again");
-            bool seen = false;
-            QTimer poll;
-            poll.setInterval(5);
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!dialog || !dialog->isVisible())
-                    return;
-                poll.stop();
-                seen = true;
+            const vxtest::ModalWatch<QDialog> watch([&](QDialog* dialog) {
                 const QRect outer = outerOf(dialog);
                 const QPoint offset = outer.center() - over->frameGeometry().center();
                 EXPECT_LE(std::abs(offset.x()), 1) << dialog->metaObject()->className();
@@ -71,10 +64,8 @@ protected:
                     dialog->windowHandle()->setPosition(20, 40);
                 dialog->reject();
             });
-            poll.start();
             open();
-            poll.stop();
-            EXPECT_TRUE(seen);
+            EXPECT_TRUE(watch.seen());
         }
     }
 

@@ -9,6 +9,7 @@
 #include "app/shell/prompts.h"
 #include "engine/document/global_config.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "tests/support/modal_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -103,23 +104,6 @@ private:
         return answer;
     }
 };
-
-// Runs action on the first modal dialog of type D once it is shown; exec() returns when the
-// action ends it.
-template <class D>
-void whenModal(std::function<void(D*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(d);
-        }
-    });
-    timer->start();
-}
 
 class FileDialogsTest : public ::testing::Test {
 protected:

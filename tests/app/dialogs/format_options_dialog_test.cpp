@@ -1,6 +1,7 @@
 // The option dialogs of the program's own format plug-in, opened through the format host as the
 // save dialog opens them: one field per format, placed in the form, its value shown, set and kept.
 #include "engine/imaging/formats/image_formats.h"
+#include "tests/support/modal_watch.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -37,21 +38,9 @@ struct Formats {
 // Runs the format's options with inspect called on the shown dialog; inspect closes it.
 bool runOptions(ImageFormats& host, int id, const std::function<void(QDialog*)>& inspect)
 {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        inspect(dialog);
-    });
-    poll.start();
+    const vxtest::ModalWatch<QDialog> watch(inspect, 10);
     const bool accepted = host.ShowOptions(id, nullptr);
-    poll.stop();
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(watch.seen());
     return accepted;
 }
 

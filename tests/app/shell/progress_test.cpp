@@ -1,6 +1,7 @@
 // The shared progress dialog: bar scaling, event processing, closing while opening, cancel
 // rules, and calls from worker threads.
 #include "app/shell/progress.h"
+#include "tests/support/modal_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -185,23 +186,14 @@ protected:
     // Shows the error; returns whether the progress box was out of sight while it was up.
     bool errorWithProgressHidden()
     {
-        bool seen = false, progressHidden = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            seen = true;
+        bool progressHidden = false;
+        const vxtest::ModalWatch<QMessageBox> watch([&](QMessageBox* box) {
             progressHidden = progdlg && !progdlg->isVisible();
             box->button(QMessageBox::Ok)->click();
         });
-        poll.start();
         std::wstring text = L"The project was not opened.", caption = L"Error";
         Progress::MessageBoxCritical(&text[0], &caption[0]);
-        poll.stop();
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(watch.seen());
         return progressHidden;
     }
 

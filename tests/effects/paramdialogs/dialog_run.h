@@ -1,6 +1,7 @@
 #pragma once
 // Command 1 of an effect run with a script for its open dialog; the preview runs meanwhile.
 #include "engine/document/editing/effects_host.h"
+#include "tests/support/modal_watch.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,17 +26,7 @@ using Entry = void (*)(unsigned, _EffectRecord*, void*);
 // Returns the slot command 1 leaves; script gets the shown dialog and must close it.
 template <class Dialog> int64_t runDialog(Entry entry, _EffectRecord& record, const std::function<void(Dialog&)>& script)
 {
-    // Waits for the dialog's own event loop, however slowly the machine gets there.
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        script(*dialog);
-    });
-    poll.start();
+    const vxtest::ModalWatch<Dialog> watch([&](Dialog* dialog) { script(*dialog); });
     int64_t slot = -1;
     entry(1, &record, &slot);
     return slot;

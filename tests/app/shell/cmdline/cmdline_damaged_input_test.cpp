@@ -3,12 +3,11 @@
 // tight address-space limit and runs pinned to few CPUs. Each run is a child process measured
 // for its peak resident memory; each ends with its status and a message naming the cause.
 #include "tests/app/shell/cmdline/cmdline_input_fixture.h"
+#include "tests/engine/imaging/formats/jpeg_read_fixtures.h"
 
 #include <QElapsedTimer>
 #include <functional>
 #include <QThread>
-
-#include <jpeglib.h>
 
 #include <csignal>
 #include <cstdio>
@@ -57,14 +56,7 @@ protected:
     // child's peak resident memory; waits for its end with one generous limit.
     Measured launch(const Launch& l)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", folder("home"));
-        env.insert("XDG_CONFIG_HOME", folder("config"));
-        env.insert("XDG_RUNTIME_DIR", folder("runtime"));
-        env.insert("TMPDIR", folder("tmp"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
+        const QProcessEnvironment env = childEnvironment();
         std::vector<QByteArray> envBytes, argBytes;
         for (const QString& entry : env.toStringList())
             envBytes.push_back(entry.toLocal8Bit());
@@ -152,12 +144,7 @@ protected:
     QString patchedWeir(const QString& name, int width, int height)
     {
         QByteArray bytes = contents(data("real/weir/weir_2.jpg"));
-        const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
-        EXPECT_GT(frame, 0);
-        bytes[frame + 5] = char(height >> 8);
-        bytes[frame + 6] = char(height & 0xff);
-        bytes[frame + 7] = char(width >> 8);
-        bytes[frame + 8] = char(width & 0xff);
+        EXPECT_TRUE(claimSize(bytes, width, height));
         writeFile(start(name), bytes);
         return start(name);
     }
@@ -176,38 +163,6 @@ protected:
             bytes.append(zeros);
         writeFile(path, bytes);
         return path;
-    }
-
-    // A genuine JPEG of width x height in one colour, written row by row: small on disk,
-    // width x height x 4 bytes once decoded.
-    static void writeGenuineJpeg(const QString& path, int width, int height)
-    {
-        FILE* f = std::fopen(QFile::encodeName(path).constData(), "wb");
-        ASSERT_TRUE(f);
-        jpeg_compress_struct cinfo;
-        jpeg_error_mgr err;
-        cinfo.err = jpeg_std_error(&err);
-        jpeg_create_compress(&cinfo);
-        jpeg_stdio_dest(&cinfo, f);
-        cinfo.image_width = JDIMENSION(width);
-        cinfo.image_height = JDIMENSION(height);
-        cinfo.input_components = 3;
-        cinfo.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&cinfo);
-        jpeg_set_quality(&cinfo, 75, TRUE);
-        jpeg_start_compress(&cinfo, TRUE);
-        std::vector<JSAMPLE> row(size_t(width) * 3);
-        for (size_t i = 0; i < row.size(); i += 3) {
-            row[i] = 90;
-            row[i + 1] = 120;
-            row[i + 2] = 150;
-        }
-        JSAMPROW line = row.data();
-        while (cinfo.next_scanline < cinfo.image_height)
-            jpeg_write_scanlines(&cinfo, &line, 1);
-        jpeg_finish_compress(&cinfo);
-        jpeg_destroy_compress(&cinfo);
-        std::fclose(f);
     }
 
     // The copied weir aligned as a multi-row panorama in this process and saved at path;
@@ -293,7 +248,9 @@ TEST_F(CmdLineDamagedInput, ReplacedProjectImageIsRefusedBeforeDecoding)
         std::function<void(const QString&)> replace;
     };
     const Case cases[] = {
-        {"a genuine 10000 x 7500 picture", [](const QString& p) { writeGenuineJpeg(p, 10000, 7500); }},
+        // Small on disk, 300 MB once decoded.
+        {"a genuine 10000 x 7500 picture",
+         [](const QString& p) { ASSERT_TRUE(jpegtest::writeJpeg(p, 10000, 7500, {90, 120, 150})); }},
         {"weir_2 claiming 16000 x 16000", [&](const QString& p) {
              QFile::remove(p);
              QFile::rename(patchedWeir("patched.jpg", 16000, 16000), p);

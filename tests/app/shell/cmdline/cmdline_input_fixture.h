@@ -28,17 +28,25 @@ inline void makeJpeg(const QString& path, int w, int h)
     ASSERT_TRUE(image.save(path, "JPG", 90));
 }
 
+// A JPEG's bytes with their frame header claiming width x height; false without a header.
+inline bool claimSize(QByteArray& bytes, int width, int height)
+{
+    const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    if (frame < 0 || frame + 9 > bytes.size())
+        return false;
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xff);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xff);
+    return true;
+}
+
 // A JPEG of a few hundred bytes whose frame header claims width x height.
 inline void makeClaimingJpeg(const QString& path, int width, int height)
 {
     makeJpeg(path, 8, 8);
     QByteArray bytes = contents(path);
-    const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    ASSERT_GT(frame, 0);
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height & 0xff);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width & 0xff);
+    ASSERT_TRUE(claimSize(bytes, width, height));
     writeFile(path, bytes);
 }
 

@@ -117,30 +117,45 @@ protected:
     QString start(const QString& name) const { return QDir(folder("start")).filePath(name); }
     QString settingsFile() const { return folder("config") + "/Corbelle/Vexora3Zel/Vexora.INI"; }
 
-    // memoryLimit: bytes of address space the program may take (0: no limit).
-    Result run(const QStringList& args, qint64 memoryLimit = 0)
+    // The environment of a run: a private home, settings and temporary folder (tmp unless
+    // given), no display, the splash closed at once, then the test's own entries.
+    QProcessEnvironment childEnvironment(const QString& tmp = QString()) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", folder("home"));
         env.insert("XDG_CONFIG_HOME", folder("config"));
         env.insert("XDG_RUNTIME_DIR", folder("runtime"));
-        env.insert("TMPDIR", folder("tmp"));
+        env.insert("TMPDIR", tmp.isEmpty() ? folder("tmp") : tmp);
         vxtest::closeSplashAtOnce(env);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         for (const auto& [name, value] : environment)
             value.isEmpty() ? env.remove(name) : env.insert(name, value);
-        LimitedProcess p(memoryLimit);
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(folder("start"));
-        p.start(program(), args);
+        return env;
+    }
+    // Starts the program in the start folder; memoryLimit: bytes of address space it may take
+    // (0: no limit).
+    std::unique_ptr<LimitedProcess> launch(const QStringList& args, qint64 memoryLimit = 0,
+                                           const QString& tmp = QString()) const
+    {
+        auto p = std::make_unique<LimitedProcess>(memoryLimit);
+        p->setProcessEnvironment(childEnvironment(tmp));
+        p->setWorkingDirectory(folder("start"));
+        p->start(program(), args);
+        EXPECT_TRUE(p->waitForStarted()) << args.join(' ').toStdString();
+        return p;
+    }
+    // Waits for the end of a run with one generous limit: a box that waited for an answer
+    // would hang, and fails here instead.
+    static Result finish(LimitedProcess& p)
+    {
         Result r;
-        // A box that waited for an answer would hang: it fails here instead.
-        if (!p.waitForFinished(240000)) {
+        // waitForFinished answers false for a run that has already ended.
+        if (p.state() != QProcess::NotRunning && !p.waitForFinished(240000)) {
             p.kill();
             p.waitForFinished();
-            ADD_FAILURE() << "vexora did not finish: " << args.join(' ').toStdString();
+            ADD_FAILURE() << "vexora did not finish: " << p.arguments().join(' ').toStdString();
             return r;
         }
         r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
@@ -148,6 +163,7 @@ protected:
         r.err = p.readAllStandardError();
         return r;
     }
+    Result run(const QStringList& args, qint64 memoryLimit = 0) { return finish(*launch(args, memoryLimit)); }
 
     static void expectNoErrorText(const Result& r)
     {

@@ -21,36 +21,9 @@ constexpr int kWaitLimitMs = 240000;
 class CmdLineTemporaries : public CmdLineCopiedInputs {
 protected:
     // A run that is started now and finished later; TMPDIR is tmp unless given.
-    std::unique_ptr<LimitedProcess> launch(const QStringList& args, const QString& tmp = QString())
+    std::unique_ptr<LimitedProcess> launch(const QStringList& args, const QString& tmp = QString()) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", folder("home"));
-        env.insert("XDG_CONFIG_HOME", folder("config"));
-        env.insert("XDG_RUNTIME_DIR", folder("runtime"));
-        env.insert("TMPDIR", tmp.isEmpty() ? folder("tmp") : tmp);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        auto p = std::make_unique<LimitedProcess>(kRunLimit);
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(folder("start"));
-        p->start(program(), args);
-        EXPECT_TRUE(p->waitForStarted()) << args.join(' ').toStdString();
-        return p;
-    }
-    static Result finish(LimitedProcess& p)
-    {
-        Result r;
-        if (!p.waitForFinished(kWaitLimitMs)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "vexora did not finish";
-            return r;
-        }
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
+        return CmdLineCopiedInputs::launch(args, kRunLimit, tmp);
     }
     static void signal(LimitedProcess& p, int sig) { ASSERT_EQ(::kill(pid_t(p.processId()), sig), 0); }
 
@@ -91,8 +64,16 @@ TEST_F(CmdLineTemporaries, TwoRunsToOneOutputBothFinish)
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     VX_REQUIRE_RENDER();
     const QStringList args = QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + weir();
-    std::unique_ptr<LimitedProcess> first = launch(args);
-    const QStringList held = stopWhenFound(*first, folder("start"), ".out.jpg.part-*");
+    // The temporary lives only while the picture is written: on a busy machine the first run
+    // may end before it is seen, and is then started again.
+    std::unique_ptr<LimitedProcess> first;
+    QStringList held;
+    for (int attempt = 0; attempt < 3 && held.isEmpty(); ++attempt) {
+        if (first)
+            EXPECT_EQ(finish(*first).status, 0);
+        first = launch(args);
+        held = stopWhenFound(*first, folder("start"), ".out.jpg.part-*");
+    }
     ASSERT_EQ(held.size(), 1) << "the first run wrote no temporary beside out.jpg";
 
     std::unique_ptr<LimitedProcess> second = launch(args);

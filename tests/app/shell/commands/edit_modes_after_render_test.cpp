@@ -135,12 +135,14 @@ TEST_F(EditModesAfterRender, EveryModeShowsThePicturesWithTheBackupsGone)
         ASSERT_NE(w, nullptr) << "the weir did not stitch";
         // Render, lose the backups (before the render's own reload of the working images, or
         // after it), enter the mode; then render again from there.
+        int removed = 0; // the later modes find the backups still gone, or lose the new ones
         for (const Mode& m : c.modes) {
             SCOPED_TRACE(m.name);
             host->clear();
-            deleteBackups(w);
+            removed += deleteBackups(w);
             render(w);
-            deleteBackups(w);
+            removed += deleteBackups(w);
+            ASSERT_GT(removed, 0) << "no backup was there to lose";
             Prompts::boxAnswer = QMessageBox::Yes; // discard the rendered panorama
             (window.get()->*m.enter)();
             EXPECT_LT(w->project->status.stitchState, 12) << "the mode was entered";

@@ -2,6 +2,7 @@
 // Answers the program's own save form from a test: through its file button and Save, or Cancel.
 #include "app/shell/prompts.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/support/modal_watch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -13,23 +14,6 @@
 #include <functional>
 
 namespace vxtest {
-
-// Acts on the next modal dialog once it is shown; the watcher ends itself then.
-template <class D>
-QTimer* whenModal(std::function<void(D*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(d);
-        }
-    });
-    timer->start();
-    return timer;
-}
 
 // The save form answered: the path chosen through its file button and Save, or Cancel for an
 // empty path; proposed receives the path the form showed first.
