@@ -93,25 +93,29 @@ private:
     mutable QStringList missed_;
 };
 
+// The contexts of the program's own texts, as its source-language file lists them.
+inline QSet<QString> programContexts()
+{
+    return MissedLookups::contextsOf(QStringLiteral(VX_SOURCE_DIR "/resources/translations/vexora_de.ts"));
+}
+
+// Success when every lookup the recorder met found its text, else the misses, one a line.
+inline ::testing::AssertionResult allFound(const MissedLookups& missed, const QSet<QString>& known = {})
+{
+    const QStringList misses = missed.missed(known);
+    if (misses.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << misses.size() << " texts without a translation:\n  "
+                                         << misses.join(QStringLiteral("\n  ")).toStdString();
+}
+
 // A language of the program with its misses recorded, for as long as the object lives.
 struct LanguageLookups {
-    explicit LanguageLookups(const char* language)
-        : missed(MissedLookups::contextsOf(QStringLiteral(VX_SOURCE_DIR "/resources/translations/vexora_de.ts"))),
-          language(language)
-    {
-    }
+    explicit LanguageLookups(const char* language) : missed(programContexts()), language(language) {}
     MissedLookups missed; // first: installed before the language, so asked after it
     ProgramLanguage language;
 
-    // Success when every lookup found its text, else the misses, one a line.
-    ::testing::AssertionResult allFound(const QSet<QString>& known = {}) const
-    {
-        const QStringList misses = missed.missed(known);
-        if (misses.isEmpty())
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << misses.size() << " texts without a translation:\n  "
-                                             << misses.join(QStringLiteral("\n  ")).toStdString();
-    }
+    ::testing::AssertionResult allFound(const QSet<QString>& known = {}) const { return vxtest::allFound(missed, known); }
 };
 
 // Fixture run in the language of the parameter ("en", "fr"), chosen before Fixture sets up, as

@@ -6,6 +6,7 @@
 #include "common/widgets/file_dialog.h"
 #include "common/widgets/screen_fit.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "tests/app/dialogs/built_format_host.h"
 #include "tests/app/dialogs/dialogs_fixture.h"
 #include "tests/support/modal_watch.h"
 
@@ -140,14 +141,9 @@ TEST_F(DialogPlacement, ABoxWhoseParentIsHiddenOrMissingIsCentredOverTheWindow)
 
 TEST_F(DialogPlacement, TheFormatOptionsDialogOpensOverItsParent)
 {
-    QTemporaryDir dir;
-    ImageFormats host;
-    host.appDataDir = (dir.path() + "/").toStdWString();
-    const std::string bin = VX_BIN_DIR;
-    host.formatCount = host.AddFormat(0, std::wstring(bin.begin(), bin.end()) + L"/io/stdformats.fmx");
-    host.lookupRememberedIds();
-    ASSERT_GE(host.jpegId, 0);
-    expectCentredTwice([&] { host.ShowOptions(host.jpegId, &owner); }, &owner);
+    vxtest::BuiltFormatHost formats;
+    ASSERT_GE(formats.host.jpegId, 0);
+    expectCentredTwice([&] { formats.host.ShowOptions(formats.host.jpegId, &owner); }, &owner);
 }
 
 TEST_F(DialogPlacement, ADialogOverAWindowNearTheEdgeStaysInsideTheScreen)

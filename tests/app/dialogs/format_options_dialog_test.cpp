@@ -1,6 +1,7 @@
 // The option dialogs of the program's own format plug-in, opened through the format host as the
 // save dialog opens them: one field per format, placed in the form, its value shown, set and kept.
 #include "engine/imaging/formats/image_formats.h"
+#include "tests/app/dialogs/built_format_host.h"
 #include "tests/support/modal_watch.h"
 
 #include <QAbstractSpinBox>
@@ -21,19 +22,7 @@
 
 namespace {
 
-struct Formats {
-    QTemporaryDir dir;
-    ImageFormats host;
-    Formats()
-    {
-        const std::wstring folder = (dir.path() + "/").toStdWString();
-        host.appDataDir = folder;
-        const std::string bin = VX_BIN_DIR;
-        host.formatCount = host.AddFormat(0, std::wstring(bin.begin(), bin.end()) + L"/io/stdformats.fmx");
-        host.lookupRememberedIds();
-    }
-    QString ini() const { return dir.path() + "/stdformats.ini"; }
-};
+using Formats = vxtest::BuiltFormatHost;
 
 // Runs the format's options with inspect called on the shown dialog; inspect closes it.
 bool runOptions(ImageFormats& host, int id, const std::function<void(QDialog*)>& inspect)

@@ -167,11 +167,14 @@ TEST_F(ProjectTypeDialogTest, EveryTextIsFoundInEnglishAndFrench)
         ASSERT_TRUE(lookups.language.loaded()) << qPrintable(lookups.language.file());
         ProjectTypeDialog dialog;
         open(dialog);
+        QStringList shown; // each button describes itself
         for (QWidget* button : {dialog.singleRowButton, dialog.multiRowButton, dialog.documentButton,
                                 dialog.importPanoImageButton, dialog.projectButton}) {
             QEvent enter(QEvent::Enter);
             QCoreApplication::sendEvent(button, &enter);
             EXPECT_FALSE(dialog.Desc->text().isEmpty());
+            EXPECT_FALSE(shown.contains(dialog.Desc->text())) << button->objectName().toStdString();
+            shown << dialog.Desc->text();
         }
         EXPECT_TRUE(lookups.allFound());
     }

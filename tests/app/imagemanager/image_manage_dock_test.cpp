@@ -12,6 +12,7 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/singlerow/panorama_editor_helper.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/support/program_language.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 #include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionHeader>
-#include <QTranslator>
 
 #include <cmath>
 #include <set>
@@ -274,9 +274,8 @@ TEST_F(ManagerDock, EveryCaptionFitsItsColumnInEachLanguage)
 {
     for (const char* language : {"de", "en", "fr"}) {
         SCOPED_TRACE(language);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(VX_BIN_DIR "/vexora_%1.qm").arg(QLatin1String(language))));
-        QCoreApplication::installTranslator(&translator);
+        const vxtest::ProgramLanguage translation(language);
+        ASSERT_TRUE(translation.loaded()) << translation.file().toStdString();
         open(2, 3);
         w->project->status.categoryFlags = 1;
         add(0);
@@ -298,7 +297,6 @@ TEST_F(ManagerDock, EveryCaptionFitsItsColumnInEachLanguage)
                 EXPECT_GE(room, metrics.horizontalAdvance(line))
                     << "column " << c << " cuts \"" << line.toStdString() << "\"";
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

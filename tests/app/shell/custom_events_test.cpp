@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,30 @@ struct LoadRequests : QObject {
             paths.push_back(static_cast<LoadProjectEvent*>(e)->path);
         return false;
     }
+};
+
+// The window's splash for a case: counts its runs and closes as soon as its exec shows it.
+struct ClosingSplash {
+    explicit ClosingSplash(QWidget* window) : dialog(window)
+    {
+        QObject::connect(&dialog, &QDialog::finished, [this] {
+            ++runs;
+            if (onFinished)
+                onFinished();
+        });
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (dialog.isVisible())
+                dialog.accept();
+        });
+        closer.start();
+        labDialog = &dialog;
+    }
+    ~ClosingSplash() { labDialog = nullptr; }
+    QDialog dialog;
+    QTimer closer;
+    int runs = 0;
+    std::function<void()> onFinished;
 };
 
 class CustomEvents : public DocumentWindowTest {
@@ -126,18 +152,7 @@ TEST_F(CustomEvents, ProjectTypeChoicesSwitchTheTaskOnce)
 
 TEST_F(CustomEvents, StartupCompleteMakesTheFirstDocumentAndShowsTheSplashOnce)
 {
-    QDialog splash(window.get());
-    int splashRuns = 0;
-    QObject::connect(&splash, &QDialog::finished, [&] { ++splashRuns; });
-    labDialog = &splash;
-    QTimer closer; // closes the splash once its exec shows it
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (splash.isVisible())
-            splash.accept();
-    });
-    closer.start();
-
+    const ClosingSplash splash(window.get());
     window->documentCount = 3;
     window->startupPending = true;
     sendChild(cbl::events::startupComplete, nullptr);
@@ -146,7 +161,7 @@ TEST_F(CustomEvents, StartupCompleteMakesTheFirstDocumentAndShowsTheSplashOnce)
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->project && doc->project->document);
     EXPECT_EQ(doc->project->document->name, L"Neues Panorama 4");
-    EXPECT_EQ(splashRuns, 1);
+    EXPECT_EQ(splash.runs, 1);
     EXPECT_FALSE(window->startupPending);
     EXPECT_EQ(UpdateCheckDialog::requests, requestsBefore); // automatic check off
     EXPECT_EQ(projTypeDialog, nullptr);
@@ -155,41 +170,29 @@ TEST_F(CustomEvents, StartupCompleteMakesTheFirstDocumentAndShowsTheSplashOnce)
     cbl::globalConfig.autoUpdateCheck = true;
     sendChild(cbl::events::startupComplete, doc);
     EXPECT_EQ(documents(), 1);
-    EXPECT_EQ(splashRuns, 1);
+    EXPECT_EQ(splash.runs, 1);
     EXPECT_EQ(UpdateCheckDialog::requests, requestsBefore + 1);
 }
 
 TEST_F(CustomEvents, CommandLineStartupShowsTheSplashThenChecksOnlyWhenAsked)
 {
-    QDialog splash(window.get());
-    int splashRuns = 0;
+    ClosingSplash splash(window.get());
     int requestsDuringSplash = -1;
-    QObject::connect(&splash, &QDialog::finished, [&] {
-        ++splashRuns;
-        requestsDuringSplash = UpdateCheckDialog::requests;
-    });
-    labDialog = &splash;
-    QTimer closer; // closes the splash once its exec shows it
-    closer.setInterval(5);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (splash.isVisible())
-            splash.accept();
-    });
-    closer.start();
+    splash.onFinished = [&] { requestsDuringSplash = UpdateCheckDialog::requests; };
 
     struct Case {
         bool autoUpdateCheck;
         int checks;
-        bool startupPending; // the splash runs either way
+        bool startupPending; // the splash runs either way, and the check follows only the setting
     };
     int runs = 0;
-    for (const Case c : {Case{false, 0, true}, Case{true, 1, false}}) {
-        SCOPED_TRACE(c.autoUpdateCheck);
+    for (const Case c : {Case{false, 0, true}, Case{true, 1, false}, Case{false, 0, false}, Case{true, 1, true}}) {
+        SCOPED_TRACE(std::string(c.autoUpdateCheck ? "check" : "no check") + (c.startupPending ? ", pending" : ""));
         cbl::globalConfig.autoUpdateCheck = c.autoUpdateCheck;
         window->startupPending = c.startupPending;
         const int before = UpdateCheckDialog::requests;
         sendChild(cbl::events::commandLineStartup, nullptr);
-        EXPECT_EQ(splashRuns, ++runs);
+        EXPECT_EQ(splash.runs, ++runs);
         EXPECT_EQ(requestsDuringSplash, before) << "the check waits for the splash";
         EXPECT_EQ(UpdateCheckDialog::requests, before + c.checks);
         // The command line itself ends start-up, and makes its own document.

@@ -10,7 +10,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "tests/app/shell/commands/commands_fixture.h"
-#include "tests/app/shell/mainwindow/main_window_fixture.h"
+#include "tests/app/shell/mainwindow/main_window_language_fixture.h"
 #include "tests/support/missed_lookups.h"
 
 #include <QAbstractButton>
@@ -39,21 +39,12 @@ using vxtest::Prompts;
 const QString kLanguageBin = QStringLiteral(VX_BIN_DIR);
 const QString kTranslations = QStringLiteral(VX_SOURCE_DIR "/resources/translations/");
 
+using vxtest::allFound;
+
 // Records the lookups no translation answered; made before a language is chosen, so asked last.
 std::unique_ptr<vxtest::MissedLookups> missedLookups()
 {
-    return std::make_unique<vxtest::MissedLookups>(
-        vxtest::MissedLookups::contextsOf(kTranslations + QStringLiteral("vexora_de.ts")));
-}
-
-// Success when the recorder met no lookup without a translation, else the misses.
-::testing::AssertionResult allFound(const vxtest::MissedLookups& missed)
-{
-    const QStringList misses = missed.missed();
-    if (misses.isEmpty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << misses.size() << " texts without a translation:\n  "
-                                         << qPrintable(misses.join("\n  "));
+    return std::make_unique<vxtest::MissedLookups>(vxtest::programContexts());
 }
 
 // The German sources that the language's file translates into something else: a window text
@@ -129,14 +120,12 @@ QStringList germanAmong(const QList<QPair<QString, QString>>& texts, const QSet<
     return found;
 }
 
-class WindowLanguage : public MainWindowFormTest {
+class WindowLanguage : public MainWindowLanguageTest {
 protected:
     void SetUp() override
     {
-        MainWindowFormTest::SetUp();
+        MainWindowLanguageTest::SetUp();
         missed = missedLookups();
-        savedLanguages = tTranslator::languageList;
-        savedIndex = tTranslator::currentIndex;
         savedBox = cbl::prompts::box;
         savedChoice = cbl::prompts::choice;
     }
@@ -144,22 +133,8 @@ protected:
     {
         cbl::prompts::box = savedBox;
         cbl::prompts::choice = savedChoice;
-        QCoreApplication::removeTranslator(&tTranslator::translator);
-        QCoreApplication::removeTranslator(&tTranslator::translator2);
-        tTranslator::languageList = savedLanguages;
-        tTranslator::currentIndex = savedIndex;
         missed.reset();
-        MainWindowFormTest::TearDown();
-    }
-    void choose(const char* locale)
-    {
-        tTranslator::buildLanguageList(kLanguageBin);
-        const QString settings = root.filePath("config/Vexora.INI");
-        {
-            QSettings s(settings + "q", QSettings::IniFormat);
-            s.setValue("Form/LanguageLocale", QString::fromLatin1(locale));
-        }
-        tTranslator::chooseLanguage(settings.toStdWString(), kLanguageBin);
+        MainWindowLanguageTest::TearDown();
     }
 
     // The texts of the modal dialog the action opens, which is then closed.
@@ -222,8 +197,6 @@ protected:
     }
 
     std::unique_ptr<vxtest::MissedLookups> missed;
-    QList<tLanguage> savedLanguages;
-    int savedIndex = 0;
     decltype(cbl::prompts::box) savedBox = nullptr;
     decltype(cbl::prompts::choice) savedChoice = nullptr;
 };
