@@ -246,4 +246,42 @@ inline Decoded decode(const QString& path)
     return d;
 }
 
+// The photos (the weir's) aligned as a multi-row panorama in this process and saved at path;
+// rendered as well when render is set (the project then stores its rendered section).
+// firstFov: the first image's field of view as saved.
+inline void saveWeirMultiRow(const QString& path, const QStringList& photos, bool render, double* firstFov = nullptr)
+{
+    decode(QString()); // loads the format plug-ins into this process
+    ASSERT_TRUE(::Formats);
+    vxtest::RecordingHost host;
+    const cbl::_CONFIG savedConfig = cbl::globalConfig;
+    cbl::globalConfig.setDefaults();
+    cbl::ThreadPool::pool.start(2);
+    cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
+    {
+        cbl::PanoramaProject project(L"weir", 1, 2);
+        auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
+        std::vector<std::wstring> files;
+        for (const QString& p : photos)
+            files.push_back(p.toStdWString());
+        EXPECT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
+        project.options.panoConfig.detection = 1;
+        SetRegistrationQuality(&project.options.registration, 1);
+        doc->StitchMultirow(true, true, false, false);
+        EXPECT_EQ(project.status.stitchState, 10);
+        if (render) {
+            // As the command line sets it up: the section the images cover, 8-bit pixels.
+            project.options.pixelType = cbl::tPixelType::pixRGBA8;
+            doc->calcCrop(false);
+            EXPECT_TRUE(doc->render());
+        }
+        if (firstFov && !doc->images.empty())
+            *firstFov = doc->images[0]->projection.hFov;
+        EXPECT_TRUE(cbl::ProjectFile::saveProject(path.toStdWString(), &project));
+    }
+    cbl::VXRenderer::DiskStreamImgManager::initialize(L"");
+    cbl::ThreadPool::pool.stop();
+    cbl::globalConfig = savedConfig;
+}
+
 } // namespace vxtest::cmdline

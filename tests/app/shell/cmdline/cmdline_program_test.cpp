@@ -176,26 +176,8 @@ TEST_F(CmdLineProgram, RendersAnAlignedProject)
 {
     VX_REQUIRE_RENDER();
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
-    decode(QString()); // loads the format plug-ins into this process
-    ASSERT_TRUE(::Formats);
     const QString projectPath = start("weir.vxp");
-    {
-        vxtest::RecordingHost host;
-        const cbl::_CONFIG savedConfig = cbl::globalConfig;
-        cbl::globalConfig.setDefaults();
-        cbl::ThreadPool::pool.start(2);
-        cbl::PanoramaProject project(L"weir", 1, 2);
-        auto* doc = static_cast<cbl::PanoramaMultiRow*>(project.document);
-        std::vector<std::wstring> files = weirFiles();
-        ASSERT_TRUE(doc->loadImages(files, true, nullptr, -1, true));
-        project.options.panoConfig.detection = 1;
-        SetRegistrationQuality(&project.options.registration, 1);
-        doc->StitchMultirow(true, true, false, false);
-        ASSERT_EQ(project.status.stitchState, 10);
-        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
-        cbl::ThreadPool::pool.stop();
-        cbl::globalConfig = savedConfig;
-    }
+    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, weir(), false));
     QFile saved(projectPath);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray before = saved.readAll();
