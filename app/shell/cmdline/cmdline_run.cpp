@@ -76,32 +76,26 @@ private:
     int32_t fillGaps_;
 };
 
-// What the run is doing, for the message of a failed allocation, and whether that was told.
-// Only a shortage of this run counts.
-struct MemoryReport {
-    const wchar_t* doing = L"starting the run";
-    unsigned shortagesBefore = cbl::memoryShortage::count();
-    bool told = false;
-    bool shortage() const { return cbl::memoryShortage::count() != shortagesBefore; }
-};
-MemoryReport g_memory;
+// What the run is doing, for the message of a failed allocation.
+const wchar_t* g_doing = L"starting the run";
+bool g_memoryTold = false;
 
 // A step that failed after an allocation failed is told as what it was, once, with one status.
 int tellMemoryShortage()
 {
-    if (!g_memory.told)
-        CmdLineProcessor::consoleLog(L"Not enough memory while %ls", g_memory.doing);
-    g_memory.told = true;
+    if (!g_memoryTold)
+        CmdLineProcessor::consoleLog(L"Not enough memory while %ls", g_doing);
+    g_memoryTold = true;
     return cbl::exitStatus::outOfMemory;
 }
 
 // The first failure decides the exit status; every failure is told on stderr.
 struct Outcome {
     int status = cbl::exitStatus::success;
-    void doing(const wchar_t* step) { g_memory.doing = step; }
+    void doing(const wchar_t* step) { g_doing = step; }
     void fail(int failure, const wchar_t* message)
     {
-        if (g_memory.shortage()) {
+        if (cbl::memoryShortage::noted()) {
             failure = tellMemoryShortage();
         } else {
             CmdLineProcessor::consoleLog(L"%ls", message);
@@ -168,7 +162,7 @@ MDIChildWin* openProject(const std::wstring& file, Outcome& out)
     if (window && window->project && window->project->document)
         return window;
     const ProjectLoadReport& load = VexoraQT::lastLoad;
-    if (g_memory.shortage()) {
+    if (cbl::memoryShortage::noted()) {
         out.fail(cbl::exitStatus::notLoaded, L"");
         return nullptr;
     }
@@ -495,7 +489,6 @@ int projectRun(const CmdLineRun& run)
 int CmdLineProcessor::process(QStringList& args, bool& quit)
 {
     const cbl::cmdline::EnglishMessages english(QString::fromStdWString(ExeDir));
-    g_memory = MemoryReport();
     const CmdLineRun run = parse(args, looksLikeProject);
     if (!args.isEmpty())
         args.removeFirst();

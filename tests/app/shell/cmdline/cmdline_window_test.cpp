@@ -7,7 +7,6 @@
 #include "app/imagemanager/im_tree_model.h"
 #include "app/imagemanager/im_tree_widget.h"
 #include "app/imagemanager/image_manage_widget.h"
-#include "common/memory_shortage.h"
 #include "engine/document/render_info.h"
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -15,7 +14,6 @@
 #include "tests/app/shell/commands/commands_fixture.h"
 
 #include <QComboBox>
-#include <QFile>
 
 #include <cstring>
 
@@ -184,22 +182,6 @@ TEST_F(CmdLineWindows, AnAlignmentShowsTheImageManagerForItsMode)
     const std::vector<std::string> shown = rowTexts(*manager);
     manager->updatePanoramaStatus(true, true);
     EXPECT_EQ(shown, rowTexts(*manager));
-}
-
-// A shortage before the run (an earlier run in the same program, a render declined in the
-// window) is not blamed for this run's failure: a damaged photo is told as not loaded.
-TEST_F(CmdLineWindows, OnlyTheRunsOwnMemoryShortageIsToldAsOne)
-{
-    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
-    QFile broken(path("broken.jpg"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("\xFF\xD8 not a picture");
-    broken.close();
-    cbl::memoryShortage::note();
-    bool quit = true;
-    EXPECT_EQ(process(QStringList{"-pA"} + weirFiles() + QStringList{broken.fileName()}, quit),
-              cbl::exitStatus::notLoaded);
-    cbl::memoryShortage::clear();
 }
 
 // A multi-row weir project aligned by an image-list run and saved at path; the run's window
