@@ -143,9 +143,10 @@ TEST_F(ToolboxBlendPanel, ChangesInQuickSuccessionReblendOnceAfterTheLast)
     // No event is handled between the changes, so all three fall within 400 ms.
     blend().blendWidthBar->setValue(40);
     blend().blendPosBar->setValue(30);
-    blend().blendWidthBar->setValue(50);
+    // The clock starts before the last change restarts the timer, so it never runs behind it.
     QElapsedTimer sinceLast;
     sinceLast.start();
+    blend().blendWidthBar->setValue(50);
     EXPECT_EQ(recorder.count("blend"), 0);
     qint64 after = -1;
     size_t eventsBefore = 0;
