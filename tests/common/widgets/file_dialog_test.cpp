@@ -1,32 +1,14 @@
 // The one-file dialog: its folder at every show, and the chosen filter only on accept.
 #include "common/widgets/file_dialog.h"
+#include "tests/support/modal_watch.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Runs action on the TFileDialog once it is the active modal window.
-void whenShown(std::function<void(TFileDialog*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (auto* d = qobject_cast<TFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(d);
-        }
-    });
-    timer->start();
-}
 
 class TFileDialogTest : public ::testing::Test {
 protected:
@@ -57,7 +39,7 @@ TEST_F(TFileDialogTest, TheChosenFilterIsWrittenBackOnlyOnAccept)
     const QString a = folder.filePath("a.jpg");
     QString filter = QStringLiteral("JPEG (*.jpg)");
     QString preselected;
-    whenShown([&](TFileDialog* d) {
+    vxtest::whenModal<TFileDialog>([&](TFileDialog* d) {
         preselected = d->selectedNameFilter();
         d->reject();
     });
@@ -66,7 +48,7 @@ TEST_F(TFileDialogTest, TheChosenFilterIsWrittenBackOnlyOnAccept)
     EXPECT_EQ(filter, QStringLiteral("JPEG (*.jpg)"));
 
     filter.clear();
-    whenShown([&](TFileDialog* d) {
+    vxtest::whenModal<TFileDialog>([&](TFileDialog* d) {
         EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
         d->selectNameFilter(QStringLiteral("Alle Dateien (*.*)"));
         d->selectFile(a);
@@ -75,7 +57,7 @@ TEST_F(TFileDialogTest, TheChosenFilterIsWrittenBackOnlyOnAccept)
     EXPECT_EQ(TFileDialog::getOpenFileName(nullptr, "c", folder.path(), filters, &filter), a);
     EXPECT_EQ(filter, QStringLiteral("Alle Dateien (*.*)"));
 
-    whenShown([&](TFileDialog* d) {
+    vxtest::whenModal<TFileDialog>([&](TFileDialog* d) {
         d->selectFile(a);
         static_cast<QDialog*>(d)->accept(); // validates the selection as the button does
     });

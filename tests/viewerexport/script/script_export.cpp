@@ -135,6 +135,18 @@ std::unique_ptr<StreamImage> sphereImage(int width, int height)
     return image;
 }
 
+bool writeSphereExport(const QString& folder, const std::wstring& base, int width, int height)
+{
+    auto image = sphereImage(width, height);
+    ScriptExport e;
+    e.folder = folder;
+    e.base = base;
+    e.image = image.get();
+    e.width = width;
+    e.height = height;
+    return e.write();
+}
+
 std::wstring markerPng(const QString& folder, const QString& name, int w, int h, QRgb colour)
 {
     QDir().mkpath(folder);

@@ -43,6 +43,9 @@ void plainSettings(double pan, double tilt, double hfov);
 std::unique_ptr<cbl::VXRenderer::StreamImage> streamImageOf(const QImage& picture);
 std::unique_ptr<cbl::VXRenderer::StreamImage> sphereImage(int width, int height);
 
+// The six-colour sphere exported at that size under the settings as they stand.
+bool writeSphereExport(const QString& folder, const std::wstring& base, int width, int height);
+
 // A small PNG marker for hotspots, written once into the folder; its path.
 std::wstring markerPng(const QString& folder, const QString& name, int w, int h, QRgb colour);
 

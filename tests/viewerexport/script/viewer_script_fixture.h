@@ -163,6 +163,16 @@ protected:
     // failure inside a helper ends only the helper: callers return when it did.
     static void needWeir();
     static void needRow(); // the same for the synthetic row in folder("row")
+    static void needWeirAndRow();
+
+    // A second browser with neither WebGL nor any other 3-D interface: the image-only viewer.
+    static testing::AssertionResult startWithoutWebGL(HeadlessBrowser& browser)
+    {
+        std::string error;
+        if (browser.start(error, {"--disable-webgl", "--disable-3d-apis"}))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << error;
+    }
 
     // The page of an export in the named folder, from disk or from the web server.
     static QString pageUrl(const QString& dir, const QString& page, bool http)
@@ -253,14 +263,7 @@ inline void sphereExport(const QString& dir, const std::wstring& base = L"sphere
     if (QFile::exists(dir + QLatin1Char('/') + QString::fromStdWString(base) + QStringLiteral(".html")))
         return;
     plainSettings(0, 0, 60);
-    auto image = sphereImage(1024, 512);
-    ScriptExport e;
-    e.folder = dir;
-    e.base = base;
-    e.image = image.get();
-    e.width = 1024;
-    e.height = 512;
-    ASSERT_TRUE(e.write());
+    ASSERT_TRUE(writeSphereExport(dir, base, 1024, 512));
 }
 
 // An unnatural background, so that any of it showing is found in a screenshot.
@@ -352,6 +355,14 @@ inline void ViewerScript::needWeir()
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     std::string why;
     ASSERT_TRUE(weirExport(folder("weir"), why)) << why;
+}
+
+inline void ViewerScript::needWeirAndRow()
+{
+    needWeir();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    needRow();
 }
 
 inline void resizeTo(HeadlessBrowser& b, int w, int h)

@@ -50,10 +50,7 @@ protected:
 // laptop: the window shows only the panorama, and the zoom between them is free.
 TEST_F(ViewerScriptPhone, PartialPanoramasFillAPhoneAtEveryRatioAndZoom)
 {
-    needWeir();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    needRow();
+    needWeirAndRow();
     if (IsSkipped() || HasFatalFailure())
         return;
     const struct {
@@ -167,15 +164,8 @@ TEST_F(ViewerScriptPhone, TabReachesShowControlsAfterHiding)
         Settings::aconfig.AddToolbar = true;
         Settings::aconfig.ShowToolbar = true;
         Settings::aconfig.TBDesign = design;
-        auto image = sphereImage(512, 256);
-        ScriptExport e;
-        e.folder = folder(name);
-        e.base = name.toStdWString();
-        e.image = image.get();
-        e.width = 512;
-        e.height = 256;
-        ASSERT_TRUE(e.write());
-        ASSERT_TRUE(open(pageUrl(name, e.page(), true)));
+        ASSERT_TRUE(writeSphereExport(folder(name), name.toStdWString(), 512, 256));
+        ASSERT_TRUE(open(pageUrl(name, name + QStringLiteral(".html"), true)));
         ASSERT_TRUE(browser_->waitUntil(QLatin1String(toolbarShown), "the toolbar at the start"));
         ASSERT_TRUE(tabTo(QStringLiteral("Hide controls")));
         browser_->key("Enter", "Enter", 13, "\r");
@@ -197,14 +187,7 @@ TEST_F(ViewerScriptPhone, ContextMenuWorksByKeysAndByALongPress)
     plainSettings(0, 0, 90);
     Settings::aconfig.contextMenu.AddContextMenu = true;
     Settings::aconfig.contextMenu.entries.push_back({cbl::menuCustom, L"Eigener Eintrag", L"document.title = 'vx-chosen';"});
-    auto image = sphereImage(512, 256);
-    ScriptExport e;
-    e.folder = dir;
-    e.base = L"keymenu";
-    e.image = image.get();
-    e.width = 512;
-    e.height = 256;
-    ASSERT_TRUE(e.write());
+    ASSERT_TRUE(writeSphereExport(dir, L"keymenu", 512, 256));
     ASSERT_TRUE(open(pageUrl("keymenu", "keymenu.html", true)));
     const QString shown = QStringLiteral("%1.contextMenu.shown()").arg(kViewer);
     const QString focusedEntry =

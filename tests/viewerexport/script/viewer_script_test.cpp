@@ -499,17 +499,8 @@ TEST_F(ViewerScript, PagesWithNamesThatNeedEscapingShowThePanorama)
     const QString dir = folder("escape");
     for (const std::wstring& base : names) {
         SCOPED_TRACE(QString::fromStdWString(base).toStdString());
-        {
-            plainSettings(0, 0, 60);
-            auto image = sphereImage(512, 256);
-            ScriptExport e;
-            e.folder = dir;
-            e.base = base;
-            e.image = image.get();
-            e.width = 512;
-            e.height = 256;
-            ASSERT_TRUE(e.write());
-        }
+        plainSettings(0, 0, 60);
+        ASSERT_TRUE(writeSphereExport(dir, base, 512, 256));
         for (bool http : {false, true}) {
             SCOPED_TRACE(http ? "over http" : "from disk");
             ASSERT_TRUE(open(pageUrl("escape", QString::fromStdWString(base) + ".html", http)));

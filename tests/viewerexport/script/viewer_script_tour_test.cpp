@@ -228,14 +228,7 @@ TEST_F(ViewerScript, ContextMenuTranslatesHidesAndRunsItsEntries)
     cbl::_ViewerSettings& s = Settings::aconfig;
     s.contextMenu.AddContextMenu = true;
     s.contextMenu.entries.push_back({cbl::menuCustom, L"<i>Eigener</i> Eintrag", L"document.title = 'vx-custom';"});
-    auto image = sphereImage(512, 256);
-    ScriptExport e;
-    e.folder = dir;
-    e.base = L"menu";
-    e.image = image.get();
-    e.width = 512;
-    e.height = 256;
-    ASSERT_TRUE(e.write());
+    ASSERT_TRUE(writeSphereExport(dir, L"menu", 512, 256));
 
     const QString items = QStringLiteral(
         "(function(){ var m = %1.get('menu').dom; return {shown: m.style.display != 'none', items: Array.prototype.map.call("
@@ -293,14 +286,7 @@ TEST_F(ViewerScript, AutoPlayTurnsStopsForTheUserAndResumes)
     s.TiltRate = 0;
     s.ZoomRate = 1;
     s.Restart = 1;
-    auto image = sphereImage(512, 256);
-    ScriptExport e;
-    e.folder = dir;
-    e.base = L"play";
-    e.image = image.get();
-    e.width = 512;
-    e.height = 256;
-    ASSERT_TRUE(e.write());
+    ASSERT_TRUE(writeSphereExport(dir, L"play", 512, 256));
 
     ASSERT_TRUE(open(pageUrl("autoplay", "play.html", true)));
     ASSERT_TRUE(eval(QStringLiteral("%1.isPlaying()").arg(kViewer)).toBool());
@@ -347,14 +333,7 @@ TEST_F(ViewerScript, SoundStartsAtTheFirstClickAndItsButtonPausesIt)
     s.Sound = (dir + "/src/silence.wav").toStdWString();
     s.AudioAutoplay = true;
     s.AudioLoop = true;
-    auto image = sphereImage(512, 256);
-    ScriptExport e;
-    e.folder = dir;
-    e.base = L"sound";
-    e.image = image.get();
-    e.width = 512;
-    e.height = 256;
-    ASSERT_TRUE(e.write());
+    ASSERT_TRUE(writeSphereExport(dir, L"sound", 512, 256));
     ASSERT_TRUE(QFile::exists(dir + "/silence.wav"));
 
     ASSERT_TRUE(open(pageUrl("audio", "sound.html", true)));

@@ -129,8 +129,7 @@ TEST_F(ViewerScriptUser, WithoutWebGLTheToolbarShowsAndItsButtonsWork)
     if (IsSkipped() || HasFatalFailure())
         return;
     HeadlessBrowser plain;
-    std::string error;
-    ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;
+    ASSERT_TRUE(startWithoutWebGL(plain));
     const QString url = pageUrl("weir", "weir.html", true);
     ASSERT_TRUE(plain.navigate(url));
     ASSERT_TRUE(plain.waitFor(QStringLiteral("%1 && %1.node && %1.ready()").arg(kViewer), 20000));

@@ -170,8 +170,7 @@ TEST_F(ViewerScriptView, AMissingOrFailingTileLeavesNoHole)
     ASSERT_FALSE(QFile::exists(folder("weirgap") + "/" + tile.file));
 
     HeadlessBrowser plain;
-    std::string error;
-    ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;
+    ASSERT_TRUE(startWithoutWebGL(plain));
     const struct {
         const char* what;
         HeadlessBrowser* browser;
@@ -221,8 +220,7 @@ TEST_F(ViewerScriptView, AnOutageAtLoadHealsAtTheNextMove)
     if (IsSkipped() || HasFatalFailure())
         return;
     HeadlessBrowser plain;
-    std::string error;
-    ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;
+    ASSERT_TRUE(startWithoutWebGL(plain));
     const struct {
         const char* what;
         HeadlessBrowser* browser;
@@ -253,15 +251,11 @@ TEST_F(ViewerScriptView, AnOutageAtLoadHealsAtTheNextMove)
 // background shows where the tile was.
 TEST_F(ViewerScriptView, ATileAndThePreviewGoneShowACoarserLevel)
 {
-    needWeir();
-    if (IsSkipped() || HasFatalFailure())
-        return;
-    needRow();
+    needWeirAndRow();
     if (IsSkipped() || HasFatalFailure())
         return;
     HeadlessBrowser plain;
-    std::string error;
-    ASSERT_TRUE(plain.start(error, {"--disable-webgl", "--disable-3d-apis"})) << error;
+    ASSERT_TRUE(startWithoutWebGL(plain));
     for (const char* name : {"weir", "row"}) {
         SCOPED_TRACE(name);
         const QString params = folder(name) + "/" + name + ".js", bare = QStringLiteral("%1bare").arg(QLatin1String(name));
