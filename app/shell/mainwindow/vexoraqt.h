@@ -22,6 +22,7 @@ class MDIChildWin;
 class MyMDIArea;
 struct ControlInputs;
 namespace cbl {
+class InstanceFolder;
 class PanoramaBase;
 class PanoramaMultiRow;
 // How a re-alignment works: 0 the bundle adjustment again, 1 also new links and control
@@ -33,9 +34,6 @@ class PanoPreviewThumb;
 class QComboBox;
 class QLabel;
 class QLockFile;
-namespace cbl {
-class InstanceFolder;
-}
 class QSignalMapper;
 class QSlider;
 class QToolButton;
