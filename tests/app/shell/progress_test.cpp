@@ -219,7 +219,7 @@ TEST_F(ProgressErrorBox, WorkGoingOnAfterTheErrorShowsTheProgressAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        errorWithProgressHidden();
+        ASSERT_TRUE(errorWithProgressHidden());
         ASSERT_NE(progdlg, nullptr);
         c.report();
         EXPECT_TRUE(progdlg->isVisible());
@@ -236,6 +236,8 @@ TEST_F(ProgressErrorBox, TheWindowHasTheKeyboardAgainAfterTheErrorAndTheClose)
         }
         progdlg->activateWindow();
         QApplication::processEvents();
+        // Only a progress box that has the keyboard gives it back.
+        ASSERT_EQ(QApplication::activeWindow(), progdlg);
         if (error)
             errorWithProgressHidden();
         QApplication::processEvents();

@@ -1,6 +1,7 @@
 // The render panel: the output size and its 500-megapixel rule, the options OK writes, the
 // render, the resets and the menu back to editing.
 #include "render_panel_fixture.h"
+#include "tests/support/modal_watch.h"
 
 #include "app/shell/hidpi_tools.h"
 #include "app/views/renderer_3d.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QImage>
-#include <QTimer>
 #include <QMenu>
 
 namespace vxtest {
@@ -231,15 +231,13 @@ TEST_F(RenderPanel, TheFillSwatchShowsTheColourTheChooserOpensWith)
         const QImage shown = swatch->icon().pixmap(swatch->iconSize(), mode).toImage();
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
 
-        swatch->setEnabled(true); // the chooser opens from an enabled button only
         QColor opened;
-        QTimer::singleShot(0, [&opened] {
-            if (auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
-                opened = chooser->currentColor();
-                chooser->reject();
-            }
+        const vxtest::ModalWatch<QColorDialog> watch([&opened](QColorDialog* chooser) {
+            opened = chooser->currentColor();
+            chooser->reject();
         });
         panel()->completionColorButtonClicked();
+        ASSERT_TRUE(watch.seen());
         EXPECT_EQ(opened.name(), QStringLiteral("#444444"));
         EXPECT_EQ(centre.name(), opened.name());
     }

@@ -7,14 +7,13 @@
 #include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/toolbox/toolbox_dialog.h"
 #include "app/views/display_props.h"
-#include "engine/document/multirow/panorama_multi_row.h"
 #include "tests/app/shell/commands/commands_fixture.h"
 
 #include <QFile>
 #include <QScrollBar>
 #include <QImage>
 
-#include <functional>
+#include <utility>
 
 namespace {
 
@@ -52,17 +51,28 @@ protected:
         ASSERT_EQ(w->project->status.stitchState, 12);
     }
     // What another run cleaning the temporary folder leaves: no backup of any working image.
-    static int deleteBackups(MDIChildWin* w)
+    static void deleteBackups(MDIChildWin* w)
     {
-        int removed = 0;
         for (cbl::InputImage* image : w->project->document->images) {
             if (!image || !image->workImage)
                 continue;
             for (const cbl::BackupFile* b : {&image->workImage->fileInfo.backup, &image->workImage->fileInfo.warpedBackup})
-                if (!b->fromOriginal && QFile::remove(QString::fromStdWString(b->name)))
-                    ++removed;
+                if (!b->fromOriginal)
+                    QFile::remove(QString::fromStdWString(b->name));
         }
-        return removed;
+    }
+    // The backups the working images name, counted by whether their file is still there.
+    static std::pair<int, int> backupsThereAndGone(MDIChildWin* w)
+    {
+        int there = 0, gone = 0;
+        for (cbl::InputImage* image : w->project->document->images) {
+            if (!image || !image->workImage)
+                continue;
+            for (const cbl::BackupFile* b : {&image->workImage->fileInfo.backup, &image->workImage->fileInfo.warpedBackup})
+                if (!b->fromOriginal && !b->name.empty())
+                    ++(QFile::exists(QString::fromStdWString(b->name)) ? there : gone);
+        }
+        return {there, gone};
     }
     // A working image that holds only zero bytes draws black.
     static bool blank(const cbl::PanoImage* image)
@@ -135,14 +145,15 @@ TEST_F(EditModesAfterRender, EveryModeShowsThePicturesWithTheBackupsGone)
         ASSERT_NE(w, nullptr) << "the weir did not stitch";
         // Render, lose the backups (before the render's own reload of the working images, or
         // after it), enter the mode; then render again from there.
-        int removed = 0; // the later modes find the backups still gone, or lose the new ones
         for (const Mode& m : c.modes) {
             SCOPED_TRACE(m.name);
             host->clear();
-            removed += deleteBackups(w);
+            deleteBackups(w);
             render(w);
-            removed += deleteBackups(w);
-            ASSERT_GT(removed, 0) << "no backup was there to lose";
+            deleteBackups(w);
+            const auto [there, gone] = backupsThereAndGone(w);
+            ASSERT_EQ(there, 0) << "a backup is left";
+            ASSERT_GT(gone, 0) << "no working image names a backup to lose";
             Prompts::boxAnswer = QMessageBox::Yes; // discard the rendered panorama
             (window.get()->*m.enter)();
             EXPECT_LT(w->project->status.stitchState, 12) << "the mode was entered";

@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 using ToolbarFit = MainWindowLanguageTest;
@@ -49,6 +51,69 @@ TEST_F(ToolbarFit, EveryMainToolbarButtonIsShownAt1366PixelsInEachLanguage)
         EXPECT_TRUE(bar->widgetForAction(w.ui.actionPrintPanorama)->isVisible());
         EXPECT_TRUE(bar->widgetForAction(w.ui.actionImgManage2)->isVisible());
     }
+}
+
+// The texts that do not fit go in the bar's order, the least needed first, and all come back
+// where the bar is wide again; a text the program's state does not want is never shown.
+TEST_F(ToolbarFit, TextsGoLeastNeededFirstAndComeBackWhenThereIsRoom)
+{
+    choose("de-DE");
+    VexoraQT& w = build();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::vector<QAction*> unwanted{w.inputImagesTBAction, w.ui.actionPresets, w.ui.actionImportImages};
+    // The order the texts go in.
+    const std::vector<QAction*> wanted{w.ui.actionPrintPanorama, w.ui.actionHotspots, w.ui.actionScalePano,
+                                       w.ui.menuOptimize->menuAction(), w.ui.actionRender};
+    for (QAction* a : unwanted)
+        VexoraQT::setTBTextVisible(a, false);
+    for (QAction* a : wanted)
+        VexoraQT::setTBTextVisible(a, true);
+    QToolBar* bar = w.ui.mainToolBar;
+    const auto style = [bar](QAction* a) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        return button ? button->toolButtonStyle() : Qt::ToolButtonFollowStyle;
+    };
+    const auto widen = [&w](int width) {
+        w.resize(width, 740);
+        QApplication::processEvents();
+        QTest::qWait(0);
+    };
+    const auto expectAllWantedShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (QAction* a : wanted)
+            EXPECT_EQ(style(a), Qt::ToolButtonTextBesideIcon) << qPrintable(a->text());
+        for (QAction* a : unwanted)
+            EXPECT_EQ(style(a), Qt::ToolButtonIconOnly) << qPrintable(a->text());
+    };
+
+    widen(3000);
+    expectAllWantedShown("wide");
+
+    // Narrowed step by step: at every width the texts gone are the first ones of the order,
+    // and once gone a text stays gone while the bar narrows.
+    size_t dropped = 0;
+    bool partly = false;
+    for (int width = 2400; width >= 700; width -= 10) {
+        SCOPED_TRACE(width);
+        widen(width);
+        size_t now = 0;
+        while (now < wanted.size() && style(wanted[now]) == Qt::ToolButtonIconOnly)
+            ++now;
+        for (size_t i = now; i < wanted.size(); ++i)
+            ASSERT_EQ(style(wanted[i]), Qt::ToolButtonTextBesideIcon)
+                << qPrintable(wanted[i]->text()) << " went before a less needed text";
+        for (QAction* a : unwanted)
+            ASSERT_EQ(style(a), Qt::ToolButtonIconOnly) << qPrintable(a->text());
+        ASSERT_GE(now, dropped);
+        dropped = now;
+        partly = partly || (now > 0 && now < wanted.size());
+    }
+    EXPECT_TRUE(partly) << "no width where only some texts went";
+    EXPECT_GT(dropped, 0u) << "700 pixels hold every text";
+
+    widen(3000);
+    expectAllWantedShown("wide again");
 }
 
 } // namespace
