@@ -1,4 +1,5 @@
 #include "common/cpu_count.h"
+#include "tests/support/affinity_cpus.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ TEST(UsableCpuCount, FollowsTheAffinityMask)
         SCOPED_TRACE(wanted);
         int seen = 0;
         std::thread pinned([&] {
-            cpu_set_t some;
-            CPU_ZERO(&some);
-            int taken = 0;
-            for (int cpu = 0; cpu < CPU_SETSIZE && taken < wanted; ++cpu)
-                if (CPU_ISSET(cpu, &own)) {
-                    CPU_SET(cpu, &some);
-                    ++taken;
-                }
+            const cpu_set_t some = vxtest::firstCpus(own, wanted);
             if (sched_setaffinity(0, sizeof some, &some) == 0)
                 seen = cbl::usableCpuCount();
         });

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "format_host.h"
+#include "tests/support/jpeg_frame_claim.h"
 
 #include <gtest/gtest.h>
 
@@ -203,15 +204,12 @@ TEST(BrokenFiles, JpegDataEndingBeforeItsRowsIsRefused)
     ASSERT_GT(sos, sof);
     const auto claiming = [&](int w, int h) {
         std::vector<uint8_t> b = good;
-        b[sof + 5] = uint8_t(h >> 8);
-        b[sof + 6] = uint8_t(h & 0xff);
-        b[sof + 7] = uint8_t(w >> 8);
-        b[sof + 8] = uint8_t(w & 0xff);
+        EXPECT_TRUE(vxtest::claimSize(b, w, h));
         return b;
     };
-    std::vector<uint8_t> markerInScan(good.begin(), good.begin() + long(sos + (good.size() - sos) / 2));
-    markerInScan.insert(markerInScan.end(), {0xFF, 0xD9});
     const std::vector<uint8_t> cutShort(good.begin(), good.begin() + long(sos + (good.size() - sos) / 2));
+    std::vector<uint8_t> markerInScan = cutShort;
+    markerInScan.insert(markerInScan.end(), {0xFF, 0xD9});
 
     struct Case {
         const char* name;

@@ -4,13 +4,13 @@
 // for its peak resident memory; each ends with its status and a message naming the cause.
 #include "tests/app/shell/cmdline/cmdline_input_fixture.h"
 #include "tests/engine/imaging/formats/jpeg_read_fixtures.h"
+#include "tests/support/affinity_cpus.h"
 
 #include <QElapsedTimer>
 #include <functional>
 #include <QThread>
 
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -79,12 +79,7 @@ protected:
             cpu_set_t own;
             CPU_ZERO(&own);
             EXPECT_EQ(::sched_getaffinity(0, sizeof own, &own), 0);
-            int taken = 0;
-            for (int cpu = 0; cpu < CPU_SETSIZE && taken < l.cpus; ++cpu)
-                if (CPU_ISSET(cpu, &own)) {
-                    CPU_SET(cpu, &pinned);
-                    ++taken;
-                }
+            pinned = vxtest::firstCpus(own, l.cpus);
         }
 
         Measured m;

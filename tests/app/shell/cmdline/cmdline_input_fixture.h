@@ -2,6 +2,7 @@
 // What the command-line tests of hostile input share: file bytes, JPEG fixtures, and copies of
 // the weir photographs in the start folder that a faulty run could overwrite.
 #include "tests/app/shell/cmdline/cmdline_program_harness.h"
+#include "tests/support/jpeg_frame_claim.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,18 +29,7 @@ inline void makeJpeg(const QString& path, int w, int h)
     ASSERT_TRUE(image.save(path, "JPG", 90));
 }
 
-// A JPEG's bytes with their frame header claiming width x height; false without a header.
-inline bool claimSize(QByteArray& bytes, int width, int height)
-{
-    const int frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    if (frame < 0 || frame + 9 > bytes.size())
-        return false;
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height & 0xff);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width & 0xff);
-    return true;
-}
+using vxtest::claimSize;
 
 // A JPEG of a few hundred bytes whose frame header claims width x height.
 inline void makeClaimingJpeg(const QString& path, int width, int height)

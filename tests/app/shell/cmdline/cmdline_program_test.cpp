@@ -1,6 +1,6 @@
 // build/bin/vexora as an unattended stitcher: photographs in, a JPEG out, an exit status that
 // says what went wrong, and the user's settings left as they were.
-#include "tests/app/shell/cmdline/cmdline_program_harness.h"
+#include "tests/app/shell/cmdline/cmdline_input_fixture.h"
 
 namespace {
 
@@ -265,18 +265,14 @@ TEST_F(CmdLineProgram, ARenderedSingleRowProjectIsWritten)
 
 // Under a French locale every line the command line writes is in one language, English: its fixed
 // lines, the reasons added to them and its own notes.
-TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
+TEST_F(CmdLineCopiedInputs, UnderAFrenchLocaleEachLineIsInOneLanguage)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     environment = {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
     // The inputs are copies: an output that wrongly went through would not touch the shared photographs.
-    const QString first = start("first.jpg"), second = start("second.jpg");
-    ASSERT_TRUE(QFile::copy(weir()[0], first));
-    ASSERT_TRUE(QFile::copy(weir()[1], second));
-    {
-        QFile plain(start("plain"));
-        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    }
+    const QStringList photos = copiedWeir();
+    const QString first = photos[0], second = photos[1];
+    writeFile(start("plain"), QByteArray());
     const QString missing = start("missing.jpg");
     struct Case {
         const char* name;
@@ -309,11 +305,7 @@ TEST_F(CmdLineProgram, UnderAFrenchLocaleEachLineIsInOneLanguage)
                 lines << line;
         EXPECT_EQ(lines.join('\n').toStdString(), c.lines.join('\n').toStdString());
     }
-    QFile kept(first);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    QFile original(weir()[0]);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), original.readAll());
+    expectUnchanged(photos);
 }
 
 } // namespace

@@ -27,10 +27,42 @@ protected:
     }
     static void signal(LimitedProcess& p, int sig) { ASSERT_EQ(::kill(pid_t(p.processId()), sig), 0); }
 
+    // The state letter of p in /proc ('T' once stopped), or 0 when it is gone.
+    static char state(const LimitedProcess& p)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(p.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        // "pid (name) S ...": the name may hold spaces and parentheses, the state follows the last ')'.
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        return close >= 0 && close + 2 < line.size() ? line[close + 2] : 0;
+    }
+    // Stops p and waits until it really is stopped: kill returns before the child stops, and
+    // a run that went on could still rename or remove what was seen. False if it never stopped.
+    static bool stopNow(LimitedProcess& p)
+    {
+        if (::kill(pid_t(p.processId()), SIGSTOP) != 0)
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitLimitMs) {
+            const char s = state(p);
+            if (s == 'T' || s == 't')
+                return true;
+            if (s == 0 || s == 'Z' || s == 'X')
+                return false;
+            ::usleep(1000);
+        }
+        return false;
+    }
+
     // The files below folder (recursively) whose names match pattern.
     static QStringList found(const QString& folder, const QString& pattern)
     {
         QStringList files;
+        if (folder.isEmpty())
+            return files; // QDirIterator would walk the current folder
         QDirIterator it(folder, {pattern}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
@@ -38,22 +70,49 @@ protected:
         return files;
     }
     // Waits while p runs until at least count files match pattern below folder, then stops p
-    // there; the files seen, empty when p ended first.
-    QStringList stopWhenFound(LimitedProcess& p, const QString& folder, const QString& pattern, int count = 1)
+    // there; the files seen once it has stopped, empty when p ended first (p then runs on).
+    // folderOf names the folder again at each look, for a folder p makes while it runs.
+    template <class Folder>
+    QStringList stopWhenFound(LimitedProcess& p, Folder folderOf, const QString& pattern, int count = 1)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < kWaitLimitMs) {
-            const QStringList files = found(folder, pattern);
-            if (files.size() >= count) {
-                signal(p, SIGSTOP);
-                return found(folder, pattern);
+            if (found(folderOf(), pattern).size() >= count) {
+                if (stopNow(p)) {
+                    const QStringList files = found(folderOf(), pattern);
+                    if (files.size() >= count)
+                        return files;
+                }
+                // It got past them before it stopped: let it go on, as for a run that ended.
+                ::kill(pid_t(p.processId()), SIGCONT);
             }
             if (p.waitForFinished(5))
                 break;
         }
         return {};
     }
+    QStringList stopWhenFound(LimitedProcess& p, const QString& folder, const QString& pattern, int count = 1)
+    {
+        return stopWhenFound(p, [&folder] { return folder; }, pattern, count);
+    }
+    // The private folder of the run with that pid inside the temporary folder ("run-<pid>-<n>"),
+    // empty until the run has made it.
+    QString instanceFolder(const LimitedProcess& p) const
+    {
+        const QStringList runs = QDir(privateTemp()).entryList(
+            {QStringLiteral("run-%1-*").arg(p.processId())}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        return runs.isEmpty() ? QString() : privateTemp() + "/" + runs.first();
+    }
+    // Resumes p when the test leaves early, so that no stopped child is left behind.
+    struct ResumeAtEnd {
+        LimitedProcess& p;
+        ~ResumeAtEnd()
+        {
+            if (p.state() != QProcess::NotRunning)
+                ::kill(pid_t(p.processId()), SIGCONT);
+        }
+    };
     QString privateTemp() const { return folder("tmp") + "/pano_temp-" + QString::number(::geteuid()); }
 };
 
@@ -74,6 +133,7 @@ TEST_F(CmdLineTemporaries, TwoRunsToOneOutputBothFinish)
         first = launch(args);
         held = stopWhenFound(*first, folder("start"), ".out.jpg.part-*");
     }
+    const ResumeAtEnd resumeFirst{*first};
     ASSERT_EQ(held.size(), 1) << "the first run wrote no temporary beside out.jpg";
 
     std::unique_ptr<LimitedProcess> second = launch(args);
@@ -96,10 +156,13 @@ TEST_F(CmdLineTemporaries, ARunKeepsItsBackupsWhileOthersStartAndEnd)
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     VX_REQUIRE_RENDER();
     std::unique_ptr<LimitedProcess> x = launch(QStringList{"-pA", "-pR", "-o", "x.jpg", "-x"} + weir());
+    const ResumeAtEnd resumeX{*x};
     ASSERT_FALSE(stopWhenFound(*x, privateTemp(), "instance.lock").isEmpty()) << "X held no lock";
 
     std::unique_ptr<LimitedProcess> y = launch(QStringList{"-pA", "-pR", "-o", "y.jpg", "-x"} + weir());
-    const QStringList backups = stopWhenFound(*y, folder("tmp"), "pan*_oi_*.bmp", 3);
+    const ResumeAtEnd resumeY{*y};
+    // Only Y's own folder: X may have written backups of its own before it stopped.
+    const QStringList backups = stopWhenFound(*y, [&] { return instanceFolder(*y); }, "pan*_oi_*.bmp", 3);
     ASSERT_EQ(backups.size(), 3) << "Y wrote no backups";
 
     signal(*x, SIGCONT);

@@ -130,19 +130,32 @@ TEST_F(CmdLineWindows, TheStartModeGoesThroughTheTaskSwitch)
     }
 }
 
+struct TreeRow {
+    const IMTreeItem* item;
+    bool group; // a group, else one of its rows
+};
+
+// Every group of a manager followed by its rows, in tree order.
+std::vector<TreeRow> treeRows(const ImageManageWidget& manager)
+{
+    std::vector<TreeRow> rows;
+    const IMTreeItem* root = manager.imageTree->treeModel()->rootItem();
+    for (int g = 0; g < root->childCount(); ++g) {
+        const IMTreeItem* group = root->child(g);
+        rows.push_back({group, true});
+        for (int n = 0; n < group->childCount(); ++n)
+            rows.push_back({group->child(n), false});
+    }
+    return rows;
+}
+
 // The shown texts of every group and image row of a manager, in tree order.
 std::vector<std::string> rowTexts(const ImageManageWidget& manager)
 {
     std::vector<std::string> texts;
-    const IMTreeItem* root = manager.imageTree->treeModel()->rootItem();
-    for (int g = 0; g < root->childCount(); ++g) {
-        const IMTreeItem* group = root->child(g);
+    for (const TreeRow& row : treeRows(manager))
         for (int c = 0; c < IMTreeItem::kColumns; ++c)
-            texts.push_back(group->data(c, Qt::DisplayRole).toString().toStdString());
-        for (int n = 0; n < group->childCount(); ++n)
-            for (int c = 0; c < IMTreeItem::kColumns; ++c)
-                texts.push_back(group->child(n)->data(c, Qt::DisplayRole).toString().toStdString());
-    }
+            texts.push_back(row.item->data(c, Qt::DisplayRole).toString().toStdString());
     return texts;
 }
 
@@ -173,10 +186,9 @@ TEST_F(CmdLineWindows, AnAlignmentShowsTheImageManagerForItsMode)
     EXPECT_EQ(manager->imageTree->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_TRUE(manager->aligned) << "the figures of the alignment";
     std::vector<cbl::InputImage*> listed;
-    const IMTreeItem* root = manager->imageTree->treeModel()->rootItem();
-    for (int g = 0; g < root->childCount(); ++g)
-        for (int n = 0; n < root->child(g)->childCount(); ++n)
-            listed.push_back(root->child(g)->child(n)->image());
+    for (const TreeRow& row : treeRows(*manager))
+        if (!row.group)
+            listed.push_back(row.item->image());
     EXPECT_EQ(listed, std::vector<cbl::InputImage*>(doc->images.begin(), doc->images.end()));
     // Every row already tells the alignment's figures: rebuilding them changes nothing.
     const std::vector<std::string> shown = rowTexts(*manager);

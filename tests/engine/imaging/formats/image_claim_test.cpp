@@ -1,6 +1,7 @@
 // What a header may claim for the file that holds it and the memory the program may use.
 #include "engine/imaging/formats/image_claim.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
+#include "tests/support/jpeg_frame_claim.h"
 
 #include <gtest/gtest.h>
 
@@ -46,20 +47,6 @@ QByteArray encodeJpeg(int width, int height, Coding coding)
     return bytes;
 }
 
-// The frame header's size fields set to width x height.
-void claim(QByteArray& jpeg, int width, int height)
-{
-    int frame = -1;
-    for (const char* marker : {"\xff\xc0", "\xff\xc2", "\xff\xc9", "\xff\xca"})
-        if (frame < 0)
-            frame = jpeg.indexOf(QByteArray(marker, 2));
-    ASSERT_GT(frame, 0);
-    jpeg[frame + 5] = char(height >> 8);
-    jpeg[frame + 6] = char(height & 0xff);
-    jpeg[frame + 7] = char(width >> 8);
-    jpeg[frame + 8] = char(width & 0xff);
-}
-
 std::wstring write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
@@ -96,7 +83,7 @@ TEST(ImageClaim, AJpegMustBeAbleToHoldItsClaim)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray bytes = encodeJpeg(c.width, c.height, c.coding);
-        claim(bytes, c.claimW, c.claimH);
+        ASSERT_TRUE(vxtest::claimSize(bytes, c.claimW, c.claimH));
         const std::wstring path = write(dir, "claim.jpg", bytes);
         const std::wstring problem = cbl::imageClaimProblem(path, c.claimW, c.claimH, 4);
         EXPECT_EQ(!problem.empty(), c.refused) << QString::fromStdWString(problem).toStdString();

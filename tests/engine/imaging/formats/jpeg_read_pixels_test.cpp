@@ -2,6 +2,7 @@
 #include "engine/imaging/buffers/base_image.h"
 #include "engine/imaging/formats/bmp_io.h"
 #include "jpeg_read_fixtures.h"
+#include "tests/support/jpeg_frame_claim.h"
 #include "tests/support/test_data.h"
 
 #include <QImage>
@@ -118,14 +119,7 @@ TEST_P(JpegRefused, GivesFalse)
         bytes.push_back(0xFF);
         bytes.push_back(0xD9);
         break;
-    case Broken::ClaimsMoreRows:
-        for (size_t i = 0; i + 6 < sos; ++i)
-            if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) {
-                bytes[i + 5] = uint8_t((h * 8) >> 8);
-                bytes[i + 6] = uint8_t((h * 8) & 0xFF);
-                break;
-            }
-        break;
+    case Broken::ClaimsMoreRows: ASSERT_TRUE(vxtest::claimSize(bytes, fileW, h * 8)); break;
     case Broken::CutInHeader: bytes.resize(sos / 2); break;
     case Broken::Garbage: bytes.assign(300, 0x5A); bytes[0] = 0xFF; bytes[1] = 0xD8; break;
     case Broken::Empty: bytes.clear(); break;
