@@ -10,6 +10,14 @@
 
 namespace vxtest {
 
+// The visible active modal widget if it is a D, else null.
+template <class D>
+D* shownModal()
+{
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    return d && d->isVisible() ? d : nullptr;
+}
+
 // While alive, calls action once on the first shown modal widget of type D.
 template <class D>
 class ModalWatch {
@@ -18,8 +26,8 @@ public:
     {
         timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
+            D* d = shownModal<D>();
+            if (!d)
                 return;
             timer_.stop();
             seen_ = true;
@@ -46,7 +54,7 @@ QTimer* whenModal(std::function<void(D*)> action)
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+        if (D* d = shownModal<D>()) {
             timer->stop();
             timer->deleteLater();
             action(d);

@@ -5,7 +5,6 @@
 #include "app/dialogs/project_type_dialog.h"
 #include "common/widgets/file_dialog.h"
 #include "common/widgets/screen_fit.h"
-#include "engine/imaging/formats/image_formats.h"
 #include "tests/app/dialogs/built_format_host.h"
 #include "tests/app/dialogs/dialogs_fixture.h"
 #include "tests/support/modal_watch.h"
@@ -14,8 +13,6 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -152,13 +149,13 @@ TEST_F(DialogPlacement, ADialogOverAWindowNearTheEdgeStaysInsideTheScreen)
     QCoreApplication::processEvents();
     QDialog dialog(&owner);
     dialog.resize(500, 400);
-    bool inside = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        inside = kScreen.contains(outerOf(&dialog));
-        dialog.reject();
+    const vxtest::ModalWatch<QDialog> watch([&](QDialog* shown) {
+        EXPECT_EQ(shown, &dialog);
+        EXPECT_TRUE(kScreen.contains(outerOf(shown)));
+        shown->reject();
     });
     dialog.exec();
-    EXPECT_TRUE(inside);
+    EXPECT_TRUE(watch.seen());
 }
 
 } // namespace

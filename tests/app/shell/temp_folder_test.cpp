@@ -161,18 +161,17 @@ TEST_F(TempFolder, MissingOrEmptyBasesNeverGiveTheRoot)
         const char* name;
         QString tmpdir;
         bool systemTemp;
-        QString chosen;
         QString base; // expected, without the separator
     };
     const std::vector<Case> cases = {
-        {"a missing TMPDIR", root.filePath("no/such/tmp"), true, QString(), root.filePath("no/such/tmp")},
-        {"a relative TMPDIR", "rel-tmp", true, QString(), QDir::current().absoluteFilePath("rel-tmp")},
-        {"an empty chosen folder", root.filePath("sys"), false, QString(), root.filePath("sys")},
+        {"a missing TMPDIR", root.filePath("no/such/tmp"), true, root.filePath("no/such/tmp")},
+        {"a relative TMPDIR", "rel-tmp", true, QDir::current().absoluteFilePath("rel-tmp")},
+        {"an empty chosen folder", root.filePath("sys"), false, root.filePath("sys")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         qputenv("TMPDIR", QFile::encodeName(c.tmpdir));
-        use(c.systemTemp, c.chosen);
+        use(c.systemTemp, QString());
         ASSERT_TRUE(VexoraQT::UpdateTempDir(nullptr));
         EXPECT_EQ(cbl::globalConfig.tempBaseDir, wide(c.base) + L"/");
         EXPECT_EQ(cbl::globalConfig.tempPath, wide(c.base) + L"/" + sub());

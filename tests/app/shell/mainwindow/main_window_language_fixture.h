@@ -10,21 +10,53 @@
 
 #include <gtest/gtest.h>
 
+namespace vxtest {
+
+// The language list and choice of the process, kept while a test chooses its own language; restore
+// takes the chosen translators out and puts them back.
+struct SavedLanguages {
+    QList<tLanguage> list;
+    int index = 0;
+    void save()
+    {
+        list = tTranslator::languageList;
+        index = tTranslator::currentIndex;
+    }
+    void restore() const
+    {
+        QCoreApplication::removeTranslator(&tTranslator::translator);
+        QCoreApplication::removeTranslator(&tTranslator::translator2);
+        tTranslator::languageList = list;
+        tTranslator::currentIndex = index;
+    }
+};
+
+// Chooses the language of locale as the settings would, from the translations in bin, with the
+// settings file written into settingsFolder.
+inline void chooseLanguage(const QString& bin, const QString& settingsFolder, const char* locale)
+{
+    tTranslator::buildLanguageList(bin);
+    const QString settings = settingsFolder + "/Vexora.INI";
+    {
+        QSettings s(settings + "q", QSettings::IniFormat);
+        s.setValue("Form/LanguageLocale", QString::fromLatin1(locale));
+    }
+    tTranslator::chooseLanguage(settings.toStdWString(), bin);
+}
+
+} // namespace vxtest
+
 class MainWindowLanguageTest : public MainWindowFormTest {
 protected:
     static QString binFolder() { return QStringLiteral(VX_BIN_DIR); }
     void SetUp() override
     {
         MainWindowFormTest::SetUp();
-        savedLanguages = tTranslator::languageList;
-        savedIndex = tTranslator::currentIndex;
+        savedLanguages.save();
     }
     void TearDown() override
     {
-        QCoreApplication::removeTranslator(&tTranslator::translator);
-        QCoreApplication::removeTranslator(&tTranslator::translator2);
-        tTranslator::languageList = savedLanguages;
-        tTranslator::currentIndex = savedIndex;
+        savedLanguages.restore();
         MainWindowFormTest::TearDown();
     }
     // Chooses the language of locale as the settings would, from the program's folder.
@@ -32,15 +64,8 @@ protected:
     {
         ASSERT_TRUE(QFileInfo::exists(binFolder() + "/vexora_en.qm")) << "the build compiles the translations";
         ASSERT_TRUE(QFileInfo::exists(binFolder() + "/vexora_fr.qm"));
-        tTranslator::buildLanguageList(binFolder());
-        const QString settings = root.filePath("config/Vexora.INI");
-        {
-            QSettings s(settings + "q", QSettings::IniFormat);
-            s.setValue("Form/LanguageLocale", QString::fromLatin1(locale));
-        }
-        tTranslator::chooseLanguage(settings.toStdWString(), binFolder());
+        vxtest::chooseLanguage(binFolder(), root.filePath("config"), locale);
     }
 
-    QList<tLanguage> savedLanguages;
-    int savedIndex = 0;
+    vxtest::SavedLanguages savedLanguages;
 };

@@ -103,6 +103,8 @@ protected:
 
     QString ini() const { return QString::fromStdWString(AppDataDir) + "Vexora.INIq"; }
     QString tempFolder() const { return root.filePath("tmp") + "/pano_temp-" + QString::number(::geteuid()) + "/"; }
+    // How this process's own instance folder and its lock begin.
+    static QString ownRunPrefix() { return "run-" + QString::number(QCoreApplication::applicationPid()) + "-"; }
     QByteArray iniBytes() const
     {
         QFile f(ini());
@@ -185,7 +187,7 @@ TEST_F(MainWindow, FreshStartGivesEveryDefaultAndCloseWritesThemAll)
     EXPECT_TRUE(c.useSystemTemp);
     // Its own folder inside the temporary folder.
     const QString own = QString::fromStdWString(c.tempPath);
-    EXPECT_TRUE(own.startsWith(tempFolder() + "run-" + QString::number(QCoreApplication::applicationPid()) + "-"))
+    EXPECT_TRUE(own.startsWith(tempFolder() + ownRunPrefix()))
         << own.toStdString();
     EXPECT_TRUE(own.endsWith('/'));
     EXPECT_TRUE(QFileInfo(own).isDir());
@@ -330,7 +332,7 @@ protected:
     // What is in the temporary folder, but for this process's own instance folder and its lock.
     QStringList left() const
     {
-        const QString own = "run-" + QString::number(QCoreApplication::applicationPid()) + "-";
+        const QString own = ownRunPrefix();
         QStringList names;
         for (const QString& name : QDir(tempFolder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
             if (!name.startsWith(own))

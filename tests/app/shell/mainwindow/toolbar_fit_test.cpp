@@ -1,11 +1,9 @@
 // The main toolbar on a 1366 pixel wide screen: in German, English and French every one of its
 // buttons is on the bar, with the texts shown after a panorama was aligned (the most of them),
 // and none is left behind the overflow button.
-#include "app/shell/translator.h"
 #include "tests/app/shell/mainwindow/main_window_language_fixture.h"
 
 #include <QMenu>
-#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>

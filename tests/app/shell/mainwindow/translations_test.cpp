@@ -6,9 +6,7 @@
 #include "tests/app/shell/mainwindow/menu_table.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
-#include <QSettings>
 
 namespace {
 

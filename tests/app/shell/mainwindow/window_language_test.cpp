@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -251,17 +250,10 @@ protected:
 
     void SetUp() override
     {
-        savedLanguages = tTranslator::languageList;
-        savedIndex = tTranslator::currentIndex;
+        savedLanguages.save();
         missed = missedLookups();
         ASSERT_TRUE(settingsFolder.isValid());
-        tTranslator::buildLanguageList(kLanguageBin);
-        const QString settings = settingsFolder.filePath("Vexora.INI");
-        {
-            QSettings s(settings + "q", QSettings::IniFormat);
-            s.setValue("Form/LanguageLocale", QString::fromLatin1(GetParam()));
-        }
-        tTranslator::chooseLanguage(settings.toStdWString(), kLanguageBin);
+        vxtest::chooseLanguage(kLanguageBin, settingsFolder.path(), GetParam());
         ASSERT_FALSE(tTranslator::translator.isEmpty()) << "the build compiles the translations";
         MainWindowCommands::SetUp();
         savedPrintHook = PrintPosterDialog::runHook;
@@ -270,10 +262,7 @@ protected:
     {
         PrintPosterDialog::runHook = savedPrintHook;
         MainWindowCommands::TearDown();
-        QCoreApplication::removeTranslator(&tTranslator::translator);
-        QCoreApplication::removeTranslator(&tTranslator::translator2);
-        tTranslator::languageList = savedLanguages;
-        tTranslator::currentIndex = savedIndex;
+        savedLanguages.restore();
         missed.reset();
     }
 
@@ -355,8 +344,7 @@ protected:
 
     QTemporaryDir settingsFolder;
     std::unique_ptr<vxtest::MissedLookups> missed;
-    QList<tLanguage> savedLanguages;
-    int savedIndex = 0;
+    vxtest::SavedLanguages savedLanguages;
     std::function<int(PrintPosterDialog&)> savedPrintHook;
 };
 
