@@ -50,16 +50,42 @@ int workerThreads(pid_t pid)
     return count;
 }
 
+// What the runner reports: the program's pid once it started, its peak once it ended.
+struct Report {
+    pid_t pid = 0;
+    qint64 peakBytes = 0;
+};
+
+Report readReport(const QString& path)
+{
+    Report r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return r;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("pid "))
+            r.pid = pid_t(line.mid(4).toInt());
+        else if (line.startsWith("peak "))
+            r.peakBytes = line.mid(5).toLongLong();
+    }
+    return r;
+}
+
 class CmdLineDamagedInput : public CmdLineCopiedInputs {
 protected:
-    // Starts build/bin/vexora as the harness does, but through fork and wait4, which give the
-    // child's peak resident memory; waits for its end with one generous limit.
+    // Starts build/bin/vexora as the harness does, but under the small runner that measures its
+    // peak resident memory (forked from this large test process, the program's figure would
+    // include the test's own memory); waits for its end with one generous limit.
     Measured launch(const Launch& l)
     {
         const QProcessEnvironment env = childEnvironment();
+        const QString reportPath = QDir(root.path()).filePath("peak.txt");
+        QFile::remove(reportPath);
         std::vector<QByteArray> envBytes, argBytes;
         for (const QString& entry : env.toStringList())
             envBytes.push_back(entry.toLocal8Bit());
+        argBytes.push_back(QByteArrayLiteral(VX_BIN_DIR "/testtools/peak_run"));
+        argBytes.push_back(QFile::encodeName(reportPath));
         argBytes.push_back(QFile::encodeName(program()));
         for (const QString& a : l.args)
             argBytes.push_back(QFile::encodeName(a));
@@ -92,6 +118,7 @@ protected:
             ::dup2(null, 0);
             ::dup2(null, 1);
             ::dup2(err, 2);
+            ::setpgid(0, 0); // the runner and the program end together on a hung run
             if (l.addressLimit > 0) {
                 const rlimit limit{rlim_t(l.addressLimit), rlim_t(l.addressLimit)};
                 ::setrlimit(RLIMIT_AS, &limit);
@@ -108,27 +135,30 @@ protected:
         QElapsedTimer waited;
         waited.start();
         int status = 0;
-        rusage usage{};
         for (;;) {
-            const pid_t done = ::wait4(pid, &status, WNOHANG, &usage);
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
             if (done == pid)
                 break;
             if (done < 0) {
-                ADD_FAILURE() << "wait4 failed";
+                ADD_FAILURE() << "waitpid failed";
                 return m;
             }
-            if (l.countWorkers)
-                m.mostWorkers = std::max(m.mostWorkers, workerThreads(pid));
+            if (l.countWorkers) {
+                const Report report = readReport(reportPath);
+                if (report.pid > 0)
+                    m.mostWorkers = std::max(m.mostWorkers, workerThreads(report.pid));
+            }
             if (waited.elapsed() > 240000) {
-                ::kill(pid, SIGKILL);
-                ::wait4(pid, &status, 0, &usage);
+                ::kill(-pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
                 ADD_FAILURE() << "vexora did not finish: " << l.args.join(' ').toStdString();
                 return m;
             }
             QThread::msleep(l.countWorkers ? 5 : 20);
         }
         m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        m.peakBytes = qint64(usage.ru_maxrss) * 1024;
+        m.peakBytes = readReport(reportPath).peakBytes;
+        EXPECT_GT(m.peakBytes, 0) << "the runner gave no peak (status " << m.status << ")";
         QFile err(QString::fromLocal8Bit(errPath));
         if (err.open(QIODevice::ReadOnly))
             m.err = err.readAll();
