@@ -7,6 +7,7 @@
 #include "app/dialogs/save_dialog.h"
 #include "app/shell/docwindow/scroll_canvas_widget.h"
 #include "app/shell/format_plugins.h"
+#include "app/shell/startup.h"
 #include "engine/document/image_saving.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/metadata/exif_info.h"
@@ -28,7 +29,16 @@ using vxtest::ViewDialog;
 namespace {
 
 // A shown dialog over the full panorama with small output sizes, so that renders are quick.
-struct ShownDialog : ViewDialog {
+// The settings the dialogs keep (the print borders) go to a folder of the test's own, never to
+// the working folder.
+struct OwnSettingsFolder {
+    QTemporaryDir folder;
+    std::wstring saved = AppDataDir;
+    OwnSettingsFolder() { AppDataDir = (folder.path() + "/").toStdWString(); }
+    ~OwnSettingsFolder() { AppDataDir = saved; }
+};
+
+struct ShownDialog : OwnSettingsFolder, ViewDialog {
     explicit ShownDialog(cbl::PanoramaBase* document = nullptr) : ViewDialog(vxtest::fullPano(), QSize(402, 302), document)
     {
         vxtest::DialogAnswers::install();
@@ -252,11 +262,15 @@ TEST(RectilinearResult, PrintButtonFollowsThePrintersAndPrintsOnePageAcross)
         printed = p.image;
         return 0;
     };
+    const QString leftInWorkingFolder = QDir::current().filePath(QStringLiteral("Vexora.INIq"));
+    const bool wasThere = QFile::exists(leftInWorkingFolder);
     d->on_printButton_clicked();
     PrintPosterDialog::runHook = nullptr;
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(across, 1);
     EXPECT_EQ(printed, d->resultImage);
+    EXPECT_TRUE(QFile::exists(d.folder.filePath(QStringLiteral("Vexora.INIq"))));
+    EXPECT_EQ(QFile::exists(leftInWorkingFolder), wasThere) << "the print borders went to the working folder";
 }
 
 // Saving through the program's JPEG plug-in into a temporary folder.

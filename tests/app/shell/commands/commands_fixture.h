@@ -105,9 +105,15 @@ protected:
         MDIChildWin::eventSink = nullptr; // the documents' events go to the main window
         savedConfig = cbl::globalConfig;
         savedExe = ExeDir;
+        savedAppData = AppDataDir;
         savedUnattended = cbl::host::unattended();
         cbl::host::setUnattended(true);
         ExeDir = QString::fromUtf8(VX_BIN_DIR "/").toStdWString();
+        // The settings the commands keep (the print borders, ...) go to a folder of the test's own,
+        // never to the working folder.
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
+        AppDataDir = (folder.filePath("config") + "/").toStdWString();
         QApplication::setQuitOnLastWindowClosed(false);
         delete Toolbox; // the main window builds its own
         Toolbox = nullptr;
@@ -136,6 +142,7 @@ protected:
         Toolbox = new ToolboxDialog; // the base fixture deletes one
         cbl::globalConfig = savedConfig;
         ExeDir = savedExe;
+        AppDataDir = savedAppData;
         cbl::host::setUnattended(savedUnattended);
         QDir::setCurrent(workingFolder);
         DocumentWindowTest::TearDown();
@@ -170,6 +177,7 @@ protected:
     QTemporaryDir folder;
     cbl::_CONFIG savedConfig;
     std::wstring savedExe;
+    std::wstring savedAppData;
     bool savedUnattended = false;
     QString workingFolder;
 };

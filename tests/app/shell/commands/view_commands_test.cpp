@@ -213,9 +213,14 @@ TEST_F(ViewCommands, PrintingRunsTheDialogOnlyForAPanoramaAndWithoutAModalWindow
     EXPECT_EQ(runs, 0) << "no panorama image";
 
     w->project->document->panoImage = new cbl::PanoImage(4, 2, cbl::tPixelType::pixRGBA8);
+    const QString leftInWorkingFolder = QDir::current().filePath(QStringLiteral("Vexora.INIq"));
+    const bool wasThere = QFile::exists(leftInWorkingFolder);
     window->on_actionPrintPanorama_triggered();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(value, 2);
+    // The dialog keeps its borders in the settings folder, never in the working folder.
+    EXPECT_TRUE(QFile::exists(QString::fromStdWString(AppDataDir) + "Vexora.INIq"));
+    EXPECT_EQ(QFile::exists(leftInWorkingFolder), wasThere);
 
     QDialog modal(window.get());
     modal.setModal(true);
