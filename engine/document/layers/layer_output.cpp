@@ -2,7 +2,6 @@
 
 #include "common/pixel_convert.h"
 #include "common/safe_file.h"
-#include "engine/document/image_saving.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/render_to_files.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -112,8 +111,6 @@ void freeRunRows()
 {
     delete[] exp_fakeline;
     exp_fakeline = nullptr;
-    delete[] ::fakeline;
-    ::fakeline = nullptr;
     delete[] stitchedLine;
     stitchedLine = nullptr;
 }
@@ -123,8 +120,6 @@ void freeRunRows()
 struct RunGuard {
     _FormatRecord* record;
     const wchar_t* path;
-    format::LineProc readLineProc;
-    void* readLineContext;
     ~RunGuard()
     {
         releaseOnce();
@@ -133,8 +128,6 @@ struct RunGuard {
         cur_num_imgs = cur_layer = 0;
         record->nextLayerProc = ImageFormats::NextLayerProc;
         record->path = path;
-        record->readLineProc = readLineProc;
-        record->readLineContext = readLineContext;
     }
 };
 
@@ -206,7 +199,7 @@ bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entr
 
     cur_pano = document;
     cur_exit = false;
-    RunGuard guard{record, record->path, record->readLineProc, record->readLineContext};
+    RunGuard guard{record, record->path};
     cur_layer = 0;
     cur_round = 0;
     cur_num_imgs = int(document->images.size());
@@ -219,13 +212,6 @@ bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entr
     stitchedLine = new (std::nothrow) unsigned char[rowBytes];
     if (!exp_fakeline || !stitchedLine)
         return false;
-    if (kind == LayeredKind::Document) {
-        // A layered write still carries a plain line provider; a plug-in that reads it gets
-        // whole zero rows of the file's pixel type.
-        ::fakeline = new (std::nothrow) unsigned char[rowBytes]();
-        if (!::fakeline)
-            return false;
-    }
 
     // The plug-in writes beside the target; the target is replaced only by a complete run.
     SafeFile out;
@@ -240,10 +226,6 @@ bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entr
     record->height = height;
     record->path = temp.c_str();
     record->nextLayerProc = kind == LayeredKind::Document ? NextMultilayerPSD : NextMultilayerImg;
-    if (kind == LayeredKind::Document) {
-        record->readLineProc = ::fakeGetLine;
-        record->readLineContext = nullptr;
-    }
     uint64_t answer = 0;
     try {
         entry(kind == LayeredKind::Document ? format::kWrite : format::kWriteLayers, record, &answer);

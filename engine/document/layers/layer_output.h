@@ -41,10 +41,9 @@ enum class LayeredKind {
 
 // Renders the document's layers through entry into record's path (the caller fills the rest
 // of the record as for a plain save). False when the document cannot render its layers, a
-// layer fails or the plug-in fails; the target is then left as it was. During a layered
-// document's write the record's line provider is fakeGetLine. Afterwards the record has the
-// caller's path, line provider and the format host's own next-layer procedure again, and the
-// run's size and pixel types (the file's: 16-bit when the first input image is).
+// layer fails or the plug-in fails; the target is then left as it was. Afterwards the record
+// has the caller's path and the format host's own next-layer procedure again, and the run's
+// size and pixel types (the file's: 16-bit when the first input image is).
 bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entry, _FormatRecord* record);
 
 } // namespace cbl

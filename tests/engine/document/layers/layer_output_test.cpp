@@ -2,7 +2,6 @@
 // layer list, when the document renders and releases, how rows are converted, and what a
 // failure leaves behind. The plug-ins themselves are in the format tests.
 #include "engine/document/layers/layer_output.h"
-#include "engine/document/image_saving.h"
 #include "engine/imaging/formats/image_formats.h"
 #include "engine/imaging/stream/layer_lines.h"
 #include "common/pixel_convert.h"
@@ -45,7 +44,6 @@ struct Walker {
     std::vector<uint8_t> outsideAbove, outsideBelow;
     int selector = -1;
     format::LineProc readLine = nullptr; // the record's plain line provider during the call
-    std::vector<uint8_t> firstPlainRow, lastPlainRow;
 };
 
 Walker* gWalker = nullptr;
@@ -68,15 +66,6 @@ void walkerEntry(int selector, _FormatRecord* rec, void* io)
     Walker& w = *gWalker;
     w.selector = selector;
     w.readLine = rec->readLineProc;
-    if (w.readLine) {
-        const size_t bytes = size_t(rec->width) * w.rowBytes;
-        const auto* first = static_cast<const uint8_t*>(w.readLine(rec->readLineContext, 0));
-        const auto* last = static_cast<const uint8_t*>(w.readLine(rec->readLineContext, rec->height - 1));
-        if (first && last) {
-            w.firstPlainRow.assign(first, first + bytes);
-            w.lastPlainRow.assign(last, last + bytes);
-        }
-    }
     for (int p = 0; p < w.walks; ++p) {
         Pass pass;
         for (int guard = 0; guard < 20; ++guard) {
@@ -132,10 +121,8 @@ protected:
         gWalker = nullptr;
         EXPECT_EQ(record.path, wtarget.c_str()) << "the caller's path is back";
         EXPECT_EQ(record.nextLayerProc, ImageFormats::NextLayerProc);
-        EXPECT_EQ(record.readLineProc, nullptr) << "the caller's line provider is back";
         EXPECT_EQ(cur_pano, nullptr);
         EXPECT_EQ(exp_fakeline, nullptr);
-        EXPECT_EQ(fakeline, nullptr);
         EXPECT_TRUE(doc.targetUnlocked()) << "no stream row left locked";
         return ok;
     }
@@ -161,10 +148,9 @@ TEST_F(LayerOutput, PassScheduleForEveryWalkCount)
         walker.walks = walks;
         ASSERT_TRUE(run(doc, walker));
         EXPECT_EQ(walker.selector, format::kWrite);
-        EXPECT_EQ(walker.readLine, fakeGetLine);
-        EXPECT_EQ(walker.firstPlainRow.size(), size_t(50 * 4)) << "a whole row of the file's pixels";
-        EXPECT_TRUE(allZero(walker.firstPlainRow));
-        EXPECT_TRUE(allZero(walker.lastPlainRow));
+        // No plain rows beside the layers: a plug-in that finds no layer must fail, not write
+        // a blank flat image over the old file and report success.
+        EXPECT_EQ(walker.readLine, nullptr);
         ASSERT_EQ(int(walker.passes.size()), walks);
         for (int p = 0; p < walks; ++p) {
             SCOPED_TRACE(p);
