@@ -263,6 +263,7 @@ TEST_F(FmbBlendV2Render, AnAngularSourceShowsBothSidesOfItsCentre)
         BlenderOptions options;
         auto image = blend(s, options, {0, 360, -45, 45}, 720, 180);
         ASSERT_NE(image, nullptr);
+        writePng(*image, kind == cbl::transCylindrical ? "angular_cylindrical.png" : "angular_spherical.png");
         int covered = 0;
         for (int x = 0; x < image->width; ++x)
             covered += std::abs(int(image->rows[90][4 * x + 2]) - 200) <= 2 ? 1 : 0;
