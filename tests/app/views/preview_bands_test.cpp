@@ -408,6 +408,7 @@ TEST_F(Bands, SelectedHotspotHandlesAndRectangle)
     spot->embeddedWidth = 0.1f;
     // A full sphere, so that the graphic has an angular place.
     doc()->cropRect[0] = 0, doc()->cropRect[1] = 360, doc()->cropRect[2] = -90, doc()->cropRect[3] = 90;
+    doc()->options->panoConfig.horizonFlag = true;
     showContent(200, 100, paintW, paintH); // the document at half size
     spot->image->fullImage = new cbl::PanoImage(40, 20, cbl::tPixelType::pixRGBA8);
     list = bands();
