@@ -203,6 +203,8 @@ TEST_F(Bands, HorizonLineAndItsLabels)
         }
 
     doc()->options->lensKind = 3;
+    EXPECT_FALSE(bands().empty()) << "the multi-row lens code is not this document's";
+    config.lensKind = 3; // a fisheye chosen in the presets
     EXPECT_TRUE(bands().empty());
 }
 
@@ -480,6 +482,19 @@ TEST_F(Bands, LayerOutlinesHoveredThinSelectedThick)
             EXPECT_TRUE(list[1].thick);
             EXPECT_EQ(list[1].colour, renderer->selPen.color().rgb() & 0xffffffu);
         }
+    }
+    // Corners without a place are skipped unless the panorama is spherical.
+    struct Kind {
+        bool rowsSpherical;
+        int cylindricalOutput;
+        bool skip;
+    } const kinds[] = {{false, 0, true}, {true, 1, false}};
+    for (const Kind& k : kinds) {
+        doc()->options->panoConfig.horizonFlag = k.rowsSpherical;
+        doc()->options->cylindricalOutput = k.cylindricalOutput;
+        const BandList list = bands();
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list[0].skipInvalid, k.skip) << k.rowsSpherical;
     }
     // A hover index outside the list and a projected layer draw nothing.
     doc()->layerImages->hoverLayer = 5;
