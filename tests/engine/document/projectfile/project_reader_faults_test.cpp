@@ -455,3 +455,27 @@ TEST_F(MultiRowFaults, ConnectedImageListWithARepeatOrAStrayIndexIsDamaged)
         EXPECT_EQ(doc->hotspots->list.size(), 1u);
     }
 }
+
+// A connected list that holds an image the document no longer has, or one image twice, is
+// saved with each of its own images once: the file reads back, never refused as damaged.
+TEST_F(MultiRowFaults, ConnectedImagesAreSavedOnceEachAndOnlyTheDocumentsOwn)
+{
+    auto source = multiRow(3);
+    auto* doc = static_cast<PanoramaMultiRow*>(source->document);
+    ASSERT_EQ(doc->connectedImages.size(), 2u);
+    const std::vector<InputImage*> stored = doc->connectedImages;
+    InputImage stranger;
+    doc->connectedImages.insert(doc->connectedImages.begin(), &stranger);
+    doc->connectedImages.push_back(stored[0]);
+    const std::string bytes = vxtest::fileBytes(save(*source));
+    doc->connectedImages = stored;
+
+    std::unique_ptr<PanoramaProject> p;
+    ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
+    const auto* loaded = static_cast<PanoramaMultiRow*>(p->document);
+    ASSERT_EQ(loaded->connectedImages.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        const auto at = std::find(doc->images.begin(), doc->images.end(), stored[k]) - doc->images.begin();
+        EXPECT_EQ(loaded->connectedImages[k], loaded->images[size_t(at)]);
+    }
+}
