@@ -350,14 +350,18 @@ void PrefsDialog::updateProgramCameras(cbl::CamDB& db)
     shipped.readDB(db.programDbPath);
     const char* reason = nullptr;
     if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
-        reason = "Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.";
+        reason = QT_TRANSLATE_NOOP("QObject", "Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.");
     else if (db.cameras.size() < shipped.cameras.size())
-        reason = "Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.";
+        reason = QT_TRANSLATE_NOOP("QObject", "Die Kameradatenbank %ls enthält mehr Kameras als die Liste des "
+                                              "Benutzers und bleibt unverändert.");
     else if (!db.saveDB(db.programDbPath))
-        reason = "Die Kameradatenbank %ls konnte nicht gespeichert werden.";
+        reason = QT_TRANSLATE_NOOP("QObject", "Die Kameradatenbank %ls konnte nicht gespeichert werden.");
     if (!reason)
         return;
-    const QString line = cbl::fillPlaceholders(qtr(reason), QString::fromUtf8(reason), db.programDbPath);
+    // A line of the log, not a box: in the console's language.
+    static const tEnglishTexts english;
+    const QString line =
+        cbl::fillPlaceholders(english.text("QObject", reason), QString::fromUtf8(reason), db.programDbPath);
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 

@@ -1,6 +1,7 @@
 // The program's entry: start-up, the event loop or the command line, shut-down.
 #include "app/dialogs/splash_dialog.h"
 #include "app/shell/cmdline/cmdline.h"
+#include "app/shell/cmdline/english_messages.h"
 #include "app/shell/debug_console.h"
 #include "app/shell/cmdline/exit_status.h"
 #include "app/shell/host_callbacks.h"
@@ -19,6 +20,8 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 
+#include <optional>
+
 namespace {
 
 // The program cannot run without its temporary folder: say which one, on stderr in a
@@ -35,17 +38,19 @@ void reportNoTemporaryFolder(bool commandLine)
                               .arg(QString::fromStdWString(folder)));
 }
 
-// The offscreen platform that a run without a display gets says so on stderr in two notices
-// that mean nothing for a command-line run; everything else still reaches stderr.
+// Qt's platform says on stderr what it lacks in two notices that mean nothing to the user (the
+// offscreen platform's window hints, a runtime folder root has none of); everything else,
+// Qt's real warnings among it, still reaches stderr.
 QtMessageHandler defaultMessageHandler = nullptr;
 
-void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void quietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg &&
         (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
          text == QLatin1String("This plugin does not support propagateSizeHints()")))
         return;
-    defaultMessageHandler(type, context, text);
+    if (defaultMessageHandler)
+        defaultMessageHandler(type, context, text);
 }
 
 } // namespace
@@ -61,10 +66,9 @@ int main(int argc, char** argv)
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
-    if (cbl::startup::wantsOffscreen(rawArguments)) {
+    if (cbl::startup::wantsOffscreen(rawArguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        defaultMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
-    }
+    defaultMessageHandler = qInstallMessageHandler(quietPlatformNotices);
 
     // A command-line run asks nobody, from start-up until the run is done: boxes print to
     // stderr and answer by themselves.
@@ -90,6 +94,11 @@ int main(int argc, char** argv)
         L"ColorManagement", L"displayProfileFile", L"", settingsFile.c_str())));
     cbl::startup::startEngine();
     tTranslator::chooseLanguage(settingsFile);
+    // A run that ends by itself speaks English from here to its end: its lines go to the
+    // console, and no one reads its window.
+    std::optional<cbl::cmdline::EnglishMessages> english;
+    if (cbl::startup::quitsWhenDone(rawArguments))
+        english.emplace(QString::fromStdWString(ExeDir), cbl::cmdline::EnglishMessages::Scope::always);
 
     int status = cbl::exitStatus::success;
     {

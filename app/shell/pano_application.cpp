@@ -1,9 +1,12 @@
 #include "app/shell/pano_application.h"
 
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "common/memory_shortage.h"
 
 #include <QFileOpenEvent>
 #include <QWidget>
+
+#include <new>
 
 QWidget* labDialog = nullptr;
 
@@ -27,4 +30,14 @@ bool PanoApplication::event(QEvent* event)
     if (handleFileOpen(event))
         return true;
     return QApplication::event(event);
+}
+
+bool PanoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        cbl::memoryShortage::note();
+        return false;
+    }
 }

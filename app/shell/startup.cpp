@@ -66,13 +66,17 @@ QStringList libraryPaths(const QStringList& current, const QString& programFolde
     return paths;
 }
 
-bool wantsOffscreen(const QStringList& arguments)
+bool quitsWhenDone(const QStringList& arguments)
 {
     if (arguments.size() < 2)
         return false;
-    const bool commandLine = arguments.mid(1).contains(QStringLiteral("-x"))
-                             || (arguments[1].size() >= 2 && arguments[1].startsWith(QLatin1String("-h")));
-    return commandLine && qEnvironmentVariableIsEmpty("DISPLAY")
+    return arguments.mid(1).contains(QStringLiteral("-x"))
+           || (arguments[1].size() >= 2 && arguments[1].startsWith(QLatin1String("-h")));
+}
+
+bool wantsOffscreen(const QStringList& arguments)
+{
+    return quitsWhenDone(arguments) && qEnvironmentVariableIsEmpty("DISPLAY")
            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 

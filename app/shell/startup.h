@@ -26,9 +26,12 @@ QString programFolder();
 // folder.
 QStringList libraryPaths(const QStringList& current, const QString& programFolder);
 
-// A command-line run ("-x" anywhere, or a first argument "-h...") on a machine without a
-// reachable display (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM) runs on Qt's offscreen
-// platform instead of failing.
+// A command-line run that ends by itself ("-x" anywhere, or a first argument "-h..."): no one
+// works in its window.
+bool quitsWhenDone(const QStringList& arguments);
+
+// Such a run on a machine without a reachable display (no DISPLAY, no WAYLAND_DISPLAY, no
+// QT_QPA_PLATFORM) runs on Qt's offscreen platform instead of failing.
 bool wantsOffscreen(const QStringList& arguments);
 
 // Before any thread: the allocator keeps a few shared arenas instead of one per thread. Each

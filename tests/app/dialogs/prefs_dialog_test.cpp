@@ -86,12 +86,12 @@ protected:
                            camera("Gamma", "", "GAMMA", "G")};
         cbl::globalConfig.useSystemTemp = false;
         cbl::globalConfig.tempDir = (temp.filePath("user") + "/").toStdWString();
-        cbl::globalConfig.tempPath = L"/earlier/path/";
+        cbl::globalConfig.tempPath = inTemp("earlier/path/");
         PrefsDialog::updateTempDir = [this](int* fellBack) {
             ++tempSwitches;
             if (tempFails)
                 *fellBack = 1;
-            cbl::globalConfig.tempPath = L"/changed/path/";
+            cbl::globalConfig.tempPath = inTemp("changed/path/");
             return true;
         };
         PrefsDialog::freeSpace = [](const std::wstring&) { return int64_t(12) * 1048576 + 4000; };
@@ -147,6 +147,8 @@ protected:
         return out;
     }
     QString system() const { return temp.filePath("system") + "/"; }
+    // A path inside the test's own folder.
+    std::wstring inTemp(const char* relative) const { return (temp.path() + "/" + relative).toStdWString(); }
 
     QTemporaryDir temp;
     cbl::CamDB cameras;
@@ -530,13 +532,14 @@ TEST_F(Prefs, AFailedTemporaryFolderSwitchKeepsThePreviousFolder)
         SCOPED_TRACE(t.name);
         PrefsDialog::updateTempDir = [&](int* fellBack) {
             *fellBack = t.flag;
-            cbl::globalConfig.tempPath = L"/fallback/";
-            cbl::globalConfig.tempBaseDir = L"/fallback-base/";
+            cbl::globalConfig.tempPath = inTemp("fallback/");
+            cbl::globalConfig.tempBaseDir = inTemp("fallback-base/");
             return t.returns;
         };
-        cbl::globalConfig.tempDir = L"/earlier/";
-        cbl::globalConfig.tempPath = L"/earlier/path/";
-        cbl::globalConfig.tempBaseDir = L"/earlier/base/";
+        // The dialog makes a missing folder: only ever inside the test's own.
+        cbl::globalConfig.tempDir = inTemp("earlier/");
+        cbl::globalConfig.tempPath = inTemp("earlier/path/");
+        cbl::globalConfig.tempBaseDir = inTemp("earlier/base/");
         cbl::globalConfig.useSystemTemp = true;
         cbl::globalConfig.stitch.maxOverlap = 50;
         Prompts::boxes.clear();
@@ -548,9 +551,9 @@ TEST_F(Prefs, AFailedTemporaryFolderSwitchKeepsThePreviousFolder)
         ASSERT_EQ(Prompts::boxes.size(), 1u);
         EXPECT_EQ(Prompts::boxes[0].title, "Fehler");
         EXPECT_EQ(Prompts::boxes[0].text, "Wechsel auf den eingestellten temporären Ordner fehlgeschlagen");
-        EXPECT_EQ(cbl::globalConfig.tempDir, L"/earlier/");
-        EXPECT_EQ(cbl::globalConfig.tempPath, L"/earlier/path/");
-        EXPECT_EQ(cbl::globalConfig.tempBaseDir, L"/earlier/base/");
+        EXPECT_EQ(cbl::globalConfig.tempDir, inTemp("earlier/"));
+        EXPECT_EQ(cbl::globalConfig.tempPath, inTemp("earlier/path/"));
+        EXPECT_EQ(cbl::globalConfig.tempBaseDir, inTemp("earlier/base/"));
         EXPECT_FALSE(cbl::globalConfig.useSystemTemp) << "the switch keeps its new value";
         EXPECT_EQ(cbl::globalConfig.stitch.maxOverlap, 80) << "the other settings are applied";
     }

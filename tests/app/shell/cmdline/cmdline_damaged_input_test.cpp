@@ -337,6 +337,8 @@ TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
 // a missing format, a failed save or an unaligned panorama. Each thread takes address space of
 // its own, so the runs are pinned to two CPUs: the same threads on every machine, and limits
 // that fail at a step on each of them (the plug-ins, the images, the alignment or the render).
+// Where a thread's stack finds no room is up to the machine's load; the JPEG writer's threads
+// are refused outright instead.
 TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
 {
     VX_REQUIRE_DATA("synthetic/sphere-6mp/view00.jpg");
@@ -345,11 +347,13 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
         const char* name;
         QStringList inputs;
         qint64 limit;
+        bool noThreadRoom = false; // no thread but the main one's may start threads
     };
     const Case cases[] = {
         {"the weir in 300 MB", weir(), 300 * kMiB},
         {"the weir in 350 MB", weir(), 350 * kMiB},
         {"the 6 MP sphere in 700 MB", views("sphere-6mp", 22), 700 * kMiB},
+        {"the weir without room for the writer's threads", weir(), 0, true},
     };
     const char* const otherCauses[] = {"Required image format", "Error saving panorama!", "Panorama not aligned",
                                        "Error loading images"};
@@ -358,6 +362,8 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
         Launch l{QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + c.inputs};
         l.addressLimit = c.limit;
         l.cpus = 2;
+        const QString preload = QStringLiteral(VX_BIN_DIR "/testtools/no_thread_room.so");
+        environment = {{"LD_PRELOAD", c.noThreadRoom ? preload : QString()}};
         const Measured r = launch(l);
         EXPECT_EQ(r.status, 7) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("Not enough memory while")) << r.err.toStdString();
