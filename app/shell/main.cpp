@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     cbl::host::setUnattended(commandLine);
 
     PanoApplication app(argc, argv);
+    cbl::startup::keepQtImageThreads();
     // Every dialog opens inside the screen, title bar included.
     cbl::DialogScreenKeeper dialogsOnScreen;
     app.installEventFilter(&dialogsOnScreen);

@@ -6,6 +6,7 @@
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "common/cpu_count.h"
 #include "common/version.h"
 #include "engine/features/orb_detector.h"
 #include "engine/imaging/metadata/camera_database.h"
@@ -20,7 +21,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSettings>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -106,6 +112,32 @@ void limitAllocatorArenas()
     constexpr int kArenas = 4;
     mallopt(M_ARENA_MAX, kArenas);
 #endif
+}
+
+bool keepQtImageThreads()
+{
+    // A few are enough for the conversions; each one's stack takes address space for good.
+    const int kThreads = std::clamp(cbl::usableCpuCount(), 1, 4);
+    constexpr int kStartMs = 5000;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(kThreads);
+    // Each task holds its thread until all have one, so that every thread is made now. A task
+    // whose thread could not be made never runs: the state outlives this call.
+    struct Gate {
+        QSemaphore started, released;
+    };
+    const auto gate = std::make_shared<Gate>();
+    for (int i = 0; i < kThreads; ++i)
+        pool->start([gate] {
+            gate->started.release();
+            gate->released.acquire();
+        });
+    const bool all = gate->started.tryAcquire(kThreads, kStartMs);
+    gate->released.release(kThreads);
+    if (!all)
+        cbl::memoryShortage::note();
+    return all;
 }
 
 void startEngine()
