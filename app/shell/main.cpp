@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -51,6 +52,50 @@ void quietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
         return;
     if (defaultMessageHandler)
         defaultMessageHandler(type, context, text);
+}
+
+// The main window's life: its first show, the command line or the event loop; the exit status.
+int runWindow(PanoApplication& app, bool commandLine)
+{
+    int status = cbl::exitStatus::success;
+    VexoraQT window;
+    // Declared after the window: the globals are cleared before it goes, on every way out.
+    struct ClearGlobals {
+        ~ClearGlobals()
+        {
+            PanoMain = nullptr;
+            labDialog = nullptr; // goes with the window
+        }
+    } clearGlobals;
+    PanoMain = &window;
+    cbl::startup::createDebugConsole(&window); // hidden, owned by the window
+    labDialog = new SplashDialog(&window);      // hidden until the start-up event runs it
+    QStringList arguments = QCoreApplication::arguments();
+    if (window.tempFolderFailed) {
+        reportNoTemporaryFolder(commandLine);
+        status = cbl::exitStatus::noTemporaryFolder;
+    } else {
+        window.show();
+        bool quit = false;
+        if (window.startStatus != cbl::exitStatus::success)
+            status = window.startStatus; // reported by the first show
+        else if (arguments.size() >= 2)
+            status = CmdLineProcessor::process(arguments, quit);
+        cbl::host::setUnattended(false);
+        if (window.startStatus != cbl::exitStatus::success) {
+            window.hide();
+        } else if (quit) {
+            // Quitting asks no save question.
+            if (MDIChildWin* active = cbl::startup::activeDocument(window); active && active->project)
+                active->project->status.modified = false;
+            window.close();
+        } else {
+            cbl::startup::postStartupCompletion(window);
+            status = app.exec();
+        }
+        CmdLineProcessor::closeDocuments();
+    }
+    return status;
 }
 
 } // namespace
@@ -102,38 +147,13 @@ int main(int argc, char** argv)
         english.emplace(QString::fromStdWString(ExeDir), cbl::cmdline::EnglishMessages::Scope::always);
 
     int status = cbl::exitStatus::success;
-    {
-        VexoraQT window;
-        PanoMain = &window;
-        cbl::startup::createDebugConsole(&window); // hidden, owned by the window
-        labDialog = new SplashDialog(&window);      // hidden until the start-up event runs it
-        QStringList arguments = QCoreApplication::arguments();
-        if (window.tempFolderFailed) {
-            reportNoTemporaryFolder(commandLine);
-            status = cbl::exitStatus::noTemporaryFolder;
-        } else {
-            window.show();
-            bool quit = false;
-            if (window.startStatus != cbl::exitStatus::success)
-                status = window.startStatus; // reported by the first show
-            else if (arguments.size() >= 2)
-                status = CmdLineProcessor::process(arguments, quit);
-            cbl::host::setUnattended(false);
-            if (window.startStatus != cbl::exitStatus::success) {
-                window.hide();
-            } else if (quit) {
-                // Quitting asks no save question.
-                if (MDIChildWin* active = cbl::startup::activeDocument(window); active && active->project)
-                    active->project->status.modified = false;
-                window.close();
-            } else {
-                cbl::startup::postStartupCompletion(window);
-                status = app.exec();
-            }
-            CmdLineProcessor::closeDocuments();
-        }
-        PanoMain = nullptr;
-        labDialog = nullptr; // goes with the window
+    // What runs outside the event loop (the window's construction, its first show) may still
+    // find no memory: told as the command line tells it, never an abort.
+    try {
+        status = runWindow(app, commandLine);
+    } catch (const std::bad_alloc&) {
+        CmdLineProcessor::consoleLog(L"Not enough memory while starting the program");
+        status = cbl::exitStatus::outOfMemory;
     }
     cbl::startup::stopEngine();
     return status;

@@ -6,7 +6,6 @@
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
-#include "common/cpu_count.h"
 #include "common/version.h"
 #include "engine/features/orb_detector.h"
 #include "engine/imaging/metadata/camera_database.h"
@@ -25,7 +24,6 @@
 #include <QSettings>
 #include <QThreadPool>
 
-#include <algorithm>
 #include <memory>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -116,12 +114,15 @@ void limitAllocatorArenas()
 
 bool keepQtImageThreads()
 {
-    // A few are enough for the conversions; each one's stack takes address space for good.
-    const int kThreads = std::clamp(cbl::usableCpuCount(), 1, 4);
+    // One, with a small stack: every thread made this early takes address space for good, and
+    // the conversions are a small part of any run's time.
+    constexpr int kThreads = 1;
+    constexpr uint kStackBytes = 512 * 1024;
     constexpr int kStartMs = 5000;
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
     pool->setMaxThreadCount(kThreads);
+    pool->setStackSize(kStackBytes);
     // Each task holds its thread until all have one, so that every thread is made now. A task
     // whose thread could not be made never runs: the state outlives this call.
     struct Gate {

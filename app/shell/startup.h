@@ -49,8 +49,8 @@ void setProcessFolders();
 
 // Qt converts and scales large images on its global thread pool and waits for every part; a
 // pool thread that cannot be made (no room for its stack) would leave that wait hanging for
-// ever. The pool's few threads are made here, while there is room, and kept for the program's
-// life. False, with the shortage noted, when not all of them could be made.
+// ever. The pool's thread is made here, while there is room, and kept for the program's life.
+// False, with the shortage noted, when it could not be made.
 bool keepQtImageThreads();
 
 // The engine's process-wide services for the program, headless runs and tests alike: the
