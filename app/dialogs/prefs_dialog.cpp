@@ -5,6 +5,7 @@
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/prompts.h"
+#include "app/shell/startup.h"
 #include "app/shell/translator.h"
 #include "app/shell/update_check.h"
 #include "common/file_utils.h"
@@ -359,7 +360,7 @@ void PrefsDialog::updateProgramCameras(cbl::CamDB& db)
     if (!reason)
         return;
     // A line of the log, not a box: in the console's language.
-    static const tEnglishTexts english;
+    const tEnglishTexts english(QString::fromStdWString(ExeDir));
     const QString line =
         cbl::fillPlaceholders(english.text("QObject", reason), QString::fromUtf8(reason), db.programDbPath);
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());

@@ -42,7 +42,8 @@ void scaleLimits(QWidget* w)
         w->setMaximumHeight(scaled(w->maximumHeight()));
 }
 
-// The design's fonts were chosen for another platform's point sizes.
+// These families draw smaller than the point sizes the forms were laid out with: enlarged, so that
+// their texts fill the scaled widgets.
 void scaleFont(QWidget* w)
 {
     QFont font = w->font();

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The design's Verdana is not on Debian: the application's family at the design's size.
+// Verdana is missing on most Linux systems, and a stand-in chosen by Qt would change the text's
+// width: the application's own family at the given size.
 QFont designFont(double points, bool bold = false, bool underline = false)
 {
     QFont font = QApplication::font();

@@ -4,6 +4,7 @@
 #include "app/dialogs/cam_edit_dialog.h"
 #include "app/dialogs/clickable_label.h"
 #include "app/dialogs/prefs_dialog.h"
+#include "app/shell/startup.h"
 #include "app/shell/translator.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/metadata/camera_database.h"
@@ -64,6 +65,8 @@ protected:
         QDir(temp.path()).mkpath("system");
         qputenv("TMPDIR", QFile::encodeName(temp.filePath("system")));
         savedAppData = AppDataDir;
+        savedExeDir = ExeDir;
+        ExeDir = QStringLiteral(VX_BIN_DIR "/").toStdWString(); // the translations beside the program
         AppDataDir = (temp.filePath("appdata") + "/").toStdWString();
         QDir(temp.path()).mkpath("appdata");
         QDir(temp.path()).mkpath("program");
@@ -112,6 +115,7 @@ protected:
         cbl::singlerow::Overlap::vals[0] = savedVals[0];
         cbl::singlerow::Overlap::vals[1] = savedVals[1];
         AppDataDir = savedAppData;
+        ExeDir = savedExeDir;
         qputenv("TMPDIR", savedTmp);
         MainWindowCommands::TearDown();
     }
@@ -156,6 +160,7 @@ protected:
     bool tempFails = false;
     QByteArray savedTmp;
     std::wstring savedAppData;
+    std::wstring savedExeDir;
     int savedVals[2] = {};
     bool savedCms = true, savedDisplay = true;
     std::wstring savedProfile;
@@ -487,6 +492,9 @@ TEST_F(Prefs, TheProgramCameraFileIsOnlyUpdatedWhenNothingIsLost)
             EXPECT_EQ(int(read.cameras.size()), t.expected);
         }
         EXPECT_EQ(log.find("camdb.dat") != std::string::npos, t.logged) << log;
+        if (t.logged) {
+            EXPECT_NE(log.find("The camera database "), std::string::npos) << "a line of the log is English: " << log;
+        }
         cbl::CamDB user;
         user.readDB(cameras.userDbPath);
         EXPECT_EQ(makes(user), QStringList({"Alpha", "Beta", "Gamma"}));
