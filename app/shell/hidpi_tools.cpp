@@ -42,8 +42,7 @@ void scaleLimits(QWidget* w)
         w->setMaximumHeight(scaled(w->maximumHeight()));
 }
 
-// These families draw smaller than the point sizes the forms were laid out with: enlarged, so that
-// their texts fill the scaled widgets.
+// These fixed families are sized for a smaller point grid: enlarge them to read as large as the rest.
 void scaleFont(QWidget* w)
 {
     QFont font = w->font();

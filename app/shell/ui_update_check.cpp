@@ -11,8 +11,7 @@
 
 namespace {
 
-// Verdana is missing on most Linux systems, and a stand-in chosen by Qt would change the text's
-// width: the application's own family at the given size.
+// The application's family (a fixed one may be missing), at the size the box is laid out for.
 QFont designFont(double points, bool bold = false, bool underline = false)
 {
     QFont font = QApplication::font();
