@@ -1,6 +1,9 @@
 #include "app/shell/pano_application.h"
 
+#include "app/shell/cmdline/cmdline.h"
+#include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/shell/startup.h"
 #include "common/memory_shortage.h"
 
 #include <QFileOpenEvent>
@@ -38,6 +41,9 @@ bool PanoApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
         cbl::memoryShortage::note();
+        // Qt's state after the failure cannot be trusted: a run that ends by itself ends now.
+        if (cbl::host::unattended() && cbl::startup::quitsWhenDone(arguments()))
+            CmdLineProcessor::endShortOfMemory();
         return false;
     }
 }
