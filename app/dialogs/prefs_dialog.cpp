@@ -5,6 +5,7 @@
 #include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/prompts.h"
+#include "app/shell/startup.h"
 #include "app/shell/translator.h"
 #include "app/shell/update_check.h"
 #include "common/file_utils.h"
@@ -350,14 +351,18 @@ void PrefsDialog::updateProgramCameras(cbl::CamDB& db)
     shipped.readDB(db.programDbPath);
     const char* reason = nullptr;
     if (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable())
-        reason = "Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.";
+        reason = QT_TRANSLATE_NOOP("QObject", "Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.");
     else if (db.cameras.size() < shipped.cameras.size())
-        reason = "Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.";
+        reason = QT_TRANSLATE_NOOP("QObject", "Die Kameradatenbank %ls enthält mehr Kameras als die Liste des "
+                                              "Benutzers und bleibt unverändert.");
     else if (!db.saveDB(db.programDbPath))
-        reason = "Die Kameradatenbank %ls konnte nicht gespeichert werden.";
+        reason = QT_TRANSLATE_NOOP("QObject", "Die Kameradatenbank %ls konnte nicht gespeichert werden.");
     if (!reason)
         return;
-    const QString line = cbl::fillPlaceholders(qtr(reason), QString::fromUtf8(reason), db.programDbPath);
+    // A line of the log, not a box: in the console's language.
+    const tEnglishTexts english(QString::fromStdWString(ExeDir));
+    const QString line =
+        cbl::fillPlaceholders(english.text("QObject", reason), QString::fromUtf8(reason), db.programDbPath);
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
 }
 

@@ -1,6 +1,7 @@
 // The program's entry: start-up, the event loop or the command line, shut-down.
 #include "app/dialogs/splash_dialog.h"
 #include "app/shell/cmdline/cmdline.h"
+#include "app/shell/cmdline/english_messages.h"
 #include "app/shell/debug_console.h"
 #include "app/shell/cmdline/exit_status.h"
 #include "app/shell/host_callbacks.h"
@@ -19,6 +20,9 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 
+#include <new>
+#include <optional>
+
 namespace {
 
 // The program cannot run without its temporary folder: say which one, on stderr in a
@@ -35,17 +39,63 @@ void reportNoTemporaryFolder(bool commandLine)
                               .arg(QString::fromStdWString(folder)));
 }
 
-// The offscreen platform that a run without a display gets says so on stderr in two notices
-// that mean nothing for a command-line run; everything else still reaches stderr.
+// Qt's platform says on stderr what it lacks in two notices that mean nothing to the user (the
+// offscreen platform's window hints, a runtime folder root has none of); everything else,
+// Qt's real warnings among it, still reaches stderr.
 QtMessageHandler defaultMessageHandler = nullptr;
 
-void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void quietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg &&
         (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
          text == QLatin1String("This plugin does not support propagateSizeHints()")))
         return;
-    defaultMessageHandler(type, context, text);
+    if (defaultMessageHandler)
+        defaultMessageHandler(type, context, text);
+}
+
+// The main window's life: its first show, the command line or the event loop; the exit status.
+int runWindow(PanoApplication& app, bool commandLine)
+{
+    int status = cbl::exitStatus::success;
+    VexoraQT window;
+    // Declared after the window: the globals are cleared before it goes, on every way out.
+    struct ClearGlobals {
+        ~ClearGlobals()
+        {
+            PanoMain = nullptr;
+            labDialog = nullptr; // goes with the window
+        }
+    } clearGlobals;
+    PanoMain = &window;
+    cbl::startup::createDebugConsole(&window); // hidden, owned by the window
+    labDialog = new SplashDialog(&window);      // hidden until the start-up event runs it
+    QStringList arguments = QCoreApplication::arguments();
+    if (window.tempFolderFailed) {
+        reportNoTemporaryFolder(commandLine);
+        status = cbl::exitStatus::noTemporaryFolder;
+    } else {
+        window.show();
+        bool quit = false;
+        if (window.startStatus != cbl::exitStatus::success)
+            status = window.startStatus; // reported by the first show
+        else if (arguments.size() >= 2)
+            status = CmdLineProcessor::process(arguments, quit);
+        cbl::host::setUnattended(false);
+        if (window.startStatus != cbl::exitStatus::success) {
+            window.hide();
+        } else if (quit) {
+            // Quitting asks no save question.
+            if (MDIChildWin* active = cbl::startup::activeDocument(window); active && active->project)
+                active->project->status.modified = false;
+            window.close();
+        } else {
+            cbl::startup::postStartupCompletion(window);
+            status = app.exec();
+        }
+        CmdLineProcessor::closeDocuments();
+    }
+    return status;
 }
 
 } // namespace
@@ -61,10 +111,9 @@ int main(int argc, char** argv)
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
-    if (cbl::startup::wantsOffscreen(rawArguments)) {
+    if (cbl::startup::wantsOffscreen(rawArguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        defaultMessageHandler = qInstallMessageHandler(quietOffscreenNotices);
-    }
+    defaultMessageHandler = qInstallMessageHandler(quietPlatformNotices);
 
     // A command-line run asks nobody, from start-up until the run is done: boxes print to
     // stderr and answer by themselves.
@@ -72,6 +121,7 @@ int main(int argc, char** argv)
     cbl::host::setUnattended(commandLine);
 
     PanoApplication app(argc, argv);
+    cbl::startup::keepQtImageThreads();
     // Every dialog opens inside the screen, title bar included.
     cbl::DialogScreenKeeper dialogsOnScreen;
     app.installEventFilter(&dialogsOnScreen);
@@ -90,40 +140,20 @@ int main(int argc, char** argv)
         L"ColorManagement", L"displayProfileFile", L"", settingsFile.c_str())));
     cbl::startup::startEngine();
     tTranslator::chooseLanguage(settingsFile);
+    // A run that ends by itself speaks English from here to its end: its lines go to the
+    // console, and no one reads its window.
+    std::optional<cbl::cmdline::EnglishMessages> english;
+    if (cbl::startup::quitsWhenDone(rawArguments))
+        english.emplace(QString::fromStdWString(ExeDir), cbl::cmdline::EnglishMessages::Scope::always);
 
     int status = cbl::exitStatus::success;
-    {
-        VexoraQT window;
-        PanoMain = &window;
-        cbl::startup::createDebugConsole(&window); // hidden, owned by the window
-        labDialog = new SplashDialog(&window);      // hidden until the start-up event runs it
-        QStringList arguments = QCoreApplication::arguments();
-        if (window.tempFolderFailed) {
-            reportNoTemporaryFolder(commandLine);
-            status = cbl::exitStatus::noTemporaryFolder;
-        } else {
-            window.show();
-            bool quit = false;
-            if (window.startStatus != cbl::exitStatus::success)
-                status = window.startStatus; // reported by the first show
-            else if (arguments.size() >= 2)
-                status = CmdLineProcessor::process(arguments, quit);
-            cbl::host::setUnattended(false);
-            if (window.startStatus != cbl::exitStatus::success) {
-                window.hide();
-            } else if (quit) {
-                // Quitting asks no save question.
-                if (MDIChildWin* active = cbl::startup::activeDocument(window); active && active->project)
-                    active->project->status.modified = false;
-                window.close();
-            } else {
-                cbl::startup::postStartupCompletion(window);
-                status = app.exec();
-            }
-            CmdLineProcessor::closeDocuments();
-        }
-        PanoMain = nullptr;
-        labDialog = nullptr; // goes with the window
+    // What runs outside the event loop (the window's construction, its first show) may still
+    // find no memory: told as the command line tells it, never an abort.
+    try {
+        status = runWindow(app, commandLine);
+    } catch (const std::bad_alloc&) {
+        CmdLineProcessor::consoleLog(L"Not enough memory while starting the program");
+        status = cbl::exitStatus::outOfMemory;
     }
     cbl::startup::stopEngine();
     return status;

@@ -1,9 +1,15 @@
 #include "app/shell/pano_application.h"
 
+#include "app/shell/cmdline/cmdline.h"
+#include "app/shell/host_callbacks.h"
 #include "app/shell/mainwindow/vexoraqt.h"
+#include "app/shell/startup.h"
+#include "common/memory_shortage.h"
 
 #include <QFileOpenEvent>
 #include <QWidget>
+
+#include <new>
 
 QWidget* labDialog = nullptr;
 
@@ -27,4 +33,17 @@ bool PanoApplication::event(QEvent* event)
     if (handleFileOpen(event))
         return true;
     return QApplication::event(event);
+}
+
+bool PanoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        cbl::memoryShortage::note();
+        // Qt's state after the failure cannot be trusted: a run that ends by itself ends now.
+        if (cbl::host::unattended() && cbl::startup::quitsWhenDone(arguments()))
+            CmdLineProcessor::endShortOfMemory();
+        return false;
+    }
 }

@@ -20,4 +20,8 @@ class PanoApplication : public QApplication {
 public:
     PanoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool event(QEvent* event) override;
+    // An allocation that fails inside an event handler (a paint, a layout) must not unwind
+    // through Qt, which cannot be left that way: the event is dropped and the shortage noted,
+    // so that the step it stops is told as a memory shortage.
+    bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -20,7 +20,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSettings>
+#include <QThreadPool>
+
+#include <memory>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -66,13 +70,17 @@ QStringList libraryPaths(const QStringList& current, const QString& programFolde
     return paths;
 }
 
-bool wantsOffscreen(const QStringList& arguments)
+bool quitsWhenDone(const QStringList& arguments)
 {
     if (arguments.size() < 2)
         return false;
-    const bool commandLine = arguments.mid(1).contains(QStringLiteral("-x"))
-                             || (arguments[1].size() >= 2 && arguments[1].startsWith(QLatin1String("-h")));
-    return commandLine && qEnvironmentVariableIsEmpty("DISPLAY")
+    return arguments.mid(1).contains(QStringLiteral("-x"))
+           || (arguments[1].size() >= 2 && arguments[1].startsWith(QLatin1String("-h")));
+}
+
+bool wantsOffscreen(const QStringList& arguments)
+{
+    return quitsWhenDone(arguments) && qEnvironmentVariableIsEmpty("DISPLAY")
            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -102,6 +110,35 @@ void limitAllocatorArenas()
     constexpr int kArenas = 4;
     mallopt(M_ARENA_MAX, kArenas);
 #endif
+}
+
+bool keepQtImageThreads()
+{
+    // One, with a small stack: every thread made this early takes address space for good, and
+    // the conversions are a small part of any run's time.
+    constexpr int kThreads = 1;
+    constexpr uint kStackBytes = 512 * 1024;
+    constexpr int kStartMs = 5000;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(kThreads);
+    pool->setStackSize(kStackBytes);
+    // Each task holds its thread until all have one, so that every thread is made now. A task
+    // whose thread could not be made never runs: the state outlives this call.
+    struct Gate {
+        QSemaphore started, released;
+    };
+    const auto gate = std::make_shared<Gate>();
+    for (int i = 0; i < kThreads; ++i)
+        pool->start([gate] {
+            gate->started.release();
+            gate->released.acquire();
+        });
+    const bool all = gate->started.tryAcquire(kThreads, kStartMs);
+    gate->released.release(kThreads);
+    if (!all)
+        cbl::memoryShortage::note();
+    return all;
 }
 
 void startEngine()

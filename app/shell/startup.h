@@ -26,9 +26,12 @@ QString programFolder();
 // folder.
 QStringList libraryPaths(const QStringList& current, const QString& programFolder);
 
-// A command-line run ("-x" anywhere, or a first argument "-h...") on a machine without a
-// reachable display (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM) runs on Qt's offscreen
-// platform instead of failing.
+// A command-line run that ends by itself ("-x" anywhere, or a first argument "-h..."): no one
+// works in its window.
+bool quitsWhenDone(const QStringList& arguments);
+
+// Such a run on a machine without a reachable display (no DISPLAY, no WAYLAND_DISPLAY, no
+// QT_QPA_PLATFORM) runs on Qt's offscreen platform instead of failing.
 bool wantsOffscreen(const QStringList& arguments);
 
 // Before any thread: the allocator keeps a few shared arenas instead of one per thread. Each
@@ -43,6 +46,12 @@ void makeMissingTempBase();
 // ExeDir, AppDataDir (its product folder made when missing) and OwnFilesDir. Needs the
 // application object and the organisation name.
 void setProcessFolders();
+
+// Qt converts and scales large images on its global thread pool and waits for every part; a
+// pool thread that cannot be made (no room for its stack) would leave that wait hanging for
+// ever. The pool's thread is made here, while there is room, and kept for the program's life.
+// False, with the shortage noted, when it could not be made.
+bool keepQtImageThreads();
 
 // The engine's process-wide services for the program, headless runs and tests alike: the
 // worker pool (ideal thread count, 1..32), the default alignment configuration, the lookup

@@ -51,6 +51,19 @@ QString storedChoice(const std::wstring& settingsFile)
 
 } // namespace
 
+tEnglishTexts::tEnglishTexts(const QString& folder)
+{
+    english_.load(QDir(folderOrDefault(folder)).filePath(QStringLiteral("vexora_en.qm")));
+}
+
+QString tEnglishTexts::text(const char* context, const char* source, const char* disambiguation, int n) const
+{
+    if (!source)
+        return QString();
+    const QString text = english_.translate(context, source, disambiguation, n);
+    return text.isNull() ? QString::fromUtf8(source) : text;
+}
+
 void tTranslator::buildLanguageList(const QString& folder)
 {
     currentIndex = 0;

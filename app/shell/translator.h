@@ -13,6 +13,20 @@ struct tLanguage {
     QString locale;   // "de-DE", or "system" for the automatic entry
 };
 
+// The English translation beside the program, whatever language is installed: the console's
+// lines are English (the source texts are German).
+class tEnglishTexts {
+public:
+    // folder: where vexora_en.qm is, by default the application folder.
+    explicit tEnglishTexts(const QString& folder = QString());
+    // The English of a source text; the source itself when the translation has none (Qt's own
+    // texts and those whose source is English already).
+    QString text(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1) const;
+
+private:
+    QTranslator english_;
+};
+
 class tTranslator {
 public:
     static QList<tLanguage> languageList;

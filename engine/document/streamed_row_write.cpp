@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <new>
+#include <system_error>
 
 namespace cbl {
 
@@ -49,12 +50,22 @@ bool StreamedRowWrite::start(int width)
     record_->readUnlockProc = nullptr;
     record_->xmpPacket = packet.c_str();
     done_ = false;
-    thread_ = std::thread([this] {
-        memoryShortage::watch([this] { entry_(format::kWrite, record_, answer_); });
-        std::lock_guard<std::mutex> lock(doneMutex_);
-        done_ = true;
-        doneChanged_.notify_all();
-    });
+    try {
+        thread_ = std::thread([this] {
+            memoryShortage::watch([this] { entry_(format::kWrite, record_, answer_); });
+            std::lock_guard<std::mutex> lock(doneMutex_);
+            done_ = true;
+            doneChanged_.notify_all();
+        });
+    } catch (const std::system_error&) {
+        // No room for another thread's stack: the caller writes the rows after the blend.
+        record_->progressProc = progress_;
+        record_->readLineProc = nullptr;
+        record_->readLineContext = nullptr;
+        record_->xmpPacket = nullptr;
+        line_.reset();
+        return false;
+    }
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     StreamedRowWrite& operator=(const StreamedRowWrite&) = delete;
 
     // Starts the plug-in on rows width pixels wide. False, with nothing started, without an
-    // entry, a record, an answer or memory for a row.
+    // entry, a record, an answer, memory for a row or room for the thread.
     bool start(int width);
     bool started() const { return thread_.joinable(); }
     VXRenderer::ReadyRows& rows() { return rows_; }

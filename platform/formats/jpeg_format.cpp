@@ -9,6 +9,7 @@
 #include "platform/formats/plugin_support.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
@@ -428,11 +429,13 @@ int saveStriped(cbl::_FormatRecord& rec, cbl::SafeFile& out, double dpi, bool tr
     };
     std::vector<std::thread> pool;
     bool ok = true;
+    bool noRoomForThread = false;
     try {
         for (int t = 0; t < threads; ++t)
             pool.emplace_back(encoder);
     } catch (...) {
         ok = false;
+        noRoomForThread = true;
     }
 
     StripJoiner joiner(out.file(), h);
@@ -509,8 +512,14 @@ int saveStriped(cbl::_FormatRecord& rec, cbl::SafeFile& out, double dpi, bool tr
     }
     for (std::thread& t : pool)
         t.join();
-    if (!ok || !joiner.finish())
+    if (!ok || !joiner.finish()) {
+        if (noRoomForThread) {
+            // The host learns of a shortage from errno alone, so nothing may run after it.
+            out.discard();
+            errno = ENOMEM;
+        }
         return fmt::kNotThisFormat;
+    }
     progress.finish();
     return out.commit(true) ? fmt::kLoaded : fmt::kNotThisFormat;
 }

@@ -4218,6 +4218,18 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>Hoch</source>
         <translation>Hoch</translation>
     </message>
+    <message>
+        <source>Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.</source>
+        <translation>Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.</source>
+        <translation>Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Die Kameradatenbank %ls konnte nicht gespeichert werden.</source>
+        <translation>Die Kameradatenbank %ls konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4218,6 +4218,18 @@ The project %ls was not opened.</translation>
         <source>Hoch</source>
         <translation>High</translation>
     </message>
+    <message>
+        <source>Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.</source>
+        <translation>The camera database %ls is read-only and stays as it is.</translation>
+    </message>
+    <message>
+        <source>Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.</source>
+        <translation>The camera database %ls holds more cameras than the user&apos;s list and stays as it is.</translation>
+    </message>
+    <message>
+        <source>Die Kameradatenbank %ls konnte nicht gespeichert werden.</source>
+        <translation>The camera database %ls could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

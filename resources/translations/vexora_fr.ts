@@ -4218,6 +4218,18 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>Hoch</source>
         <translation>Haute</translation>
     </message>
+    <message>
+        <source>Die Kameradatenbank %ls ist schreibgeschützt und bleibt unverändert.</source>
+        <translation>La base de données des appareils %ls est protégée en écriture et reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Die Kameradatenbank %ls enthält mehr Kameras als die Liste des Benutzers und bleibt unverändert.</source>
+        <translation>La base de données des appareils %ls contient plus d&apos;appareils que la liste de l&apos;utilisateur et reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Die Kameradatenbank %ls konnte nicht gespeichert werden.</source>
+        <translation>La base de données des appareils %ls n&apos;a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -55,6 +55,9 @@ TEST(StringHelpers, Utf8Conversions)
     EXPECT_EQ(WStringToUtf8(std::wstring(L"ab\0cd", 5)), "ab");
     EXPECT_EQ(Utf8ToWString(std::string("ab\0cd", 5)), L"ab");
     EXPECT_EQ(Utf8ToWString(""), L"");
+    // What is no code point becomes the replacement character: the text stays valid UTF-8.
+    const std::wstring invalid{L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), L'b'};
+    EXPECT_EQ(WStringToUtf8(invalid), "a\xef\xbf\xbd\xef\xbf\xbd" "b");
 }
 
 // Makes the environment name a comma-decimal locale for the duration of a test.

@@ -97,6 +97,12 @@ public:
     // nothing left for the start-up code to close.
     static void closeDocuments() {}
 
+    // Tells the shortage as a failed step does ("Not enough memory while ...") and ends the
+    // process at once with the memory status: for a run that ends by itself after an
+    // allocation failed inside Qt, whose objects may be left half changed. Outputs are only
+    // ever put in place whole, so nothing written is lost.
+    [[noreturn]] static void endShortOfMemory();
+
     // vswprintf-style into 10,000 wide characters, on stderr in UTF-8, ending in a line break.
     static void consoleLog(const wchar_t* format, ...);
 };

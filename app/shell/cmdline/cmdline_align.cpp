@@ -50,8 +50,6 @@ void showAligned(MDIChildWin* window)
         window->renderer->setInvalid();
     window->refreshImageManager();
     window->DisplayModeTab->setCurrentWidget(window->View2DTab);
-    if (window->DisplayModeTab->currentWidget() == window->View2DTab)
-        window->ZoomFullView();
     cbl::cmdline::refreshViews(window);
 }
 

@@ -34,6 +34,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -88,6 +90,17 @@ int tellMemoryShortage()
     g_memoryTold = true;
     return cbl::exitStatus::outOfMemory;
 }
+
+} // namespace
+
+void CmdLineProcessor::endShortOfMemory()
+{
+    tellMemoryShortage();
+    std::fflush(nullptr);
+    std::_Exit(cbl::exitStatus::outOfMemory);
+}
+
+namespace {
 
 // The first failure decides the exit status; every failure is told on stderr.
 struct Outcome {
@@ -514,6 +527,10 @@ int CmdLineProcessor::process(QStringList& args, bool& quit)
     try {
         return run.kind == CmdLineRun::Kind::project ? projectRun(run) : imageListRun(run);
     } catch (const std::bad_alloc&) {
+        // The failure may have unwound through Qt's own code, which is not made for that: a
+        // run that ends by itself ends here, before a window touches what was left half done.
+        if (run.quit)
+            CmdLineProcessor::endShortOfMemory();
         Progress::Close();
         quit = true;
         return tellMemoryShortage();

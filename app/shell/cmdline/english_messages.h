@@ -1,6 +1,11 @@
 #pragma once
-// While alive, the command line's own texts and the load reasons it adds to its lines are
-// English, whatever the window's language: every line it writes is in one language.
+// The console speaks English, whatever the window's language: while alive, the command line's
+// own texts and the load reasons it adds to its lines are English, and so is every other text
+// (the engine's messages and boxes that answer on the console, the settings' messages at the
+// end of a run) while nobody can be asked. The window's boxes stay in the window's language.
+#include "app/shell/host_callbacks.h"
+#include "app/shell/translator.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
@@ -11,11 +16,15 @@ namespace cbl::cmdline {
 
 class EnglishMessages : public QTranslator {
 public:
+    // always: every text, for a run in which no one works in the window (it quits when done);
+    // else every text only while the run is unattended.
+    enum class Scope { whileUnattended, always };
+
     // programFolder holds the English translation, ending in a separator. Installed last, so
     // asked first.
-    explicit EnglishMessages(const QString& programFolder)
+    explicit EnglishMessages(const QString& programFolder, Scope scope = Scope::whileUnattended)
+        : scope_(scope), english_(programFolder)
     {
-        english_.load(programFolder + QStringLiteral("vexora_en.qm"));
         QCoreApplication::installTranslator(this);
     }
     ~EnglishMessages() override { QCoreApplication::removeTranslator(this); }
@@ -25,16 +34,18 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
     {
-        if (!context || !source ||
-            (std::strcmp(context, "CmdLineProcessor") != 0 && std::strcmp(context, "InputImage") != 0))
+        if (!context || !source)
             return QString();
-        // The load reasons' sources are English already.
-        const QString text = english_.translate(context, source, disambiguation, n);
-        return text.isNull() ? QString::fromUtf8(source) : text;
+        const bool ownLine =
+            std::strcmp(context, "CmdLineProcessor") == 0 || std::strcmp(context, "InputImage") == 0;
+        if (!ownLine && scope_ != Scope::always && !cbl::host::unattended())
+            return QString();
+        return english_.text(context, source, disambiguation, n);
     }
 
 private:
-    QTranslator english_;
+    Scope scope_;
+    tEnglishTexts english_;
 };
 
 } // namespace cbl::cmdline

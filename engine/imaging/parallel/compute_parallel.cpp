@@ -1,10 +1,12 @@
 #include "engine/imaging/parallel/compute_parallel.h"
 #include "common/cpu_count.h"
+#include "common/memory_shortage.h"
 
 #include "engine/imaging/parallel/thread_pool.h"
 #include "engine/imaging/parallel/thread_slot.h"
 
 #include <algorithm>
+#include <new>
 
 namespace cbl {
 
@@ -80,7 +82,14 @@ void workerTask(ParallelLoop& loop)
     ParallelLoop* const outer = threadLoop;
     threadLoop = &loop;
     try {
-        runWorkerShare<split>(loop, k);
+        try {
+            runWorkerShare<split>(loop, k);
+        } catch (const std::bad_alloc&) {
+            // Also one that no operator new made (a library's own allocation): the run hears
+            // of every shortage, whoever catches the failure in the end.
+            memoryShortage::note();
+            throw;
+        }
     } catch (...) {
         std::lock_guard<std::mutex> lock(loop.mutex);
         if (!loop.failure)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <pthread.h>
+#include <system_error>
 
 namespace cbl {
 
@@ -30,8 +31,17 @@ void ThreadPool::start(int count)
     threadPoolSlot = 0;
     std::lock_guard<std::mutex> counter(counterMutex);
     threadCounter = 1; // slot 0 belongs to every thread that is not a worker
-    for (int i = 0; i < count; ++i)
-        workers.emplace_back(&ThreadPool::threadMainLoop, this);
+    try {
+        for (int i = 0; i < count; ++i)
+            workers.emplace_back(&ThreadPool::threadMainLoop, this);
+    } catch (const std::system_error&) {
+        // No room for another thread: the workers that started are the pool; without any,
+        // every loop runs on its caller.
+        if (workers.empty()) {
+            std::lock_guard<std::mutex> lock(queueMutex);
+            hasWorkers = false;
+        }
+    }
 }
 
 void ThreadPool::stop()

@@ -4,6 +4,7 @@
 #include "app/dialogs/cam_edit_dialog.h"
 #include "app/dialogs/clickable_label.h"
 #include "app/dialogs/prefs_dialog.h"
+#include "app/shell/startup.h"
 #include "app/shell/translator.h"
 #include "engine/imaging/color/color_management.h"
 #include "engine/imaging/metadata/camera_database.h"
@@ -64,6 +65,8 @@ protected:
         QDir(temp.path()).mkpath("system");
         qputenv("TMPDIR", QFile::encodeName(temp.filePath("system")));
         savedAppData = AppDataDir;
+        savedExeDir = ExeDir;
+        ExeDir = QStringLiteral(VX_BIN_DIR "/").toStdWString(); // the translations beside the program
         AppDataDir = (temp.filePath("appdata") + "/").toStdWString();
         QDir(temp.path()).mkpath("appdata");
         QDir(temp.path()).mkpath("program");
@@ -86,12 +89,12 @@ protected:
                            camera("Gamma", "", "GAMMA", "G")};
         cbl::globalConfig.useSystemTemp = false;
         cbl::globalConfig.tempDir = (temp.filePath("user") + "/").toStdWString();
-        cbl::globalConfig.tempPath = L"/earlier/path/";
+        cbl::globalConfig.tempPath = inTemp("earlier/path/");
         PrefsDialog::updateTempDir = [this](int* fellBack) {
             ++tempSwitches;
             if (tempFails)
                 *fellBack = 1;
-            cbl::globalConfig.tempPath = L"/changed/path/";
+            cbl::globalConfig.tempPath = inTemp("changed/path/");
             return true;
         };
         PrefsDialog::freeSpace = [](const std::wstring&) { return int64_t(12) * 1048576 + 4000; };
@@ -112,6 +115,7 @@ protected:
         cbl::singlerow::Overlap::vals[0] = savedVals[0];
         cbl::singlerow::Overlap::vals[1] = savedVals[1];
         AppDataDir = savedAppData;
+        ExeDir = savedExeDir;
         qputenv("TMPDIR", savedTmp);
         MainWindowCommands::TearDown();
     }
@@ -147,6 +151,8 @@ protected:
         return out;
     }
     QString system() const { return temp.filePath("system") + "/"; }
+    // A path inside the test's own folder.
+    std::wstring inTemp(const char* relative) const { return (temp.path() + "/" + relative).toStdWString(); }
 
     QTemporaryDir temp;
     cbl::CamDB cameras;
@@ -154,6 +160,7 @@ protected:
     bool tempFails = false;
     QByteArray savedTmp;
     std::wstring savedAppData;
+    std::wstring savedExeDir;
     int savedVals[2] = {};
     bool savedCms = true, savedDisplay = true;
     std::wstring savedProfile;
@@ -485,6 +492,9 @@ TEST_F(Prefs, TheProgramCameraFileIsOnlyUpdatedWhenNothingIsLost)
             EXPECT_EQ(int(read.cameras.size()), t.expected);
         }
         EXPECT_EQ(log.find("camdb.dat") != std::string::npos, t.logged) << log;
+        if (t.logged) {
+            EXPECT_NE(log.find("The camera database "), std::string::npos) << "a line of the log is English: " << log;
+        }
         cbl::CamDB user;
         user.readDB(cameras.userDbPath);
         EXPECT_EQ(makes(user), QStringList({"Alpha", "Beta", "Gamma"}));
@@ -530,13 +540,14 @@ TEST_F(Prefs, AFailedTemporaryFolderSwitchKeepsThePreviousFolder)
         SCOPED_TRACE(t.name);
         PrefsDialog::updateTempDir = [&](int* fellBack) {
             *fellBack = t.flag;
-            cbl::globalConfig.tempPath = L"/fallback/";
-            cbl::globalConfig.tempBaseDir = L"/fallback-base/";
+            cbl::globalConfig.tempPath = inTemp("fallback/");
+            cbl::globalConfig.tempBaseDir = inTemp("fallback-base/");
             return t.returns;
         };
-        cbl::globalConfig.tempDir = L"/earlier/";
-        cbl::globalConfig.tempPath = L"/earlier/path/";
-        cbl::globalConfig.tempBaseDir = L"/earlier/base/";
+        // The dialog makes a missing folder: only ever inside the test's own.
+        cbl::globalConfig.tempDir = inTemp("earlier/");
+        cbl::globalConfig.tempPath = inTemp("earlier/path/");
+        cbl::globalConfig.tempBaseDir = inTemp("earlier/base/");
         cbl::globalConfig.useSystemTemp = true;
         cbl::globalConfig.stitch.maxOverlap = 50;
         Prompts::boxes.clear();
@@ -548,9 +559,9 @@ TEST_F(Prefs, AFailedTemporaryFolderSwitchKeepsThePreviousFolder)
         ASSERT_EQ(Prompts::boxes.size(), 1u);
         EXPECT_EQ(Prompts::boxes[0].title, "Fehler");
         EXPECT_EQ(Prompts::boxes[0].text, "Wechsel auf den eingestellten temporären Ordner fehlgeschlagen");
-        EXPECT_EQ(cbl::globalConfig.tempDir, L"/earlier/");
-        EXPECT_EQ(cbl::globalConfig.tempPath, L"/earlier/path/");
-        EXPECT_EQ(cbl::globalConfig.tempBaseDir, L"/earlier/base/");
+        EXPECT_EQ(cbl::globalConfig.tempDir, inTemp("earlier/"));
+        EXPECT_EQ(cbl::globalConfig.tempPath, inTemp("earlier/path/"));
+        EXPECT_EQ(cbl::globalConfig.tempBaseDir, inTemp("earlier/base/"));
         EXPECT_FALSE(cbl::globalConfig.useSystemTemp) << "the switch keeps its new value";
         EXPECT_EQ(cbl::globalConfig.stitch.maxOverlap, 80) << "the other settings are applied";
     }

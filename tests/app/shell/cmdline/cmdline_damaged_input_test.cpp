@@ -403,6 +403,8 @@ TEST_F(CmdLineDamagedInput, DamagedConnectedImageListIsRefused)
 // a missing format, a failed save or an unaligned panorama. Each thread takes address space of
 // its own, so the runs are pinned to two CPUs: the same threads on every machine, and limits
 // that fail at a step on each of them (the plug-ins, the images, the alignment or the render).
+// Where a thread's stack finds no room is up to the machine's load; the JPEG writer's threads
+// are refused outright instead.
 TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
 {
     VX_REQUIRE_DATA("synthetic/sphere-6mp/view00.jpg");
@@ -411,11 +413,13 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
         const char* name;
         QStringList inputs;
         qint64 limit;
+        bool noThreadRoom = false; // no thread but the main one's may start threads
     };
     const Case cases[] = {
         {"the weir in 300 MB", weir(), 300 * kMiB},
         {"the weir in 350 MB", weir(), 350 * kMiB},
         {"the 6 MP sphere in 700 MB", views("sphere-6mp", 22), 700 * kMiB},
+        {"the weir without room for the writer's threads", weir(), 0, true},
     };
     const char* const otherCauses[] = {"Required image format", "Error saving panorama!", "Panorama not aligned",
                                        "Error loading images"};
@@ -424,6 +428,8 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
         Launch l{QStringList{"-pA", "-pR", "-o", "out.jpg", "-x"} + c.inputs};
         l.addressLimit = c.limit;
         l.cpus = 2;
+        const QString preload = QStringLiteral(VX_BIN_DIR "/testtools/no_thread_room.so");
+        environment = {{"LD_PRELOAD", c.noThreadRoom ? preload : QString()}};
         const Measured r = launch(l);
         EXPECT_EQ(r.status, 7) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("Not enough memory while")) << r.err.toStdString();
@@ -433,3 +439,86 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
 }
 
 } // namespace
+
+namespace {
+
+// A line another language than English gives away: a letter outside ASCII (the runs' paths
+// have none) or a word of the program's German or French texts.
+bool looksEnglish(const QByteArray& line)
+{
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    static const char* const foreign[] = {"Fehler", "nicht", "wurde", "Bild ", "Datei", "Speicher", "Ordner",
+                                          "Erreur", "Impossible", "impossible", "n'a ", "pas ", "fichier",
+                                          "dossier", "Le projet", "L'image", "mémoire"};
+    for (const char* word : foreign)
+        if (line.contains(word))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The console speaks English in every language: the command line's own lines, the engine's
+// messages that answer on the console and the settings' message at the end.
+TEST_F(CmdLineDamagedInput, EveryLineIsEnglishInEveryLanguage)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList photos = copiedWeir();
+    const QString projectPath = start("weir.vxp");
+    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, false));
+    const QByteArray photo = contents(photos[1]);
+    const QString lying = paddedClaim("lying.jpg", false);
+
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QStringList args;
+        const char* says; // the English line expected
+    };
+    const Case cases[] = {
+        {"a missing project image", [&] { QFile::remove(photos[1]); },
+         {"-pR", "-o", "out.jpg", "-x", projectPath}, "not found"},
+        {"a changed project image", [&] { makeJpeg(photos[1], 640, 480); },
+         {"-pR", "-o", "out.jpg", "-x", projectPath}, "the size of an image has changed"},
+        {"a lying JPEG", [] {}, {"-pA", "-pR", "-o", "out.jpg", "-x", photos[0], lying}, "damaged"},
+        {"settings that cannot be saved",
+         [&] {
+             // The settings live in the file named with a "q" more.
+             QFile::remove(settingsFile() + "q");
+             QDir().mkpath(settingsFile() + "q");
+         },
+         {"-x", "missing.jpg"}, "could not be saved"},
+    };
+    for (const char* language : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            writeFile(photos[1], photo);
+            QDir(settingsFile() + "q").removeRecursively();
+            c.prepare();
+            environment = {{"LANG", language}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+            const Measured r = launch({c.args});
+            EXPECT_EQ(r.status, 3) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+            for (const QByteArray& line : r.err.split('\n'))
+                EXPECT_TRUE(looksEnglish(line)) << line.toStdString();
+        }
+    }
+    QDir(settingsFile() + "q").removeRecursively();
+}
+
+// A run that succeeds says nothing on stderr but its own lines: none of the notices of Qt's
+// platform (its missing window hints offscreen, a runtime folder not set).
+TEST_F(CmdLineDamagedInput, ASuccessfulRunPrintsNoPlatformNotice)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    environment = {{"XDG_RUNTIME_DIR", ""}};
+    const Measured r = launch({QStringList{"-pA", "-pR", "-ps", "0.25", "-o", "out.jpg", "-x"} + weir()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_GT(decode(start("out.jpg")).width, 0);
+}

@@ -299,10 +299,7 @@ TEST_F(CmdLineCopiedInputs, UnderAFrenchLocaleEachLineIsInOneLanguage)
         SCOPED_TRACE(c.name);
         const Result r = run(c.args);
         EXPECT_NE(r.status, 0);
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(r.err).split('\n', Qt::SkipEmptyParts))
-            if (!line.startsWith(QLatin1String("This plugin does not support"))) // the offscreen platform's own
-                lines << line;
+        const QStringList lines = QString::fromUtf8(r.err).split('\n', Qt::SkipEmptyParts);
         EXPECT_EQ(lines.join('\n').toStdString(), c.lines.join('\n').toStdString());
     }
     expectUnchanged(photos);

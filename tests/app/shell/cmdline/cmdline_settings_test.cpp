@@ -6,10 +6,12 @@
 #include "app/shell/startup.h"
 #include "app/shell/cmdline/write_jpeg.h"
 #include "engine/document/global_config.h"
+#include "engine/document/input_image.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/formats/image_formats.h"
+#include "engine/registration/lens_image_group.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,41 @@ TEST_F(CmdAlignOptions, FocalLengthLensAndOrientationTable)
             EXPECT_NEAR(o.exifFocalLength, c.wantFocal, 1e-9);
         }
     }
+}
+
+// A focal length given with -pf is where the alignment starts and what bounds its search. With
+// the search mode left at 0 (automatic) the alignment would start from the default focal length
+// and search without bounds: -pf would change nothing.
+TEST_F(CmdAlignOptions, AGivenFocalLengthBoundsTheAlignment)
+{
+    cbl::globalConfig.setDefaults();
+    cbl::PanoramaProject project(L"align", 1, 2);
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(project.document);
+    ASSERT_NE(doc, nullptr);
+    auto* image = new cbl::InputImage();
+    image->fullImage = new cbl::PanoImage(36, 24, cbl::tPixelType::pixRGBA8); // a pixel per millimetre
+    cbl::InputImage::take(image);
+    doc->images.push_back(image);
+    const double defaultFocal = cbl::globalConfig.stitch.defaultFocalLength;
+    ASSERT_NE(defaultFocal, 24.0);
+
+    cmdParameters p;
+    p.focal = 24;
+    CmdLineProcessor::alignOptions(p, *doc);
+    doc->options->panoConfig.sensorFormat = 0;
+    std::vector<cbl::lensImageGroup> groups;
+    doc->initImageGroups(groups, false);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_DOUBLE_EQ(groups[0].focal, 24.0);
+    EXPECT_GT(groups[0].focalMin, 3.7);
+    EXPECT_GT(groups[0].focalMax, 24.0);
+
+    doc->options->panoConfig.focalMode = 0;
+    groups.clear();
+    doc->initImageGroups(groups, false);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_DOUBLE_EQ(groups[0].focal, defaultFocal) << "search mode 0 drops the given focal length";
+    EXPECT_LT(groups[0].focalMax, 0.0);
 }
 
 // A multi-row document whose render size is a fixed panorama times the render scale, rounded
