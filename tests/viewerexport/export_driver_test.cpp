@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -18,6 +19,9 @@
 #include <QUrl>
 
 #include <clocale>
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
 #include <iostream>
 #include <cstring>
 #include <stdexcept>
@@ -50,6 +54,8 @@ struct Program {
     int progressShown = 0, progressClosed = 0, lastCancelFlag = -1;
     int tileCalls = 0;
     bool tilesThrow = false;
+    bool tilesFailAfterSome = false; // the thumbnail and one tile are written, then a failure
+    int tileBytes = 50000;
     qint64 sparseTileBytes = 0;
 };
 Program* program = nullptr;
@@ -85,17 +91,17 @@ int fakeTiles(void*, int, const wchar_t* imageFolder, const wchar_t*, const wcha
     const QString tiles = QString::fromWCharArray(imageFolder) + base + "_tiles";
     QDir().mkpath(tiles + "/level1");
     QFile deeper(tiles + "/level1/tile.jpg");
-    if (deeper.open(QIODevice::WriteOnly))
-        deeper.write(QByteArray(50000, 't'));
+    bool written = deeper.open(QIODevice::WriteOnly) &&
+                   deeper.write(QByteArray(program->tileBytes, 't')) == program->tileBytes;
     QFile thumb(tiles + "/" + base + "_thumb.jpg");
     if (thumb.open(QIODevice::WriteOnly)) {
         if (program->sparseTileBytes > 0)
             thumb.resize(program->sparseTileBytes);
         else
-            thumb.write(QByteArray(3000, 'j'));
+            written = thumb.write(QByteArray(3000, 'j')) == 3000 && written;
     }
     node.insert("image", QJsonObject{{"levels", 1}});
-    return 1;
+    return written && !program->tilesFailAfterSome ? 1 : 0;
 }
 
 class ExportDriver : public testing::Test {
@@ -199,6 +205,17 @@ protected:
         QByteArray text = readAll(out_ + name);
         text.remove(0, text.indexOf('{'));
         return QJsonDocument::fromJson(text).object().value("vexoraViewer").toObject();
+    }
+    // Every file under the output folder (hidden ones too) with its bytes.
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(out_, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files[path.mid(out_.size())] = readAll(path);
+        }
+        return files;
     }
     QString closingText() const
     {
@@ -486,6 +503,99 @@ TEST_F(ExportDriver, ThrowingTileWriterIsAFailedSave)
     EXPECT_EQ(program_.progressClosed, 1);
     EXPECT_FALSE(QFileInfo(out_ + "tour.html").exists());
     EXPECT_FALSE(QFileInfo(out_ + "tour.js").exists());
+}
+
+// Files larger than limit cannot be written while it lives: a write that fails part-way, as on
+// a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not the end of the process
+        const rlimit lower{limit, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+// A failed export changes nothing of the one before it, wherever it fails, and leaves nothing
+// where there was none: the new files are put in place only when all of them are complete.
+TEST_F(ExportDriver, FailedExportLeavesTheEarlierOneAsItWas)
+{
+    program_.chosenSettings.AddGallery = true;
+    program_.tileBytes = 500;
+    ASSERT_EQ(dialogAndSave(), 0);
+    const qint64 viewerFiles = std::max(QFileInfo(out_ + "tour.js").size(),
+                                        QFileInfo(out_ + "tour_controls.js").size());
+    ASSERT_GT(viewerFiles, 4000) << "the limit must fall between the tiles and the viewer files";
+    // A tile of the old set that the new one would not have.
+    put(out_ + "tour_tiles/tour_t_2_1_1.jpg", QByteArray(700, 'o'));
+    program_.chosenSettings.Title = L"Another tour";
+    program_.chosenView.HFov = 50;
+    program_.tileBytes = 2000; // the old tile differs from the new one
+
+    struct Case {
+        const char* what;
+        bool failAfterSome, throws;
+        rlim_t limit; // 0: none
+    };
+    const Case cases[] = {
+        {"the tile writer fails after some tiles", true, false, 0},
+        {"the tile writer throws", false, true, 0},
+        {"the parameter or controls file is cut short", false, false, rlim_t(viewerFiles - 1)},
+        {"the viewer script's copy is cut short", false, false, 500},
+    };
+    for (const bool earlier : {true, false}) {
+        if (!earlier) {
+            QDir(out_).removeRecursively();
+            QDir().mkpath(out_);
+        }
+        const std::map<QString, QByteArray> before = snapshot();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (earlier ? ", over an earlier export" : ""));
+            program_.tilesFailAfterSome = c.failAfterSome;
+            program_.tilesThrow = c.throws;
+            long result = 0;
+            {
+                std::unique_ptr<FileSizeLimit> limit;
+                if (c.limit > 0)
+                    limit = std::make_unique<FileSizeLimit>(c.limit);
+                result = dialogAndSave();
+            }
+            EXPECT_EQ(result, 2);
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(outFiles().size(), earlier ? 6 : 0) << outFiles().join(' ').toStdString();
+        }
+    }
+    program_.tilesFailAfterSome = program_.tilesThrow = false;
+}
+
+// A successful export replaces the old file set whole: its old tiles go, what else the tile
+// folder holds stays, and no temporary is left.
+TEST_F(ExportDriver, NewExportReplacesTheOldSetAndKeepsOtherFiles)
+{
+    ASSERT_EQ(dialogAndSave(), 0);
+    put(out_ + "tour_tiles/tour_t_2_1_1.jpg", QByteArray(700, 'o'));
+    put(out_ + "tour_tiles/notes.txt", "mine");
+    put(out_ + "holiday.txt", "mine too");
+    program_.chosenSettings.Title = L"Another tour";
+    program_.tileBytes = 2000;
+    ASSERT_EQ(dialogAndSave(), 0);
+    EXPECT_EQ(outFiles(), (QStringList{"holiday.txt", "tour.html", "tour.js", "tour_controls.js",
+                                       "tour_tiles", "vexoViewer.js"}));
+    EXPECT_FALSE(QFileInfo::exists(out_ + "tour_tiles/tour_t_2_1_1.jpg"));
+    EXPECT_EQ(readAll(out_ + "tour_tiles/notes.txt"), "mine");
+    EXPECT_EQ(readAll(out_ + "tour_tiles/level1/tile.jpg"), QByteArray(2000, 't'));
+    EXPECT_TRUE(readAll(out_ + "tour.html").contains("Another tour"));
 }
 
 TEST_F(ExportDriver, LogoAndSoundAreCopiedOnlyWhenFitForThePage)
