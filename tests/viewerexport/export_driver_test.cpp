@@ -278,7 +278,7 @@ TEST_F(ExportDriver, FullSequenceWritesTheFileSetAndHandsBackPageAndView)
     EXPECT_TRUE(closingText().startsWith(
         QString::fromUtf8("Die Dateien für das interaktive Panorama/Zoom-Bild wurden erfolgreich "
                           "gespeichert!\nIm Ordner ") + out_ +
-        " wurden folgende Dateien erstellt:\nvexoViewer            ("));
+        " wurden folgende Dateien erstellt:\nvexoViewer.js            ("));
     EXPECT_TRUE(closingText().endsWith("KB\n\nJetzt im Browser anzeigen?"));
     EXPECT_TRUE(program_.opened.empty());
 
@@ -291,20 +291,32 @@ TEST_F(ExportDriver, FullSequenceWritesTheFileSetAndHandsBackPageAndView)
     EXPECT_TRUE(outFiles().isEmpty());
 }
 
+// The list names every file of the set as it is called in the folder, the controls and
+// gallery files too.
 TEST_F(ExportDriver, SummaryCountsKilobytesAsTheListSays)
 {
     put(out_ + "vexoViewer.js", QByteArray(1000, 'v'));
     put(out_ + "tour.html", QByteArray(10, 'h'));
     put(out_ + "tour.js", QByteArray(2000, 'p'));
+    put(out_ + "tour_controls.js", QByteArray(5000, 'c'));
+    put(out_ + "vexoViewerGallery.js", QByteArray(2100, 'g'));
     QDir().mkpath(out_ + "tour_tiles/sub");
     put(out_ + "tour_tiles/a.jpg", QByteArray(3000, 'a'));
     put(out_ + "tour_tiles/sub/b.jpg", QByteArray(90000, 'b'));
-    const cbl::SaveSummary s = cbl::saveSummary(out_.toStdWString(), L"tour.html", L"tour.js");
-    EXPECT_EQ(s.list, "vexoViewer            (0 KB)\n"
+    const cbl::SaveSummary s =
+        cbl::saveSummary(out_.toStdWString(), L"tour.html", L"tour.js", L"tour_controls.js");
+    EXPECT_EQ(s.list, "vexoViewer.js            (0 KB)\n"
                       "tour.html            (1 KB)\n"
                       "tour.js            (1 KB)\n"
+                      "tour_controls.js            (4 KB)\n"
                       "Bilddaten:             (2 KB)\n");
-    EXPECT_EQ(s.totalBytes, 1000 + 1024 + 2000 + 3000);
+    EXPECT_EQ(s.totalBytes, 1000 + 1024 + 2000 + 5000 + 3000);
+    Settings::aconfig.AddGallery = true;
+    const cbl::SaveSummary withGallery =
+        cbl::saveSummary(out_.toStdWString(), L"tour.html", L"tour.js", L"tour_controls.js");
+    EXPECT_TRUE(withGallery.list.contains("tour_controls.js            (4 KB)\nvexoViewerGallery.js            (2 KB)\nBilddaten:"))
+        << withGallery.list.toStdString();
+    EXPECT_EQ(withGallery.totalBytes, s.totalBytes + 2100);
 }
 
 TEST_F(ExportDriver, HugeTileFoldersAreCountedIn64Bits)
@@ -328,7 +340,8 @@ TEST_F(ExportDriver, HugeTileFoldersAreCountedIn64Bits)
     ASSERT_GE(at, 0);
     const qint64 total = closingText().mid(at + 25).section(' ', 0, 0).toLongLong();
     EXPECT_GT(total, 3145728);
-    EXPECT_LT(total, 3145728 + 10);
+    EXPECT_LT(total, 3145728 + 32); // the script, page, parameter and controls files
+
 }
 
 TEST_F(ExportDriver, YesOpensThePageByItsFileUrl)
