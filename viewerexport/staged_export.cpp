@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -36,18 +38,46 @@ bool replaceable(const QString& path)
     return !present(path) || info.isFile() || (info.isSymLink() && !info.exists());
 }
 
+const char kPrefix[] = ".vexora-export-";
+
+// The hidden folders that exports killed before their end left in folder: their lock is free
+// (its process is gone). One made a moment ago may not hold its lock yet.
+void removeAbandoned(const QString& folder)
+{
+    const QDir dir(folder);
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& entry : dir.entryInfoList({QLatin1String(kPrefix) + QLatin1Char('*')},
+                                                    QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+        if (entry.lastModified().toUTC() > settled)
+            continue;
+        QLockFile lock(entry.filePath() + QStringLiteral("/lock"));
+        lock.setStaleLockTime(0); // taken only from a process that is gone, however old
+        if (lock.tryLock(0)) {
+            lock.unlock();
+            QDir(entry.filePath()).removeRecursively();
+        }
+    }
+}
+
 } // namespace
 
 StagedExport::StagedExport(const std::wstring& targetFolder)
     : target_(withSlash(QString::fromStdWString(targetFolder)))
 {
+    removeAbandoned(target_);
     // Inside the target folder: the same file system, so every move is a rename.
-    QTemporaryDir made(target_ + QStringLiteral(".vexora-export-XXXXXX"));
+    QTemporaryDir made(target_ + QLatin1String(kPrefix) + QStringLiteral("XXXXXX"));
     if (!made.isValid())
         return;
     const QString root = withSlash(made.path());
-    if (!QDir().mkdir(root + QStringLiteral("new")) || !QDir().mkdir(root + QStringLiteral("old")))
+    // Held while this export lives, so that no other export takes the folder for abandoned.
+    lock_ = std::make_unique<QLockFile>(root + QStringLiteral("lock"));
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0) || !QDir().mkdir(root + QStringLiteral("new")) ||
+        !QDir().mkdir(root + QStringLiteral("old"))) {
+        lock_.reset();
         return; // made removes it
+    }
     made.setAutoRemove(false);
     root_ = root;
 }
@@ -55,6 +85,8 @@ StagedExport::StagedExport(const std::wstring& targetFolder)
 StagedExport::~StagedExport()
 {
     rollback();
+    if (lock_)
+        lock_->unlock();
     if (ready())
         QDir(root_).removeRecursively();
 }
@@ -148,6 +180,8 @@ void StagedExport::rollback()
 void StagedExport::finish()
 {
     moves_.clear();
+    if (lock_)
+        lock_->unlock();
     if (ready())
         QDir(root_).removeRecursively();
     root_.clear();

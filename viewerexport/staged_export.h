@@ -4,9 +4,13 @@
 // as it was and nothing half-written where there was none.
 #include <QString>
 
+#include <memory>
+
 #include <string>
 #include <utility>
 #include <vector>
+
+class QLockFile;
 
 namespace cbl {
 
@@ -16,7 +20,8 @@ public:
     // tiles of that set leave with the commit, also those the new set does not replace.
     using TileSet = std::pair<QString, QString>;
 
-    // Makes the hidden folder inside targetFolder; ready() is false when that fails.
+    // Makes the hidden folder inside targetFolder; ready() is false when that fails. The hidden
+    // folders of exports killed there before their end are removed first.
     explicit StagedExport(const std::wstring& targetFolder);
     // Whatever was not finished is taken back and every temporary removed.
     ~StagedExport();
@@ -45,7 +50,7 @@ private:
     QString target_;  // ends with '/'
     QString root_;    // the hidden folder, ends with '/'
     std::vector<std::pair<QString, QString>> moves_; // done, in order
-    std::vector<QString> madeFolders_;               // in the target, in order
+    std::unique_ptr<QLockFile> lock_;
 };
 
 } // namespace cbl

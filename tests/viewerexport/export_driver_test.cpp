@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -22,6 +23,8 @@
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
+#include <sys/time.h>
+#include <ctime>
 #include <iostream>
 #include <cstring>
 #include <stdexcept>
@@ -516,6 +519,34 @@ TEST_F(ExportDriver, ThrowingTileWriterIsAFailedSave)
     EXPECT_EQ(program_.progressClosed, 1);
     EXPECT_FALSE(QFileInfo(out_ + "tour.html").exists());
     EXPECT_FALSE(QFileInfo(out_ + "tour.js").exists());
+}
+
+// The hidden folder of an export killed before its end goes with the next export into that
+// folder; one whose export still runs (its lock held), or that was made a moment ago, stays.
+TEST_F(ExportDriver, AbandonedExportFoldersAreRemovedByTheNext)
+{
+    const auto makeHidden = [&](const QString& name, bool old) {
+        const QString path = out_ + name;
+        EXPECT_TRUE(QDir().mkpath(path + "/new/tour_tiles"));
+        put(path + "/new/tour_tiles/tour_t_1_1_1.jpg", QByteArray(100, 't'));
+        if (old) {
+            const timeval past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+            EXPECT_EQ(::utimes(QFile::encodeName(path).constData(), past), 0);
+        }
+        return path;
+    };
+    const QString killed = makeHidden(".vexora-export-killed", true);
+    const QString young = makeHidden(".vexora-export-young", false);
+    const QString running = makeHidden(".vexora-export-running", true);
+    QLockFile held(running + "/lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const timeval past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(running).constData(), past), 0);
+    ASSERT_EQ(dialogAndSave(), 0);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_TRUE(QFileInfo::exists(running + "/new/tour_tiles/tour_t_1_1_1.jpg"));
+    held.unlock();
 }
 
 // Files larger than limit cannot be written while it lives: a write that fails part-way, as on
