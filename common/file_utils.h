@@ -19,7 +19,7 @@ bool diskNearlyFull(const std::wstring& folder, int64_t* freeBytes = nullptr);
 
 } // namespace cbl
 
-// True only for an existing regular file (false for folders).
+// True only for an existing regular file that can be opened for reading (false for folders).
 bool FileExists(std::wstring path);
 // True for something that exists and is no regular file (links followed): a folder, FIFO,
 // device or socket, which a reader must not open.
