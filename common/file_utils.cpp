@@ -84,6 +84,20 @@ int64_t freeSpaceOnDrive(const wchar_t* path)
     return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
 }
 
+bool diskNearlyFull(const std::wstring& folder, int64_t* freeBytes)
+{
+    // More than one file of any output (a tile, a page, a swapped block): a write that failed
+    // with less than this left ran out of room.
+    constexpr int64_t kNearlyFull = int64_t(8) << 20;
+    struct statvfs info {};
+    if (folder.empty() || ::statvfs(QFile::encodeName(toQString(folder.c_str())).constData(), &info) != 0)
+        return false;
+    const int64_t available = static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+    if (freeBytes)
+        *freeBytes = available;
+    return available < kNearlyFull;
+}
+
 } // namespace cbl
 
 bool FileExists(std::wstring path)

@@ -13,6 +13,9 @@ bool tDeleteFileW(const wchar_t* path);
 bool tCopyFileW(const wchar_t* source, const wchar_t* target);
 // Bytes available to the user on the volume holding path; 0 when it cannot be queried.
 int64_t freeSpaceOnDrive(const wchar_t* path);
+// After a write into folder failed: true when the folder's disk has almost no room left,
+// which explains the failure; freeBytes gets what it has. A folder that cannot be asked is not full.
+bool diskNearlyFull(const std::wstring& folder, int64_t* freeBytes = nullptr);
 
 } // namespace cbl
 

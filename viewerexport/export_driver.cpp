@@ -121,16 +121,21 @@ int showDialog(_VXAQTVRRecord* record)
 }
 
 SaveSummary saveSummary(const std::wstring& outputFolder, const std::wstring& page,
-                        const std::wstring& params)
+                        const std::wstring& params, const std::wstring& controls)
 {
     const _ViewerSettings& s = Settings::aconfig;
     SaveSummary summary;
-    addEntry(summary, QStringLiteral("vexoViewer"), fileSize(outputFolder + L"vexoViewer.js"));
+    // Every file of the set by its name, so that the list can be checked against the folder.
+    addEntry(summary, QStringLiteral("vexoViewer.js"), fileSize(outputFolder + L"vexoViewer.js"));
     // Page and parameter file count as at least 1 KB, in the list and in the total.
     addEntry(summary, QString::fromStdWString(page),
              std::max<int64_t>(fileSize(outputFolder + page), 1024));
     addEntry(summary, QString::fromStdWString(params),
              std::max<int64_t>(fileSize(outputFolder + params), 1024));
+    addEntry(summary, QString::fromStdWString(controls), fileSize(outputFolder + controls));
+    if (s.AddGallery || s.AddMap)
+        addEntry(summary, QString::fromStdWString(galleryFileName()),
+                 fileSize(outputFolder + galleryFileName()));
     // Only what was copied: a refused or failed copy has no name.
     if (!s.LogoImage.empty() && !s.logoFileName.empty())
         addEntry(summary, QString::fromStdWString(s.logoFileName), fileSize(s.LogoImage));
@@ -180,7 +185,7 @@ int executeSave(_VXAQTVRRecord* record)
 
     if (record->noDialog != 0)
         return 0;
-    const SaveSummary summary = saveSummary(outputFolder, page, params);
+    const SaveSummary summary = saveSummary(outputFolder, page, params, controls);
     const QString message = filledMessage(
         QCoreApplication::translate(
             "QObject",

@@ -29,6 +29,6 @@ struct SaveSummary {
     int64_t totalBytes = 0;
 };
 SaveSummary saveSummary(const std::wstring& outputFolder, const std::wstring& page,
-                        const std::wstring& params);
+                        const std::wstring& params, const std::wstring& controls);
 
 } // namespace cbl

@@ -10,7 +10,7 @@ namespace cbl {
 
 QJsonObject JsonParameters::addGallery(const wchar_t* folder, const wchar_t* galleryName,
                                        const wchar_t* paramsName, QJsonObject& location,
-                                       bool* written)
+                                       bool* written, const wchar_t* neighbourFolder)
 {
     const QString name = galleryName ? QString::fromWCharArray(galleryName) : QString();
     QJsonObject entry{{QStringLiteral("src"), name}};
@@ -23,7 +23,8 @@ QJsonObject JsonParameters::addGallery(const wchar_t* folder, const wchar_t* gal
         return entry;
     QJsonArray gallery;
     const std::wstring text = Settings::aconfig.ShortDescription;
-    JsonGallery::createGalleryJSON(gallery, paramsName, folder, text.c_str(), location);
+    JsonGallery::createGalleryJSON(gallery, paramsName, neighbourFolder ? neighbourFolder : folder,
+                                   text.c_str(), location);
     QByteArray bytes("VexoraViewerParams = {\n\"vexoraViewer\":\n");
     bytes += QJsonDocument(QJsonObject{{QStringLiteral("gallery"), gallery}})
                  .toJson(QJsonDocument::Indented);

@@ -104,11 +104,11 @@ public:
                                       _VXAQTVRRecord* record, ViewerProperties& props);
 
     // Writes the gallery file folder + galleryName listing this scene and the folder's other
-    // exports, and returns its include entry {"src": galleryName}, also when the file could
-    // not be written; written tells whether it was.
+    // exports (those in neighbourFolder when given), and returns its include entry
+    // {"src": galleryName}, also when the file could not be written; written tells whether it was.
     static QJsonObject addGallery(const wchar_t* folder, const wchar_t* galleryName,
                                   const wchar_t* paramsName, QJsonObject& location,
-                                  bool* written = nullptr);
+                                  bool* written = nullptr, const wchar_t* neighbourFolder = nullptr);
 };
 
 } // namespace cbl

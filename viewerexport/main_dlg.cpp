@@ -25,7 +25,6 @@ namespace {
 QString objectText(const char* source) { return QCoreApplication::translate("QObject", source); }
 
 enum Category { generalRow = 0, fovRow = 2, galleryRow = 9, compassRow = 10, mapRow = 11, vrRow = 13 };
-constexpr int kDragImage = 1; // mouse and touch mode "Bild ziehen"
 
 } // namespace
 
@@ -147,11 +146,6 @@ void MainDlg::on_typeBox_currentIndexChanged(int)
     settingsWidget->enableCatListItem(vrRow, !zoomMode);
     settingsWidget->updateButtonsForZoomImage(zoomMode);
     settingsWidget->updateAutoplayForZoomImage(zoomMode);
-    // A flat image is dragged; set on the boxes, since Save takes the modes from them.
-    if (zoomChosen) {
-        w.mouseModeBox->setCurrentIndex(kDragImage);
-        w.touchModeBox->setCurrentIndex(kDragImage);
-    }
 }
 
 void MainDlg::on_buttonBox_clicked(QAbstractButton* button)

@@ -7,12 +7,15 @@
 #include "viewerexport/hotspot_images.h"
 #include "viewerexport/html_page.h"
 #include "viewerexport/json_parameters.h"
+#include "viewerexport/staged_export.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace cbl {
@@ -73,6 +76,48 @@ bool writeFileSet(_VXAQTVRRecord* record, const std::wstring& imageFolder,
 
 std::wstring text(const wchar_t* s) { return s ? std::wstring(s) : std::wstring(); }
 
+// One staged folder per distinct target folder (the three are normally one), committed
+// together: when one cannot be put in place, those before it are taken back.
+class ExportStages {
+public:
+    std::wstring folderFor(const std::wstring& target)
+    {
+        for (const auto& stage : stages_)
+            if (stage.first == target)
+                return stage.second->folder();
+        stages_.emplace_back(target, std::make_unique<StagedExport>(target));
+        return stages_.back().second->folder();
+    }
+    bool ready() const
+    {
+        for (const auto& stage : stages_)
+            if (!stage.second->ready())
+                return false;
+        return true;
+    }
+    // The tile set is swept from the image folder's stage; the page comes last in its own.
+    bool commit(const std::wstring& imageFolder, const StagedExport::TileSet& tiles,
+                const QString& page)
+    {
+        for (auto it = stages_.rbegin(); it != stages_.rend(); ++it) {
+            std::vector<StagedExport::TileSet> sets;
+            if (it->first == imageFolder)
+                sets.push_back(tiles);
+            if (!it->second->commit(sets, page)) {
+                for (auto& stage : stages_)
+                    stage.second->rollback();
+                return false;
+            }
+        }
+        for (auto& stage : stages_)
+            stage.second->finish();
+        return true;
+    }
+
+private:
+    std::vector<std::pair<std::wstring, std::unique_ptr<StagedExport>>> stages_;
+};
+
 } // namespace
 
 void createFileNames(const wchar_t* base, std::wstring& page, std::wstring& params,
@@ -114,12 +159,26 @@ int createAppletFiles(const wchar_t* imageFolder, const wchar_t* pageFolder,
     if (record->progressShow)
         record->progressShow(0);
     bool written = false;
+    // Written beside the old export, which stays as it is until every new file is complete.
+    ExportStages stages;
+    const std::wstring staged[3] = {stages.folderFor(text(imageFolder)),
+                                    stages.folderFor(text(pageFolder)),
+                                    stages.folderFor(text(resourceFolder))};
+    const std::wstring neighbours = viewerProps.neighbourFolder;
+    viewerProps.neighbourFolder = text(resourceFolder);
     try {
-        written = writeFileSet(record, text(imageFolder), text(pageFolder), text(resourceFolder),
-                               text(page), text(params), text(controls), text(tilesPrefix),
-                               text(paramsRef));
+        written = stages.ready() &&
+                  writeFileSet(record, staged[0], staged[1], staged[2], text(page), text(params),
+                               text(controls), text(tilesPrefix), text(paramsRef));
     } catch (...) {
         written = false; // from the program's tile writer, say: the save failed
+    }
+    viewerProps.neighbourFolder = neighbours;
+    if (written) {
+        const std::wstring stem = changeFileType(removePath(text(params)), std::wstring());
+        const StagedExport::TileSet tiles{QString::fromStdWString(stem + L"_tiles"),
+                                          QString::fromStdWString(stem)};
+        written = stages.commit(text(imageFolder), tiles, QString::fromStdWString(text(page)));
     }
     if (record->progressClose)
         record->progressClose();

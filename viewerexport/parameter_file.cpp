@@ -237,7 +237,9 @@ int JsonParameters::createJSONandImageData(const wchar_t* imageFolder, const wch
     bool galleryWritten = true;
     if (s.AddMap || s.AddGallery)
         include.append(addGallery(resourceFolder, galleryName, paramsName, location,
-                                  &galleryWritten));
+                                  &galleryWritten,
+                                  props.neighbourFolder.empty() ? nullptr
+                                                                : props.neighbourFolder.c_str()));
     top.insert(QStringLiteral("include"), include);
 
     QSaveFile file(folder + params);

@@ -28,6 +28,9 @@ struct ViewerProperties {
     std::wstring baseName;
     std::wstring paramsPrefix;
     std::wstring tilesPrefix;
+    // Where the folder's other exports lie while this one is written elsewhere; empty: the
+    // resource folder.
+    std::wstring neighbourFolder;
     TileSetBlock tileSetBlock = {};
 };
 

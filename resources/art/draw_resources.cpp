@@ -1157,72 +1157,152 @@ bool treeBranchPictures()
     return ok;
 }
 
-// The viewer's toolbar designs as the settings pages show them: a bar of the viewer's buttons,
-// each design with its own colours and shape.
+// One of the viewer's button symbols (0..8: left, right, up, down, zoom in, zoom out, play,
+// information, full screen), centred at c with radius r, in the pen and brush set.
+void toolbarSymbol(QPainter& p, int symbol, QPointF c, double r)
+{
+    QPolygonF tri;
+    switch (symbol) {
+    case 0: case 1: case 2: case 3: { // left, right, up, down
+        const double a = (symbol == 0 ? 180 : symbol == 1 ? 0 : symbol == 2 ? -90 : 90) * kPi / 180;
+        for (double k : {0.0, 2.3, -2.3})
+            tri << QPointF(c.x() + r * std::cos(a + k), c.y() + r * std::sin(a + k));
+        p.drawPolygon(tri);
+        break;
+    }
+    case 4: case 5: // zoom in, zoom out
+        p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+        if (symbol == 4)
+            p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+        break;
+    case 6: // play
+        tri << QPointF(c.x() - r * 0.7, c.y() - r) << QPointF(c.x() + r, c.y()) << QPointF(c.x() - r * 0.7, c.y() + r);
+        p.drawPolygon(tri);
+        break;
+    case 7: // information
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r, r);
+        p.drawLine(QPointF(c.x(), c.y() - r * 0.1), QPointF(c.x(), c.y() + r * 0.5));
+        p.drawPoint(QPointF(c.x(), c.y() - r * 0.5));
+        break;
+    default: // full screen
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(c.x() - r, c.y() - r * 0.8, 2 * r, 1.6 * r));
+        break;
+    }
+}
+
+// The viewer's toolbar designs as the settings pages show them, each as the exported page draws
+// it (its bar, its keys, its symbols), over a stand-in of the panorama so that a clear bar shows
+// as clear: 0 round buttons on a half-clear black bar, 1 the same without a bar, 2 raised light
+// keys, 3 the same keys on a grey gradient bar, 4 buttons ringed in white, 5 dark metal keys,
+// 6 orange keys on a blue bar, 7 plain buttons on a black-to-clear bar with a white rim.
 void toolbarDesign(QPainter& p, double w, double h, int design)
 {
-    struct Look {
-        QColor bar, glyph;
-        double radius;
-        bool separate; // one tile per button instead of one bar
-    };
-    const Look looks[] = {
-        {QColor(40, 40, 40, 220), QColor(240, 240, 240), 0.5, false},
-        {QColor(235, 235, 235, 230), QColor(50, 50, 50), 0.5, false},
-        {QColor(30, 90, 170, 230), QColor(255, 255, 255), 0.2, false},
-        {QColor(40, 40, 40, 220), QColor(250, 200, 60), 0.0, false},
-        {QColor(60, 60, 60, 220), QColor(240, 240, 240), 0.5, true},
-        {QColor(250, 250, 250, 230), QColor(30, 90, 170), 0.3, true},
-        {QColor(0, 0, 0, 160), QColor(255, 255, 255), 0.0, true},
-        {QColor(120, 30, 30, 220), QColor(255, 235, 220), 0.5, true},
-    };
-    const Look& look = looks[design % 8];
-    const int buttons = 9;
-    const double bh = h - 4, step = (w - 8) / buttons;
+    design = ((design % 8) + 8) % 8;
+    QLinearGradient scene(0, 0, 0, h);
+    scene.setColorAt(0, QColor(120, 150, 180));
+    scene.setColorAt(1, QColor(80, 100, 85));
     p.setPen(Qt::NoPen);
-    p.setBrush(look.bar);
-    if (!look.separate)
-        p.drawRoundedRect(QRectF(2, 2, w - 4, bh), bh * look.radius, bh * look.radius);
+    p.setBrush(scene);
+    p.drawRect(QRectF(0, 0, w, h));
+
+    const QRectF bar(2, 2, w - 4, h - 4);
+    switch (design) {
+    case 0:
+        p.setBrush(QColor(0, 0, 0, 128));
+        p.drawRect(bar);
+        break;
+    case 3: {
+        QLinearGradient grey(0, bar.top(), 0, bar.bottom());
+        grey.setColorAt(0, QColor(0xa8, 0xa2, 0x93));
+        grey.setColorAt(1, QColor(0xb0, 0xaa, 0x9b));
+        p.setPen(QPen(QColor(0x66, 0x66, 0x66), 1));
+        p.setBrush(grey);
+        p.drawRoundedRect(bar, 5, 5);
+        break;
+    }
+    case 6:
+        p.setBrush(QColor(0x0F, 0x4F, 0xA8));
+        p.drawRect(bar);
+        break;
+    case 7: {
+        QLinearGradient fade(bar.left(), 0, bar.right(), 0);
+        fade.setColorAt(0, QColor(0, 0, 0, 255));
+        fade.setColorAt(0.66, QColor(0, 0, 0, 128));
+        fade.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setPen(QPen(QColor(255, 255, 255, 128), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(bar, 10, 10);
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(fade);
+        p.drawRoundedRect(bar, 10, 10);
+        break;
+    }
+    default: // 1, 2, 4, 5: no bar of their own
+        break;
+    }
+
+    const int buttons = 9;
+    const double step = (w - 8) / buttons, side = std::min(step - 4, h - 8);
+    const QColor dark(0x44, 0x44, 0x44), light(240, 240, 240);
     for (int b = 0; b < buttons; ++b) {
-        const QRectF cell(4 + b * step + 1, 3, step - 2, bh - 2);
-        if (look.separate) {
+        const QPointF c(4 + (b + 0.5) * step, h / 2);
+        const QRectF key(c.x() - side / 2 - 2, c.y() - side / 2, side + 4, side);
+        QColor glyph = light;
+        bool shadow = true;
+        switch (design) {
+        case 2: case 3: {
+            QLinearGradient raised(0, key.top(), 0, key.bottom());
+            raised.setColorAt(0, QColor(0xf4, 0xf0, 0xf2));
+            raised.setColorAt(1, QColor(0xb0, 0xaa, 0x9b));
+            p.setPen(QPen(QColor(0x66, 0x66, 0x66), 1));
+            p.setBrush(raised);
+            p.drawRoundedRect(key, 5, 5);
+            glyph = dark;
+            shadow = false;
+            break;
+        }
+        case 4:
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, side / 2 + 1, side / 2 + 1);
+            p.setPen(QPen(Qt::white, 2));
+            p.drawEllipse(c, side / 2, side / 2);
+            break;
+        case 5: {
+            QLinearGradient metal(0, key.top(), 0, key.bottom());
+            metal.setColorAt(0, QColor(0x91, 0x96, 0x93));
+            metal.setColorAt(0.2, QColor(0x82, 0x8d, 0x93));
+            metal.setColorAt(0.31, QColor(0x6e, 0x75, 0x7f));
+            metal.setColorAt(0.63, QColor(0x0c, 0x1f, 0x26));
+            metal.setColorAt(1, QColor(0x10, 0x21, 0x29));
+            p.setPen(QPen(QColor(70, 70, 70, 153), 1));
+            p.setBrush(metal);
+            p.drawRoundedRect(key, 5, 5);
+            shadow = false;
+            break;
+        }
+        case 6:
             p.setPen(Qt::NoPen);
-            p.setBrush(look.bar);
-            p.drawRoundedRect(cell, cell.height() * look.radius, cell.height() * look.radius);
-        }
-        const QPointF c = cell.center();
-        const double r = std::min(cell.width(), cell.height()) * 0.3;
-        p.setPen(QPen(look.glyph, std::max(1.2, r / 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(look.glyph);
-        QPolygonF tri;
-        switch (b) {
-        case 0: case 1: case 2: case 3: { // left, right, up, down
-            const double a = (b == 0 ? 180 : b == 1 ? 0 : b == 2 ? -90 : 90) * kPi / 180;
-            for (double k : {0.0, 2.3, -2.3})
-                tri << QPointF(c.x() + r * std::cos(a + k), c.y() + r * std::sin(a + k));
-            p.drawPolygon(tri);
+            p.setBrush(QColor(0x05, 0x30, 0x6B));
+            p.drawRect(key.translated(2, 2));
+            p.setBrush(QColor(0xE1, 0x96, 0x1B));
+            p.drawRect(key);
+            shadow = false;
+            break;
+        default:
             break;
         }
-        case 4: case 5: // zoom in, zoom out
-            p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
-            if (b == 4)
-                p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-            break;
-        case 6: // play
-            tri << QPointF(c.x() - r * 0.7, c.y() - r) << QPointF(c.x() + r, c.y()) << QPointF(c.x() - r * 0.7, c.y() + r);
-            p.drawPolygon(tri);
-            break;
-        case 7: // information
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(c, r, r);
-            p.drawLine(QPointF(c.x(), c.y() - r * 0.1), QPointF(c.x(), c.y() + r * 0.5));
-            p.drawPoint(QPointF(c.x(), c.y() - r * 0.5));
-            break;
-        default: // full screen
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(c.x() - r, c.y() - r * 0.8, 2 * r, 1.6 * r));
-            break;
+        const double r = side * 0.3;
+        if (shadow) {
+            p.setPen(QPen(QColor(0, 0, 0, 160), std::max(1.2, r / 3) + 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(0, 0, 0, 160));
+            toolbarSymbol(p, b, c + QPointF(design == 1 ? 1.5 : 0.5, design == 1 ? 1.5 : 0.5), r);
         }
+        p.setPen(QPen(glyph, std::max(1.2, r / 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(glyph);
+        toolbarSymbol(p, b, c, r);
     }
 }
 

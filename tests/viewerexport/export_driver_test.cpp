@@ -8,16 +8,23 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <clocale>
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <ctime>
 #include <iostream>
 #include <cstring>
 #include <stdexcept>
@@ -50,6 +57,8 @@ struct Program {
     int progressShown = 0, progressClosed = 0, lastCancelFlag = -1;
     int tileCalls = 0;
     bool tilesThrow = false;
+    bool tilesFailAfterSome = false; // the thumbnail and one tile are written, then a failure
+    int tileBytes = 50000;
     qint64 sparseTileBytes = 0;
 };
 Program* program = nullptr;
@@ -85,17 +94,17 @@ int fakeTiles(void*, int, const wchar_t* imageFolder, const wchar_t*, const wcha
     const QString tiles = QString::fromWCharArray(imageFolder) + base + "_tiles";
     QDir().mkpath(tiles + "/level1");
     QFile deeper(tiles + "/level1/tile.jpg");
-    if (deeper.open(QIODevice::WriteOnly))
-        deeper.write(QByteArray(50000, 't'));
+    bool written = deeper.open(QIODevice::WriteOnly) &&
+                   deeper.write(QByteArray(program->tileBytes, 't')) == program->tileBytes;
     QFile thumb(tiles + "/" + base + "_thumb.jpg");
     if (thumb.open(QIODevice::WriteOnly)) {
         if (program->sparseTileBytes > 0)
             thumb.resize(program->sparseTileBytes);
         else
-            thumb.write(QByteArray(3000, 'j'));
+            written = thumb.write(QByteArray(3000, 'j')) == 3000 && written;
     }
     node.insert("image", QJsonObject{{"levels", 1}});
-    return 1;
+    return written && !program->tilesFailAfterSome ? 1 : 0;
 }
 
 class ExportDriver : public testing::Test {
@@ -200,6 +209,17 @@ protected:
         text.remove(0, text.indexOf('{'));
         return QJsonDocument::fromJson(text).object().value("vexoraViewer").toObject();
     }
+    // Every file under the output folder (hidden ones too) with its bytes.
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(out_, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files[path.mid(out_.size())] = readAll(path);
+        }
+        return files;
+    }
     QString closingText() const
     {
         return program_.messages.empty() ? QString() : program_.messages.back().text;
@@ -261,7 +281,7 @@ TEST_F(ExportDriver, FullSequenceWritesTheFileSetAndHandsBackPageAndView)
     EXPECT_TRUE(closingText().startsWith(
         QString::fromUtf8("Die Dateien für das interaktive Panorama/Zoom-Bild wurden erfolgreich "
                           "gespeichert!\nIm Ordner ") + out_ +
-        " wurden folgende Dateien erstellt:\nvexoViewer            ("));
+        " wurden folgende Dateien erstellt:\nvexoViewer.js            ("));
     EXPECT_TRUE(closingText().endsWith("KB\n\nJetzt im Browser anzeigen?"));
     EXPECT_TRUE(program_.opened.empty());
 
@@ -274,20 +294,32 @@ TEST_F(ExportDriver, FullSequenceWritesTheFileSetAndHandsBackPageAndView)
     EXPECT_TRUE(outFiles().isEmpty());
 }
 
+// The list names every file of the set as it is called in the folder, the controls and
+// gallery files too.
 TEST_F(ExportDriver, SummaryCountsKilobytesAsTheListSays)
 {
     put(out_ + "vexoViewer.js", QByteArray(1000, 'v'));
     put(out_ + "tour.html", QByteArray(10, 'h'));
     put(out_ + "tour.js", QByteArray(2000, 'p'));
+    put(out_ + "tour_controls.js", QByteArray(5000, 'c'));
+    put(out_ + "vexoViewerGallery.js", QByteArray(2100, 'g'));
     QDir().mkpath(out_ + "tour_tiles/sub");
     put(out_ + "tour_tiles/a.jpg", QByteArray(3000, 'a'));
     put(out_ + "tour_tiles/sub/b.jpg", QByteArray(90000, 'b'));
-    const cbl::SaveSummary s = cbl::saveSummary(out_.toStdWString(), L"tour.html", L"tour.js");
-    EXPECT_EQ(s.list, "vexoViewer            (0 KB)\n"
+    const cbl::SaveSummary s =
+        cbl::saveSummary(out_.toStdWString(), L"tour.html", L"tour.js", L"tour_controls.js");
+    EXPECT_EQ(s.list, "vexoViewer.js            (0 KB)\n"
                       "tour.html            (1 KB)\n"
                       "tour.js            (1 KB)\n"
+                      "tour_controls.js            (4 KB)\n"
                       "Bilddaten:             (2 KB)\n");
-    EXPECT_EQ(s.totalBytes, 1000 + 1024 + 2000 + 3000);
+    EXPECT_EQ(s.totalBytes, 1000 + 1024 + 2000 + 5000 + 3000);
+    Settings::aconfig.AddGallery = true;
+    const cbl::SaveSummary withGallery =
+        cbl::saveSummary(out_.toStdWString(), L"tour.html", L"tour.js", L"tour_controls.js");
+    EXPECT_TRUE(withGallery.list.contains("tour_controls.js            (4 KB)\nvexoViewerGallery.js            (2 KB)\nBilddaten:"))
+        << withGallery.list.toStdString();
+    EXPECT_EQ(withGallery.totalBytes, s.totalBytes + 2100);
 }
 
 TEST_F(ExportDriver, HugeTileFoldersAreCountedIn64Bits)
@@ -311,7 +343,8 @@ TEST_F(ExportDriver, HugeTileFoldersAreCountedIn64Bits)
     ASSERT_GE(at, 0);
     const qint64 total = closingText().mid(at + 25).section(' ', 0, 0).toLongLong();
     EXPECT_GT(total, 3145728);
-    EXPECT_LT(total, 3145728 + 10);
+    EXPECT_LT(total, 3145728 + 32); // the script, page, parameter and controls files
+
 }
 
 TEST_F(ExportDriver, YesOpensThePageByItsFileUrl)
@@ -486,6 +519,127 @@ TEST_F(ExportDriver, ThrowingTileWriterIsAFailedSave)
     EXPECT_EQ(program_.progressClosed, 1);
     EXPECT_FALSE(QFileInfo(out_ + "tour.html").exists());
     EXPECT_FALSE(QFileInfo(out_ + "tour.js").exists());
+}
+
+// The hidden folder of an export killed before its end goes with the next export into that
+// folder; one whose export still runs (its lock held), or that was made a moment ago, stays.
+TEST_F(ExportDriver, AbandonedExportFoldersAreRemovedByTheNext)
+{
+    const auto makeHidden = [&](const QString& name, bool old) {
+        const QString path = out_ + name;
+        EXPECT_TRUE(QDir().mkpath(path + "/new/tour_tiles"));
+        put(path + "/new/tour_tiles/tour_t_1_1_1.jpg", QByteArray(100, 't'));
+        if (old) {
+            const timeval past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+            EXPECT_EQ(::utimes(QFile::encodeName(path).constData(), past), 0);
+        }
+        return path;
+    };
+    const QString killed = makeHidden(".vexora-export-killed", true);
+    const QString young = makeHidden(".vexora-export-young", false);
+    const QString running = makeHidden(".vexora-export-running", true);
+    QLockFile held(running + "/lock");
+    ASSERT_TRUE(held.tryLock(0));
+    const timeval past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(running).constData(), past), 0);
+    ASSERT_EQ(dialogAndSave(), 0);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(young));
+    EXPECT_TRUE(QFileInfo::exists(running + "/new/tour_tiles/tour_t_1_1_1.jpg"));
+    held.unlock();
+}
+
+// Files larger than limit cannot be written while it lives: a write that fails part-way, as on
+// a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not the end of the process
+        const rlimit lower{limit, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+// A failed export changes nothing of the one before it, wherever it fails, and leaves nothing
+// where there was none: the new files are put in place only when all of them are complete.
+TEST_F(ExportDriver, FailedExportLeavesTheEarlierOneAsItWas)
+{
+    program_.chosenSettings.AddGallery = true;
+    program_.tileBytes = 500;
+    ASSERT_EQ(dialogAndSave(), 0);
+    const qint64 viewerFiles = std::max(QFileInfo(out_ + "tour.js").size(),
+                                        QFileInfo(out_ + "tour_controls.js").size());
+    ASSERT_GT(viewerFiles, 4000) << "the limit must fall between the tiles and the viewer files";
+    // A tile of the old set that the new one would not have.
+    put(out_ + "tour_tiles/tour_t_2_1_1.jpg", QByteArray(700, 'o'));
+    program_.chosenSettings.Title = L"Another tour";
+    program_.chosenView.HFov = 50;
+    program_.tileBytes = 2000; // the old tile differs from the new one
+
+    struct Case {
+        const char* what;
+        bool failAfterSome, throws;
+        rlim_t limit; // 0: none
+    };
+    const Case cases[] = {
+        {"the tile writer fails after some tiles", true, false, 0},
+        {"the tile writer throws", false, true, 0},
+        {"the parameter or controls file is cut short", false, false, rlim_t(viewerFiles - 1)},
+        {"the viewer script's copy is cut short", false, false, 500},
+    };
+    for (const bool earlier : {true, false}) {
+        if (!earlier) {
+            QDir(out_).removeRecursively();
+            QDir().mkpath(out_);
+        }
+        const std::map<QString, QByteArray> before = snapshot();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (earlier ? ", over an earlier export" : ""));
+            program_.tilesFailAfterSome = c.failAfterSome;
+            program_.tilesThrow = c.throws;
+            long result = 0;
+            {
+                std::unique_ptr<FileSizeLimit> limit;
+                if (c.limit > 0)
+                    limit = std::make_unique<FileSizeLimit>(c.limit);
+                result = dialogAndSave();
+            }
+            EXPECT_EQ(result, 2);
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(outFiles().size(), earlier ? 6 : 0) << outFiles().join(' ').toStdString();
+        }
+    }
+    program_.tilesFailAfterSome = program_.tilesThrow = false;
+}
+
+// A successful export replaces the old file set whole: its old tiles go, what else the tile
+// folder holds stays, and no temporary is left.
+TEST_F(ExportDriver, NewExportReplacesTheOldSetAndKeepsOtherFiles)
+{
+    ASSERT_EQ(dialogAndSave(), 0);
+    put(out_ + "tour_tiles/tour_t_2_1_1.jpg", QByteArray(700, 'o'));
+    put(out_ + "tour_tiles/notes.txt", "mine");
+    put(out_ + "holiday.txt", "mine too");
+    program_.chosenSettings.Title = L"Another tour";
+    program_.tileBytes = 2000;
+    ASSERT_EQ(dialogAndSave(), 0);
+    EXPECT_EQ(outFiles(), (QStringList{"holiday.txt", "tour.html", "tour.js", "tour_controls.js",
+                                       "tour_tiles", "vexoViewer.js"}));
+    EXPECT_FALSE(QFileInfo::exists(out_ + "tour_tiles/tour_t_2_1_1.jpg"));
+    EXPECT_EQ(readAll(out_ + "tour_tiles/notes.txt"), "mine");
+    EXPECT_EQ(readAll(out_ + "tour_tiles/level1/tile.jpg"), QByteArray(2000, 't'));
+    EXPECT_TRUE(readAll(out_ + "tour.html").contains("Another tour"));
 }
 
 TEST_F(ExportDriver, LogoAndSoundAreCopiedOnlyWhenFitForThePage)

@@ -83,6 +83,14 @@ TEST_F(HtmlPage, TitleIsTextWithoutTags)
     EXPECT_TRUE(page().contains("\t\t\t<title>Tom &amp; &quot;Jerry&quot; bold a &lt; b</title>\n"));
     Settings::aconfig.Title = L"it's </title><script>x()</script>";
     EXPECT_TRUE(page().contains("<title>it&#39;s x()</title>\n"));
+    // Tag starts that no '>' closes stay in the text: escaped, they can neither end the title
+    // early (a "</title " closes at the page's own '>') nor start an element.
+    Settings::aconfig.Title = L"</title><script>x()</script><script src=a.js";
+    const QByteArray written = page();
+    EXPECT_TRUE(written.contains("<title>x()&lt;script src=a.js</title>\n")) << written.toStdString();
+    EXPECT_EQ(written.count("<script"), 2) << "only the page's own two scripts";
+    Settings::aconfig.Title = L"a </title <script";
+    EXPECT_TRUE(page().contains("<title>a &lt;/title &lt;script</title>\n"));
 }
 
 // An empty title, or one of tags only, gives an empty <title>, whatever the files are called.

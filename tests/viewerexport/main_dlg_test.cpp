@@ -108,9 +108,9 @@ TEST_F(ExportDialogTest, ChoosingTheFlatImageLeavesPanoramaPages)
         EXPECT_FALSE(pages().fovPage->isEnabled());
         EXPECT_FALSE(pages().compassPage->isEnabled());
         EXPECT_FALSE(pages().vrPage->isEnabled());
-        // A flat image is dragged; the choice must reach the export.
-        EXPECT_EQ(pages().mouseModeBox->currentIndex(), 1);
-        EXPECT_EQ(pages().touchModeBox->currentIndex(), 1);
+        // The mouse and touch modes stay as the user chose them; the viewer moves a flat image either way.
+        EXPECT_EQ(pages().mouseModeBox->currentIndex(), 0);
+        EXPECT_EQ(pages().touchModeBox->currentIndex(), 0);
 
         d.ui.typeBox->setCurrentIndex(0);
         EXPECT_EQ(pages().catList->currentRow(), c.after);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+
 namespace {
 
 // The toolbar design tables as the viewer's look needs them.
@@ -152,6 +157,42 @@ TEST(ViewerDesigns, ActionsAreIdAndFunction)
     EXPECT_EQ(a.keys(), (QStringList{"func", "id"}));
     EXPECT_EQ(a.value("id").toString(), "hideMap");
     EXPECT_EQ(a.value("func").toString(), "function(){}");
+}
+
+} // namespace
+
+// Outside any namespace: the resource's initialiser is declared where this is.
+static void loadDesignPictures() { Q_INIT_RESOURCE(vexora); }
+
+namespace {
+
+// The design list's pictures show each design's bar as the exported page draws it: the colour
+// of the bar beside the first button, from the design's box style.
+TEST(ViewerDesigns, ListPicturesShowThePagesBars)
+{
+    loadDesignPictures();
+    struct Case {
+        int design;
+        QColor bar;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, QColor(50, 63, 67), "half-clear black over the panorama"},
+        {2, QColor(101, 126, 134), "no bar: the panorama itself"},
+        {3, QColor(172, 166, 151), "the grey gradient of #a8a293 to #b0aa9b"},
+        {6, QColor(0x0F, 0x4F, 0xA8), "blue"},
+        {7, QColor(0, 0, 0), "black at its left end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Typ " << c.design + 1 << ": " << c.what);
+        const QImage picture(QStringLiteral(":/toolbar/BMPS/tbdesigns/controls%1_s.png").arg(c.design + 1));
+        ASSERT_FALSE(picture.isNull());
+        const QColor got = picture.pixelColor(4, picture.height() / 2);
+        EXPECT_LE(std::abs(got.red() - c.bar.red()) + std::abs(got.green() - c.bar.green()) +
+                      std::abs(got.blue() - c.bar.blue()),
+                  24)
+            << got.name().toStdString();
+    }
 }
 
 } // namespace

@@ -1057,6 +1057,43 @@ P._clearFailure = function () {
 };
 function decodeForShow(url) { try { return decodeURI(url); } catch (e) { return String(url); } }
 
+// A page that has drawn nothing for a while because its pictures fail to come (the tile folder
+// is missing, the server is down) says so, and takes it back when a picture arrives; pictures
+// that are only slow are waited for in silence.
+var NO_PICTURE_MS = 3000;
+P._watchForPictures = function () {
+    var self = this, scene = this.node;
+    this._pictureCame = false;
+    this._clearNoPicture();
+    setTimeout(function check() {
+        if (self.node !== scene || self._pictureCame) return;
+        if (self._fetchFailed()) self._showNoPicture();
+        else setTimeout(check, NO_PICTURE_MS);
+    }, NO_PICTURE_MS);
+};
+P._fetchFailed = function () {
+    if (this.preview && this.preview.failed) return true;
+    var t = this.tiles;
+    return Object.keys(t).some(function (k) { return t[k].state >= 2 || t[k].tries > 0; });
+};
+P._pictureArrived = function () {
+    this._pictureCame = true;
+    this._clearNoPicture();
+};
+P._showNoPicture = function () {
+    if (this.root.querySelector('.vexoViewerNoPicture')) return;
+    var d = document.createElement('div');
+    d.className = 'vexoViewerNoPicture';
+    d.setAttribute('role', 'status');
+    d.style.cssText = 'position:absolute;left:10%;right:10%;top:40%;color:#fff;font:15px sans-serif;text-align:center;z-index:30;';
+    d.textContent = this.tr('The panorama cannot be shown at the moment: its pictures cannot be fetched. The page keeps trying.');
+    this.root.appendChild(d);
+};
+P._clearNoPicture = function () {
+    var old = this.root.querySelector('.vexoViewerNoPicture');
+    if (old) old.parentNode.removeChild(old);
+};
+
 P._setupControls = function () {
     var p = this.params, self = this;
     this.settings = p.settings || {};
@@ -1156,6 +1193,7 @@ P._setupScene = function (first, transition) {
         this._failed('The panorama cannot be shown: its parameter file names no image', this.paramsUrl);
     this.preview = null;
     this._loadPreview();
+    this._watchForPictures();
     this.sceneTitle = null;
     (Array.isArray(node.textbox) ? node.textbox : []).forEach(function (t) {
         var def = {}; Object.keys(t).forEach(function (k) { def[k] = t[k]; });
@@ -1250,6 +1288,7 @@ P._loadPreview = function (tries) {
             faces.push(c);
         }
         self.preview = { faces: faces };
+        self._pictureArrived();
         self.redraw();
     };
     img.onerror = function () {
@@ -1304,7 +1343,7 @@ P._fetchTile = function (key, t) {
     t.state = 0;
     img.decoding = 'async';
     img.alt = '';
-    img.onload = function () { if (t.img === img) { t.state = 1; self.redraw(); } };
+    img.onload = function () { if (t.img === img) { t.state = 1; self._pictureArrived(); self.redraw(); } };
     img.onerror = function () {
         if (t.img !== img) return;
         var wait = retryDelay(t.tries++);

@@ -14,6 +14,7 @@
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/cmdline/write_jpeg.h"
+#include "common/file_utils.h"
 #include "common/memory_shortage.h"
 #include "common/path_utils.h"
 #include "common/printable_text.h"
@@ -197,10 +198,22 @@ bool prepareViewer(const CmdLineRun& run, cbl::PanoramaBase& document, int width
     return PanoExport::exportAppletShowDialog(&document, width, height, true, viewer)[0] != L'\0';
 }
 
-void checkViewer(Outcome& out)
+// After a failed write of output: the reason, when it is a full disk, and where.
+void tellFullDisk(const std::wstring& output)
 {
-    if (g_viewerResult != 0)
-        out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
+    const std::wstring folder = QFileInfo(QString::fromStdWString(output)).absolutePath().toStdWString();
+    int64_t freeBytes = 0;
+    if (!output.empty() && cbl::diskNearlyFull(folder, &freeBytes))
+        CmdLineProcessor::consoleLog(L"Out of disk space: the disk holding the folder %ls is full (%ls KB free)",
+                                     folder.c_str(), std::to_wstring(freeBytes / 1024).c_str());
+}
+
+void checkViewer(const CmdLineRun& run, Outcome& out)
+{
+    if (g_viewerResult == 0)
+        return;
+    tellFullDisk(absolutePath(run.viewerPath));
+    out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
 }
 
 // As the image save leaves a document: named after the picture, as a project beside it, so
@@ -253,12 +266,13 @@ void writeOutputs(const CmdLineRun& run, MDIChildWin& window, cbl::PanoramaMulti
         if (!saving.saveDiskRenderImgAndFlash(*::Formats, &document, metadata, jpeg, jpegId, SaveInteractiveProc,
                                               true) ||
             (!jpeg.empty() && !nonEmptyFile(jpeg))) {
+            tellFullDisk(jpeg);
             out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
         } else {
             if (!jpeg.empty())
                 nameAfterOutput(window, jpeg);
             if (viewerReady)
-                checkViewer(out);
+                checkViewer(run, out);
         }
     }
     Progress::Close();
@@ -434,7 +448,7 @@ void writeProjectOutputs(const CmdLineRun& run, cbl::PanoramaBase& document, Out
             out.fail(cbl::exitStatus::outputFailed, L"Error saving interactive panorama!");
         } else {
             g_viewerResult = PanoExport::exportAppletSaveImage(&document, document.panoImage, 0, true);
-            checkViewer(out);
+            checkViewer(run, out);
         }
         Progress::Close();
     }
@@ -446,8 +460,10 @@ void writeProjectOutputs(const CmdLineRun& run, cbl::PanoramaBase& document, Out
     const bool written = WriteJPEG(document.panoImage, jpeg.c_str(), image->width, image->height,
                                    document.colorManagement);
     Progress::Close();
-    if (!written || !nonEmptyFile(jpeg))
+    if (!written || !nonEmptyFile(jpeg)) {
+        tellFullDisk(jpeg);
         out.fail(cbl::exitStatus::outputFailed, L"Error saving panorama!");
+    }
 }
 
 int projectRun(const CmdLineRun& run)

@@ -4,6 +4,7 @@
 #include "engine/render/tiles/tiles_internal.h"
 #include "common/file_utils.h"
 #include "common/path_utils.h"
+#include "common/tile_file_names.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
@@ -128,21 +128,6 @@ std::unique_ptr<StreamImage> reducedCopy(const LevelImage& from)
     }
     return copy;
 }
-
-bool ownFileName(const QString& name, const QString& stem)
-{
-    static const char* const kSides[] = {"_preview.jpg", "_thumb.jpg", "_planet.jpg",
-                                         "_rect.jpg",    "_rect2.jpg", "_rect3.jpg"};
-    if (!name.startsWith(stem))
-        return false;
-    const QString rest = name.mid(stem.size());
-    for (const char* side : kSides)
-        if (rest == QLatin1String(side))
-            return true;
-    static const QRegularExpression tile(QStringLiteral("^_t_[0-9]+[fblrud]?_[0-9]+_[0-9]+\\.jpg$"));
-    return tile.match(rest).hasMatch();
-}
-
 
 // Lists the written tiles of each face in the level's object of the description.
 void describeWrittenTiles(QJsonObject& description, int levelIndex, const CubeLevelTiles& written)
@@ -349,7 +334,7 @@ int ttiledImageExport::exportTiledImage(void* source, int sourceKind, const wcha
     {
         QDir dir(tileFolder);
         for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (ownFileName(name, stemQ))
+            if (isTileSetFileName(name, stemQ))
                 tDeleteFileW((tileFolder + '/' + name).toStdWString().c_str());
     }
     const std::wstring tileDir = tileFolder.toStdWString();

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 
 namespace vxtest {
@@ -54,6 +55,50 @@ TEST_F(ViewerScript, APageThatNeverGetsItsTilesFailsNamingWhatWasAwaited)
     // Leave the held requests behind with the page.
     ASSERT_TRUE(browser_->load(QStringLiteral("about:blank")));
     server_->clearDelays();
+}
+
+// A page whose tile folder is gone draws nothing: it says so in the page, as text, and takes
+// it back once the tiles are there again, without a reload.
+TEST_F(ViewerScript, APageWithoutItsPicturesSaysSoUntilTheyCome)
+{
+    const QString dir = folder("nopictures");
+    sphereExport(dir);
+    const QString tiles = dir + "/sphere_tiles", away = dir + "/sphere_tiles_away";
+    ASSERT_TRUE(QDir().rename(tiles, away));
+    const QString message = QStringLiteral("document.querySelector('.vexoViewerNoPicture')");
+    for (const bool http : {true, false}) {
+        SCOPED_TRACE(http ? "over http" : "from disk");
+        ASSERT_TRUE(browser_->load(pageUrl("nopictures", "sphere.html", http)));
+        ASSERT_TRUE(browser_->waitUntil(message + " !== null", "the message that no picture comes"));
+        EXPECT_EQ(eval(message + ".textContent").toString(),
+                  "The panorama cannot be shown at the moment: its pictures cannot be fetched. The page keeps trying.");
+        EXPECT_EQ(eval(message + ".children.length").toInt(), 0) << "plain text";
+        keep(browser_->screenshot(), http ? "viewer_no_pictures.png" : "viewer_no_pictures_disk.png");
+
+        ASSERT_TRUE(QDir().rename(away, tiles));
+        ASSERT_TRUE(browser_->waitUntil(message + " === null", "the message gone once a picture came"));
+        ASSERT_TRUE(settle());
+        const Rgb got = colourAt(browser_->screenshot(), 512, 320);
+        EXPECT_LE(distance(got, sphereRgb(kSphereFaceColours[1])), 12) << "the front face: " << show(got);
+        ASSERT_TRUE(QDir().rename(tiles, away));
+    }
+    ASSERT_TRUE(QDir().rename(away, tiles));
+}
+
+// Tiles that are only slow are waited for without a word: the message would come long before them.
+TEST_F(ViewerScript, SlowPicturesAreAwaitedInSilence)
+{
+    const QString dir = folder("slow");
+    sphereExport(dir);
+    server_->delayRequests(QStringLiteral("/slow/sphere_tiles/"), 7000);
+    ASSERT_TRUE(browser_->load(pageUrl("slow", "sphere.html", true)));
+    const QString message = QStringLiteral("document.querySelector('.vexoViewerNoPicture')");
+    const bool ended = bool(browser_->waitUntil(
+        QStringLiteral("%1 && %1.node && (%1.ready() || %2 !== null)").arg(kViewer, message), "the picture or the message"));
+    server_->clearDelays();
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(eval(message + " === null").toBool());
+    EXPECT_TRUE(eval(QStringLiteral("%1.ready()").arg(kViewer)).toBool());
 }
 
 TEST_F(ViewerScript, APageThatNeverLoadsFailsNamingItsAddress)

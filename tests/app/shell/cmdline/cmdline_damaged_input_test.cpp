@@ -6,15 +6,19 @@
 #include "tests/engine/imaging/formats/jpeg_read_fixtures.h"
 #include "tests/support/affinity_cpus.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -436,6 +440,99 @@ TEST_F(CmdLineDamagedInput, RunsShortOfMemorySaySo)
         for (const char* other : otherCauses)
             EXPECT_FALSE(r.err.contains(other)) << r.err.toStdString();
     }
+}
+
+// A small file system of its own, mounted for the test's life; skipped where mounting is not
+// allowed (not root, or no tmpfs).
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& at) : path_(at)
+    {
+        QDir().mkpath(at);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0, "size=5m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    // Leaves about kilobytes free, in a filler file.
+    void fill(qint64 kilobytes) const
+    {
+        struct statvfs info {};
+        ASSERT_EQ(::statvfs(QFile::encodeName(path_).constData(), &info), 0);
+        const qint64 available = qint64(info.f_bavail) * qint64(info.f_frsize);
+        QFile filler(path_ + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, '\0');
+        for (qint64 left = available - kilobytes * 1024; left > 0; left -= block.size())
+            ASSERT_EQ(filler.write(block.constData(), std::min<qint64>(left, block.size())),
+                      std::min<qint64>(left, block.size()));
+    }
+    // Every file but the filler, hidden ones too, with its bytes.
+    std::map<QString, QByteArray> files() const
+    {
+        std::map<QString, QByteArray> all;
+        QDirIterator it(path_, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (QFileInfo(file).fileName() != "filler")
+                all[file.mid(path_.size())] = contents(file);
+        }
+        return all;
+    }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+};
+
+// An output that finds its disk full says so, naming the folder, and changes nothing there:
+// the earlier viewer export or JPEG stays byte for byte, and where there was none nothing is
+// left, not even a temporary.
+TEST_F(CmdLineDamagedInput, FullDiskKeepsTheEarlierOutput)
+{
+    VX_REQUIRE_DATA("real/budapest/budapest6.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList photos = copiedWeir();
+    QStringList budapest;
+    for (int i = 1; i <= 6; ++i)
+        budapest << data(QStringLiteral("real/budapest/budapest%1.jpg").arg(i));
+    struct Case {
+        const char* name;
+        const char* option;
+        const char* output;
+        bool earlier;
+        const char* saying;
+    };
+    const Case cases[] = {
+        {"viewer export over an earlier one", "-oi", "p.html", true, "Error saving interactive panorama!"},
+        {"viewer export with none before", "-oi", "p.html", false, "Error saving interactive panorama!"},
+        {"JPEG over an earlier one", "-o", "out.jpg", true, "Error saving panorama!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString mount = folder("disk");
+        SmallDisk disk(mount);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no small file system can be mounted here (needs root)";
+        const QString output = mount + "/" + c.output;
+        if (c.earlier) {
+            const Measured first = launch({QStringList{"-pA", "-pR", c.option, output, "-x"} + photos});
+            ASSERT_EQ(first.status, 0) << first.err.toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(disk.fill(200));
+        const std::map<QString, QByteArray> before = disk.files();
+        EXPECT_EQ(before.empty(), !c.earlier);
+        const Measured r = launch({QStringList{"-pA", "-pR", c.option, output, "-x"} + budapest});
+        EXPECT_EQ(r.status, 5) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("Out of disk space: the disk holding the folder " + mount.toUtf8() + " is full"))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.saying)) << r.err.toStdString();
+        EXPECT_TRUE(disk.files() == before) << "the old output changed, or something was left";
+    }
+    expectUnchanged(photos);
 }
 
 } // namespace
