@@ -4086,6 +4086,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>Hoch</source>
         <translation>Hoch</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

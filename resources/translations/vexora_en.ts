@@ -4086,6 +4086,10 @@ The project %ls was not opened.</translation>
         <source>Hoch</source>
         <translation>High</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

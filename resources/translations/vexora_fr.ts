@@ -4086,6 +4086,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>Hoch</source>
         <translation>Haute</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
