@@ -156,7 +156,10 @@ void VexoraQT::on_actionSaveAsImage_triggered()
         if (Saving->save(*Formats, image, metadata, path, id, xmp.c_str(), cm ? cm->profileBytes : nullptr,
                          cm ? cm->profileLength : 0)) {
             window->project->status.saveFormatId = id;
-            doc->name = pathBase(path) + L".vxp";
+            // A project written before keeps its file: a later save must not write (or
+            // overwrite) one named after the picture instead.
+            if (!window->project->status.hasProjectFile)
+                doc->name = pathBase(path) + L".vxp";
         } else {
             saveFailedBox(this, QT_TRANSLATE_NOOP("QObject", "Fehler!"));
         }

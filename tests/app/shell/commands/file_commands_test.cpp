@@ -117,6 +117,21 @@ TEST_F(FileCommands, ASavedImageGivesTheDocumentItsProjectPath)
     EXPECT_EQ(doc->name, path(QStringLiteral("pano.vxp")).toStdWString()) << "unchanged";
 }
 
+// A document saved as a project keeps that project's path: a later save writes that project,
+// not a new (or another's) file named after the picture.
+TEST_F(FileCommands, ASavedProjectKeepsItsPathAfterAnImageIsSaved)
+{
+    ASSERT_NE(SaveDialog, nullptr);
+    cbl::PanoramaBase* doc = withPanorama(64, 32, 2, L"/y/p.vxp");
+    active()->project->status.hasProjectFile = true;
+    const QString target = path(QStringLiteral("weir_A.jpg"));
+    answerSaveForm(target);
+    window->on_actionSaveAsImage_triggered();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(doc->name, L"/y/p.vxp");
+    EXPECT_EQ(active()->project->status.saveFormatId, Formats->jpegId);
+}
+
 TEST_F(FileCommands, AnUnsavedDocumentMayTakeItsNameFromTheFirstImage)
 {
     cbl::globalConfig.suggestNameFromSrc = true;
