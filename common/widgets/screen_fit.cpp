@@ -65,6 +65,20 @@ void putAt(QDialog* dialog, const QPoint& client)
     dialog->setAttribute(Qt::WA_Resized, resized);
 }
 
+// The rectangle a dialog is centred over. A maximised window fills its screen's area, also
+// while the window manager has not yet given it that size (a box asked right after start-up).
+QRect ownerRect(const QWidget* owner, const std::function<QRect(const QWidget*)>& areaOf)
+{
+    if (!owner)
+        return QRect();
+    if (owner->isMaximized() || owner->isFullScreen()) {
+        const QRect area = areaOf(owner);
+        if (!area.isEmpty())
+            return area;
+    }
+    return owner->frameGeometry();
+}
+
 bool isPlaced(const QDialog* dialog)
 {
     const Qt::WindowType type = dialog->windowType();
@@ -159,7 +173,7 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
         dialog->setProperty(kCentred, centre);
         if (centre) {
             const QWidget* owner = dialogOwner(dialog);
-            putAt(dialog, centredClientPos(dialog, owner ? owner->frameGeometry() : QRect(), area));
+            putAt(dialog, centredClientPos(dialog, ownerRect(owner, areaOf), area));
             dialog->setAttribute(Qt::WA_Moved, true);
             dialog->setProperty(kCentredRect, dialog->geometry());
         } else if (!dialog->isMaximized()) {
@@ -180,7 +194,7 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
         const QRect centredAt = dialog->property(kCentredRect).toRect();
         if (centred && dialog->geometry().topLeft() == centredAt.topLeft() && dialog->size() != centredAt.size()) {
             const QWidget* owner = dialogOwner(dialog);
-            putAt(dialog, centredClientPos(dialog, owner ? owner->frameGeometry() : QRect(), areaOf(dialog)));
+            putAt(dialog, centredClientPos(dialog, ownerRect(owner, areaOf), areaOf(dialog)));
         }
         const QPoint settled = insideFrom(dialog, dialog->geometry().topLeft(), areaOf(dialog));
         putAt(dialog, settled);
