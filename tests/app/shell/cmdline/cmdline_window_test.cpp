@@ -358,7 +358,7 @@ TEST_F(CmdLineMovedProject, AChosenFolderOpensTheProjectInTheWindow)
     const vxtest::ModalWatch<QMessageBox> yes([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     static QString chosen;
     chosen = path("elsewhere");
-    cbl::prompts::folder = [](QWidget*, const QString&) { return chosen; };
+    cbl::prompts::folder = [](QWidget*, const QString&, const QString&) { return chosen; };
     const int status = process({projectPath}, quit);
     EXPECT_EQ(status, cbl::exitStatus::success);
     settle();

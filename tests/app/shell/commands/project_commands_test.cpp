@@ -396,6 +396,7 @@ TEST_F(ProjectCommands, TheDiscardNoteAndTheFolderQuestionOpenCentredOverTheWind
     cbl::host::fillHostCallbacks();
     cbl::prompts::useQtDialogs();
     cbl::host::setUnattended(false);
+    window->showNormal(); // a window of its own size, not the screen's
     window->setGeometry(40, 30, 1280, 700);
     window->activateWindow();
     QCoreApplication::processEvents();
