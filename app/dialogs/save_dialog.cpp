@@ -54,6 +54,22 @@ QString withoutExtension(const QString& path)
     return dot < 0 ? path : path.left(dot);
 }
 
+// Whether the file's extension is one of the type's patterns ("*.tif *.tiff"), case aside.
+bool typeNamesFile(const QString& type, const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix();
+    if (suffix.isEmpty())
+        return false;
+    const int open = type.lastIndexOf(QLatin1Char('('));
+    const QString patterns = open < 0 ? type : type.mid(open + 1);
+    for (QString pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        pattern.remove(QLatin1Char(')'));
+        if (pattern.startsWith(QLatin1String("*.")) && pattern.mid(2).compare(suffix, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ISaveDialog::ISaveDialog(bool fixed)
@@ -191,8 +207,9 @@ void ISaveDialog::onTypeBox_currentIndexChanged(int)
     selectedFilter = typeBox->currentText();
     const QString old = path;
     const QString ext = extensionOf(selectedFilter);
-    // A type without a pattern names no extension: the path stays as it is.
-    if (!ext.isEmpty()) {
+    // A type without a pattern names no extension, and a path named for the type keeps its
+    // own: the path stays as it is.
+    if (!ext.isEmpty() && !typeNamesFile(selectedFilter, path)) {
         const QFileInfo info(path);
         const bool hasExtension = info.fileName().contains(QLatin1Char('.'));
         path = (hasExtension ? withoutExtension(path) : path) + ext;
@@ -265,7 +282,17 @@ void ISaveDialog::chooseInSystemDialog()
     if (!NativeExecute(dialog) || !filenameEdit)
         return;
     filenameEdit->setText(path);
+    // The data written must be what the name says: a name typed with the extension of another
+    // type chooses that type; one that fits none gets the chosen type's extension.
+    for (const QString& type : nameFilters)
+        if (typeNamesFile(type, path)) {
+            selectedFilter = type;
+            break;
+        }
+    const int before = typeBox->currentIndex();
     typeBox->setCurrentIndex(GetFilterIndex() - 1);
+    if (typeBox->currentIndex() == before)
+        onTypeBox_currentIndexChanged(before);
 }
 
 bool ISaveDialog::eventFilter(QObject* object, QEvent* event)

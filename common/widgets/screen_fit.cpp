@@ -43,6 +43,7 @@ QPoint insideFrom(const QWidget* window, QPoint client, const QRect& area)
 const char* const kSeenFrame = "vxPlacedFrame";
 const char* const kSettledAt = "vxSettledAt";
 const char* const kCentred = "vxCentred";
+const char* const kCentredRect = "vxCentredRect";
 
 QRect frameKey(const QDialog* dialog)
 {
@@ -62,6 +63,20 @@ void putAt(QDialog* dialog, const QPoint& client)
     dialog->setGeometry(QRect(client, dialog->size()));
     dialog->setAttribute(Qt::WA_Moved, moved);
     dialog->setAttribute(Qt::WA_Resized, resized);
+}
+
+// The rectangle a dialog is centred over. A maximised window fills its screen's area, also
+// while the window manager has not yet given it that size (a box asked right after start-up).
+QRect ownerRect(const QWidget* owner, const std::function<QRect(const QWidget*)>& areaOf)
+{
+    if (!owner)
+        return QRect();
+    if (owner->isMaximized() || owner->isFullScreen()) {
+        const QRect area = areaOf(owner);
+        if (!area.isEmpty())
+            return area;
+    }
+    return owner->frameGeometry();
 }
 
 bool isPlaced(const QDialog* dialog)
@@ -139,6 +154,7 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Show) {
         dialog->setProperty(kSeenFrame, frameKey(dialog));
         dialog->setProperty(kSettledAt, QVariant());
+        dialog->setProperty(kCentredRect, QVariant());
         const QRect area = areaOf(dialog);
         // A dialog whose least size is larger than the screen leaves gets a smaller one before
         // the window manager sees it, so that it can be placed (or maximised) inside.
@@ -157,8 +173,9 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
         dialog->setProperty(kCentred, centre);
         if (centre) {
             const QWidget* owner = dialogOwner(dialog);
-            putAt(dialog, centredClientPos(dialog, owner ? owner->frameGeometry() : QRect(), area));
+            putAt(dialog, centredClientPos(dialog, ownerRect(owner, areaOf), area));
             dialog->setAttribute(Qt::WA_Moved, true);
+            dialog->setProperty(kCentredRect, dialog->geometry());
         } else if (!dialog->isMaximized()) {
             putAt(dialog, insideFrom(dialog, dialog->geometry().topLeft(), area));
         }
@@ -167,10 +184,18 @@ bool DialogScreenKeeper::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ShowToParent) {
         // After the dialog's own show handling: where it stands now is where it was meant to be,
         // before the window manager's first, passing reports of its place arrive.
-        if (dialog->property(kCentred).toBool())
+        const bool centred = dialog->property(kCentred).toBool();
+        if (centred)
             dialog->setAttribute(Qt::WA_Moved, false); // centred again at the next show
         if (dialog->isMaximized())
             return false;
+        // A message box takes its size only in its own show handling: where that changed the
+        // size and left the place, the box is centred again with the size it shows.
+        const QRect centredAt = dialog->property(kCentredRect).toRect();
+        if (centred && dialog->geometry().topLeft() == centredAt.topLeft() && dialog->size() != centredAt.size()) {
+            const QWidget* owner = dialogOwner(dialog);
+            putAt(dialog, centredClientPos(dialog, ownerRect(owner, areaOf), areaOf(dialog)));
+        }
         const QPoint settled = insideFrom(dialog, dialog->geometry().topLeft(), areaOf(dialog));
         putAt(dialog, settled);
         dialog->setProperty(kSettledAt, settled);

@@ -37,6 +37,7 @@ struct StitchSettings {
     int32_t projectionInterpolation = 0;
     int32_t convergingVerticals = 0;
     int32_t checkConstraints = 0;
+    int64_t constraintsReserved = 0; // cleared when the settings are read
     int32_t defaultDPI = 0;
     int32_t fillGaps = 0;           // 0..2
     int32_t backgroundColor = 0;    // 0xRRGGBB of the working-area profile
@@ -50,6 +51,7 @@ struct StitchSettings {
     int32_t previewSize = 0;
     bool overlayTooltip = false;
     bool maskControlPoints = false;
+    int32_t maskReserved = 0;       // cleared when the settings are read
     int64_t processId = 0;          // part of temporary file names
     int32_t raw16Bit = 0;
     int32_t rawCameraWB = 0;

@@ -4230,6 +4230,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>Die Kameradatenbank %ls konnte nicht gespeichert werden.</source>
         <translation>Die Kameradatenbank %ls konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

@@ -4230,6 +4230,10 @@ The project %ls was not opened.</translation>
         <source>Die Kameradatenbank %ls konnte nicht gespeichert werden.</source>
         <translation>The camera database %ls could not be saved.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

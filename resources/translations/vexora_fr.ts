@@ -4230,6 +4230,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>Die Kameradatenbank %ls konnte nicht gespeichert werden.</source>
         <translation>La base de données des appareils %ls n&apos;a pas pu être enregistrée.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geöffnet werden.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

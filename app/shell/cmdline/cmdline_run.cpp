@@ -170,9 +170,9 @@ const wchar_t* loadFailureText(int result)
 }
 
 // The project in a window of its own; null, told, when it cannot be opened.
-MDIChildWin* openProject(const std::wstring& file, Outcome& out)
+MDIChildWin* openProject(const std::wstring& file, bool attended, Outcome& out)
 {
-    MDIChildWin* window = cbl::cmdline::openProjectWindow(file);
+    MDIChildWin* window = cbl::cmdline::openProjectWindow(file, attended);
     if (window && window->project && window->project->document)
         return window;
     const ProjectLoadReport& load = VexoraQT::lastLoad;
@@ -477,7 +477,7 @@ int projectRun(const CmdLineRun& run)
     if (asksForOutput(run) && !outputsAllowed(run, projectFile, out))
         return out.status;
     out.doing(L"loading the project");
-    MDIChildWin* window = openProject(projectFile.front(), out);
+    MDIChildWin* window = openProject(projectFile.front(), !run.quit, out);
     if (!window)
         return out.status;
     cbl::PanoramaBase* document = window->project->document;

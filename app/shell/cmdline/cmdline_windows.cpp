@@ -3,6 +3,7 @@
 #include "app/shell/cmdline/cmdline_windows.h"
 
 #include "app/shell/custom_events.h"
+#include "app/shell/host_callbacks.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
 #include "app/shell/mainwindow/vexoraqt.h"
@@ -63,12 +64,18 @@ void applyStartMode(int startMode)
         PanoMain->switchTask(taskIndexOf(startMode));
 }
 
-MDIChildWin* openProjectWindow(const std::wstring& path)
+MDIChildWin* openProjectWindow(const std::wstring& path, bool attended)
 {
     if (!PanoMain)
         return nullptr;
     const QList<QMdiSubWindow*> before = documentWindows();
+    // Start-up keeps every box on the console; a run the user watches asks and tells in the
+    // window, as Open Project does.
+    const bool wasUnattended = cbl::host::unattended();
+    if (attended)
+        cbl::host::setUnattended(false);
     const bool loaded = VexoraQT::loadProject(path, false);
+    cbl::host::setUnattended(wasUnattended);
     MDIChildWin* made = nullptr;
     for (QMdiSubWindow* sub : documentWindows())
         if (!before.contains(sub))

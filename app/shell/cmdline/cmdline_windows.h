@@ -20,9 +20,10 @@ MDIChildWin* newRunWindow();
 void applyStartMode(int startMode);
 
 // The project at path opened by VexoraQT::loadProject in a window of its own, made the active
-// one. After a failure that window is closed again and the result is null; the reader's
-// answer is in VexoraQT::lastLoad.
-MDIChildWin* openProjectWindow(const std::wstring& path);
+// one; attended (a run without "-x"), its questions and messages are the window's dialogs.
+// After a failure that window is closed again and the result is null; the reader's answer is
+// in VexoraQT::lastLoad.
+MDIChildWin* openProjectWindow(const std::wstring& path, bool attended);
 
 // The document of the active window, null without one.
 cbl::PanoramaBase* activeDocument();

@@ -156,7 +156,10 @@ void VexoraQT::on_actionSaveAsImage_triggered()
         if (Saving->save(*Formats, image, metadata, path, id, xmp.c_str(), cm ? cm->profileBytes : nullptr,
                          cm ? cm->profileLength : 0)) {
             window->project->status.saveFormatId = id;
-            doc->name = pathBase(path) + L".vxp";
+            // A project written before keeps its file: a later save must not write (or
+            // overwrite) one named after the picture instead.
+            if (!window->project->status.hasProjectFile)
+                doc->name = pathBase(path) + L".vxp";
         } else {
             saveFailedBox(this, QT_TRANSLATE_NOOP("QObject", "Fehler!"));
         }
@@ -171,19 +174,7 @@ void VexoraQT::on_actionSaveAsFlash_triggered()
     cbl::PanoramaBase* doc = window && window->project ? window->project->document : nullptr;
     if (modalActive() || !doc || !doc->panoImage || !doc->options)
         return;
-    const std::wstring page = PanoExport::exportAppletShowDialog(doc, doc->panoImage->width,
-                                                                 doc->panoImage->height, false, {});
-    if (!page.empty() && PanoExport::exportAppletSaveImage(doc, doc->panoImage, 0, false) == 0) {
-        cbl::globalConfig.appletSaveDir = ExtractFilePath(page);
-        double* view = doc->options->panoConfig.viewerValues;
-        view[0] = rec.viewPan;
-        view[1] = rec.viewTilt;
-        view[2] = rec.viewHFov;
-        view[3] = rec.viewFovMin;
-        view[4] = rec.viewFovMax;
-        if (getFileExtensionLA(doc->name) != "vxp")
-            doc->name = pathBase(page) + L".vxp";
-    }
+    PanoExport::exportFromWindow(doc);
     cbl::refresh::repaintView(window);
     window->UpdateTitle();
 }

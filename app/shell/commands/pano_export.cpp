@@ -1,6 +1,7 @@
 #include "app/shell/commands/pano_export.h"
 
 #include "app/shell/cmdline/cmdline.h"
+#include "app/shell/commands/file_commands.h"
 #include "app/shell/progress.h"
 #include "app/shell/startup.h"
 #include "app/shell/mainwindow/vexoraqt.h"
@@ -211,18 +212,17 @@ std::wstring PanoExport::proposedPath(cbl::PanoramaBase* document)
     return folder + name;
 }
 
-const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, int width, int height,
-                                                  bool noDialog, std::wstring callerPath)
+namespace {
+
+// The record for an export of the document: the buffers, callbacks, extents, folders and page
+// settings. False (the failure told) when a path does not fit its buffer.
+bool fillRecord(cbl::PanoramaBase* document, int width, int height, bool noDialog, const std::wstring& callerPath)
 {
     panorama = document;
     prepared = false;
     htmlPath[0] = L'\0';
     path[0] = L'\0';
-    if (!document || !document->options)
-        return htmlPath;
-    cbl::PanoramaOptions& options = *document->options;
-
-    const std::wstring proposal = proposedPath(document);
+    const std::wstring proposal = PanoExport::proposedPath(document);
     std::wstring program = ExeDir;
     cbl::addSeparator(program);
     const std::wstring& initial = callerPath.empty() ? proposal : callerPath;
@@ -230,7 +230,7 @@ const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, i
         || (callerPath.empty() && !copyPath(path, proposal))) {
         initPath_w[0] = L'\0';
         report(saveFailedText(), noDialog);
-        return htmlPath;
+        return false;
     }
     if (!callerPath.empty() && !copyPath(path, proposal))
         path[0] = L'\0';
@@ -263,8 +263,13 @@ const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, i
     rec.flatImage = document->panoramaType == 1 ? 1 : 0;
     fillPageSettings();
     rec.noDialog = noDialog ? 1 : 0;
+    return true;
+}
 
-    // The library ends its own exceptions; these guards keep a step from ending the program.
+// The project's settings and view handed to the library; the library ends its own exceptions,
+// these guards keep a step from ending the program.
+void loadProjectSettings(cbl::PanoramaOptions& options)
+{
     uint8_t* settingsBlob = checkedBlob(options.viewerConfig, options.viewerConfigBytes, 0);
     uint8_t* viewBlob = checkedBlob(options.viewerView, options.viewerViewBytes, kViewBlobBytes);
     try {
@@ -275,11 +280,38 @@ const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, i
         callLibrary(cbl::exportSetFov, &viewBlob);
     } catch (...) {
     }
+}
+
+unsigned long guardedCall(unsigned command)
+{
     unsigned long result = 0;
     try {
-        callLibrary(cbl::exportShowDialog, &result);
+        callLibrary(command, &result);
     } catch (...) {
     }
+    return result;
+}
+
+QString viewerFilesMissingText()
+{
+    return QCoreApplication::translate("QObject",
+                                       "Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!");
+}
+
+} // namespace
+
+const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, int width, int height,
+                                                  bool noDialog, std::wstring callerPath)
+{
+    panorama = document;
+    prepared = false;
+    htmlPath[0] = L'\0';
+    path[0] = L'\0';
+    if (!document || !document->options || !fillRecord(document, width, height, noDialog, callerPath))
+        return htmlPath;
+    cbl::PanoramaOptions& options = *document->options;
+    loadProjectSettings(options);
+    guardedCall(cbl::exportShowDialog);
 
     if (!noDialog) {
         options.setViewerConfig(nullptr, 0);
@@ -291,6 +323,48 @@ const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, i
     htmlPath[kPathChars - 1] = L'\0';
     prepared = htmlPath[0] != L'\0';
     return htmlPath;
+}
+
+int PanoExport::exportFromWindow(cbl::PanoramaBase* document)
+{
+    if (!document || !document->options || !document->panoImage)
+        return -1;
+    cbl::PanoImage* image = document->panoImage;
+    if (!fillRecord(document, image->width, image->height, false, {}))
+        return -1;
+    rec.image = image;
+    rec.imageKind = 0;
+    cbl::PanoramaOptions& options = *document->options;
+    loadProjectSettings(options);
+    unsigned long result = guardedCall(cbl::exportShowDialog);
+    if (result == 0)
+        result = guardedCall(cbl::exportSave); // 0 also after a cancel
+    const int outcome = static_cast<int>(static_cast<uint32_t>(result));
+    if (outcome != 0) {
+        Progress::Close();
+        report(outcome == 5 ? viewerFilesMissingText() : saveFailedText(), false);
+        return outcome;
+    }
+    options.setViewerConfig(nullptr, 0);
+    options.setViewerView(nullptr, 0);
+    storeSettingsBlob(options);
+    storeViewBlob(options);
+    // The library names the written page there; after a cancel the buffer is empty.
+    initPath_w[kPathChars - 1] = L'\0';
+    if (initPath_w[0] == L'\0')
+        return 0;
+    const std::wstring page = initPath_w;
+    cbl::globalConfig.appletSaveDir = ExtractFilePath(page);
+    storePageSettings();
+    double* view = options.panoConfig.viewerValues;
+    view[0] = rec.viewPan;
+    view[1] = rec.viewTilt;
+    view[2] = rec.viewHFov;
+    view[3] = rec.viewFovMin;
+    view[4] = rec.viewFovMax;
+    if (getFileExtensionLA(document->name) != "vxp")
+        document->name = cbl::fileCommands::pathBase(page) + L".vxp";
+    return 0;
 }
 
 int PanoExport::exportAppletSaveImage(cbl::PanoramaBase* document, void* image, int kind, bool quiet)
@@ -327,9 +401,6 @@ int PanoExport::exportAppletSaveImage(cbl::PanoramaBase* document, void* image, 
     if (quiet)
         return result;
     Progress::Close();
-    report(result == 5 ? QCoreApplication::translate(
-                             "QObject", "Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!")
-                       : saveFailedText(),
-           false);
+    report(result == 5 ? viewerFilesMissingText() : saveFailedText(), false);
     return result;
 }

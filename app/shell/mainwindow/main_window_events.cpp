@@ -49,9 +49,13 @@ void VexoraQT::customEvent(QEvent* event)
             return;
         if (window->renderer)
             window->renderer->tooltip.active = true;
-        switchTask(event->type() == cbl::events::singleRowChosen ? 1
-                   : event->type() == cbl::events::documentChosen ? 2
-                                                                   : 0);
+        const int index = event->type() == cbl::events::singleRowChosen ? 1
+                          : event->type() == cbl::events::documentChosen ? 2
+                                                                          : 0;
+        // A changed item switches through the combo's signal; the second call then finds the
+        // document of that kind already and changes nothing.
+        taskComboBox->setCurrentIndex(index);
+        modeIndexChanged(index);
         UpdateControls();
         return;
     }

@@ -137,6 +137,10 @@ void VexoraQT::readSettings()
         c.zoomAfterLoad = 2;
     };
     steps.afterTable3 = [&c] { c.setFixedStitchValues(); };
+    steps.afterCheckConstraints = [&c] {
+        c.stitch.constraintsReserved = 0;
+        c.stitch.maskReserved = 0;
+    };
     steps.afterOrientationMetadata = [&c] { initStreamImages(c.tempPath); };
     steps.afterLastKey = [] {
         int* v = cbl::singlerow::Overlap::vals;

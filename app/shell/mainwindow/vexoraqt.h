@@ -37,6 +37,13 @@ class QLockFile;
 class QSignalMapper;
 class QSlider;
 class QToolButton;
+class QUrl;
+
+namespace cbl::help {
+// Opens the manual and the viewer documentation in the desktop's viewer; failed runs (maybe
+// later, on this thread) when no viewer took the file. Tests put their own in its place.
+extern void (*openDocument)(const QUrl& url, const std::function<void()>& failed);
+}
 
 // Where the main window goes: a saved rectangle checked against the screens.
 struct MainWindowPlacement {

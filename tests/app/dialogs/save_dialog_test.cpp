@@ -127,6 +127,45 @@ TEST_F(SaveDialogTest, OverwriteIsAskedUnlessTheSystemDialogAskedForThatPath)
     EXPECT_EQ(dialog.fileName, tif) << "a cancel keeps the last saved name";
 }
 
+// A name typed in the system dialog with the extension of another type than the one still
+// chosen there: the data written must be what the name says.
+TEST_F(SaveDialogTest, ATypedExtensionChoosesItsTypeAndAnUnknownOneGetsTheTypes)
+{
+    struct Case {
+        const char* typed;
+        const char* filter; // reported by the system dialog
+        const char* saved;
+        int index;
+    };
+    const Case cases[] = {
+        {"a.jpg", "TIFF (*.tif *.tiff)", "a.jpg", 1},
+        {"b.JPG", "TIFF (*.tif *.tiff)", "b.JPG", 1},
+        {"c.tiff", "JPEG (*.jpg)", "c.tiff", 2},
+        {"d.png", "PNG (*.png)", "d.png", 3},
+        {"e.xyz", "TIFF (*.tif *.tiff)", "e.tif", 2},
+        {"f", "PNG (*.png)", "f.png", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ISaveDialog dialog(false);
+        dialog.SetFilter(kTypes);
+        dialog.fileName = QStringLiteral("pano");
+        dialog.directory = folder.path();
+        dialog.SetFilterIndex(2); // TIFF, as the last save left it
+        DialogAnswers::saveAs.push_back(folder.filePath(c.typed)); // a new file: no overwrite question
+        DialogAnswers::saveAsFilter = QString::fromUtf8(c.filter);
+        QString shownType;
+        EXPECT_TRUE(run(dialog, [&](QDialog* form) {
+            form->findChild<QPushButton*>(QStringLiteral("saveFileButton"))->click();
+            shownType = form->findChild<QComboBox*>(QStringLiteral("typeBox"))->currentText();
+            press(form, QDialogButtonBox::Save);
+        }));
+        EXPECT_EQ(dialog.fileName, folder.filePath(c.saved));
+        EXPECT_EQ(dialog.GetFilterIndex(), c.index);
+        EXPECT_EQ(shownType, dialog.selectedFilter);
+    }
+}
+
 TEST_F(SaveDialogTest, ANameWithMarkupIsQuotedAsTyped)
 {
     const QString odd = file("<b>x&amp;.jpg");

@@ -115,7 +115,7 @@ protected:
     UpdateCheckDialog::Hosts savedHosts;
 };
 
-TEST_F(CustomEvents, ProjectTypeChoicesSwitchTheTaskOnce)
+TEST_F(CustomEvents, ProjectTypeChoicesSwitchTheTaskThroughTheComboAndOnceMore)
 {
     send(cbl::events::singleRowChosen); // no document window: nothing
     EXPECT_EQ(window->taskComboBox->currentIndex(), 0);
@@ -126,16 +126,21 @@ TEST_F(CustomEvents, ProjectTypeChoicesSwitchTheTaskOnce)
     struct Case {
         QEvent::Type type;
         int index;
+        int requests; // the combo's signal when the item changes, then the handler's own call
+        int kind;     // the document's kind afterwards
     };
-    int requests = 0;
-    for (const Case& c : {Case{cbl::events::singleRowChosen, 1}, Case{cbl::events::documentChosen, 2},
-                          Case{cbl::events::multiRowChosen, 0}}) {
+    for (const Case& c : {Case{cbl::events::singleRowChosen, 1, 2, 0}, Case{cbl::events::documentChosen, 2, 2, 1},
+                          Case{cbl::events::multiRowChosen, 0, 2, 2}, Case{cbl::events::multiRowChosen, 0, 1, 2}}) {
         SCOPED_TRACE(int(c.type));
         if (doc->renderer)
             doc->renderer->tooltip.active = false;
+        const int before = window->modeRequests;
         send(c.type);
         EXPECT_EQ(window->taskComboBox->currentIndex(), c.index);
-        EXPECT_EQ(window->modeRequests, ++requests); // one switch, not one more from the combo
+        EXPECT_EQ(window->modeRequests, before + c.requests);
+        EXPECT_EQ(window->lastModeIndex, c.index);
+        ASSERT_NE(doc->project, nullptr);
+        EXPECT_EQ(doc->project->document->panoramaType, c.kind);
         if (doc->renderer) {
             EXPECT_TRUE(doc->renderer->tooltip.active);
         }

@@ -104,4 +104,27 @@ TEST_F(DialogKeeper, OtherWindowsAreLeftAlone)
     EXPECT_EQ(window.pos(), QPoint(700, 500));
 }
 
+// A box asked right after start-up: the main window is maximised but not yet of the screen's
+// size (the window manager has not answered). The box is centred over the area the window fills.
+TEST_F(DialogKeeper, ABoxOverAMaximisedWindowIsCentredOnItsArea)
+{
+    area = QRect(0, 0, 1366, 768);
+    QMainWindow owner;
+    owner.setGeometry(0, 0, 1228, 600);
+    owner.setWindowState(Qt::WindowMaximized);
+    owner.show();
+    owner.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(owner.isMaximized());
+    ASSERT_NE(owner.frameGeometry().center(), area.center()) << "the offscreen screen differs from the area";
+    QDialog box(&owner);
+    box.resize(500, 108);
+    box.show();
+    QCoreApplication::processEvents();
+    const QMargins frame = cbl::windowFrame(&box);
+    const QRect outer(box.geometry().topLeft() - QPoint(frame.left(), frame.top()), box.size().grownBy(frame));
+    EXPECT_LE(std::abs(outer.center().x() - area.center().x()), 1) << outer.center().x();
+    EXPECT_LE(std::abs(outer.center().y() - area.center().y()), 1) << outer.center().y();
+}
+
 } // namespace

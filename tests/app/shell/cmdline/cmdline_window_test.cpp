@@ -12,8 +12,11 @@
 #include "engine/imaging/stream/disk_stream_img_manager.h"
 #include "tests/app/shell/cmdline/cmdline_program_harness.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/support/modal_watch.h"
 
 #include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cstring>
 
@@ -274,6 +277,107 @@ TEST_F(CmdLineProjectWindows, AProjectWithAMissingImageFailsAndLeavesNoWindow)
         EXPECT_TRUE(w->project->document->images.empty());
         EXPECT_NE(w->project->document->name, broken.toStdWString());
     }
+}
+
+// A project whose photos were moved, given as the only argument (as a file manager opens it):
+// without "-x" the window asks for the folder and tells that the project was not opened, as
+// Open Project does; with "-x" the console answers.
+class CmdLineMovedProject : public CmdLineWindows {
+protected:
+    void SetUp() override
+    {
+        CmdLineWindows::SetUp();
+        if (!vxtest::dataPresent("real/weir/weir_2.jpg"))
+            GTEST_SKIP() << "test data missing";
+        ASSERT_TRUE(QDir().mkpath(path("reloc")));
+        std::vector<std::wstring> images;
+        for (int i : {1, 2}) {
+            const QString copy = path(QStringLiteral("reloc/weir_%1.jpg").arg(i));
+            ASSERT_TRUE(QFile::copy(QString::fromStdWString(weir(i)), copy));
+            images.push_back(copy.toStdWString());
+        }
+        cbl::PanoramaProject project(L"p", 99, 0);
+        ASSERT_TRUE(project.document->loadImages(images, false, nullptr, -1, true));
+        projectPath = path("reloc/proj.vxp");
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(projectPath.toStdWString(), &project));
+        ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+        for (int i : {1, 2})
+            ASSERT_TRUE(QFile::rename(path(QStringLiteral("reloc/weir_%1.jpg").arg(i)),
+                                      path(QStringLiteral("elsewhere/weir_%1.jpg").arg(i))));
+        recording = panoInterface;
+        cbl::host::fillHostCallbacks();
+        cbl::prompts::useQtDialogs();
+        // As the start-up code leaves a command line: every box on the console until the run.
+        cbl::host::setUnattended(true);
+    }
+    void TearDown() override
+    {
+        panoInterface = recording;
+        CmdLineWindows::TearDown();
+    }
+    // Every message box shown while run goes: its icon and text kept, answered No (or OK).
+    std::vector<std::pair<QMessageBox::Icon, QString>> boxesDuring(const std::function<void()>& run)
+    {
+        std::vector<std::pair<QMessageBox::Icon, QString>> seen;
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QMessageBox* box = vxtest::shownModal<QMessageBox>();
+            if (!box)
+                return;
+            seen.emplace_back(box->icon(), box->text());
+            (box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok))->click();
+        });
+        timer.start();
+        run();
+        return seen;
+    }
+    QString projectPath;
+    PanoInterface recording{};
+};
+
+TEST_F(CmdLineMovedProject, WithoutQuitTheWindowAsksForTheFolderAndSaysTheProjectWasNotOpened)
+{
+    bool quit = true;
+    testing::internal::CaptureStderr();
+    const auto boxes = boxesDuring([&] { process({projectPath}, quit); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(quit);
+    ASSERT_EQ(boxes.size(), 2u) << err;
+    EXPECT_EQ(boxes[0].first, QMessageBox::Question);
+    EXPECT_TRUE(boxes[0].second.contains(path("reloc/weir_1.jpg"))) << boxes[0].second.toStdString();
+    EXPECT_EQ(boxes[1].first, QMessageBox::Critical);
+    EXPECT_TRUE(boxes[1].second.contains(projectPath)) << boxes[1].second.toStdString();
+    EXPECT_EQ(err.find("Sollen die Bilder"), std::string::npos) << "the question is not the console's: " << err;
+    EXPECT_TRUE(cbl::host::unattended()) << "the rest of start-up as it was";
+}
+
+TEST_F(CmdLineMovedProject, AChosenFolderOpensTheProjectInTheWindow)
+{
+    bool quit = true;
+    const vxtest::ModalWatch<QMessageBox> yes([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    static QString chosen;
+    chosen = path("elsewhere");
+    cbl::prompts::folder = [](QWidget*, const QString&, const QString&) { return chosen; };
+    const int status = process({projectPath}, quit);
+    EXPECT_EQ(status, cbl::exitStatus::success);
+    settle();
+    MDIChildWin* shown = active();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->project->document->name, projectPath.toStdWString());
+    ASSERT_EQ(shown->project->document->images.size(), 2u);
+}
+
+TEST_F(CmdLineMovedProject, AnUnattendedRunAnswersOnTheConsole)
+{
+    bool quit = false;
+    testing::internal::CaptureStderr();
+    const auto boxes = boxesDuring([&] { process({"-x", projectPath}, quit); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_NE(err.find("weir_1.jpg"), std::string::npos) << err;
+    EXPECT_NE(err.find("Error loading project"), std::string::npos) << err;
 }
 
 } // namespace

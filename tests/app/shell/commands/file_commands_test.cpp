@@ -95,7 +95,12 @@ TEST_F(FileCommands, ASavedImageGivesTheDocumentItsProjectPath)
     window->on_actionSaveAsImage_triggered();
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_EQ(doc->name, path(QStringLiteral("pano.vxp")).toStdWString());
-    EXPECT_EQ(active()->project->status.saveFormatId, Formats->jpegId) << "the type chosen: 8-bit proposes JPEG";
+    // 8-bit proposes JPEG; the name typed in the system dialog chooses TIFF, which is written.
+    EXPECT_EQ(active()->project->status.saveFormatId, Formats->tiffId);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray head = written.read(4);
+    EXPECT_TRUE(head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4)) << head.toHex().toStdString();
     EXPECT_EQ(cbl::globalConfig.saveImgDir, (folder.path() + QStringLiteral("/")).toStdWString());
     EXPECT_TRUE(Prompts::boxes.empty());
     EXPECT_EQ(QDir::currentPath(), workingFolder);
@@ -110,6 +115,21 @@ TEST_F(FileCommands, ASavedImageGivesTheDocumentItsProjectPath)
     EXPECT_EQ(Prompts::boxes.back().text,
               QString::fromUtf8("Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"));
     EXPECT_EQ(doc->name, path(QStringLiteral("pano.vxp")).toStdWString()) << "unchanged";
+}
+
+// A document saved as a project keeps that project's path: a later save writes that project,
+// not a new (or another's) file named after the picture.
+TEST_F(FileCommands, ASavedProjectKeepsItsPathAfterAnImageIsSaved)
+{
+    ASSERT_NE(SaveDialog, nullptr);
+    cbl::PanoramaBase* doc = withPanorama(64, 32, 2, L"/y/p.vxp");
+    active()->project->status.hasProjectFile = true;
+    const QString target = path(QStringLiteral("weir_A.jpg"));
+    answerSaveForm(target);
+    window->on_actionSaveAsImage_triggered();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(doc->name, L"/y/p.vxp");
+    EXPECT_EQ(active()->project->status.saveFormatId, Formats->jpegId);
 }
 
 TEST_F(FileCommands, AnUnsavedDocumentMayTakeItsNameFromTheFirstImage)
@@ -169,7 +189,8 @@ TEST_F(FileCommands, CommandsWaitForAnOpenModalWindow)
 // answers and which blobs it hands back.
 struct ScriptedLibrary {
     static inline std::vector<unsigned> commands;
-    static inline std::wstring page;  // written into the HTML path by command 0
+    static inline std::wstring page;  // the page the dialog chooses; empty: cancelled
+    static inline bool accepted = false;
     static inline unsigned long saveResult = 0;
     static inline int32_t declaredBlob = 16;
     static inline std::vector<uint8_t> blob;
@@ -182,21 +203,32 @@ struct ScriptedLibrary {
         saveResult = 0;
         declaredBlob = 16;
         frees = 0;
+        accepted = false;
     }
     static long entry(unsigned command, cbl::_VXAQTVRRecord* record, unsigned long* io)
     {
         commands.push_back(command);
         switch (command) {
         case cbl::exportShowDialog:
+            // As the library: the chosen page in the HTML path, the output path emptied; the
+            // page settings as the dialog leaves them.
             shown.assign(reinterpret_cast<const unsigned char*>(record),
                          reinterpret_cast<const unsigned char*>(record) + sizeof *record);
-            if (!page.empty())
+            accepted = !page.empty();
+            if (accepted)
                 std::wcscpy(record->htmlPath, page.c_str());
+            record->initPath[0] = L'\0';
+            record->pageWidth = 777;
             *io = 0;
             break;
         case cbl::exportSave:
-            record->viewPan = 12.5;
-            *io = saveResult;
+            // The written page's path and its view come back only from a write that worked.
+            *io = accepted ? saveResult : 0;
+            if (accepted && saveResult == 0) {
+                std::wcscpy(record->initPath, page.c_str());
+                record->viewPan = 12.5;
+            }
+            accepted = false;
             break;
         case cbl::exportGetConfig:
         case cbl::exportGetFov:
@@ -214,6 +246,13 @@ struct ScriptedLibrary {
         return 0;
     }
 };
+
+int32_t int32At(const std::vector<unsigned char>& bytes, size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
 
 class ViewerExportCommand : public FileCommands {
 protected:
@@ -236,13 +275,18 @@ TEST_F(ViewerExportCommand, ASuccessfulExportKeepsASavedProjectPath)
     cbl::PanoramaBase* doc = withPanorama(720, 360, 2, L"/y/p.vxp");
     ScriptedLibrary::reset(L"/x/tour.html");
     window->on_actionSaveAsFlash_triggered();
-    const std::vector<unsigned> order = {6, 7, 0, 2, 3, 4, 5, 1, 2, 3};
+    const std::vector<unsigned> order = {6, 7, 0, 1, 2, 3, 4, 5};
     EXPECT_EQ(ScriptedLibrary::commands, order);
-    EXPECT_EQ(rec.width, 720);
-    EXPECT_EQ(rec.height, 360);
+    EXPECT_EQ(int32At(ScriptedLibrary::shown, 12), 720);
+    EXPECT_EQ(int32At(ScriptedLibrary::shown, 16), 360);
+    EXPECT_EQ(rec.imageKind, 0) << "the panorama image in memory";
+    EXPECT_EQ(rec.image, doc->panoImage);
     EXPECT_EQ(doc->name, L"/y/p.vxp");
     EXPECT_EQ(cbl::globalConfig.appletSaveDir, L"/x/");
+    EXPECT_EQ(cbl::globalConfig.appletWinX, 777) << "the page settings taken back";
     EXPECT_DOUBLE_EQ(doc->options->panoConfig.viewerValues[0], 12.5) << "the view record read back";
+    EXPECT_NE(doc->options->viewerConfig, nullptr);
+    EXPECT_NE(doc->options->viewerView, nullptr) << "the project keeps the library's view";
     EXPECT_TRUE(Prompts::boxes.empty());
 
     cbl::PanoramaBase* unsaved = withPanorama(720, 360, 2, L"Neues Panorama 2");
@@ -250,18 +294,23 @@ TEST_F(ViewerExportCommand, ASuccessfulExportKeepsASavedProjectPath)
     EXPECT_EQ(unsaved->name, L"/x/tour.vxp");
 }
 
-TEST_F(ViewerExportCommand, ACancelledDialogWritesNothingAndKeepsThePath)
+TEST_F(ViewerExportCommand, ACancelledDialogWritesNothingAndKeepsThePathAndSettings)
 {
     cbl::PanoramaBase* doc = withPanorama(720, 360);
+    cbl::globalConfig.appletWinX = 640;
+    cbl::globalConfig.appletSaveDir = L"/before/";
     ScriptedLibrary::reset(L"");
     window->on_actionSaveAsFlash_triggered();
-    const std::vector<unsigned> order = {6, 7, 0, 2, 3, 4, 5};
-    EXPECT_EQ(ScriptedLibrary::commands, order) << "no save step without a page";
+    const std::vector<unsigned> order = {6, 7, 0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(ScriptedLibrary::commands, order) << "the save step writes nothing after a cancel";
     EXPECT_NE(doc->options->viewerConfig, nullptr) << "the library's settings taken over";
+    EXPECT_NE(doc->options->viewerView, nullptr);
+    EXPECT_EQ(cbl::globalConfig.appletWinX, 640) << "page settings only from a written page";
+    EXPECT_EQ(cbl::globalConfig.appletSaveDir, L"/before/");
     EXPECT_EQ(doc->name, L"Neues Panorama 1");
 }
 
-TEST_F(ViewerExportCommand, FailuresShowTheirBoxes)
+TEST_F(ViewerExportCommand, FailuresShowTheirBoxesAndKeepFolderViewAndPath)
 {
     struct Case {
         unsigned long result;
@@ -272,15 +321,24 @@ TEST_F(ViewerExportCommand, FailuresShowTheirBoxes)
         {2, "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
         cbl::PanoramaBase* doc = withPanorama(720, 360);
+        doc->options->panoConfig.viewerValues[0] = 3.0;
+        cbl::globalConfig.appletSaveDir = L"/before/";
+        cbl::globalConfig.appletWinX = 640;
         ScriptedLibrary::reset(L"/x/tour.html");
         ScriptedLibrary::saveResult = c.result;
         host->clear();
         window->on_actionSaveAsFlash_triggered();
+        const std::vector<unsigned> order = {6, 7, 0, 1};
+        EXPECT_EQ(ScriptedLibrary::commands, order);
         const std::vector<vxtest::HostCall> errors = host->callsOf(9); // the error box slot
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(QString::fromStdWString(errors.back().text), QString::fromUtf8(c.text));
         EXPECT_EQ(doc->name, L"Neues Panorama 1");
+        EXPECT_EQ(cbl::globalConfig.appletSaveDir, L"/before/");
+        EXPECT_EQ(cbl::globalConfig.appletWinX, 640);
+        EXPECT_DOUBLE_EQ(doc->options->panoConfig.viewerValues[0], 3.0);
     }
 }
 
@@ -401,13 +459,6 @@ TEST_F(ViewerExportCommand, TheRecordTakesTheSingleRowProjection)
 } // namespace
 
 namespace {
-
-int32_t int32At(const std::vector<unsigned char>& bytes, size_t offset)
-{
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
 
 // The library reads the size at 12 and 16 and the full-circle flag at 112; a multi-row panorama
 // counts as a full circle from a span of 359.99 degrees.

@@ -2,7 +2,7 @@
 // as real PDF files of more than one page.
 #include "tests/app/shell/commands/commands_fixture.h"
 
-#include <QDesktopServices>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -12,12 +12,9 @@
 
 namespace {
 
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
+// The addresses handed to the desktop's opener.
+struct OpenedUrls {
+    static inline QList<QUrl> urls;
 };
 
 // Empty when the file is a PDF of more than one page, else what is wrong with it.
@@ -39,11 +36,18 @@ std::string pdfProblem(const QString& path)
 
 class HelpDocuments : public vxtest::MainWindowCommands {
 protected:
+    void SetUp() override
+    {
+        MainWindowCommands::SetUp();
+        saved = cbl::help::openDocument;
+        cbl::help::openDocument = [](const QUrl& url, const std::function<void()>&) { OpenedUrls::urls << url; };
+    }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        cbl::help::openDocument = saved;
         MainWindowCommands::TearDown();
     }
+    decltype(cbl::help::openDocument) saved = nullptr;
 };
 
 TEST_F(HelpDocuments, EveryLanguageOpensItsOwnManualAndViewerDocumentation)
@@ -64,10 +68,9 @@ TEST_F(HelpDocuments, EveryLanguageOpensItsOwnManualAndViewerDocumentation)
             QCoreApplication::installTranslator(&translator);
         }
         OpenedUrls opened;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+        OpenedUrls::urls.clear();
         window->on_actionOpenManual_triggered();
         window->on_actionOpenViewerDocu_triggered();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCoreApplication::removeTranslator(&translator);
 
         ASSERT_EQ(opened.urls.size(), 2);
@@ -86,4 +89,4 @@ TEST_F(HelpDocuments, EveryLanguageOpensItsOwnManualAndViewerDocumentation)
 
 } // namespace
 
-#include "help_documents_test.moc"
+

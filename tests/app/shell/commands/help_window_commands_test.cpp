@@ -3,7 +3,9 @@
 #include "app/shell/update_check.h"
 #include "tests/app/shell/commands/commands_fixture.h"
 
-#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -11,35 +13,104 @@
 
 namespace {
 
-// Receives the addresses QDesktopServices is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls << url; }
+using vxtest::Prompts;
+
+// Stands in for the desktop's opener: records the addresses, and fails when told to.
+struct Opener {
+    static inline QList<QUrl> urls;
+    static inline bool opens = true;
+    static void install()
+    {
+        urls.clear();
+        opens = true;
+        cbl::help::openDocument = [](const QUrl& url, const std::function<void()>& failed) {
+            urls << url;
+            if (!opens)
+                failed();
+        };
+    }
 };
 
 class HelpWindowCommands : public vxtest::MainWindowCommands {
 protected:
+    void SetUp() override
+    {
+        MainWindowCommands::SetUp();
+        saved = cbl::help::openDocument;
+        Opener::install();
+    }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        cbl::help::openDocument = saved;
         MainWindowCommands::TearDown();
     }
+    decltype(cbl::help::openDocument) saved = nullptr;
 };
 
 TEST_F(HelpWindowCommands, DocumentationOpensAsLocalFilesOfTheProgramFolder)
 {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    ExeDir = L"/opt/vexora dir/";
+    QTemporaryDir program(QDir::tempPath() + "/vexora dir XXXXXX");
+    ASSERT_TRUE(program.isValid());
+    ASSERT_TRUE(QDir().mkpath(program.filePath("VexoraViewer")));
+    for (const char* name : {"Vexora Handbuch.pdf", "VexoraViewer/Dokumentation.pdf"}) {
+        QFile f(program.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ExeDir = (program.path() + "/").toStdWString();
     window->on_actionOpenManual_triggered();
     window->on_actionOpenViewerDocu_triggered();
-    ASSERT_EQ(recorder.urls.size(), 2);
-    EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QStringLiteral("/opt/vexora dir/Vexora Handbuch.pdf")));
-    EXPECT_EQ(recorder.urls[0].toLocalFile(), QStringLiteral("/opt/vexora dir/Vexora Handbuch.pdf"));
-    EXPECT_EQ(recorder.urls[1].toLocalFile(), QStringLiteral("/opt/vexora dir/VexoraViewer/Dokumentation.pdf"));
+    ASSERT_EQ(Opener::urls.size(), 2);
+    EXPECT_EQ(Opener::urls[0], QUrl::fromLocalFile(program.filePath("Vexora Handbuch.pdf")));
+    EXPECT_EQ(Opener::urls[1].toLocalFile(), program.filePath("VexoraViewer/Dokumentation.pdf"));
+    EXPECT_TRUE(Prompts::boxes.empty());
+}
+
+// Without a viewer for the file (or without the file) the user is told which file did not open.
+TEST_F(HelpWindowCommands, AManualThatCannotBeOpenedIsNamed)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    ASSERT_TRUE(QDir().mkpath(program.filePath("VexoraViewer")));
+    for (const char* name : {"Vexora Handbuch.pdf", "VexoraViewer/Dokumentation.pdf"}) {
+        QFile f(program.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ExeDir = (program.path() + "/").toStdWString();
+    const struct {
+        const char* what;
+        bool opens;
+        std::function<void()> command;
+        QString file;
+    } cases[] = {
+        {"no viewer for the manual", false, [this] { window->on_actionOpenManual_triggered(); },
+         program.filePath("Vexora Handbuch.pdf")},
+        {"no viewer for the viewer's documentation", false, [this] { window->on_actionOpenViewerDocu_triggered(); },
+         program.filePath("VexoraViewer/Dokumentation.pdf")},
+        {"a viewer", true, [this] { window->on_actionOpenManual_triggered(); }, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Opener::urls.clear();
+        Opener::opens = c.opens;
+        Prompts::boxes.clear();
+        c.command();
+        EXPECT_EQ(Opener::urls.size(), 1);
+        if (c.file.isEmpty()) {
+            EXPECT_TRUE(Prompts::boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(Prompts::boxes.size(), 1u);
+        EXPECT_EQ(Prompts::boxes[0].title, QStringLiteral("Fehler"));
+        EXPECT_TRUE(Prompts::boxes[0].text.contains(c.file)) << Prompts::boxes[0].text.toStdString();
+    }
+    // A missing file is named without asking the desktop.
+    ASSERT_TRUE(QFile::remove(program.filePath("Vexora Handbuch.pdf")));
+    Opener::urls.clear();
+    Prompts::boxes.clear();
+    window->on_actionOpenManual_triggered();
+    EXPECT_TRUE(Opener::urls.isEmpty());
+    ASSERT_EQ(Prompts::boxes.size(), 1u);
+    EXPECT_TRUE(Prompts::boxes[0].text.contains(program.filePath("Vexora Handbuch.pdf")));
 }
 
 TEST_F(HelpWindowCommands, AboutRunsOneModalBoxOverTheMainWindowAndDeletesIt)
@@ -112,4 +183,3 @@ TEST_F(HelpWindowCommands, MapperActivatesTheWindowItWasGiven)
 
 } // namespace
 
-#include "help_window_commands_test.moc"

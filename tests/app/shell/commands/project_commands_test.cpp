@@ -6,7 +6,10 @@
 #include "app/views/renderer_3d.h"
 #include "engine/document/layers/hotspots.h"
 #include "engine/document/projectfile/project_file.h"
+#include "common/widgets/screen_fit.h"
+#include "engine/imaging/editing/pano_image.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/support/modal_watch.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -378,6 +381,63 @@ TEST_F(ProjectCommands, TheDiscardWarningNamesWhatIsLost)
             EXPECT_EQ(Prompts::boxes[0].text, c.text);
         }
     }
+}
+
+// The note before a rendered panorama is discarded and the question for the folder of moved
+// photos, as the window shows them: Qt's boxes through the program's dialog keeper, each
+// centred over the main window whatever size its text gives it.
+TEST_F(ProjectCommands, TheDiscardNoteAndTheFolderQuestionOpenCentredOverTheWindow)
+{
+    const QRect screen(0, 0, 1366, 768);
+    cbl::DialogScreenKeeper keeper;
+    keeper.areaOf = [screen](const QWidget*) { return screen; };
+    qApp->installEventFilter(&keeper);
+    const PanoInterface recording = panoInterface;
+    cbl::host::fillHostCallbacks();
+    cbl::prompts::useQtDialogs();
+    cbl::host::setUnattended(false);
+    window->showNormal(); // a window of its own size, not the screen's
+    window->setGeometry(40, 30, 1280, 700);
+    window->activateWindow();
+    QCoreApplication::processEvents();
+
+    cbl::PanoramaProject project(L"d", 1, 0);
+    cbl::PanoramaBase* doc = project.document;
+    project.status.stitchState = 12;
+    doc->panoImage = new cbl::PanoImage(4, 2, cbl::tPixelType::pixRGBA8);
+    doc->hotspots = doc->hotspots ? doc->hotspots : new cbl::Hotspots;
+    doc->hotspots->addHotspot(cbl::Hotspots::createHotspot(0.1, 0.1, 0.1, 0.1, cbl::tHotspotType(0), 1, 2, 0, L""));
+    doc->history.addFlip();
+
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        QString title;
+    } cases[] = {
+        {"discard note", [doc] { EXPECT_TRUE(VexoraQT::DiscardWarning(doc)); }, QStringLiteral("Hinweis")},
+        {"folder question",
+         [] { EXPECT_TRUE(VexoraQT::alternativePath(L"/home/photographer/pictures/2026/weir/weir_1.jpg").empty()); },
+         QString()}, // asked without a title of its own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QRect outer;
+        QString title;
+        const vxtest::ModalWatch<QMessageBox> watch([&](QMessageBox* box) {
+            const QMargins frame = cbl::windowFrame(box);
+            outer = QRect(box->geometry().topLeft() - QPoint(frame.left(), frame.top()), box->size().grownBy(frame));
+            title = box->windowTitle();
+            box->button(QMessageBox::No)->click();
+        });
+        c.ask();
+        ASSERT_TRUE(watch.seen());
+        const QPoint offset = outer.center() - window->frameGeometry().center();
+        EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+        EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
+        EXPECT_EQ(title, c.title);
+    }
+    qApp->removeEventFilter(&keeper);
+    panoInterface = recording;
 }
 
 TEST_F(ProjectCommands, SwitchingToAndFromMultiRowGivesANewEmptyProject)

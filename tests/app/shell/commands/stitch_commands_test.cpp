@@ -496,3 +496,50 @@ TEST_F(StitchCommands, RenderAndRealignOfARenderedPanoramaAskFirst)
 }
 
 } // namespace
+
+namespace {
+
+// Three documents in one window: aligning the third keeps it in front while the progress runs
+// and afterwards, whichever kind it is.
+TEST_F(StitchCommands, AligningADocumentKeepsItInFront)
+{
+    for (int kind : {2, 0}) {
+        SCOPED_TRACE(kind);
+        window->mdiArea->closeAllSubWindows();
+        settle();
+        newActiveDocument(L"Neues Panorama 1");
+        newActiveDocument(L"Neues Panorama 2");
+        MDIChildWin* third = document(kind, 3);
+        third->project->options.presetsConfirmed = true;
+        third->project->options.autoOptimize = false;
+        ASSERT_EQ(active(), third);
+        static MDIChildWin* inFrontDuring = nullptr;
+        inFrontDuring = nullptr;
+        auto* area = static_cast<MyMDIArea*>(window->mdiArea);
+        static MyMDIArea* shownArea = nullptr;
+        shownArea = area;
+        const auto record = [] {
+            QCoreApplication::processEvents();
+            inFrontDuring = dynamic_cast<MDIChildWin*>(shownArea->activeSubWindow());
+        };
+        static std::function<void()> during;
+        during = record;
+        cbl::engineSteps::steps.stitchMultirow = [](cbl::PanoramaMultiRow& d, bool, bool, bool, bool) {
+            during();
+            d.status->stitchState = 10;
+        };
+        cbl::engineSteps::steps.stitchSingleRow = [](cbl::singlerow::PanoramaSingleRow&, bool) {
+            during();
+            return true;
+        };
+        window->on_actionStitchPartial_triggered();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inFrontDuring, third) << "while the progress runs";
+        EXPECT_EQ(active(), third) << "afterwards";
+        for (MDIChildWin* w : documents())
+            if (w->project)
+                w->project->status.modified = false;
+    }
+}
+
+} // namespace
