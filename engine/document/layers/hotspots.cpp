@@ -218,8 +218,8 @@ Hotspots::Hotspots(Hotspots* other)
         for (PanoImage* f : src->frames)
             if (f)
                 hs->frames.push_back(new PanoImage(f));
-        // The copy shows the frame its animation state points at.
-        const int shown = hs->frameIndex(hs->currentFrame);
+        // The copy shows its start frame; the animation timer moves it on from there.
+        const int shown = hs->frameIndex(0);
         if (!hs->frames.empty() && shown >= 0 && shown < static_cast<int>(hs->frames.size()))
             hs->image = recordAround(hs->frames[shown]);
         else if (src->image && hs->frames.empty())

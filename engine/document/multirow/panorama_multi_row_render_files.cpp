@@ -61,6 +61,8 @@ bool PanoramaMultiRow::InitRenderToFiles(_SimpleImage* target, int* width, int* 
                             Render2FileProcs::layerUnlockLine};
     r.exposureTables.clear();
     r.layerFailed = false;
+    cropRect[2] = section.tiltMin;
+    cropRect[3] = section.tiltMax;
 
     try {
         delete[] Render2FileProcs::layerline;

@@ -119,7 +119,8 @@ void ProjectFile::writeMultiRowBody(ProjectWriter& out, PanoramaProject& project
         return;
     out.writeInt32(doc->panoImage ? 1 : 0);    // 22
     if (doc->panoImage) {
-        for (double v : {doc->section.panMin, doc->section.panMax, doc->section.tiltMin, doc->section.tiltMax})
+        const _tFOVSection& s = doc->renderedSection;
+        for (double v : {s.panMin, s.panMax, s.tiltMin, s.tiltMax})
             out.writeDouble(v);
         out.writeInt32(o.panoConfig.backgroundColor);
     }

@@ -327,7 +327,7 @@ protected:
 
 TEST_F(HotspotList, CopyHasItsOwnImagesAndNoSelection)
 {
-    anim->currentFrame = 0;
+    anim->currentFrame = 5; // mid-cycle: the copy starts from the start frame all the same
     auto copy = std::make_unique<Hotspots>(&list);
     EXPECT_EQ(copy->selected, nullptr);
     EXPECT_EQ(copy->animClock, -1);
@@ -345,6 +345,7 @@ TEST_F(HotspotList, CopyHasItsOwnImagesAndNoSelection)
     for (size_t i = 0; i < 32; ++i)
         EXPECT_NE(a->frames[i], anim->frames[i]);
     EXPECT_EQ(a->image->fullImage, a->frames[9]);
+    EXPECT_EQ(a->currentFrame, 5);
     EXPECT_NE(a->sheet, anim->sheet);
     ASSERT_NE(o->points, nullptr);
     EXPECT_NE(o->points, outline->points);

@@ -216,6 +216,7 @@ TEST_F(ProjectSections, MultiRowLevelThreeEverySectionInPlace)
     everyHistoryKind(doc->history);
     doc->panoImage = new PanoImage(4, 4, tPixelType::pixRGBA8);
     doc->section = {10.0, 350.0, -40.0, 60.0};
+    doc->renderedSection = doc->section; // as the render left them
     p.options.panoConfig.backgroundColor = 0x203040;
     const int32_t blob = 20;
     p.options.viewerConfig = new uint8_t[blob]();

@@ -234,6 +234,26 @@ TEST_F(ProjectSave, ContentLevelFollowsTheState)
     EXPECT_EQ(bytes[5], 3);
 }
 
+// The rendered-crop record holds the section the panorama was rendered with, not one the
+// user has moved to since.
+TEST_F(ProjectSave, RenderedCropHoldsTheRenderedSection)
+{
+    auto p = make(2);
+    auto* doc = static_cast<PanoramaMultiRow*>(p->document);
+    p->status.stitchState = 12;
+    doc->panoImage = new PanoImage(4, 4, tPixelType::pixRGBA8);
+    doc->renderedSection = {10.0, 200.0, -30.0, 40.0};
+    doc->section = {0.0, 360.0, -90.0, 90.0};
+    const std::string bytes = save(*p);
+    ASSERT_EQ(bytes[5], 3);
+    const size_t level2 = 4 + 4 + 10 + 26 + 4; // pairs, connected list, options, colour, layers
+    const size_t at = 707 + 128 + 8 + level2;
+    ASSERT_GE(bytes.size(), at + 4 + 32 + 4);
+    EXPECT_EQ(intAt(bytes, at), 1);
+    const std::string expected = Bytes().f64(10.0).f64(200.0).f64(-30.0).f64(40.0).i32(0xFFFFFF).s;
+    EXPECT_EQ(bytes.substr(at + 4, expected.size()), expected);
+}
+
 TEST_F(ProjectSave, HeaderFlagBytes)
 {
     using Setup = std::function<void(PanoramaProject&)>;
