@@ -132,13 +132,7 @@ void KeypointEditorDialog::arrowKey(bool leftCanvas, int key)
             return;
         const cbl::VXMatching::_ControlPointPair& p = pair->inliers[focused];
         const bool firstPosition = t == pair->img1 && (pair->img1 != pair->img2 || leftCanvas);
-        double x = (firstPosition ? p.x1 : p.x2) + dx, y = (firstPosition ? p.y1 : p.y2) + dy;
-        // A control point outside its picture links positions no image has.
-        const cbl::PanoImage* picture = renderer->image;
-        if (picture && picture->width > 0 && picture->height > 0) {
-            x = std::clamp(x, 0.0, double(picture->width - 1));
-            y = std::clamp(y, 0.0, double(picture->height - 1));
-        }
+        const double x = (firstPosition ? p.x1 : p.x2) + dx, y = (firstPosition ? p.y1 : p.y2) + dy;
         MoveKeypoint(focused, t, x, y, leftCanvas);
         const cbl::_tpointd at = renderer->getKeypointWinPos(focused);
         ScrollCanvasWidget* canvas = leftCanvas ? ui.leftImgPanel : ui.rightImgPanel;

@@ -23,9 +23,8 @@ uint32_t colourOf(const pixRGBA16& p) { return opaque(p.R >> 8, p.G >> 8, p.B >>
 uint32_t colourOf(const pixRGBAHalf& p) { return opaque(toByte(float(p.R)), toByte(float(p.G)), toByte(float(p.B))); }
 uint32_t colourOf(const pixRGBAFloat& p) { return opaque(toByte(p.R), toByte(p.G), toByte(p.B)); }
 
-// Columns below `first` (the stripe) stay transparent even where a wide picture reaches them.
 template <typename P>
-void sample(const PanoImage& picture, QImage& thumb, double s, int left, int top, int k, int n, int first)
+void sample(const PanoImage& picture, QImage& thumb, double s, int left, int top, int k, int n)
 {
     for (int y = 0; y < n; ++y) {
         const int sy = int(std::floor(y / s));
@@ -35,7 +34,7 @@ void sample(const PanoImage& picture, QImage& thumb, double s, int left, int top
         auto* out = reinterpret_cast<uint32_t*>(thumb.scanLine(top + y));
         for (int x = 0; x < k && left + x < thumb.width(); ++x) {
             const int sx = int(std::floor(x / s));
-            if (sx < picture.width && left + x >= first)
+            if (sx < picture.width && left + x >= 0)
                 out[left + x] = colourOf(in[sx]);
         }
     }
@@ -69,13 +68,13 @@ QImage keypointThumb(const cbl::PanoImage* picture, int index, const QFont& font
         const int left = (W - k) / 2 + stripe / 2;
         bool drawn = true;
         switch (picture->pixelType) {
-        case tPixelType::pixRGBA8: sample<pixRGBA8>(*picture, thumb, s, left, top, k, n, stripe); break;
-        case tPixelType::pixRGBA16: sample<pixRGBA16>(*picture, thumb, s, left, top, k, n, stripe); break;
-        case tPixelType::pixRGBAHalf: sample<pixRGBAHalf>(*picture, thumb, s, left, top, k, n, stripe); break;
-        case tPixelType::pixRGBAFloat: sample<pixRGBAFloat>(*picture, thumb, s, left, top, k, n, stripe); break;
+        case tPixelType::pixRGBA8: sample<pixRGBA8>(*picture, thumb, s, left, top, k, n); break;
+        case tPixelType::pixRGBA16: sample<pixRGBA16>(*picture, thumb, s, left, top, k, n); break;
+        case tPixelType::pixRGBAHalf: sample<pixRGBAHalf>(*picture, thumb, s, left, top, k, n); break;
+        case tPixelType::pixRGBAFloat: sample<pixRGBAFloat>(*picture, thumb, s, left, top, k, n); break;
         default: drawn = false; break;
         }
-        const int x0 = std::max(stripe, left), y0 = std::max(0, top);
+        const int x0 = std::max(0, left), y0 = std::max(0, top);
         const int x1 = std::min(W, left + k), y1 = std::min(H, top + n);
         if (drawn && displayTransform && x0 < x1 && y0 < y1)
             ColorManagement::applyDisplayTransform(displayTransform, &thumb, x0, y0, x1, y1, false);

@@ -3,11 +3,11 @@
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/prompts.h"
 #include "app/shell/startup.h"
-#include "common/c_number.h"
 #include "engine/document/global_config.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -22,11 +22,19 @@ QString typeName(int type)
     return type == 1 ? Texts::tr("Vollbild-Fischauge") : type == 2 ? Texts::tr("Rundbild-Fischauge") : Texts::tr("reguläres Objektiv");
 }
 
+// Shown text: the user's decimal separator (the file itself keeps C numbers).
+QString shown(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 QString joined(std::initializer_list<double> values)
 {
     QStringList out;
     for (double v : values)
-        out << QString::fromStdString(cbl::formatFixed(v, 4));
+        out << shown(v, 4);
     return out.join(QStringLiteral(", "));
 }
 
@@ -73,7 +81,7 @@ QString LensDatabaseDialog::summary(const lensDBEntry& lens, bool stored)
     html += name.toHtmlEscaped() + QStringLiteral("</b></td></tr>");
     html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") + Texts::tr("Brennweite:") +
             QStringLiteral("<font style=\"color: #303030;\"><b>&nbsp;&nbsp;&nbsp;&nbsp;") +
-            QString::fromStdString(cbl::formatFixed(lens.focalLength, 3)) + Texts::tr(" mm</b>,  (") +
+            shown(lens.focalLength, 3) + Texts::tr(" mm</b>,  (") +
             typeName(lens.lensType) + QStringLiteral(")</font></td></tr>");
     html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") +
             Texts::tr("Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:") +

@@ -2,7 +2,6 @@
 
 #include "app/dialogs/lens_database_dialog.h"
 #include "app/shell/hidpi_tools.h"
-#include "common/c_number.h"
 #include "common/widgets/drop_shadow.h"
 #include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
@@ -13,6 +12,7 @@
 #include "engine/imaging/editing/pano_image.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -131,9 +131,12 @@ void LensParametersDialog::takeInitialValues()
 QString LensParametersDialog::summary(const QString& header, std::initializer_list<double> values)
 {
     const bool dark = cbl::globalConfig.darkPalette;
+    // Shown text: the user's decimal separator, as in the spin boxes above it.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QStringList printed;
     for (double v : values)
-        printed << QString::fromStdString(cbl::formatFixed(v, 4));
+        printed << locale.toString(v, 'f', 4);
     return QStringLiteral("<table><tr><td align=\"left\" style=\"color: %1;\">").arg(dark ? "#bbbbbb" : "#444444") +
            header + QStringLiteral("</td></tr><tr><td align=\"left\" style=\"color: %1;\">").arg(dark ? "#d0d0d0" : "#303030") +
            printed.join(QStringLiteral(", ")) + QStringLiteral("</td></tr></table>");
@@ -228,6 +231,7 @@ void LensParametersDialog::on_lensCombo_currentIndexChanged(int index)
     updating = false;
 }
 
+// The summaries stand in for the values while a section is closed: they follow every edit.
 void LensParametersDialog::editDistortion(double& field, double value)
 {
     if (updating)

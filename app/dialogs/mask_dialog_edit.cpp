@@ -22,6 +22,7 @@
 #include "engine/imaging/host/debug_message.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -299,7 +300,9 @@ void MaskDialog::canvasLeave(MaskPanel& panel)
     QWidget* view = panel.canvas->viewport();
     view->setCursor(Qt::ArrowCursor);
     panel.renderer->mouseInside = false;
-    panel.renderer->brushPos = {kCleared, kCleared};
+    // Outside the viewport now: no outline, but a later zoom still keeps to where the pointer left.
+    const QPoint pointer = view->mapFromGlobal(QCursor::pos());
+    panel.renderer->brushPos = {double(pointer.x()), double(pointer.y())};
     MaskPanel& second = other(panel);
     second.renderer->brushPos = {kCleared, kCleared};
     panel.renderer->markerPos = second.renderer->markerPos = {kCleared, kCleared};

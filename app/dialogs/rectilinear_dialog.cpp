@@ -47,14 +47,12 @@ constexpr RectilinearDialog::defaultRenderSize kPresets[] = {
 
 QString objectText(const char* text) { return QCoreApplication::translate("QObject", text); }
 
-// A text of the QObject context with its placeholders filled; numbers in the user's format.
+// A text of the QObject context with its placeholders filled.
 template <class... Values>
 QString objectFilled(const char* text, const Values&... values)
 {
     return cbl::fillPlaceholders(objectText(text), QString::fromUtf8(text), values...);
 }
-
-QString localeNumber(int n) { return QLocale().toString(n); }
 
 bool isLittlePlanet(const PanoramaTransform& t) { return t.viewKind == cbl::transLittlePlanet; }
 
@@ -309,7 +307,7 @@ void RectilinearDialog::testConstraints()
     setPageView(c);
     int first = 0, last = 0, rows = 0;
     c.getRenderHeight(first, last, rows);
-    destLabel->setText(objectFilled(QT_TRANSLATE_NOOP("QObject", "Ergebnis: %d x %d Pixel"), localeNumber(s.width), localeNumber(rows)));
+    destLabel->setText(objectFilled(QT_TRANSLATE_NOOP("QObject", "Ergebnis: %d x %d Pixel"), s.width, rows));
 
     double qyaw = s.yaw * cbl::kDegToRad, qv = (isLittlePlanet(c) ? s.littlePlanetTilt : s.pitch) * cbl::kDegToRad,
            qfov = s.fov * cbl::kDegToRad;
@@ -572,7 +570,7 @@ void RectilinearDialog::showEvent(QShowEvent* event)
     orderLastUsed();
     populateLastUsedBox();
     const int w = panoImage ? panoImage->width : 0, h = panoImage ? panoImage->height : 0;
-    const QString size = objectFilled(QT_TRANSLATE_NOOP("QObject", "Ausgangsgröße: %d x %d Pixel"), localeNumber(w), localeNumber(h));
+    const QString size = objectFilled(QT_TRANSLATE_NOOP("QObject", "Ausgangsgröße: %d x %d Pixel"), w, h);
     panoramaLabel->setText(size);
     panoramaLabel_2->setText(size);
 }

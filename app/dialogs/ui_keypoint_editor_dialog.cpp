@@ -76,6 +76,27 @@ QWidget* imageSide(QWidget* parent, const char* name, const char* rowName, const
     return side;
 }
 
+QTableView* listView(QWidget* parent, const char* name, QAbstractItemView::SelectionMode mode)
+{
+    auto* view = named<QTableView>(parent, name);
+    view->setSelectionMode(mode);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAlternatingRowColors(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setShowGrid(false);
+    view->setGridStyle(Qt::NoPen);
+    view->setLineWidth(0);
+    view->setSortingEnabled(false);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setSortIndicatorShown(true);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setMinimumSectionSize(16);
+    view->verticalHeader()->setDefaultSectionSize(16);
+    return view;
+}
+
 QLabel* boldLabel(QWidget* parent, const char* name)
 {
     auto* label = named<QLabel>(parent, name);
@@ -145,7 +166,7 @@ void Ui_KeypointEditorDialog::setupUi(QDialog* dialog)
     label_2 = boldLabel(linkSheet, "label_2");
     label_3 = named<QLabel>(linkSheet, "label_3");
     label_3->setWordWrap(true);
-    linkView = named<QTableView>(linkSheet, "linkView");
+    linkView = listView(linkSheet, "linkView", QAbstractItemView::NoSelection);
     delLinkButton = button(linkSheet, "delLinkButton", "garbage_empty");
     removeBadButton = button(linkSheet, "removeBadButton");
     newControlPointsButton = button(linkSheet, "newControlPointsButton");
@@ -162,7 +183,7 @@ void Ui_KeypointEditorDialog::setupUi(QDialog* dialog)
     cpInfoLabel = boldLabel(keypointSheet, "cpInfoLabel");
     keypointNumberLabel = named<QLabel>(keypointSheet, "keypointNumberLabel");
     keypointNumberLabel->setWordWrap(true);
-    kpView = named<QTableView>(keypointSheet, "kpView");
+    kpView = listView(keypointSheet, "kpView", QAbstractItemView::ExtendedSelection);
     delCPButton = button(keypointSheet, "delCPButton", "garbage_empty");
     points->addWidget(cpInfoLabel);
     points->addWidget(keypointNumberLabel);

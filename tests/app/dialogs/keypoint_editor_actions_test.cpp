@@ -132,7 +132,8 @@ TEST_F(KeypointEditing, TwoPendingPointsMakeAPointAndThePairWhenNoneExisted)
     EXPECT_EQ(selectedPointRows(), QList<int>{0});
 }
 
-TEST_F(KeypointEditing, ArrowKeysMoveTheFocusedOrThePendingPointInsideThePicture)
+// The pending point stays inside its picture; the focused control point may step past the border.
+TEST_F(KeypointEditing, ArrowKeysMoveTheFocusedOrThePendingPoint)
 {
     pair(2, 3, 2);
     open(0, 1); // no pair shown
@@ -150,11 +151,12 @@ TEST_F(KeypointEditing, ArrowKeysMoveTheFocusedOrThePendingPointInsideThePicture
     MatchingImgPair* p = working(0);
     dialog->FocusKeypoint_(0, true, cbl::kpCenterNone, false);
     p->inliers[0].x1 = 0.0;
-    key(true, Qt::Key_Left); // kept inside its picture
-    EXPECT_EQ(p->inliers[0].x1, 0.0);
+    key(true, Qt::Key_Left);
+    EXPECT_EQ(p->inliers[0].x1, -1.0);
     key(false, Qt::Key_Up); // the right canvas moves image 3's position
     EXPECT_EQ(p->inliers[0].y2, 39.0);
-    EXPECT_EQ(p->inliers[0].x1, 0.0);
+    EXPECT_EQ(p->inliers[0].x1, -1.0);
+    key(true, Qt::Key_Right);
     key(true, Qt::Key_Right);
     EXPECT_EQ(p->inliers[0].x1, 1.0);
     EXPECT_TRUE(dialog->manager->changed);

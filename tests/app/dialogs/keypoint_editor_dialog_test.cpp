@@ -3,6 +3,7 @@
 #include "tests/app/dialogs/keypoint_editor_fixture.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QTabWidget>
 
 using namespace vxtest;
@@ -299,6 +300,29 @@ TEST_F(KeypointEditorTest, TheHintShowsBelowThreePoints)
     dialog->ChangeImages();
     EXPECT_TRUE(dialog->ui.keypointNumberLabel->isHidden());
     EXPECT_EQ(dialog->kpRecords.size(), 3u);
+}
+
+// Both lists: whole rows, alternating, no grid or frame, 16-pixel rows, a header that sorts
+// without highlighting; only the point list lets the user select.
+TEST_F(KeypointEditorTest, TheListsLookAndSelectAsSetUp)
+{
+    open(-1, -1);
+    for (QTableView* view : {dialog->ui.linkView, dialog->ui.kpView}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+        EXPECT_TRUE(view->alternatingRowColors());
+        EXPECT_FALSE(view->showGrid());
+        EXPECT_EQ(view->gridStyle(), Qt::NoPen);
+        EXPECT_EQ(view->lineWidth(), 0);
+        EXPECT_EQ(view->horizontalScrollMode(), QAbstractItemView::ScrollPerPixel);
+        EXPECT_FALSE(view->horizontalHeader()->highlightSections());
+        EXPECT_TRUE(view->horizontalHeader()->isSortIndicatorShown());
+        EXPECT_TRUE(view->verticalHeader()->isHidden());
+        EXPECT_EQ(view->verticalHeader()->defaultSectionSize(), 16);
+        EXPECT_EQ(view->verticalHeader()->minimumSectionSize(), 16);
+    }
+    EXPECT_EQ(dialog->ui.linkView->selectionMode(), QAbstractItemView::NoSelection);
+    EXPECT_EQ(dialog->ui.kpView->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 TEST_F(KeypointEditorTest, TheTabChangeNamesTheShownImages)

@@ -312,9 +312,14 @@ TEST(KeypointThumb, TransparentStripePictureAndNumber)
         auto picture = darkTexture(type);
         const QImage thumb = kp::keypointThumb(picture.get(), 0, font, nullptr);
         ASSERT_EQ(thumb.size(), QSize(80, 76));
+        // A 4:3 picture fills the width from half the stripe on; the columns left of it stay clear.
         for (int y = 0; y < 76; ++y)
-            for (int x = 0; x < 4; ++x)
+            for (int x = 0; x < 2; ++x)
                 ASSERT_EQ(qAlpha(thumb.pixel(x, y)), 0) << x << "," << y;
+        for (int y = 8; y < 68; ++y)
+            for (int x = 2; x < 4; ++x)
+                ASSERT_EQ(qAlpha(thumb.pixel(x, y)), 255) << x << "," << y;
+        EXPECT_EQ(qAlpha(thumb.pixel(3, 2)), 0) << "above the picture the stripe stays clear";
         QSet<QRgb> colours;
         for (int y = 30; y < 70; ++y)
             for (int x = 10; x < 80; ++x) {

@@ -2,6 +2,7 @@
 #include "lens_dialogs_fixture.h"
 
 #include <QFocusEvent>
+#include <QLocale>
 #include <QTest>
 
 #include <clocale>
@@ -235,4 +236,19 @@ TEST_F(LensDatabase, TheSummaryInTheDarkTheme)
     EXPECT_TRUE(html.contains("<td align = \"left\" style=\"color: #d0d0d0;\"><b>Neuer Eintrag: x</b>"));
     EXPECT_TRUE(html.contains("style=\"color: #bbbbbb;\">Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:</td></tr><tr>"
                               "<td align=\"left\" style=\"color: #d0d0d0;\">&nbsp;&nbsp;&nbsp;&nbsp;0.0123, 0.0000"));
+}
+
+// The summary writes decimals as the user's locale does; the file keeps C numbers.
+TEST_F(LensDatabase, TheSummaryInTheUsersNumbers)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    lensDBEntry e = lens(L"x");
+    e.focalLength = 1234.5;
+    e.v3 = -0.25;
+    const QString html = LensDatabaseDialog::summary(e, true);
+    EXPECT_TRUE(html.contains("&nbsp;1234,500 mm</b>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("0,0000, 0,0000, -0,2500</font>")) << html.toStdString();
+    QLocale::setDefault(before);
+    EXPECT_TRUE(cbl::lensdb::format({e}).contains("\t1234.500000000000\t"));
 }

@@ -2,6 +2,7 @@
 // start values taken from the document, the controls, summaries and sections.
 #include "lens_dialogs_fixture.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -147,6 +148,7 @@ TEST_F(LensParameters, EditingACoefficientSwitchesOffItsEstimation)
     EXPECT_DOUBLE_EQ(dialog.lens.a, 0.0123);
     dialog.distortionCheck->setChecked(true);
     EXPECT_FALSE(dialog.distortionBox->isChecked()) << "checking it closes the section";
+    EXPECT_TRUE(dialog.distortionLabel->text().contains("0.0123, 0.0000")) << "the closed section's summary is current";
 
     dialog.vignettingParametersBox->setChecked(true);
     dialog.v2Edit->setValue(-0.5);
@@ -173,6 +175,16 @@ TEST_F(LensParameters, SummariesUseTheThemeGreys)
     dialog.updating = false;
     EXPECT_TRUE(dialog.vignettingLabel->text().contains("color: #bbbbbb;\">Vignettierung [v1, v2, v3]:"));
     EXPECT_TRUE(dialog.vignettingLabel->text().contains("color: #d0d0d0;\">0.0000, 0.0000, 0.0000"));
+
+    // In French the decimal comma, as the spin boxes show it; values stay apart by ", ".
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    dialog.lens.v1 = -1.25;
+    dialog.updating = true;
+    dialog.updateValueControls();
+    dialog.updating = false;
+    EXPECT_TRUE(dialog.vignettingLabel->text().contains(">-1,2500, 0,0000, 0,0000<")) << dialog.vignettingLabel->text().toStdString();
+    QLocale::setDefault(before);
 }
 
 TEST_F(LensParameters, SectionsOpenAndCloseToTheirHeights)

@@ -6,6 +6,7 @@
 
 #include "engine/imaging/formats/bmp_io.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSplitter>
@@ -353,10 +354,17 @@ TEST_F(MaskDialogPanels, TheMirrorCrossFollowsThePointerIntoTheOtherImage)
     chooseRight(0);
     moveTo({130, 90}, Qt::NoButton);
     EXPECT_DOUBLE_EQ(side(true).renderer->markerPos.x, 130.0) << "a shared copy maps directly";
+    const QPoint outside = view()->mapToGlobal(QPoint(view()->width() + 5, 40));
+    QCursor::setPos(outside);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view(), &leave);
     EXPECT_LT(side(true).renderer->markerPos.x, -9999.0);
     EXPECT_FALSE(side().renderer->mouseInside);
+    // The pointer where it left: outside the viewport, so no outline is drawn there.
+    const QPoint mapped = view()->mapFromGlobal(QCursor::pos());
+    EXPECT_EQ(side().renderer->brushPos.x, double(mapped.x()));
+    EXPECT_EQ(side().renderer->brushPos.y, double(mapped.y()));
+    EXPECT_LT(side(true).renderer->brushPos.x, -9999.0);
 }
 
 TEST_F(MaskDialogPanels, AnOpaqueHalfFloatImageComesBackWithoutAMask)

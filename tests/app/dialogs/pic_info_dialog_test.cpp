@@ -69,6 +69,20 @@ TEST_F(PicInfoDialogTest, TheFixedRowsDescribeTheImage)
     }
 }
 
+// The image as loaded gives size and depth, also once its pixels are on disk; the smaller
+// 8-bit working copy that the document draws with does not.
+TEST_F(PicInfoDialogTest, TheImageAsLoadedGivesSizeAndDepth)
+{
+    cbl::InputImage* image = vxtest::addImage(project.document, 600, 400, L"/fotos/hdr.tif", cbl::tPixelType::pixRGBA16);
+    image->workImage = new cbl::PanoImage(150, 100, cbl::tPixelType::pixRGBA8);
+    image->workImage->fileInfo = image->fullImage->fileInfo;
+    image->fullImage->freeMemory();
+    const auto dialog = show(image);
+    EXPECT_EQ(cell(dialog->model, 0, 1), QStringLiteral("/fotos/hdr.tif"));
+    EXPECT_EQ(cell(dialog->model, 2, 1), QStringLiteral("600x400 Pixel"));
+    EXPECT_EQ(cell(dialog->model, 3, 1), QStringLiteral("16 Bit/Kanal"));
+}
+
 // Where the profile row and the EXIF section go, and that showing again does not repeat them.
 TEST_F(PicInfoDialogTest, ProfileAndExifRowsFollowTheFixedOnes)
 {

@@ -97,7 +97,7 @@ TEST(RectilinearConstraints, ValidAreaLimitsOnlyThePlainPlanarView)
     int first = 0, last = 0, rows = 0;
     d->previewRender->getRenderHeight(first, last, rows);
     EXPECT_EQ(d->destLabel->text(),
-              QStringLiteral("Ergebnis: %1 x %2 Pixel").arg(QLocale().toString(d.settings().width), QLocale().toString(rows)));
+              QStringLiteral("Ergebnis: %1 x %2 Pixel").arg(d.settings().width).arg(rows));
 
     d->keystoningBox->setChecked(true);
     EXPECT_FALSE(d->planarValidBox->isVisibleTo(d.dialog.get()));
@@ -112,8 +112,11 @@ TEST(RectilinearConstraints, ValidAreaLimitsOnlyThePlainPlanarView)
     EXPECT_DOUBLE_EQ(d.settings().littlePlanetTilt, 80.0);
 }
 
+// Sizes in pixels are plain numbers, also where the user's locale groups thousands.
 TEST(RectilinearConstraints, ResultRowsFollowTheRenderHeight)
 {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ViewDialog d(vxtest::cropPano());
     d->planarValidBox->setChecked(true);
     d.settings().width = 1600;
@@ -127,8 +130,12 @@ TEST(RectilinearConstraints, ResultRowsFollowTheRenderHeight)
     int first = 0, last = 0, rows = 0;
     t.getRenderHeight(first, last, rows);
     EXPECT_LT(rows, 1600) << "a square view of a 60 x 40 panorama has empty rows";
-    EXPECT_EQ(d->destLabel->text(), QStringLiteral("Ergebnis: %1 x %2 Pixel")
-                                        .arg(QLocale().toString(1600), QLocale().toString(rows)));
+    EXPECT_EQ(d->destLabel->text(), QStringLiteral("Ergebnis: 1600 x %1 Pixel").arg(rows));
+    d->show();
+    EXPECT_EQ(d->panoramaLabel->text(), QStringLiteral("Ausgangsgröße: %1 x %2 Pixel")
+                                            .arg(vxtest::cropPano().image->width)
+                                            .arg(vxtest::cropPano().image->height));
+    QLocale::setDefault(before);
 }
 
 // The cases are chosen for the example panorama's width, not the stand-in checker's.
