@@ -23,10 +23,10 @@ bool isFisheye(int lensCode) { return lensCode == 3 || lensCode == 4; }
 std::string lensTypeText(int lensCode)
 {
     if (lensCode == 3)
-        return tr("Vollbild-Fischauge (fullframe)");
+        return translate("ImageManageWidget", "Vollbild-Fischauge (fullframe)");
     if (lensCode == 4)
-        return tr("Rundbild-Fischauge (circular)");
-    return tr("reguläres Objektiv");
+        return translate("ImageManageWidget", "Rundbild-Fischauge (circular)");
+    return translate("ImageManageWidget", "reguläres Objektiv");
 }
 
 // Horizontal field of view of a single-row or document image from the document's focal
@@ -92,19 +92,20 @@ std::string propertiesBlock(bool kindDocument, const std::vector<std::string>& t
     if (kindDocument)
         s += row("&nbsp;", "&nbsp;");
     else
-        s += row(tr("Brennweite &nbsp;"), "<a class=\"focal1\" name=\"focal1\" href=\"focal1\"><b>" + oneLine(t[3]) +
-                                              "</b>, " + t[6] + "</a>",
+        s += row(translate("ImageManageWidget", "Brennweite &nbsp;"),
+                 "<a class=\"focal1\" name=\"focal1\" href=\"focal1\"><b>" + oneLine(t[3]) + "</b>, " + t[6] + "</a>",
                  true);
-    s += row(tr("Abmessungen &nbsp;"), t[1] + " (" + t[2] + tr(")"));
+    s += row(translate("ImageManageWidget", "Abmessungen &nbsp;"),
+             t[1] + " (" + t[2] + translate("ImageManageWidget", ")"));
     return s + "</table></td>";
 }
 
 std::string alignmentBlock(const std::vector<std::string>& t)
 {
     return "<td><table>" +
-           row(tr("Brennweite (berechnet) &nbsp;"),
+           row(translate("ImageManageWidget", "Brennweite (berechnet) &nbsp;"),
                "<a class=\"focal2\" name=\"focal2\" href=\"focal2\"><b>" + t[4] + "</b></a>", true) +
-           row(tr("HFoV &nbsp;"), t[5]) + "</table></td>";
+           row(translate("ImageManageWidget", "HFoV &nbsp;"), t[5]) + "</table></td>";
 }
 
 std::string linkBlock(bool multiRow, int columns, const IMTreeItem& item, const std::vector<std::string>& t)
@@ -119,7 +120,7 @@ std::string linkBlock(bool multiRow, int columns, const IMTreeItem& item, const 
              t[8] + ", " + t[9] + ", " + t[10] + ", " + t[11] + ", " + t[12] + "]&nbsp;</a></td>";
     else
         s += "<td align=\"left\"" + labelStyle() + "><a class=\"lens\" name=\"lens\" href=\"" + lensHref + "\">" +
-             tr("Objektiv-Parameter [a,b,c,d,x,y]...&nbsp;") + "</a></td>";
+             translate("ImageManageWidget", "Objektiv-Parameter [a,b,c,d,x,y]...&nbsp;") + "</a></td>";
     s += "</tr><tr>";
     if (!(columns & 4)) {
     } else if (item.vignLinkHovered)
@@ -127,14 +128,14 @@ std::string linkBlock(bool multiRow, int columns, const IMTreeItem& item, const 
              t[14] + ", " + t[15] + "]&nbsp;</a></td>";
     else
         s += "<td align=\"left\"" + labelStyle() + "><a class=\"vign\" name=\"vign\" href=\"" + vignHref + "\">" +
-             tr("Vignettierung [v1,v2,v3]...&nbsp;") + "</a></td>";
+             translate("ImageManageWidget", "Vignettierung [v1,v2,v3]...&nbsp;") + "</a></td>";
     return s + "</tr></table></td>";
 }
 
 std::string countBlock(int count)
 {
     const std::string countText =
-        count == 1 ? tr("1 Bild")
+        count == 1 ? translate("ImageManageWidget", "1 Bild")
                    : cbl::fillPlaceholders(QCoreApplication::translate("ImageManageWidget", "%d Bilder"),
                                            QStringLiteral(QT_TRANSLATE_NOOP("ImageManageWidget", "%d Bilder")), count)
                          .toUtf8()
@@ -150,10 +151,8 @@ int getGroupInformation(cbl::PanoramaBase* document, int group, std::vector<std:
     if (!document || !document->options || !document->status)
         return 0;
     auto* multiRow = dynamic_cast<cbl::PanoramaMultiRow*>(document);
-    int lensCode = document->options->lensKind;
-    if (lensCode == 128)
-        lensCode = 1;
-    const std::string variable = tr("variabel");
+    const int lensCode = documentLensCode(document);
+    const std::string variable = translate("ImageManageWidget", "variabel");
     std::vector<std::string> own;
     int count = 0;
     for (cbl::InputImage* image : document->images) {
@@ -181,9 +180,9 @@ int getGroupInformation(cbl::PanoramaBase* document, int group, std::vector<std:
         }
     }
     if (texts[1] != variable)
-        texts[1] += tr(" Pixel");
+        texts[1] += translate("ImageManageWidget", " Pixel");
     if (texts[2] != variable)
-        texts[2] += tr(" Bit");
+        texts[2] += translate("ImageManageWidget", " Bit");
     for (std::string& t : texts)
         if (t.empty())
             t = "-";

@@ -119,7 +119,7 @@ std::string combine(const std::string& shutter, const std::string& aperture)
         return aperture;
     if (aperture.size() < 2)
         return shutter;
-    return shutter + tr(" bei ") + aperture;
+    return shutter + translate("ImageManageWidget", " bei ") + aperture;
 }
 
 const std::string kCell = "<td><tt>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</tt></td>";
@@ -146,7 +146,7 @@ std::string alignmentText(bool multiRow, bool aligned, const ImgItemInfo& info, 
         s += "<tr><td " + R + ">" + t[24] + "</td><td" + R + ">" + t[25] + "</td><td" + R + ">" + t[26] + "</td></tr>" +
              spacer(3);
     } else if (!info.inAlignment) {
-        s += "<tr><td " + R + ">" + tr("nicht zugeordnet") + "</td></tr>" + spacer(1);
+        s += "<tr><td " + R + ">" + translate("ImageManageWidget", "nicht zugeordnet") + "</td></tr>" + spacer(1);
     } else {
         s += "<tr><td" + R + "><a class=\"yaw\" name=\"yaw\" href=\"yaw\">" + t[24] + "</a></td><td" + R +
              "><a class=\"pitch\" name=\"pitch\" href=\"pitch\">" + t[25] + "</a></td><td" + R +
@@ -165,12 +165,14 @@ std::string viewpointText(bool multiRow, bool aligned, const ImgItemInfo& info, 
         s += "<tr>" + empty + "</tr><tr>" + empty + "</tr>";
     else if (info.viewpointZero)
         s += "<tr><td rowspan=\"2\" valign=\"middle\" align=\"center\"" + R + ">" +
-             link("vp", tr("bearbeiten"), true) + "</td>" + empty + "</tr><tr>" + empty + empty + "</tr>";
+             link("vp", translate("ImageManageWidget", "bearbeiten"), true) + "</td>" + empty + "</tr><tr>" + empty +
+             empty + "</tr>";
     else
-        s += "<tr><td align=\"right\"" + L + ">" + tr("vyaw|vpitch &nbsp;") + "</td><td" + R + ">" +
-             link("vp1", t[27], true) + ", " + link("vp2", t[28], true) + "</td></tr><tr><td align=\"right\"" + L +
-             ">" + tr("vx|vy|vz &nbsp;") + "</td><td" + R + ">" + link("vp3", t[29]) + ", " + link("vp4", t[30]) +
-             ", " + link("vp5", t[31]) + "</td></tr>";
+        s += "<tr><td align=\"right\"" + L + ">" + translate("ImageManageWidget", "vyaw|vpitch &nbsp;") + "</td><td" +
+             R + ">" + link("vp1", t[27], true) + ", " + link("vp2", t[28], true) +
+             "</td></tr><tr><td align=\"right\"" + L + ">" + translate("ImageManageWidget", "vx|vy|vz &nbsp;") +
+             "</td><td" + R + ">" + link("vp3", t[29]) + ", " + link("vp4", t[30]) + ", " + link("vp5", t[31]) +
+             "</td></tr>";
     return s + "</table>";
 }
 
@@ -180,11 +182,11 @@ std::string exposureText(bool aligned, const ImgItemInfo& info, const std::vecto
     const std::string& R = valueStyle();
     std::string s = "<table>";
     if (aligned && info.inAlignment) {
-        s += "<tr><td align=\"right\"" + L + ">" + tr("Belichtung") + "&nbsp;</td><td " + R + ">" +
-             link("exposure", t[21]) + "</td></tr>";
+        s += "<tr><td align=\"right\"" + L + ">" + translate("ImageManageWidget", "Belichtung") + "&nbsp;</td><td " +
+             R + ">" + link("exposure", t[21]) + "</td></tr>";
         if (t[32] != "-" && t[33] != "-")
-            s += "<tr><td align=\"right\"" + L + ">" + tr("Weißabgleich (R/B)") + "&nbsp;</td><td" + L + ">" +
-                 link("wbred", t[32]) + " &nbsp;" + link("wbblue", t[33]) + "</td></tr>";
+            s += "<tr><td align=\"right\"" + L + ">" + translate("ImageManageWidget", "Weißabgleich (R/B)") +
+                 "&nbsp;</td><td" + L + ">" + link("wbred", t[32]) + " &nbsp;" + link("wbblue", t[33]) + "</td></tr>";
     } else {
         s += "<tr><td" + R + ">&nbsp;</td></tr>";
     }
@@ -286,17 +288,22 @@ void updateImageItemText(const IMTextContext& context, int row, IMTreeItem* item
     const std::string italicAperture = t[18].size() >= 2 ? "<i>f</i>" + t[18].substr(1) : t[18];
     const std::string columnExposure = combine(t[17], italicAperture);
 
-    const std::string tooltip = "<table cellspacing=\"6\"><tr><td width=\"%1\" valign=\"middle\">\x0bth\x0b</td>"
-                                "<td valign=\"top\">" +
-                                tr("<nobr>Name: ") + t[16] + "</nobr><br/>" + tr("<nobr>Brennweite: ") + focal +
-                                "</nobr><br/>" + tr("<nobr>Belichtung: ") + tooltipExposure + "</nobr><br/>" +
-                                tr("<nobr>ISO: ") + t[19] + "</nobr><br/>" + tr("<nobr>Abmessungen: ") + t[1] +
-                                tr(" Pixel ") + "(" + t[2] + tr(" Bit)") + "</nobr><br/>" +
-                                tr("<nobr>Aufnahmedatum: ") + t[20] + "</nobr></td></tr></table>";
-    const std::string fileText =
-        "<table>" + labelledRow(tr("Name &nbsp;"), t[16]) + labelledRow(tr("Aufnahmedatum &nbsp;"), t[20]) + "</table>";
+    const std::string tooltip =
+        "<table cellspacing=\"6\"><tr><td width=\"%1\" valign=\"middle\">\x0bth\x0b</td>"
+        "<td valign=\"top\">" +
+        translate("ImageManageWidget", "<nobr>Name: ") + t[16] + "</nobr><br/>" +
+        translate("ImageManageWidget", "<nobr>Brennweite: ") + focal + "</nobr><br/>" +
+        translate("ImageManageWidget", "<nobr>Belichtung: ") + tooltipExposure + "</nobr><br/>" +
+        translate("ImageManageWidget", "<nobr>ISO: ") + t[19] + "</nobr><br/>" +
+        translate("ImageManageWidget", "<nobr>Abmessungen: ") + t[1] + translate("ImageManageWidget", " Pixel ") + "(" +
+        t[2] + translate("ImageManageWidget", " Bit)") + "</nobr><br/>" +
+        translate("ImageManageWidget", "<nobr>Aufnahmedatum: ") + t[20] + "</nobr></td></tr></table>";
+    const std::string fileText = "<table>" + labelledRow(translate("ImageManageWidget", "Name &nbsp;"), t[16]) +
+                                 labelledRow(translate("ImageManageWidget", "Aufnahmedatum &nbsp;"), t[20]) +
+                                 "</table>";
     const std::string propertiesText =
-        "<table>" + labelledRow(tr("Belichtung &nbsp;"), columnExposure) + labelledRow(tr("ISO &nbsp;"), t[19]) + "</table>";
+        "<table>" + labelledRow(translate("ImageManageWidget", "Belichtung &nbsp;"), columnExposure) +
+        labelledRow(translate("ImageManageWidget", "ISO &nbsp;"), t[19]) + "</table>";
 
     const int options = document->status->categoryFlags;
     auto check = [](bool on) { return QVariant(on ? 2 : 0); };

@@ -12,9 +12,16 @@
 
 namespace imtext {
 
-std::string tr(const char* source)
+std::string translate(const char* context, const char* source)
 {
-    return QCoreApplication::translate("imtext", source).toUtf8().toStdString();
+    return QCoreApplication::translate(context, source).toUtf8().toStdString();
+}
+
+int documentLensCode(const cbl::PanoramaBase* document)
+{
+    const cbl::PanoramaOptions& options = *document->options;
+    const int code = document->panoramaType == 2 ? options.lensKind : options.panoConfig.lensKind;
+    return code == 128 ? 1 : code;
 }
 
 const std::string& labelStyle()

@@ -11,8 +11,10 @@ class PanoramaBase;
 
 namespace imtext {
 
-// The translation of an image-manager text, as UTF-8.
-std::string tr(const char* source);
+// The translation of a text, as UTF-8.
+std::string translate(const char* context, const char* source);
+// The lens code of the document's kind (multi-row or single-row), 128 read as 1.
+int documentLensCode(const cbl::PanoramaBase* document);
 // The label and value colour attributes the delegate fills in: ` style="color: …"`.
 const std::string& labelStyle();
 const std::string& valueStyle();

@@ -13,6 +13,7 @@
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/panorama_section.h"
 #include "engine/geometry/mapper.h"
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/host/pano_interface.h"
@@ -92,7 +93,7 @@ cbl::graphics::Extent extentOf(cbl::PanoramaBase* doc)
         return e;
     }
     e.section = cbl::grab::section(doc);
-    e.spherical = cbl::grab::linearRows(doc);
+    e.spherical = cbl::panoramaIsSpherical(doc);
     return e;
 }
 

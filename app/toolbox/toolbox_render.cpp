@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,9 +89,12 @@ bool sixteenBitPossible(cbl::PanoramaBase* document)
     return single && single->workIn16Bit;
 }
 
+// A number as the user reads it: the decimal separator of the user's language, no grouping.
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals); // always a point
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
 }
 
 VexoraQT* mainWindowOf(QWidget* toolbox)

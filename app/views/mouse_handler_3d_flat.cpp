@@ -13,6 +13,7 @@
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/multirow/panorama_orientation.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/panorama_section.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapper.h"
 #include "engine/geometry/matrix4x4.h"
@@ -38,7 +39,7 @@ Mouse3DHandler::Flat Mouse3DHandler::flat() const
         f.kind = f.spherical ? transSpherical : transCylindrical;
         f.section = f.spherical ? _tFOVSection{0, 360, -90, 90} : _tFOVSection{0, 360, -70, 70};
     } else {
-        f.spherical = grab::linearRows(document);
+        f.spherical = panoramaIsSpherical(document);
         f.kind = f.spherical ? transSpherical : transCylindrical;
         f.section = grab::section(document);
     }

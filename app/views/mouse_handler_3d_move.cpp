@@ -10,6 +10,7 @@
 #include "app/views/thumbnail_renderer.h"
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/multirow/panorama_multi_row.h"
+#include "engine/document/panorama_section.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapper.h"
@@ -282,7 +283,7 @@ void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP
     if (!hasPixels(layer.image, inputFull))
         return;
     PanoramaMultiRow* doc = multiRow();
-    const bool spherical = doc ? doc->sphericalLayout : grab::linearRows(document);
+    const bool spherical = doc ? doc->sphericalLayout : panoramaIsSpherical(document);
     const tImageDimension& dim = layer.image->dimension(inputFull);
     const double w = dim.width, h = dim.height;
     if (!layer.is3D) {

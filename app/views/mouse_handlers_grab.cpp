@@ -31,16 +31,6 @@ int cursorForAngle(double a)
     return kinds[static_cast<int>((a + 22.5) / 45.0) % 4];
 }
 
-bool linearRows(const PanoramaBase* doc)
-{
-    if (!doc)
-        return true;
-    if (doc->panoramaType == 2)
-        if (const auto* multi = dynamic_cast<const PanoramaMultiRow*>(doc))
-            return multi->sphericalLayout;
-    return !(doc->options && doc->options->cylindricalOutput);
-}
-
 _tFOVSection section(const PanoramaBase* doc)
 {
     _tFOVSection s;

@@ -16,8 +16,6 @@ constexpr int kTurn = 0, kMove = 1, kResize = 2;
 int zone(double gx, double gy, double w, double h);
 // The resize cursor (4, 5, 6 or 7) for an edge running at a degrees on screen.
 int cursorForAngle(double a);
-// Rows linear in the tilt: spherical rather than cylindrical.
-bool linearRows(const PanoramaBase* doc);
 // The document's section: pan and tilt in degrees, tilt growing downward; for a document of
 // kind 1 its pixel extent.
 _tFOVSection section(const PanoramaBase* doc);

@@ -8,6 +8,7 @@
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/panorama_section.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapper.h"
@@ -30,7 +31,7 @@ bool hasPixels(const _LayerImage& layer)
     return d.width > 0 && d.height > 0;
 }
 
-tTransformType rowKind(const PanoramaBase* doc) { return grab::linearRows(doc) ? transSpherical : transCylindrical; }
+tTransformType rowKind(const PanoramaBase* doc) { return panoramaIsSpherical(doc) ? transSpherical : transCylindrical; }
 
 // Into [0, 2 pi).
 double wrapAngle(double a)
@@ -54,7 +55,7 @@ bool GraphicsMouseHandler::direction(int x, int y, double& pan, double& tilt) co
         return false;
     const QSize v = viewportSize();
     _tFOVSection S = grab::section(document);
-    if (!Renderer2D::getAngleAt(grab::linearRows(document), props, x, y, v.width(), v.height(), &tilt, &pan, &S)) {
+    if (!Renderer2D::getAngleAt(panoramaIsSpherical(document), props, x, y, v.width(), v.height(), &tilt, &pan, &S)) {
         pan = -1.0;
         return false;
     }
@@ -80,7 +81,7 @@ int GraphicsMouseHandler::zoneCursor(int k, double gx, double gy, bool pressed)
         return -1; // no direction: the cursor stays
     const QSize v = viewportSize();
     _LayerImage copy = layer;
-    return Renderer2D::getSizeCursorType2D(document, props, gx, gy, layer.image, &copy, grab::linearRows(document),
+    return Renderer2D::getSizeCursorType2D(document, props, gx, gy, layer.image, &copy, panoramaIsSpherical(document),
                                            v.width(), v.height());
 }
 
@@ -250,7 +251,8 @@ void GraphicsMouseHandler::drag(int x, int y, _trect& redraw)
             if (dc != 0.0 && dp != 0.0)
                 copy.size = std::min(pressFov * dc / dp, 1.0 / std::max(1.0, h / w));
         } else if (copy.is3D && !noPressDirection) {
-            LayerImages::Layer3DIn2DScale(pan, tilt, pressPan, pressTilt, &copy, pressFov, grab::linearRows(document));
+            LayerImages::Layer3DIn2DScale(pan, tilt, pressPan, pressTilt, &copy, pressFov,
+                                          panoramaIsSpherical(document));
         }
         break;
     case grab::kMove:

@@ -11,6 +11,7 @@
 #include "engine/document/global_config.h"
 #include "engine/document/layers/hotspots.h"
 #include "engine/document/panorama_base.h"
+#include "engine/document/panorama_section.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/host/pano_interface.h"
 
@@ -118,9 +119,9 @@ hotSpotv3* HotspotsMouseHandler::hitTest(int X, int Y, double& gx, double& gy) c
     if (!document || !document->hotspots)
         return nullptr;
     _tFOVSection S = grab::section(document);
-    const tTransformType T = document->panoramaType == 1 ? transPlanar
-                             : grab::linearRows(document) ? transSpherical
-                                                          : transCylindrical;
+    const tTransformType T = document->panoramaType == 1     ? transPlanar
+                             : panoramaIsSpherical(document) ? transSpherical
+                                                             : transCylindrical;
     const QSize v = viewportSize();
     return document->hotspots->getHotspotAt(&S, T, props, X, Y, document->docWidth, document->docHeight, v.width(),
                                             v.height(), scale(), &gx, &gy);
@@ -174,7 +175,8 @@ void HotspotsMouseHandler::ButtonDown(int x, int y, _trect& redraw, int, int but
 void HotspotsMouseHandler::place(int X, int Y)
 {
     pointerServices.restoreOverrideCursor();
-    // The toolbox has no help label of its own yet whose text would come back here.
+    if (Toolbox)
+        Toolbox->ui.Desc->setText(Toolbox->hotspotHelpText);
     const int W = document->docWidth, H = document->docHeight;
     const auto type = static_cast<tHotspotType>(pendingType);
     hotSpotv3* h = Hotspots::createHotspot(0, 0, std::min(1.0, 128.0 / W), std::min(1.0, 128.0 / H), type,
@@ -315,7 +317,7 @@ void HotspotsMouseHandler::hoverCursor(hotSpotv3* h, double gx, double gy, int x
     const QSize v = viewportSize();
     _tFOVSection S = grab::section(document);
     double tilt = 0, pan = 0;
-    const bool lin = grab::linearRows(document);
+    const bool lin = panoramaIsSpherical(document);
     if (!Renderer2D::getAngleAt(lin, props, x, y, v.width(), v.height(), &tilt, &pan, &S)) {
         cursor(2);
         return;

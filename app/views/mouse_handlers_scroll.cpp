@@ -5,6 +5,7 @@
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/panorama_section.h"
 #include "engine/imaging/editing/pano_image.h"
 
 #include <QLocale>
@@ -94,8 +95,8 @@ QString ScrollMouseHandler::panTiltText(int x, int y) const
     const _panoconfig& c = doc->options->panoConfig;
     double tilt = 0.0;
     if (multi) {
-        tilt = multi->sphericalLayout ? tiltTop + (tiltBottom - tiltTop) * Y / H
-                                      : std::atan(std::tan(tiltTop * kDegToRad) + Y / f) * kRadToDeg;
+        tilt = panoramaIsSpherical(doc) ? tiltTop + (tiltBottom - tiltTop) * Y / H
+                                        : std::atan(std::tan(tiltTop * kDegToRad) + Y / f) * kRadToDeg;
     } else {
         const double d = (double(Y) / H - c.horizonPos) * H;
         tilt = c.horizonFlag ? d / f * kRadToDeg : std::atan(d / f) * kRadToDeg;

@@ -5,13 +5,14 @@
 #include "app/views/preview_projection.h"
 #include "app/views/preview_renderer.h"
 #include "app/views/renderer_2d.h"
-#include "engine/document/editor_colors.h"
 #include "common/hotspot_record.h"
+#include "engine/document/editor_colors.h"
 #include "engine/document/global_config.h"
 #include "engine/document/layers/hotspots.h"
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/panorama_options.h"
 #include "engine/document/panorama_project.h"
+#include "engine/document/panorama_section.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/editing/single_row_image.h"
 #include "engine/singlerow/overlap.h"
@@ -172,7 +173,7 @@ void imageSelection(Frame& f, PanoramaBase* doc)
 void horizon(Frame& f, PanoramaBase* doc, int width)
 {
     const PanoramaOptions* o = doc->options;
-    if (!o || o->lensKind == 3 || o->lensKind == 4)
+    if (!o || o->panoConfig.lensKind == 3 || o->panoConfig.lensKind == 4)
         return;
     const auto size = doc->SizeUpdate();
     const int W = size.first, H = size.second;
@@ -446,7 +447,7 @@ void graphics(Frame& f, PanoramaBase* doc, int width, int height)
     LayerImages* layers = doc->layerImages;
     if (!layers || layers->list.empty())
         return;
-    const bool skip = !(doc->options && doc->options->cylindricalOutput == 0);
+    const bool skip = !panoramaIsSpherical(doc);
     auto outline = [&](const _LayerImage& layer, uint32_t colour, bool thick) {
         if (layer.is3D) {
             if (layer.image)

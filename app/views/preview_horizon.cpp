@@ -29,7 +29,7 @@ void PreviewRenderer::drawHorizonImage(PanoramaBase* doc, DisplayProps* view, QI
     if (!image || !image->workImage || !image->workImage->hasPixels())
         return;
     const tTransformType kind =
-        doc->options && doc->options->cylindricalOutput != 0 ? transCylindrical : transSpherical;
+        doc->options && doc->options->panoConfig.horizonFlag ? transSpherical : transCylindrical;
     // The document's angular extent; the full section of the kind before the alignment set one.
     const PanoramaBase* source = panorama ? panorama : doc;
     _tFOVSection section{source->cropRect[0], source->cropRect[1], source->cropRect[2], source->cropRect[3]};

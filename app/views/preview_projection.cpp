@@ -3,6 +3,7 @@
 #include "app/views/mouse_handlers_grab.h"
 #include "app/views/renderer_2d_window.h"
 #include "engine/document/panorama_base.h"
+#include "engine/document/panorama_section.h"
 
 namespace cbl {
 
@@ -20,7 +21,7 @@ PreviewPlacement placement(tTransformType kind, const PanoramaBase* doc, const D
 
 tTransformType angularKind(const PanoramaBase* doc)
 {
-    return grab::linearRows(doc) ? transSpherical : transCylindrical;
+    return panoramaIsSpherical(doc) ? transSpherical : transCylindrical;
 }
 
 } // namespace

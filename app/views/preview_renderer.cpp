@@ -54,6 +54,7 @@ PreviewRenderer::PreviewRenderer(PanoramaProject* p, MDIChildWin* w)
     labelFont = QFont(QFont().family(), 7, QFont::Bold, false);
     labelFont.setPixelSize(int(scale * 11 + 0.5));
     lineDrawer = new LineDrawerQt(canvasImage(w));
+    lineDrawer->antiAlias = true;
 }
 
 PreviewRenderer::~PreviewRenderer() { delete lineDrawer; }

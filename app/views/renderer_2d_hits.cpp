@@ -7,6 +7,7 @@
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_options.h"
+#include "engine/document/panorama_section.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapper.h"
 
@@ -162,7 +163,7 @@ int Renderer2D::getLayerImageAt2D(PanoramaBase* doc, DisplayProps* props, int x,
             onSphere.push_back(layer.image);
 
     auto* multi = doc->panoramaType == 2 ? dynamic_cast<PanoramaMultiRow*>(doc) : nullptr;
-    const bool spherical = multi ? multi->sphericalLayout : !(doc->options && doc->options->cylindricalOutput);
+    const bool spherical = multi ? multi->sphericalLayout : panoramaIsSpherical(doc);
     const tTransformType kind = spherical ? transSpherical : transCylindrical;
     // Documents without a section of their own are shown over the kind's full one.
     _tFOVSection full = view2d::defaultFullSection(kind);

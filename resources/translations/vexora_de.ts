@@ -531,6 +531,138 @@ Breiten- und Längengrad können in Dezimalschreibweise (z.B. -74,0445) oder Gra
         <source>%d Bilder</source>
         <translation>%d Bilder</translation>
     </message>
+    <message>
+        <source>Vollbild-Fischauge (fullframe)</source>
+        <translation>Vollbild-Fischauge (fullframe)</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge (circular)</source>
+        <translation>Rundbild-Fischauge (circular)</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>reguläres Objektiv</translation>
+    </message>
+    <message>
+        <source>Brennweite &amp;nbsp;</source>
+        <translation>Brennweite &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Abmessungen &amp;nbsp;</source>
+        <translation>Abmessungen &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Brennweite (berechnet) &amp;nbsp;</source>
+        <translation>Brennweite (berechnet) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>HFoV &amp;nbsp;</source>
+        <translation>HFoV &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
+        <translation>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
+        <translation>Vignettierung [v1,v2,v3]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variabel</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <source> Bit</source>
+        <translation> Bit</translation>
+    </message>
+    <message>
+        <source> bei </source>
+        <translation> bei </translation>
+    </message>
+    <message>
+        <source>nicht zugeordnet</source>
+        <translation>nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>bearbeiten</translation>
+    </message>
+    <message>
+        <source>vyaw|vpitch &amp;nbsp;</source>
+        <translation>vyaw|vpitch &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>vx|vy|vz &amp;nbsp;</source>
+        <translation>vx|vy|vz &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Weißabgleich (R/B)</source>
+        <translation>Weißabgleich (R/B)</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Name: </source>
+        <translation>&lt;nobr&gt;Name: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Brennweite: </source>
+        <translation>&lt;nobr&gt;Brennweite: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Belichtung: </source>
+        <translation>&lt;nobr&gt;Belichtung: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;ISO: </source>
+        <translation>&lt;nobr&gt;ISO: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Abmessungen: </source>
+        <translation>&lt;nobr&gt;Abmessungen: </translation>
+    </message>
+    <message>
+        <source> Pixel </source>
+        <translation> Pixel </translation>
+    </message>
+    <message>
+        <source> Bit)</source>
+        <translation> Bit)</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Aufnahmedatum: </source>
+        <translation>&lt;nobr&gt;Aufnahmedatum: </translation>
+    </message>
+    <message>
+        <source>Name &amp;nbsp;</source>
+        <translation>Name &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum &amp;nbsp;</source>
+        <translation>Aufnahmedatum &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung &amp;nbsp;</source>
+        <translation>Belichtung &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>ISO &amp;nbsp;</source>
+        <translation>ISO &amp;nbsp;</translation>
+    </message>
 </context>
 <context>
     <name>InputImage</name>
@@ -6485,141 +6617,6 @@ Hinweis: Lens Flares sind im interaktiven Panorama nur dann sichtbar, wenn der B
     <message>
         <source>Alles</source>
         <translation>Alles</translation>
-    </message>
-</context>
-<context>
-    <name>imtext</name>
-    <message>
-        <source>Vollbild-Fischauge (fullframe)</source>
-        <translation>Vollbild-Fischauge (fullframe)</translation>
-    </message>
-    <message>
-        <source>Rundbild-Fischauge (circular)</source>
-        <translation>Rundbild-Fischauge (circular)</translation>
-    </message>
-    <message>
-        <source>reguläres Objektiv</source>
-        <translation>reguläres Objektiv</translation>
-    </message>
-    <message>
-        <source>Brennweite &amp;nbsp;</source>
-        <translation>Brennweite &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Abmessungen &amp;nbsp;</source>
-        <translation>Abmessungen &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>Brennweite (berechnet) &amp;nbsp;</source>
-        <translation>Brennweite (berechnet) &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>HFoV &amp;nbsp;</source>
-        <translation>HFoV &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
-        <translation>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
-        <translation>Vignettierung [v1,v2,v3]...&amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>1 Bild</source>
-        <translation>1 Bild</translation>
-    </message>
-    <message>
-        <source>variabel</source>
-        <translation>variabel</translation>
-    </message>
-    <message>
-        <source> Pixel</source>
-        <translation> Pixel</translation>
-    </message>
-    <message>
-        <source> Bit</source>
-        <translation> Bit</translation>
-    </message>
-    <message>
-        <source> bei </source>
-        <translation> bei </translation>
-    </message>
-    <message>
-        <source>nicht zugeordnet</source>
-        <translation>nicht zugeordnet</translation>
-    </message>
-    <message>
-        <source>bearbeiten</source>
-        <translation>bearbeiten</translation>
-    </message>
-    <message>
-        <source>vyaw|vpitch &amp;nbsp;</source>
-        <translation>vyaw|vpitch &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>vx|vy|vz &amp;nbsp;</source>
-        <translation>vx|vy|vz &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Belichtung</translation>
-    </message>
-    <message>
-        <source>Weißabgleich (R/B)</source>
-        <translation>Weißabgleich (R/B)</translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Name: </source>
-        <translation>&lt;nobr&gt;Name: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Brennweite: </source>
-        <translation>&lt;nobr&gt;Brennweite: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Belichtung: </source>
-        <translation>&lt;nobr&gt;Belichtung: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;ISO: </source>
-        <translation>&lt;nobr&gt;ISO: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Abmessungen: </source>
-        <translation>&lt;nobr&gt;Abmessungen: </translation>
-    </message>
-    <message>
-        <source> Pixel </source>
-        <translation> Pixel </translation>
-    </message>
-    <message>
-        <source> Bit)</source>
-        <translation> Bit)</translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Aufnahmedatum: </source>
-        <translation>&lt;nobr&gt;Aufnahmedatum: </translation>
-    </message>
-    <message>
-        <source>Name &amp;nbsp;</source>
-        <translation>Name &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Aufnahmedatum &amp;nbsp;</source>
-        <translation>Aufnahmedatum &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Belichtung &amp;nbsp;</source>
-        <translation>Belichtung &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>ISO &amp;nbsp;</source>
-        <translation>ISO &amp;nbsp;</translation>
     </message>
 </context>
 <context>

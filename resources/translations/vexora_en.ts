@@ -531,6 +531,138 @@ Latitude and longitude can be given in decimal notation (e.g. -74.0445) or in de
         <source>%d Bilder</source>
         <translation>%d images</translation>
     </message>
+    <message>
+        <source>Vollbild-Fischauge (fullframe)</source>
+        <translation>Full-frame fisheye</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge (circular)</source>
+        <translation>Circular fisheye</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>regular lens</translation>
+    </message>
+    <message>
+        <source>Brennweite &amp;nbsp;</source>
+        <translation>Focal length &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Abmessungen &amp;nbsp;</source>
+        <translation>Dimensions &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Brennweite (berechnet) &amp;nbsp;</source>
+        <translation>Focal length (calculated) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>HFoV &amp;nbsp;</source>
+        <translation>HFoV &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
+        <translation>Lens parameters [a,b,c,d,x,y]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
+        <translation>Vignetting [v1,v2,v3]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source> Bit</source>
+        <translation> bit</translation>
+    </message>
+    <message>
+        <source> bei </source>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source>nicht zugeordnet</source>
+        <translation>not assigned</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>vyaw|vpitch &amp;nbsp;</source>
+        <translation>vyaw|vpitch &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>vx|vy|vz &amp;nbsp;</source>
+        <translation>vx|vy|vz &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Weißabgleich (R/B)</source>
+        <translation>White balance (R/B)</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Name: </source>
+        <translation>&lt;nobr&gt;Name: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Brennweite: </source>
+        <translation>&lt;nobr&gt;Focal length: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Belichtung: </source>
+        <translation>&lt;nobr&gt;Exposure: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;ISO: </source>
+        <translation>&lt;nobr&gt;ISO: </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Abmessungen: </source>
+        <translation>&lt;nobr&gt;Dimensions: </translation>
+    </message>
+    <message>
+        <source> Pixel </source>
+        <translation> pixels </translation>
+    </message>
+    <message>
+        <source> Bit)</source>
+        <translation> bit)</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Aufnahmedatum: </source>
+        <translation>&lt;nobr&gt;Date taken: </translation>
+    </message>
+    <message>
+        <source>Name &amp;nbsp;</source>
+        <translation>Name &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum &amp;nbsp;</source>
+        <translation>Date taken &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung &amp;nbsp;</source>
+        <translation>Exposure &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>ISO &amp;nbsp;</source>
+        <translation>ISO &amp;nbsp;</translation>
+    </message>
 </context>
 <context>
     <name>InputImage</name>
@@ -6485,141 +6617,6 @@ Note: in the interactive panorama lens flares show only when the browser support
     <message>
         <source>Alles</source>
         <translation>Everything</translation>
-    </message>
-</context>
-<context>
-    <name>imtext</name>
-    <message>
-        <source>Vollbild-Fischauge (fullframe)</source>
-        <translation>Full-frame fisheye</translation>
-    </message>
-    <message>
-        <source>Rundbild-Fischauge (circular)</source>
-        <translation>Circular fisheye</translation>
-    </message>
-    <message>
-        <source>reguläres Objektiv</source>
-        <translation>regular lens</translation>
-    </message>
-    <message>
-        <source>Brennweite &amp;nbsp;</source>
-        <translation>Focal length &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Abmessungen &amp;nbsp;</source>
-        <translation>Dimensions &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>Brennweite (berechnet) &amp;nbsp;</source>
-        <translation>Focal length (calculated) &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>HFoV &amp;nbsp;</source>
-        <translation>HFoV &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
-        <translation>Lens parameters [a,b,c,d,x,y]...&amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
-        <translation>Vignetting [v1,v2,v3]...&amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>1 Bild</source>
-        <translation>1 image</translation>
-    </message>
-    <message>
-        <source>variabel</source>
-        <translation>variable</translation>
-    </message>
-    <message>
-        <source> Pixel</source>
-        <translation> pixels</translation>
-    </message>
-    <message>
-        <source> Bit</source>
-        <translation> bit</translation>
-    </message>
-    <message>
-        <source> bei </source>
-        <translation> at </translation>
-    </message>
-    <message>
-        <source>nicht zugeordnet</source>
-        <translation>not assigned</translation>
-    </message>
-    <message>
-        <source>bearbeiten</source>
-        <translation>edit</translation>
-    </message>
-    <message>
-        <source>vyaw|vpitch &amp;nbsp;</source>
-        <translation>vyaw|vpitch &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>vx|vy|vz &amp;nbsp;</source>
-        <translation>vx|vy|vz &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Exposure</translation>
-    </message>
-    <message>
-        <source>Weißabgleich (R/B)</source>
-        <translation>White balance (R/B)</translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Name: </source>
-        <translation>&lt;nobr&gt;Name: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Brennweite: </source>
-        <translation>&lt;nobr&gt;Focal length: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Belichtung: </source>
-        <translation>&lt;nobr&gt;Exposure: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;ISO: </source>
-        <translation>&lt;nobr&gt;ISO: </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Abmessungen: </source>
-        <translation>&lt;nobr&gt;Dimensions: </translation>
-    </message>
-    <message>
-        <source> Pixel </source>
-        <translation> pixels </translation>
-    </message>
-    <message>
-        <source> Bit)</source>
-        <translation> bit)</translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Aufnahmedatum: </source>
-        <translation>&lt;nobr&gt;Date taken: </translation>
-    </message>
-    <message>
-        <source>Name &amp;nbsp;</source>
-        <translation>Name &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Aufnahmedatum &amp;nbsp;</source>
-        <translation>Date taken &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Belichtung &amp;nbsp;</source>
-        <translation>Exposure &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>ISO &amp;nbsp;</source>
-        <translation>ISO &amp;nbsp;</translation>
     </message>
 </context>
 <context>

@@ -531,6 +531,138 @@ La latitude et la longitude peuvent être données en notation décimale (p. ex.
         <source>%d Bilder</source>
         <translation>%d images</translation>
     </message>
+    <message>
+        <source>Vollbild-Fischauge (fullframe)</source>
+        <translation>Fisheye plein format</translation>
+    </message>
+    <message>
+        <source>Rundbild-Fischauge (circular)</source>
+        <translation>Fisheye circulaire</translation>
+    </message>
+    <message>
+        <source>reguläres Objektiv</source>
+        <translation>objectif standard</translation>
+    </message>
+    <message>
+        <source>Brennweite &amp;nbsp;</source>
+        <translation>Focale &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Abmessungen &amp;nbsp;</source>
+        <translation>Dimensions &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Brennweite (berechnet) &amp;nbsp;</source>
+        <translation>Focale (calculée) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>HFoV &amp;nbsp;</source>
+        <translation>CdV H &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
+        <translation>Paramètres d&apos;objectif [a,b,c,d,x,y]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
+        <translation>Vignetage [v1,v2,v3]...&amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source> Bit</source>
+        <translation> bits</translation>
+    </message>
+    <message>
+        <source> bei </source>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>nicht zugeordnet</source>
+        <translation>non attribuée</translation>
+    </message>
+    <message>
+        <source>bearbeiten</source>
+        <translation>modifier</translation>
+    </message>
+    <message>
+        <source>vyaw|vpitch &amp;nbsp;</source>
+        <translation>vlacet|vtangage &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>vx|vy|vz &amp;nbsp;</source>
+        <translation>vx|vy|vz &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Weißabgleich (R/B)</source>
+        <translation>Balance des blancs (R/B)</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Name: </source>
+        <translation>&lt;nobr&gt;Nom : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Brennweite: </source>
+        <translation>&lt;nobr&gt;Focale : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Belichtung: </source>
+        <translation>&lt;nobr&gt;Exposition : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;ISO: </source>
+        <translation>&lt;nobr&gt;ISO : </translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Abmessungen: </source>
+        <translation>&lt;nobr&gt;Dimensions : </translation>
+    </message>
+    <message>
+        <source> Pixel </source>
+        <translation> pixels </translation>
+    </message>
+    <message>
+        <source> Bit)</source>
+        <translation> bits)</translation>
+    </message>
+    <message>
+        <source>&lt;nobr&gt;Aufnahmedatum: </source>
+        <translation>&lt;nobr&gt;Date de prise de vue : </translation>
+    </message>
+    <message>
+        <source>Name &amp;nbsp;</source>
+        <translation>Nom &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Aufnahmedatum &amp;nbsp;</source>
+        <translation>Date de prise de vue &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Belichtung &amp;nbsp;</source>
+        <translation>Exposition &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>ISO &amp;nbsp;</source>
+        <translation>ISO &amp;nbsp;</translation>
+    </message>
 </context>
 <context>
     <name>InputImage</name>
@@ -3080,7 +3212,7 @@ ou de mauvaises correspondances entre images.
 
 Vérifiez d&apos;abord dans la vue d&apos;ensemble s&apos;il ne s&apos;agit que de quelques liaisons d&apos;images,
 qui peuvent être corrigées dans l&apos;éditeur de points de contrôle,
-ou s&apos;il faut modifier la focale ou la correction d&apos;objectif sous « Préréglages ».</translation>
+ou s&apos;il faut modifier la focale ou la correction d&apos;objectif sous « Paramètres ».</translation>
     </message>
     <message>
         <source>Metadaten nutzen</source>
@@ -6485,141 +6617,6 @@ Remarque : dans le panorama interactif, les reflets ne sont visibles que si le n
     <message>
         <source>Alles</source>
         <translation>Tout</translation>
-    </message>
-</context>
-<context>
-    <name>imtext</name>
-    <message>
-        <source>Vollbild-Fischauge (fullframe)</source>
-        <translation>Fisheye plein format</translation>
-    </message>
-    <message>
-        <source>Rundbild-Fischauge (circular)</source>
-        <translation>Fisheye circulaire</translation>
-    </message>
-    <message>
-        <source>reguläres Objektiv</source>
-        <translation>objectif standard</translation>
-    </message>
-    <message>
-        <source>Brennweite &amp;nbsp;</source>
-        <translation>Focale &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Abmessungen &amp;nbsp;</source>
-        <translation>Dimensions &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>)</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>Brennweite (berechnet) &amp;nbsp;</source>
-        <translation>Focale (calculée) &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>HFoV &amp;nbsp;</source>
-        <translation>CdV H &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Objektiv-Parameter [a,b,c,d,x,y]...&amp;nbsp;</source>
-        <translation>Paramètres d&apos;objectif [a,b,c,d,x,y]...&amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Vignettierung [v1,v2,v3]...&amp;nbsp;</source>
-        <translation>Vignetage [v1,v2,v3]...&amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>1 Bild</source>
-        <translation>1 image</translation>
-    </message>
-    <message>
-        <source>variabel</source>
-        <translation>variable</translation>
-    </message>
-    <message>
-        <source> Pixel</source>
-        <translation> pixels</translation>
-    </message>
-    <message>
-        <source> Bit</source>
-        <translation> bits</translation>
-    </message>
-    <message>
-        <source> bei </source>
-        <translation> à </translation>
-    </message>
-    <message>
-        <source>nicht zugeordnet</source>
-        <translation>non attribuée</translation>
-    </message>
-    <message>
-        <source>bearbeiten</source>
-        <translation>modifier</translation>
-    </message>
-    <message>
-        <source>vyaw|vpitch &amp;nbsp;</source>
-        <translation>vlacet|vtangage &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>vx|vy|vz &amp;nbsp;</source>
-        <translation>vx|vy|vz &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Exposition</translation>
-    </message>
-    <message>
-        <source>Weißabgleich (R/B)</source>
-        <translation>Balance des blancs (R/B)</translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Name: </source>
-        <translation>&lt;nobr&gt;Nom : </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Brennweite: </source>
-        <translation>&lt;nobr&gt;Focale : </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Belichtung: </source>
-        <translation>&lt;nobr&gt;Exposition : </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;ISO: </source>
-        <translation>&lt;nobr&gt;ISO : </translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Abmessungen: </source>
-        <translation>&lt;nobr&gt;Dimensions : </translation>
-    </message>
-    <message>
-        <source> Pixel </source>
-        <translation> pixels </translation>
-    </message>
-    <message>
-        <source> Bit)</source>
-        <translation> bits)</translation>
-    </message>
-    <message>
-        <source>&lt;nobr&gt;Aufnahmedatum: </source>
-        <translation>&lt;nobr&gt;Date de prise de vue : </translation>
-    </message>
-    <message>
-        <source>Name &amp;nbsp;</source>
-        <translation>Nom &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Aufnahmedatum &amp;nbsp;</source>
-        <translation>Date de prise de vue &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>Belichtung &amp;nbsp;</source>
-        <translation>Exposition &amp;nbsp;</translation>
-    </message>
-    <message>
-        <source>ISO &amp;nbsp;</source>
-        <translation>ISO &amp;nbsp;</translation>
     </message>
 </context>
 <context>

@@ -77,13 +77,24 @@ TEST(GroupTexts, SizesMergeToOneValueOrVariabel)
 
 TEST(GroupTexts, LensTypeFollowsTheDocumentsLensCode)
 {
-    const std::pair<int, const char*> codes[] = {
-        {3, "Vollbild-Fischauge (fullframe)"}, {4, "Rundbild-Fischauge (circular)"}, {128, "reguläres Objektiv"}};
-    for (const auto& [code, name] : codes) {
-        TextDocument d(2);
+    // A multi-row document has its own lens code; the other kinds share the single-row one.
+    struct Case {
+        int kind, code;
+        const char* name;
+    };
+    const Case cases[] = {{2, 3, "Vollbild-Fischauge (fullframe)"},
+                          {2, 4, "Rundbild-Fischauge (circular)"},
+                          {2, 1, "reguläres Objektiv"},
+                          {0, 3, "Vollbild-Fischauge (fullframe)"},
+                          {0, 128, "reguläres Objektiv"},
+                          {1, 4, "Rundbild-Fischauge (circular)"}};
+    for (const Case& c : cases) {
+        TextDocument d(c.kind);
         d.add(4, 3);
-        d.project.options.lensKind = code;
-        EXPECT_EQ(groupInfo(d, 0)[6], name);
+        cbl::PanoramaOptions& o = d.project.options;
+        (c.kind == 2 ? o.lensKind : o.panoConfig.lensKind) = c.code;
+        (c.kind == 2 ? o.panoConfig.lensKind : o.lensKind) = c.code == 1 ? 4 : 1; // the other kind's code is not read
+        EXPECT_EQ(groupInfo(d, 0)[6], c.name) << c.kind << " " << c.code;
     }
 }
 
@@ -183,6 +194,8 @@ TEST(GroupTexts, SingleRowLinksHaveTheirOwnHrefs)
     EXPECT_EQ(html.find("href=\"lens\""), std::string::npos);
     EXPECT_EQ(groupInfo(d, 0)[5], "70.53°");
     d.project.options.lensKind = 3;
+    EXPECT_EQ(groupInfo(d, 0)[5], "70.53°") << "the multi-row lens code is not this document's";
+    d.project.options.panoConfig.lensKind = 3;
     EXPECT_EQ(groupInfo(d, 0)[5], "81.03°") << "fisheye: the angle grows with the width";
 }
 
@@ -235,6 +248,23 @@ TEST(GroupTexts, ImagesWithoutBothPicturesTakeNoPart)
     IMTreeItem item(false, nullptr, 0);
     empty.updateGroupItemText(0, &item);
     EXPECT_FALSE(item.data(0, Qt::DisplayRole).isValid());
+}
+
+TEST(GroupTexts, TextsAreTheDocksOwn)
+{
+    TextDocument d(0);
+    d.add(4, 3);
+    d.add(4, 3);
+    d.align();
+    ContextRecorder recorder; // after the dock's own form was translated
+    QCoreApplication::installTranslator(&recorder);
+    groupInfo(d, 0);
+    groupText(d, 7);
+    groupText(d, 0);
+    QCoreApplication::removeTranslator(&recorder);
+    ASSERT_FALSE(recorder.contexts.isEmpty());
+    for (const QString& seen : recorder.contexts)
+        EXPECT_TRUE(seen.startsWith("ImageManageWidget | ")) << seen.toStdString();
 }
 
 TEST(GroupTexts, FrenchTranslation)

@@ -338,6 +338,25 @@ TEST(ImageTexts, FileTextAndTooltip)
     EXPECT_EQ(text(item, 0, Qt::ToolTipRole), tooltip);
 }
 
+TEST(ImageTexts, TextsAreTheDocksOwn)
+{
+    ContextRecorder recorder;
+    for (int kind : {0, 2}) {
+        TextDocument d(kind);
+        cbl::InputImage* image = d.add(40, 30);
+        addTag(image, kExposureTime, 1, 250);
+        addTag(image, kFNumber, 8, 1);
+        d.align({image});
+        IMTreeItem item(true, image, 0);
+        QCoreApplication::installTranslator(&recorder); // after the dock's own form was translated
+        d.dock.updateImageItemText(0, &item);
+        QCoreApplication::removeTranslator(&recorder);
+    }
+    ASSERT_FALSE(recorder.contexts.isEmpty());
+    for (const QString& seen : recorder.contexts)
+        EXPECT_TRUE(seen.startsWith("ImageManageWidget | ")) << seen.toStdString();
+}
+
 TEST(ImageTexts, CheckStatesFollowTheFlags)
 {
     struct Case {

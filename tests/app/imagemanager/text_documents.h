@@ -8,6 +8,10 @@
 #include "engine/imaging/editing/pano_image.h"
 #include "engine/imaging/metadata/exif_info.h"
 
+#include <QSet>
+#include <QString>
+#include <QTranslator>
+
 #include <cstdint>
 #include <string>
 
@@ -76,6 +80,17 @@ constexpr int32_t kIso = 34855;
 constexpr int32_t kDateTaken = 36867;
 constexpr int32_t kFocal = 37386;
 constexpr int32_t kFocal35 = 41989;
+
+// Notes "context | source" of every text asked for while installed.
+class ContextRecorder : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        contexts.insert(QString::fromUtf8(context) + " | " + QString::fromUtf8(source));
+        return QString();
+    }
+    mutable QSet<QString> contexts;
+};
 
 inline std::string text(const IMTreeItem& item, int column, int role = Qt::DisplayRole)
 {

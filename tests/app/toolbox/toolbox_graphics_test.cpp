@@ -524,7 +524,7 @@ TEST_F(GraphicsPanel, SingleRowSectionWithoutTiltKeepsTheLayer)
 {
     MDIChildWin* w = openWindow(0);
     cbl::PanoramaBase* doc = w->project->document;
-    doc->options->cylindricalOutput = 1;
+    doc->options->panoConfig.horizonFlag = false; // cylindrical rows
     doc->cropRect[0] = 0;
     doc->cropRect[1] = 360;
     doc->cropRect[2] = 0; // minimum tilt 0: the tangent layout has no factor

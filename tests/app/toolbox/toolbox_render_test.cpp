@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QImage>
+#include <QLocale>
 #include <QMenu>
 
 namespace vxtest {
@@ -39,6 +40,22 @@ TEST_F(RenderPanel, TheMemoryLimitDecidesBetweenRenderInMemoryAndToDisk)
         EXPECT_EQ(form().pixelXEdit->value(), c.width) << "boxes take sizes beyond 32767";
         EXPECT_EQ(form().pixelYEdit->value(), c.height);
     }
+}
+
+TEST_F(RenderPanel, SizeAndFieldOfViewCarryTheUsersDecimalSeparator)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    SizedMultiRow* doc = multiRowWindow(1000, 3780);
+    doc->section = {10.0, 130.5, -20.0, 11.7};
+    Toolbox->FormUpdate();
+    const QString size = form().mpLabel->text(), fov = form().cropFovInfo->text();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(size, QStringLiteral("Größe: 3,78 Megapixel"));
+    EXPECT_EQ(fov, QString::fromUtf8("Sichtfeld: 120,5° x 31,7°"));
+
+    multiRowWindow(50000, 50000);
+    EXPECT_EQ(form().mpLabel->text(), QStringLiteral("Größe: 2500.00 Megapixel")) << "no digit grouping";
 }
 
 TEST_F(RenderPanel, OkBelowTheLimitRendersInMemoryAndLeavesTheMode)

@@ -172,6 +172,16 @@ TEST_F(HotspotHandler, ArmedGraphicIsPlacedAtThePressAndRemembered)
     EXPECT_EQ(overrides(), 0);
 }
 
+TEST_F(HotspotHandler, PlacingGivesTheToolboxItsHelpTextBack)
+{
+    Toolbox->hotspotHelpText = QStringLiteral("help of the hotspot mode");
+    Toolbox->ui.Desc->setText(QStringLiteral("click where the hotspot goes"));
+    arm(cbl::hsPolygon, L"");
+    press(*handler, 300, 200);
+    EXPECT_EQ(Toolbox->ui.Desc->text(), QStringLiteral("help of the hotspot mode"));
+    EXPECT_EQ(overrides(), 0);
+}
+
 TEST_F(HotspotHandler, FailedPlacementForgetsTheFile)
 {
     setLastUsed({L"/x/first.png", L"/no/such/file.png", L"/x/third.png", L"/x/fourth.png"});
@@ -271,6 +281,49 @@ TEST_F(HotspotHandler, EmbeddedGraphicZones)
         EXPECT_EQ(hover.back(), std::to_wstring(c.cursor)) << c.px << ", " << c.py;
         EXPECT_FLOAT_EQ(float(handler->pressSize), 0.1f);
         release(*handler, p.x(), p.y());
+    }
+}
+
+namespace {
+std::vector<cbl::tTransformType>& hitKinds()
+{
+    static std::vector<cbl::tTransformType> kinds;
+    return kinds;
+}
+} // namespace
+
+// The hit test places the panorama's graphics as the render projects them: a multi-row
+// document by its output projection, the others by their row setting.
+TEST_F(HotspotHandler, HitTestFollowsTheDocumentsProjection)
+{
+    struct Case {
+        int kind;
+        bool rowsSpherical;
+        int cylindricalOutput;
+        cbl::tTransformType expected;
+    };
+    const Case cases[] = {{0, true, 1, cbl::transSpherical},
+                          {0, false, 0, cbl::transCylindrical},
+                          {2, false, 0, cbl::transSpherical},
+                          {2, true, 1, cbl::transCylindrical}};
+    static cbl::Hotspots::ImageHitHook inner = nullptr;
+    inner = cbl::Hotspots::imageHitHook;
+    cbl::Hotspots::imageHitHook = [](cbl::InputImage* image, cbl::tTransformType transform, void* view, int x, int y,
+                                     double* gx, double* gy, int w, int h, cbl::_tFOVSection* section) {
+        hitKinds().push_back(transform);
+        return inner(image, transform, view, x, y, gx, gy, w, h, section);
+    };
+    for (const Case& c : cases) {
+        handler.reset();
+        panorama(c.kind);
+        handler = make<cbl::HotspotsMouseHandler>();
+        doc->options->panoConfig.horizonFlag = c.rowsSpherical;
+        doc->options->cylindricalOutput = c.cylindricalOutput;
+        graphic(0.5, 0.5, 200, 100, 1);
+        hitKinds().clear();
+        move(*handler, 300, 200);
+        ASSERT_FALSE(hitKinds().empty()) << c.kind;
+        EXPECT_EQ(hitKinds().front(), c.expected) << c.kind << " " << c.rowsSpherical << " " << c.cylindricalOutput;
     }
 }
 

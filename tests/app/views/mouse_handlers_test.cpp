@@ -255,11 +255,16 @@ TEST_F(PanTilt, MultiRowSectionRows)
     doc->docWidth = 3600;
     doc->docHeight = 1800;
     multi->section = {0, 360, -90, 90};
-    multi->sphericalLayout = true;
+    // The rows follow the projection the panorama renders in, not the layers' layout.
+    multi->sphericalLayout = false;
+    doc->options->cylindricalOutput = 0;
     // Top row tiltMax (up), rows below it downwards: the middle row is level.
     EXPECT_EQ(textAt(*h, 900, 0), L"pan: 90.00\u00b0, tilt: -90.00\u00b0");
     EXPECT_EQ(textAt(*h, 900, 900), L"pan: 90.00\u00b0, tilt: 0.00\u00b0");
     EXPECT_EQ(textAt(*h, 900, 1350), L"pan: 90.00\u00b0, tilt: 45.00\u00b0");
+    multi->sphericalLayout = true;
+    doc->options->cylindricalOutput = 1;
+    EXPECT_NE(textAt(*h, 900, 1350), L"pan: 90.00\u00b0, tilt: 45.00\u00b0") << "cylindrical rows";
 }
 
 } // namespace

@@ -38,6 +38,7 @@ protected:
         doc->docHeight = kH;
         if (auto* single = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(doc))
             single->imported = true;
+        doc->options->panoConfig.horizonFlag = true; // a spherical panorama
         const double section[4] = {0, 360, -90, 90};
         std::copy(section, section + 4, doc->cropRect);
         content(kW, kH, kScrollX, kScrollY);

@@ -203,6 +203,8 @@ TEST_F(Bands, HorizonLineAndItsLabels)
         }
 
     doc()->options->lensKind = 3;
+    EXPECT_FALSE(bands().empty()) << "the multi-row lens code is not this document's";
+    config.lensKind = 3; // a fisheye chosen in the presets
     EXPECT_TRUE(bands().empty());
 }
 
@@ -408,6 +410,7 @@ TEST_F(Bands, SelectedHotspotHandlesAndRectangle)
     spot->embeddedWidth = 0.1f;
     // A full sphere, so that the graphic has an angular place.
     doc()->cropRect[0] = 0, doc()->cropRect[1] = 360, doc()->cropRect[2] = -90, doc()->cropRect[3] = 90;
+    doc()->options->panoConfig.horizonFlag = true;
     showContent(200, 100, paintW, paintH); // the document at half size
     spot->image->fullImage = new cbl::PanoImage(40, 20, cbl::tPixelType::pixRGBA8);
     list = bands();
@@ -479,6 +482,19 @@ TEST_F(Bands, LayerOutlinesHoveredThinSelectedThick)
             EXPECT_TRUE(list[1].thick);
             EXPECT_EQ(list[1].colour, renderer->selPen.color().rgb() & 0xffffffu);
         }
+    }
+    // Corners without a place are skipped unless the panorama is spherical.
+    struct Kind {
+        bool rowsSpherical;
+        int cylindricalOutput;
+        bool skip;
+    } const kinds[] = {{false, 0, true}, {true, 1, false}};
+    for (const Kind& k : kinds) {
+        doc()->options->panoConfig.horizonFlag = k.rowsSpherical;
+        doc()->options->cylindricalOutput = k.cylindricalOutput;
+        const BandList list = bands();
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list[0].skipInvalid, k.skip) << k.rowsSpherical;
     }
     // A hover index outside the list and a projected layer draw nothing.
     doc()->layerImages->hoverLayer = 5;

@@ -213,6 +213,7 @@ protected:
         PreviewPictures::SetUp();
         open(vxtest::singleRowDocument({{400, 200, 0, 0, 0}}));
         doc()->cropRect[0] = 0, doc()->cropRect[1] = 360, doc()->cropRect[2] = -90, doc()->cropRect[3] = 90;
+        doc()->options->panoConfig.horizonFlag = true; // spherical rows
         if (!doc()->hotspots)
             doc()->hotspots = new cbl::Hotspots();
     }

@@ -3,6 +3,8 @@
 #include "app/views/preview_renderer.h"
 
 #include "app/views/display_props.h"
+#include "app/views/line_drawer.h"
+#include "app/views/renderer_3d.h"
 #include "engine/document/editor_colors.h"
 #include "engine/document/panorama_project.h"
 #include "engine/singlerow/panorama_editor_helper.h"
@@ -70,6 +72,7 @@ TEST_F(PreviewView, SingleRowImagesAtTheirPlaces)
     for (int state : {1, 9}) {
         project->status.stitchState = state;
         cbl::PreviewRenderer r(project.get(), nullptr);
+        r.lineDrawer->antiAlias = false; // the grid on whole rows, so that the rows between stay clean
         render(r);
         EXPECT_EQ(at(paint, 0, 0), 0x00C86420u);
         EXPECT_EQ(at(paint, 17, 11), 0x00281E60u);
@@ -123,7 +126,7 @@ protected:
         show(vxtest::singleRowDocument({{360, 180, 0, 0}}), cbl::editHorizon, 360, 180);
         showContent(360, 180, 360, 180);
         cbl::PanoramaBase* doc = project->document;
-        doc->options->cylindricalOutput = cylindrical ? 1 : 0;
+        doc->options->panoConfig.horizonFlag = !cylindrical;
         doc->options->panoConfig.horizonPos = horizon;
         doc->cropRect[0] = 0.0;
         doc->cropRect[1] = 360.0;
@@ -133,6 +136,7 @@ protected:
         for (int y = 0; y < work->height; ++y)
             std::fill_n(reinterpret_cast<uint32_t*>(work->rows[y]), work->width, uint32_t(y) << 8 | 0xFFu);
         cbl::PreviewRenderer r(project.get(), nullptr);
+        r.lineDrawer->antiAlias = false; // the grid on whole rows, so that the rows between stay clean
         render(r);
     }
     // The image row shown at the view row; kBackground or kGrid where no clean image pixel is.
@@ -273,6 +277,7 @@ TEST_F(PreviewView, HalfAndFloatImagesAreNotDrawnSixteenBitOnesAre)
         delete image(0)->workImage;
         image(0)->workImage = other;
         cbl::PreviewRenderer r(project.get(), nullptr);
+        r.lineDrawer->antiAlias = false; // the grid on whole rows, so that the rows between stay clean
         render(r);
         EXPECT_EQ(at(paint, 1, 1) != marked(), c.drawn) << int(c.type);
     }
@@ -382,6 +387,10 @@ TEST(PreviewRendererSetup, LabelFontAndHorizonText)
     EXPECT_EQ(r.labelFont.pixelSize(), 11);
     EXPECT_EQ(cbl::PreviewRenderer::strrender1, "Horizont");
     EXPECT_EQ(r.scale, 1.0);
+    ASSERT_NE(r.lineDrawer, nullptr);
+    EXPECT_TRUE(r.lineDrawer->antiAlias) << "the preview's overlays are drawn smoothed";
+    cbl::Renderer3D sphere(nullptr, nullptr);
+    EXPECT_TRUE(sphere.lineDrawer->antiAlias) << "the sphere views draw with the same drawer";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/views/renderer_3d.h"
 
 #include "app/views/display_props.h"
+#include "app/views/line_drawer.h"
 #include "engine/document/editor_colors.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -74,6 +75,9 @@ protected:
         props.document = project->document;
         project->status.mainView = 1;
         renderer = std::make_unique<cbl::Renderer3D>(project.get(), nullptr);
+        // The renderer smooths its lines; these tests pin where outlines lie, pixel for pixel,
+        // so they draw them plain (the smoothing itself is the line drawer's test).
+        renderer->lineDrawer->antiAlias = false;
         renderer->tooltip.active = false;
         renderer->onMap = [this](const cbl::_trect& area) { mapped.push_back(area); };
     }
