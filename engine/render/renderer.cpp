@@ -240,6 +240,10 @@ mappingTransform Renderer::getInverseMapping(int width, int height, _tFOVSection
     return r;
 }
 
+// Signed pans: an angular source (an earlier panorama among the photographs) is centred on
+// pan 0, so the directions left of its centre are negative angles, not turns past 180.
+constexpr bool kSignedPans = true;
+
 void Renderer::projectImages(std::vector<RenderImage>& images, RenderDestination* destination,
                              const tImageDimension& size, _trect* covered,
                              std::vector<ImageBoundingBox>* boxes, _tFOVSection* section,
@@ -258,7 +262,7 @@ void Renderer::projectImages(std::vector<RenderImage>& images, RenderDestination
     {
         VXRenderer::Projection projection(false, 129, 65, 8);
         projection.update(images, size.width, size.height, forward, inverse,
-                          tmatrix4x4::identity(), false, false);
+                          tmatrix4x4::identity(), false, kSignedPans);
         if (boxes) {
             for (size_t i = 0; i < images.size(); ++i) {
                 _trect box{-1, -1, -1, -1};
@@ -322,7 +326,7 @@ void Renderer::projectImages(std::vector<RenderImage>& images, RenderDestination
     RenderPath path(images, destination, lineKindFor(destination), stripeReleaseDisk, &info);
     VXRenderer::Projection projection(false, 129, 65, 8);
     projection.update(images, size.width, size.height, forward, inverse, tmatrix4x4::identity(),
-                      false, false);
+                      false, kSignedPans);
     VXRenderer::ProjectionProgress report;
     progressAdapter(progress, report);
     _trect area{0, 0, size.width, size.height};

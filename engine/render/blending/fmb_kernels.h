@@ -157,7 +157,10 @@ template <class P, class Rules, class Rec> void reduceTile(int tile, int first, 
     if (start >= stop || !R.nextStripe)
         return;
     const int firstCentre = start + (start & 1);
-    const int cells = (stop - firstCentre + 1) / 2;
+    // The last tile also centres a coarser pixel on the first column past the region: it
+    // still takes the region's last two columns. Inner tiles leave that centre to the next.
+    const int lastCentre = stop == R.region.right ? stop : stop - 1;
+    const int cells = lastCentre >= firstCentre ? (lastCentre - firstCentre) / 2 + 1 : 0;
     if (cells <= 0 || cells > R.reduceCells)
         return;
     const int stride = R.reduceCells;

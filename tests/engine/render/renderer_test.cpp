@@ -245,6 +245,33 @@ TEST(RendererProject, OffsetFormDrawsAtTheOffsetAndSkipsImagesOutside)
     EXPECT_EQ(none.drawn(), 0);
 }
 
+// A cylindrical or spherical source (an earlier panorama among the photographs) shows on both
+// sides of its centre in thumbnails, hotspot previews and the crop computation.
+TEST(RendererProject, OffsetFormShowsAnAngularSourceOnBothSidesOfItsCentre)
+{
+    for (const tTransformType kind : {transCylindrical, transSpherical}) {
+        SCOPED_TRACE(int(kind));
+        std::unique_ptr<InputImage> input = posedImage(180, 90, {180, 0, 0, 90});
+        input->projection.type = kind;
+        std::vector<RenderImage> images;
+        images.emplace_back(input.get(), inputWorking, input->workImage, false, modeBilinear,
+                            nullptr, false);
+        tImageDimension size;
+        size.width = kPW;
+        size.height = kPH;
+        _tFOVSection section{0, 360, -90, 90};
+        Panorama pano;
+        Renderer::projectImages(images, &pano.destination, size, nullptr, nullptr, &section,
+                                transSpherical, nullptr, nullptr, nullptr, blendReplace, 0, 0);
+        int left = 0, right = 0;
+        for (int x = 0; x < kPW; ++x)
+            if (pano.raster[size_t(kPH / 2) * kPW + x].A != 255)
+                ++(x < kPW / 2 ? left : right);
+        EXPECT_NEAR(left, 90, 3) << "45 degrees left of the centre at two pixels per degree";
+        EXPECT_NEAR(right, 90, 3);
+    }
+}
+
 TEST(RendererProject, RenderedBoxMatchesTheFoundSection)
 {
     // Found sections count tilt upward, mapping records downward: negate and swap.

@@ -170,3 +170,23 @@ TEST_F(MultiRowExposure, SyntheticRowGainsAreRecovered)
     }
     EXPECT_EQ(doc->status->stitchState, 10);
 }
+
+// With the vignetting held fixed, an image whose vignetting is off keeps it off: the
+// coefficients of a correction that is off are defaults nobody chose, not a vignetting to keep.
+TEST_F(MultiRowExposure, FixedVignettingDoesNotSwitchOnAnUnchosenOne)
+{
+    const vxtest::PixelFill texture = [](int x, int y, uint8_t* p) {
+        p[0] = uint8_t(60 + (x * 7 + y * 3) % 120);
+        p[1] = uint8_t(50 + (x * 5 + y * 11) % 140);
+        p[2] = uint8_t(70 + (x * 13 + y * 2) % 110);
+        p[3] = 0;
+    };
+    InputImage* a = add(vxtest::posedImage(240, 180, {0, 0, 0, 60}, texture));
+    InputImage* b = add(vxtest::posedImage(240, 180, {30, 0, 0, 60}, texture));
+    for (InputImage* image : {a, b})
+        ASSERT_FALSE(image->projection.exposure->vignettingOn);
+    doc->options->vignettingFixed = true;
+    doc->ExposureCorrection(true, false);
+    for (InputImage* image : {a, b})
+        EXPECT_FALSE(image->projection.exposure->vignettingOn);
+}

@@ -158,6 +158,38 @@ TEST_F(MultiRow, RestoreReloadsFreedWorkingImagesAndEmptiesAFailedOne)
     }
 }
 
+// The focal length in pixels a pair is built with: rectilinear views by the tangent, fisheye
+// lenses and angular sources (an earlier panorama among the photographs) by the angle; the
+// tangent of a 360 degree source would give a focal length near minus infinity.
+TEST(MultiRowFocalPixels, ByLensAndProjection)
+{
+    struct Case {
+        const char* name;
+        double fov;
+        tTransformType type;
+        int lens; // 0: none
+        double expected;
+    };
+    const Case cases[] = {
+        {"rectilinear", 60.0, transRectilinear, 0, 1200.0 / (2.0 * std::tan(M_PI / 6.0))},
+        {"rectilinear lens", 60.0, transRectilinear, 1, 1200.0 / (2.0 * std::tan(M_PI / 6.0))},
+        {"full-frame fisheye", 150.0, transRectilinear, 3, 1200.0 / (150.0 * M_PI / 180.0)},
+        {"circular fisheye", 180.0, transRectilinear, 4, 1200.0 / M_PI},
+        {"spherical source", 360.0, transSpherical, 0, 1200.0 / (2.0 * M_PI)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<InputImage> image(makeImage(1200, 600, 128));
+        image->projection.hFov = c.fov;
+        image->projection.type = c.type;
+        if (c.lens) {
+            image->projection.distortion = new VXRegistration::ImageDistortion();
+            image->projection.distortion->lensType = VXRegistration::tLens(c.lens);
+        }
+        EXPECT_NEAR(PanoramaMultiRow::focalPixels(image.get()), c.expected, 1e-6 * c.expected);
+    }
+}
+
 TEST_F(MultiRow, ProjectedRenderSize)
 {
     addImages(1, 1200, 800);

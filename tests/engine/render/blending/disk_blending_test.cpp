@@ -3,6 +3,7 @@
 #include "tests/engine/render/blending/disk_test_support.h"
 #include "tests/support/identity_exposure.h"
 #include "tests/support/posed_images.h"
+#include "tests/support/test_data.h"
 
 #include <QImage>
 #include <cmath>
@@ -268,6 +269,63 @@ TEST_F(DiskRender, OneBatchPlacesNoSeam)
         EXPECT_NEAR(p[4 * 90 + k] >> 8, a[k], 1);
         EXPECT_NEAR(p[4 * 270 + k] >> 8, b[k], 1);
     }
+}
+
+// A cylindrical or spherical source (an earlier panorama among the photographs) shows on both
+// sides of its centre: the pans left of it are negative angles of the source, not turns past 180.
+TEST_F(DiskRender, AnAngularSourceShowsBothSidesOfItsCentre)
+{
+    for (const cbl::tTransformType kind : {cbl::transCylindrical, cbl::transSpherical}) {
+        SCOPED_TRACE(int(kind));
+        Sources s;
+        s.add(180.0, 0.0, 90.0, 180, 90, solid(60, 120, 200));
+        s.inputs.back()->projection.type = kind;
+        BlenderOptions options;
+        options.inpaintMethod = cbl::inpaintFillColour;
+        options.fillColour[3] = 0xFFFF; // keeps the holes visible as such
+        Result r = blend(s, options, {0, 360, -45, 45}, 720, 180);
+        ASSERT_TRUE(r.ok);
+        writePng(*picture(r.image.get()), kind == cbl::transCylindrical ? "disk_angular_cyl.png" : "disk_angular_sph.png");
+        HeldRow row(r.image.get(), 90, true);
+        const uint16_t* p = row.as<const uint16_t>();
+        int covered = 0, left = 0;
+        for (int x = 0; x < 720; ++x)
+            if (p[4 * x + 3] < 65280 && std::abs(int(p[4 * x + 2] >> 8) - 200) <= 2) {
+                ++covered;
+                left += x < 360 ? 1 : 0;
+            }
+        EXPECT_NEAR(covered, 180, 6) << "90 degrees at two output pixels per degree";
+        EXPECT_NEAR(left, 90, 4) << "half of it left of the centre";
+    }
+}
+
+// A real 360 x 180 panorama as the one source, turned half way round: the blend gives it back,
+// its left half as well as its right.
+TEST_F(DiskRender, AWholeSphericalPanoramaComesBackWhole)
+{
+    VX_REQUIRE_DATA("equirect/examplepano.jpg");
+    const QImage pano = QImage(QString::fromStdString(vxtest::dataDir() + "/equirect/examplepano.jpg"))
+                            .scaled(512, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(pano.isNull());
+    Sources s;
+    s.add(180.0, 0.0, 360.0, pano.width(), pano.height(), [&](int x, int y, uint8_t* p) {
+        const QRgb c = pano.pixel(x, y);
+        p[0] = uint8_t(qBlue(c)), p[1] = uint8_t(qGreen(c)), p[2] = uint8_t(qRed(c)), p[3] = 0;
+    });
+    s.inputs.back()->projection.type = cbl::transSpherical;
+    BlenderOptions options;
+    Result r = blend(s, options, {0, 360, -90, 90}, pano.width(), pano.height());
+    ASSERT_TRUE(r.ok);
+    const auto image = picture(r.image.get());
+    writePng(*image, "disk_examplepano.png");
+    double difference[2] = {0, 0};
+    for (int y = 8; y < pano.height() - 8; ++y)
+        for (int x = 0; x < pano.width(); ++x)
+            difference[x < pano.width() / 2 ? 0 : 1] += std::abs(int(image->rows[y][4 * x + 1]) - qGreen(pano.pixel(x, y)));
+    const double half = double(pano.width() / 2) * (pano.height() - 16);
+    EXPECT_LT(difference[0] / half, 6.0) << "left half";
+    EXPECT_LT(difference[1] / half, 6.0) << "right half";
 }
 
 TEST_F(DiskRender, ThinOutputsPlaceTheirSeamOnTheLevelsThereAre)

@@ -329,6 +329,29 @@ TEST_F(DiskLevels, AlphaPyramidKeepsFinerLevelsBinaryAndSmoothsCoarserOnes)
     }
 }
 
+// A level of odd width has a last column past its coarser level's pixels: it follows its
+// neighbour, so where the blend so far keeps everything the batch does not win that column.
+TEST_F(DiskLevels, AlphaPyramidGivesAnOddWidthsLastColumnItsNeighboursShare)
+{
+    constexpr int W = 129, H = 40;
+    blender.update({0, 90, -45, 45}, cbl::transSpherical, W, H, none);
+    blender.levels = 2; // 129x40, 64x20
+    blender.allocPyramid(blender.maskPyramid, 0, true);
+    StreamImage* seam = blender.maskPyramid[1];
+    for (int y = 0; y < seam->height; ++y) {
+        HeldRow row(seam, y, false);
+        std::fill(row.data(), row.data() + seam->width, uint8_t(255));
+    }
+    _trect r{0, 0, seam->width, seam->height};
+    blender.buildAlphaPyramid(&blender.maskPyramid, &r, 1);
+    StreamImage* fine = blender.maskPyramid[0];
+    for (int y = 0; y < fine->height; ++y) {
+        HeldRow row(fine, y, true);
+        ASSERT_EQ(row.data()[W - 2], 255) << y;
+        ASSERT_EQ(row.data()[W - 1], 255) << "row " << y;
+    }
+}
+
 // ---- poles ----
 
 TEST_F(DiskLevels, PoleAdjustNarrowsItsBandAndMixesTowardsTheRowMean)

@@ -131,6 +131,28 @@ TEST_F(FmbKernels, ReduceOfEmptyAndCentreOnlyWindows)
     }
 }
 
+TEST_F(FmbKernels, ReduceWritesTheCoarserPixelOnTheRegionsRightEdge)
+{
+    // A region ending at column 10 of a wider level: coarse pixel 5 is centred on the first
+    // column outside and still takes columns 8 and 9, so the next level's reduce sees them.
+    BlenderOptions options;
+    for (tPixelType t : kTypes) {
+        PmdImage p = pyramid(2, 20, 10, t, {kGrey, kGrey}, {[](int x, int) { return x >= 10; }, kAll});
+        FmbParams params;
+        _trect rect{0, 0, 10, 10};
+        FmbBlend::createLevelData(params, p, p, rect, 2, cbl::VXRenderer::laplaceSubtract, false, options);
+        FmbBlend::reduceExpandStripe(0, 14, params, 0);
+        FmbBlend::freeLevelData(params);
+        const Px4 edge = pixelAt(p[1], 5, 2);
+        if (t == tPixelType::pixRGBA15)
+            EXPECT_LT(edge.alpha, 65280) << "valid";
+        else
+            EXPECT_NEAR(edge.alpha, 5.0 / 16.0, 1e-3) << "taps 1 and 4 of 16 across";
+        EXPECT_NEAR(edge.c[0], 0.5, unitOf(t));
+        EXPECT_TRUE(pixelAt(p[1], 6, 2).alpha == (t == tPixelType::pixRGBA15 ? 0xFFFF : 0.0)) << "beyond stays empty";
+    }
+}
+
 TEST_F(FmbKernels, FillAddLeavesAPixelWithoutValidCoarserNeighboursEmpty)
 {
     BlenderOptions options;
@@ -166,6 +188,31 @@ TEST_F(FmbKernels, StrictWeightsKeepPixelsNextToAnEmptyCoarserPixel)
         } else {
             EXPECT_NEAR(near.c[0], 0.6, 1e-4);
         }
+    }
+}
+
+// The collapse in row ranges of any height gives the pixels of one pass: a finer range waits
+// until the coarser rows it reads are collapsed themselves.
+TEST_F(FmbKernels, CollapseInRangesMatchesOnePass)
+{
+    const ColourFn texture = [](int x, int y, double c[3]) {
+        c[0] = 0.5 + 0.4 * std::sin(x * 0.7 + y * 0.3);
+        c[1] = 0.5 + 0.4 * std::cos(x * 0.2 - y * 0.9);
+        c[2] = ((x * 7 + y * 13) % 11) / 11.0;
+    };
+    std::vector<uint8_t> whole;
+    for (int stripe : {0, 5, 6, 8, 13}) {
+        SCOPED_TRACE(stripe);
+        BlenderOptions options;
+        options.striped = stripe > 0;
+        options.stripeHeight = stripe;
+        PmdImage p = pyramid(4, 48, 56, tPixelType::pixRGBAFloat, {texture, texture, texture, texture},
+                             {kNone, kNone, kNone, kNone});
+        collapse(p, cbl::VXRenderer::laplaceAdd, options);
+        if (stripe == 0)
+            whole = bytesOf(p[0]);
+        else
+            EXPECT_EQ(bytesOf(p[0]), whole);
     }
 }
 

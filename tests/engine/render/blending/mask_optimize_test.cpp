@@ -79,6 +79,9 @@ TEST_F(SeamContours, TraceAndFillReproduceShapes)
         // it has not walked yet must not fall out of the mask.
         {"two arms from the first pixel",
          {"..........", ".#####....", ".#........", ".#........", "..........", ".........."}, 1},
+        // Slanted edges: the widest row keeps its ends.
+        {"diamond",
+         {"..........", "....#.....", "...###....", "..#####...", "...###....", "....#....."}, 1},
     };
     for (const Case& c : cases) {
         auto opt = optimizer(c.rows);
