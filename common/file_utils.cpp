@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/statvfs.h>
 #include <vector>
 
@@ -86,8 +88,14 @@ int64_t freeSpaceOnDrive(const wchar_t* path)
 
 bool FileExists(std::wstring path)
 {
-    const QFileInfo info(QString::fromStdWString(path));
-    return info.exists() && info.isFile();
+    const QString name = QString::fromStdWString(path);
+    if (!QFileInfo(name).isFile())
+        return false; // a folder, FIFO or device is no file to read (and a FIFO would block)
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 bool isSpecialFile(const std::wstring& path)

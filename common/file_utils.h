@@ -16,7 +16,7 @@ int64_t freeSpaceOnDrive(const wchar_t* path);
 
 } // namespace cbl
 
-// True only for an existing regular file (false for folders).
+// True only for an existing regular file that can be opened for reading (false for folders).
 bool FileExists(std::wstring path);
 // True for something that exists and is no regular file (links followed): a folder, FIFO,
 // device or socket, which a reader must not open.

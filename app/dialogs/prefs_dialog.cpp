@@ -497,7 +497,7 @@ void PrefsDialog::on_userTempRadio_clicked()
 
 void PrefsDialog::on_dirButton_clicked()
 {
-    const QString chosen = cbl::prompts::folder(this, QObject::tr("Ordner auswählen:"));
+    const QString chosen = cbl::prompts::folder(this, QObject::tr("Ordner auswählen:"), dirEdit->text());
     if (chosen.isEmpty())
         return;
     dirEdit->setText(QDir::toNativeSeparators(chosen));

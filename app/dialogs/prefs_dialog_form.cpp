@@ -33,7 +33,7 @@ template <class W> W* named(QWidget* parent, const char* name)
     return w;
 }
 
-// The design's "Segoe UI" headers; DejaVu Sans is the family Debian always has.
+// Bold page headers in DejaVu Sans: a family every Debian desktop has, so the headers look alike everywhere.
 QFont designFont(int pointSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"), pointSize);

@@ -150,7 +150,7 @@ void PrintPosterDialog::buildToolBar()
     bar->addSeparator();
     bar->addAction(cancelAction);
     toolBarHost->addToolBar(bar);
-    // Text under 24-pixel icons in a 12-point font needs more than the design's 42 pixels here.
+    // Text under 24-pixel icons in a 12-point font needs more than 42 pixels: never clip it.
     const int height = std::max(42, bar->sizeHint().height());
     topToolbarWidget->setFixedHeight(height);
     toolBarHost->setMinimumHeight(height);

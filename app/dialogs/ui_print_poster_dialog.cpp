@@ -65,7 +65,7 @@ void Ui_PrintPosterDialog::setupUi(QDialog* dialog)
 
     topToolbarWidget = named<QWidget>(dialog, "topToolbarWidget");
     topToolbarWidget->setFixedHeight(42);
-    // The design's "Segoe UI" is not on Debian.
+    // A small font family that Linux has, so the tool bar's texts fit under their icons.
     topToolbarWidget->setFont(dialogFont(topToolbarWidget->font(), DesignFont::Tahoma, 9));
     verticalLayout->addWidget(topToolbarWidget);
 

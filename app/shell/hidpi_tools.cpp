@@ -42,7 +42,7 @@ void scaleLimits(QWidget* w)
         w->setMaximumHeight(scaled(w->maximumHeight()));
 }
 
-// The design's fonts were chosen for another platform's point sizes.
+// These fixed families are sized for a smaller point grid: enlarge them to read as large as the rest.
 void scaleFont(QWidget* w)
 {
     QFont font = w->font();

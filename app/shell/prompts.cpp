@@ -60,11 +60,11 @@ QString qtSaveFile(QWidget* parent, const QString& caption, const QString& propo
     return QFileDialog::getSaveFileName(parent, caption, proposal, filters, selectedFilter);
 }
 
-QString qtFolder(QWidget* parent, const QString& caption)
+QString qtFolder(QWidget* parent, const QString& caption, const QString& start)
 {
     if (host::unattended())
         return QString();
-    return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
 }
 
 QMessageBox::StandardButton qtBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -117,7 +117,7 @@ QColor qtColor(QWidget* parent, const QColor& initial, const QString& title)
 QString (*openFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtOpenFile;
 QStringList (*openFiles)(QWidget*, const QString&, const QString&, const QString&, bool, QString*) = qtOpenFiles;
 QString (*saveFile)(QWidget*, const QString&, const QString&, const QString&, QString*) = qtSaveFile;
-QString (*folder)(QWidget*, const QString&) = qtFolder;
+QString (*folder)(QWidget*, const QString&, const QString&) = qtFolder;
 QMessageBox::StandardButton (*box)(QWidget*, QMessageBox::Icon, const QString&, const QString&,
                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) = qtBox;
 int (*choice)(QWidget*, QMessageBox::Icon, const QString&, const QString&, const QVector<ChoiceButton>&) = qtChoice;

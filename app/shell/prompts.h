@@ -21,8 +21,8 @@ extern QStringList (*openFiles)(QWidget* parent, const QString& caption, const Q
 // The file to save as; "" when cancelled.
 extern QString (*saveFile)(QWidget* parent, const QString& caption, const QString& proposal, const QString& filters,
                            QString* selectedFilter);
-// An existing folder; "" when cancelled.
-extern QString (*folder)(QWidget* parent, const QString& caption);
+// An existing folder, the dialog opened in start; "" when cancelled.
+extern QString (*folder)(QWidget* parent, const QString& caption, const QString& start);
 // A message box; the button pressed. Unattended: No when offered, else the default button.
 extern QMessageBox::StandardButton (*box)(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                           const QString& text, QMessageBox::StandardButtons buttons,

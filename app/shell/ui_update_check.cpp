@@ -11,7 +11,7 @@
 
 namespace {
 
-// The design's Verdana is not on Debian: the application's family at the design's size.
+// The application's family (a fixed one may be missing), at the size the box is laid out for.
 QFont designFont(double points, bool bold = false, bool underline = false)
 {
     QFont font = QApplication::font();

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <tuple>
@@ -426,7 +427,9 @@ void PreviewBoxFilter::previewMouseWheel(QWheelEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
         return;
-    const int d = event->angleDelta().y();
+    // The larger direction counts, so a tilted wheel or a sideways swipe zooms too.
+    const QPoint angle = event->angleDelta();
+    const int d = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     if (d > 0)
         on_zoomInAction_triggered();
     else if (d < 0)

@@ -32,4 +32,13 @@ struct SingleRowRenderInfo {
 static_assert(offsetof(SingleRowRenderInfo, valid) == offsetof(RenderInfoLayout, valid));
 static_assert(sizeof(SingleRowRenderInfo) <= sizeof(PanoramaStatus::renderInfo));
 
+// After the images moved: the render panel recomputes its crop, the image manager's optimise
+// button is no longer urged, and the values of the last render no longer fit.
+inline void markRealigned(PanoramaStatus& status)
+{
+    status.alignmentChanged = true;
+    status.parametersChanged = false;
+    status.renderInfo[offsetof(RenderInfoLayout, valid)] = 0;
+}
+
 } // namespace cbl

@@ -1,4 +1,5 @@
 #include "engine/render/panorama_transform.h"
+#include "common/pixel_convert.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/geometry/mapper.h"
 #include "engine/imaging/destinations/render_in_img_data.h"
@@ -368,8 +369,7 @@ bool PanoramaTransform::renderInto(VXRenderer::StreamImage* out, const _trect& a
     info.background8.A = 0;
     info.background16.B = info.background16.G = info.background16.R = 65535;
     info.background16.A = 0;
-    info.backgroundHalf.B = info.backgroundHalf.G = info.backgroundHalf.R = half(1.0f);
-    info.backgroundHalf.A = half(0.0f);
+    convert(info.background8, info.backgroundHalf);
     info.backgroundFloat.B = info.backgroundFloat.G = info.backgroundFloat.R = 1.0f;
     info.backgroundFloat.A = 1.0f;
     RenderPath path(images, &destination, mapBackground, stripeKeep, &info);

@@ -1,7 +1,8 @@
 // Making a render image's source resident on first use. In memory, freed pixels are reloaded
 // into the image record and masked; streamed, the pixels are reloaded, brought to the working
 // size, masked or feathered and copied into a disk-swapped stream image the record owns.
-// Lock order: csn[2] (loading), csn[3] (loading marks), then the stream manager's locks.
+// Lock order: csn[2] (loading), csn[3] (loading marks), a source's build claim, then the
+// stream manager's locks.
 #include "common/pixel_convert.h"
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/imaging/editing/pano_image.h"
@@ -11,10 +12,13 @@
 #include "engine/interpolation/image_scale.h"
 #include "engine/render/render_image.h"
 #include "engine/render/render_image_reduction.h"
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace cbl {
 
@@ -61,6 +65,50 @@ void fitToWorkingSize(PanoImage& image, int32_t width, int32_t height)
     const std::unique_ptr<PanoImage> scaled(image.scale(width, height, false, nullptr, image.pixelType));
     tImageScale::resizeCopy(scaled.get(), &image);
 }
+
+// A build reloads, masks and frees the pixels of its source image, which every record over that
+// image shares (a copied record, or one image listed twice): the loading mark of one record
+// does not keep another record's build off the same pixels. One build per source at a time.
+class SourceClaims {
+public:
+    class Claim {
+    public:
+        Claim(SourceClaims& claims, const void* source) : claims_(claims), source_(source)
+        {
+            std::unique_lock<std::mutex> lock(claims_.mutex_);
+            claims_.released_.wait(lock, [&] { return !claims_.busy(source_); });
+            claims_.sources_.push_back(source_);
+        }
+        ~Claim()
+        {
+            {
+                std::lock_guard<std::mutex> lock(claims_.mutex_);
+                claims_.sources_.erase(std::find(claims_.sources_.begin(), claims_.sources_.end(), source_));
+            }
+            claims_.released_.notify_all();
+        }
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+
+    private:
+        SourceClaims& claims_;
+        const void* source_;
+    };
+
+    SourceClaims() { sources_.reserve(64); } // more than there are threads: a claim never allocates
+
+private:
+    bool busy(const void* source) const
+    {
+        return std::find(sources_.begin(), sources_.end(), source) != sources_.end();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable released_;
+    std::vector<const void*> sources_; // one entry per build running; a few at most
+};
+
+SourceClaims sourceClaims;
 
 void applyMask(InputImage* input, tbaseImageData* image, bool feather)
 {
@@ -141,6 +189,7 @@ void RenderImage::buildStreamImage(bool feather, ColorManagement* management, tI
         loadFailed.store(true, std::memory_order_release);
         return;
     }
+    const SourceClaims::Claim claim(sourceClaims, image);
     // The record keeps its size while its pixels are released: that is the working size.
     const int32_t workingWidth = image->width, workingHeight = image->height;
     const bool reload = !image->hasPixels();

@@ -76,9 +76,7 @@ void PanoramaEditorHelper::discardResults()
 
 void PanoramaEditorHelper::markRealigned()
 {
-    status->alignmentChanged = true;
-    status->parametersChanged = false;
-    status->renderInfo[offsetof(RenderInfoLayout, valid)] = 0;
+    cbl::markRealigned(*status);
 }
 
 void PanoramaEditorHelper::enterEditMode(tPanoEditMode newMode, int index)
@@ -403,7 +401,7 @@ int PanoramaEditorHelper::moveCropLine(double distance, int edge, _tRotatedRect&
         break;
     }
     default:
-        return 0;
+        break;
     }
     if (r.y0 >= r.y3) {
         std::swap(r.x0, r.x3);

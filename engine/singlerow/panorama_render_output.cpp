@@ -163,9 +163,9 @@ void PanoramaSingleRow::renderToDisk(FormatEntry entry, _FormatRecord* record, i
             srDiskRender = {stream, stream->width, type, line.get()};
             const tTransformType kind = renderProjection();
             const _tFOVSection section{cropRect[0], cropRect[1], cropRect[2], cropRect[3]};
-            // The document keeps no compass heading of its own.
-            const std::string xmp = PanoramaMetadata::createXMPVexoProperties(
-                globalConfig.pSphereXMP, kind, stream->width, stream->height, section, 0.0);
+            const std::string xmp =
+                PanoramaMetadata::createXMPVexoProperties(globalConfig.pSphereXMP, kind, stream->width, stream->height,
+                                                          section, metadata->location.headingOrZero());
             const double dpi = !images.empty() && images[0] ? images[0]->metadata.resolution : metadata->resolution;
             record->reserved32 = 0;
             record->pixelType = record->dataPixelType = int32_t(type);

@@ -3,6 +3,7 @@
 #include "engine/singlerow/panorama_single_row.h"
 
 #include "engine/document/editing/img_history.h"
+#include "engine/document/render_info.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/imaging/host/debug_message.h"
 #include "engine/singlerow/global_align.h"
@@ -72,6 +73,7 @@ void PanoramaSingleRow::closeCircle()
             copy->history->apply(copy->workImage, nullptr, 1.0);
         copy->mask.copy(first->mask);
     }
+    markRealigned(*status);
     SizeUpdate();
 }
 
@@ -122,8 +124,11 @@ bool PanoramaSingleRow::Stitch(bool fullCircle, bool resume, std::vector<char*>*
                 image->projection.exposure->updateLUTs();
             }
         }
-        const bool ok = aligner->align(images, false, true, false);
+        const bool ok = aligner->align(images, false, !options->lensFixed, options->vignettingFixed);
         aligner.reset();
+        // The images moved; the last render's values stay until a render replaces them.
+        status->alignmentChanged = true;
+        status->parametersChanged = false;
         if (!ok) {
             status->stitchState = 5;
             return stitchReset();

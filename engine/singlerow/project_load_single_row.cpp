@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <sstream>
 
 namespace cbl {
@@ -382,26 +384,35 @@ int SingleRowLoad::readImported()
 int SingleRowLoad::closeCircle()
 {
     InputImage* first = doc.images[0];
-    const PanoImage* source = first ? (first->fullImage ? first->fullImage : first->workImage) : nullptr;
+    PanoImage* source = first ? first->fullImage : nullptr;
     if (!source)
         return ProjectFile::loadBroken;
-    const _RawLoadOptions* raw = s_raws.empty() ? nullptr : &s_raws[0];
-    auto* copy = new InputImage(source->fileInfo.fileName, raw, v);
-    if (copy->loadResult != imgIOOk || !copy->fullImage) {
-        delete copy;
+    // Image 0's pixels taken over, or read again from its backup: its file is not decoded anew.
+    auto copy = std::make_unique<InputImage>();
+    bool pixels = false;
+    try {
+        copy->fullImage = new PanoImage(source);
+        copy->fullImage->fileInfo = source->fileInfo;
+        copy->fullImage->fileInfo.warpedBackup = BackupFile::empty;
+        pixels = source->hasPixels() || copy->fullImage->reload(copy->fullImage->fileInfo.backup, doc.colorManagement);
+    } catch (const std::bad_alloc&) {
+        pixels = false;
+    }
+    if (!pixels) {
+        if (copy->fullImage)
+            copy->fullImage->fileInfo.backup = BackupFile::empty; // the backup file stays image 0's
         return ProjectFile::loadImagesFailed;
     }
-    doc.prepareForInsert(copy, false, false);
-    if (!copy->workImage) {
-        delete copy;
+    doc.prepareForInsert(copy.get(), false, false); // gives the copy a backup of its own
+    if (!copy->workImage)
         return ProjectFile::loadImagesFailed;
-    }
-    doc.images.push_back(copy);
-    InputImage::take(copy);
+    InputImage* closing = copy.release();
+    doc.images.push_back(closing);
+    InputImage::take(closing);
     doc.SizeUpdate();
-    copy->history->copy(*first->history);
-    copy->history->apply(copy->workImage, copy->thumbImage, 1.0);
-    copy->mask.copy(first->mask);
+    closing->history->copy(*first->history);
+    closing->history->apply(closing->workImage, closing->thumbImage, 1.0);
+    closing->mask.copy(first->mask);
     return ProjectFile::loadOk;
 }
 

@@ -3212,7 +3212,7 @@ ou de mauvaises correspondances entre images.
 
 Vérifiez d&apos;abord dans la vue d&apos;ensemble s&apos;il ne s&apos;agit que de quelques liaisons d&apos;images,
 qui peuvent être corrigées dans l&apos;éditeur de points de contrôle,
-ou s&apos;il faut modifier la focale ou la correction d&apos;objectif sous « Préréglages ».</translation>
+ou s&apos;il faut modifier la focale ou la correction d&apos;objectif sous « Paramètres ».</translation>
     </message>
     <message>
         <source>Metadaten nutzen</source>

@@ -9,6 +9,9 @@
 
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class FileHelpers : public ::testing::Test {
@@ -88,6 +91,32 @@ TEST_F(FileHelpers, ExistsAndDelete)
     EXPECT_FALSE(FileExists(path("b")));
     EXPECT_FALSE(cbl::tDeleteFile(nullptr));
     EXPECT_FALSE(cbl::tDeleteFileW(nullptr));
+}
+
+// A file that is there but cannot be read does not exist for a reader. Root reads every file,
+// so a root run asks as an unprivileged user, in a child.
+TEST_F(FileHelpers, AnUnreadableFileDoesNotExist)
+{
+    write("readable", "1");
+    write("unreadable", "2");
+    QFile::setPermissions(dir.filePath("unreadable"), QFileDevice::WriteOwner);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const std::wstring readable = path("readable"), unreadable = path("unreadable");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::_exit((FileExists(readable) ? 0 : 1) | (FileExists(unreadable) ? 2 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 3) << "could not leave root";
+    if (WEXITSTATUS(status) & 1)
+        GTEST_SKIP() << "the unprivileged user cannot reach the test folder";
+    EXPECT_EQ(WEXITSTATUS(status) & 2, 0) << "the unreadable file is found";
 }
 
 TEST_F(FileHelpers, FreeSpace)

@@ -402,7 +402,7 @@ std::wstring VexoraQT::alternativePath(const std::wstring& missing)
     if (!panoInterface.messageBoxQuestion ||
         panoInterface.messageBoxQuestion(question.c_str(), L"") != QMessageBox::Yes)
         return std::wstring();
-    const QString chosen = cbl::prompts::folder(PanoMain, QObject::tr("Ordner auswählen:"));
+    const QString chosen = cbl::prompts::folder(PanoMain, QObject::tr("Ordner auswählen:"), QString());
     return QDir::toNativeSeparators(chosen).toStdWString();
 }
 

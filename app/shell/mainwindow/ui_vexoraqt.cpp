@@ -44,7 +44,7 @@ QMenu* newMenu(QWidget* parent, const char* name)
     return menu;
 }
 
-// The toolbars' small font: the application's family (the designed one is not on Linux
+// The toolbars' small font: the application's family (a fixed family may be missing on Linux
 // desktops) at 9 points.
 QFont toolBarFont()
 {

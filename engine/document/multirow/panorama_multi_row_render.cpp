@@ -346,8 +346,8 @@ void PanoramaMultiRow::describeWrite(_FormatRecord& record, int width, int heigh
     const bool cylindrical = options->cylindricalOutput != 0;
     const tTransformType kind = cylindrical ? transCylindrical : transSpherical;
     const _tFOVSection own{cropRect[0], cropRect[1], cropRect[2], cropRect[3]};
-    // The document keeps no compass heading of its own yet.
-    xmp = PanoramaMetadata::createXMPVexoProperties(globalConfig.pSphereXMP, kind, width, height, own, 0.0);
+    xmp = PanoramaMetadata::createXMPVexoProperties(globalConfig.pSphereXMP, kind, width, height, own,
+                                                    metadata->location.headingOrZero());
     const double dpi = !images.empty() && images[0] ? images[0]->metadata.resolution : metadata->resolution;
     record.pixelType = record.dataPixelType = int32_t(type);
     record.width = width;

@@ -125,9 +125,7 @@ void PanoramaMultiRow::StitchMultirow(bool stepCheck, bool cleanControlPoints, b
             refineAlignment(cleanControlPoints, fromCurrent);
         orientation.centerFirstImg3D();
         orientation.horizonHeuristic3D(exifOrientation(), grid, options->cylindricalOutput, options->horizonSwitch);
-        status->alignmentChanged = true;
-        status->parametersChanged = false;
-        status->renderInfo[offsetof(RenderInfoLayout, valid)] = 0;
+        markRealigned(*status);
     }
     // Step 7.
     progress = {0.85, 1.0, 1.0};

@@ -348,9 +348,14 @@ int MultiRowLoad::readAlignment()
         doc.connectedImages.clear();
         for (int32_t k = 0; k < count; ++k) {
             const int32_t index = in.readInt32();
-            // A bad entry is passed over; the ones after it still count.
-            if (index >= 0 && index < static_cast<int32_t>(doc.images.size()) && doc.images[index])
-                doc.connectedImages.push_back(doc.images[index]);
+            // An image named twice would be rendered by two workers at once, one the list
+            // cannot name would be left out of the panorama without a word: the file is damaged.
+            if (index < 0 || index >= static_cast<int32_t>(doc.images.size()) || !doc.images[size_t(index)])
+                return ProjectFile::loadBroken;
+            InputImage* image = doc.images[size_t(index)];
+            if (std::find(doc.connectedImages.begin(), doc.connectedImages.end(), image) != doc.connectedImages.end())
+                return ProjectFile::loadBroken;
+            doc.connectedImages.push_back(image);
         }
     }
     ProjectFile::readAlignmentOptions(in, v, project);

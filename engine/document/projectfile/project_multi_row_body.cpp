@@ -8,6 +8,7 @@
 #include "engine/geometry/image_distortion.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cbl {
 
@@ -97,11 +98,18 @@ void ProjectFile::writeMultiRowBody(ProjectWriter& out, PanoramaProject& project
     out.writeInt32(static_cast<int32_t>(pairs.size()));
     for (const MatchingImgPair* pair : pairs)
         writePair(out, *pair);
-    out.writeInt32(static_cast<int32_t>(doc->connectedImages.size())); // 17
+    // 17: each connected image once, by its index; one the image list no longer holds is left
+    // out, as a stand-in index would name an image twice and make the file unreadable.
+    std::vector<int32_t> connected;
     for (const InputImage* image : doc->connectedImages) {
         const auto at = std::find(doc->images.begin(), doc->images.end(), image);
-        out.writeInt32(at == doc->images.end() ? 0 : static_cast<int32_t>(at - doc->images.begin()));
+        const int32_t index = static_cast<int32_t>(at - doc->images.begin());
+        if (at != doc->images.end() && std::find(connected.begin(), connected.end(), index) == connected.end())
+            connected.push_back(index);
     }
+    out.writeInt32(static_cast<int32_t>(connected.size()));
+    for (int32_t index : connected)
+        out.writeInt32(index);
     writeAlignmentOptions(out, project);       // 18
     for (int i = 0; i < n; ++i)                // 19
         writeExposure(out, doc->images[i]);

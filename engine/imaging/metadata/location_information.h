@@ -21,6 +21,9 @@ public:
 
     LocationInformation();
 
+    // The camera heading in degrees written with a panorama: the direction when it is set.
+    double headingOrZero() const { return block.directionValid ? block.direction : 0.0; }
+
     // The block as a project file stores it; a shorter (older) block leaves the rest zero.
     void setBlockBytes(const unsigned char* data, std::size_t size);
     void getBlockBytes(unsigned char* out) const; // kBlockSize bytes

@@ -646,7 +646,9 @@ bool FmbBlendV2::render(StreamImage** out, std::vector<RenderImage>& images, Lay
             batch.images.push_back(entry);
         }
         auto* projection = new Projection(opt.approximateMapping, 129, 65, 8);
-        projection->update(batch.images, width, height, forward, inverse, tmatrix4x4::identity(), false, false);
+        // Signed pans: an angular source (a panorama among the photographs) also shows left
+        // of its centre.
+        projection->update(batch.images, width, height, forward, inverse, tmatrix4x4::identity(), false, true);
         _trect rect{-1, -1, -1, -1};
         projection->getBoundingBox({0, 0, width, height}, &rect);
         const int batchIndex = int(batches.size());

@@ -36,7 +36,7 @@ TEST_F(AboutDialogTest, SetUpFillsTheTextsAndPlacesTheLabelsBesideTheLogo)
     EXPECT_EQ(dialog.versionLabel->x(), logo.x() + 109 + 7);
     EXPECT_EQ(dialog.copyright->y(), logo.y() + 141 + 12);
 
-    // The moves alone, from the design's place of the logo.
+    // The moves alone: the logo put back at its place in the form, then the labels follow it.
     dialog.imgLabel->setGeometry(8, 36, 109, 141);
     const int heights[] = {dialog.versionLabel->y(), dialog.linkLabel->y(), dialog.label2->y()};
     dialog.placeBesideLogo();

@@ -590,6 +590,7 @@ TEST_F(Prefs, TheTemporaryFolderLabelFollowsTheChoice)
 
         Prompts::folders = {temp.filePath("chosen")};
         d.dirButton->click();
+        EXPECT_EQ(Prompts::folderStart, temp.filePath("big")) << "the chooser opens in the typed folder";
         EXPECT_EQ(d.dirEdit->text(), temp.filePath("chosen"));
         EXPECT_TRUE(d.memLabel->text().startsWith("Ordner: " + temp.filePath("chosen") + "/\n"));
         d.dirButton->click(); // cancelled

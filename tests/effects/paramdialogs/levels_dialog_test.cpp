@@ -190,8 +190,9 @@ TEST_F(LevelsDialogTest, TheShownHistogramHasThePicturesBars)
             ASSERT_EQ(chart.size(), QSize(258, 64));
             EXPECT_EQ(chart.pixel(c.column, c.topRow) & 0xffffff, c.bar & 0xffffff);
             EXPECT_EQ(chart.pixel(c.column, 62) & 0xffffff, c.bar & 0xffffff);
-            if (c.topRow > 1)
+            if (c.topRow > 1) {
                 EXPECT_EQ(chart.pixel(c.column, c.topRow - 1) & 0xffffff, field & 0xffffff);
+            }
             EXPECT_EQ(chart.pixel(100, 32) & 0xffffff, field & 0xffffff) << "an empty bin";
         }
         d.accept();

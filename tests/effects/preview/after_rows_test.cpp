@@ -185,6 +185,25 @@ TEST_F(AfterRows, ResizingTheAfterViewRendersAFullPassAtTheNewSize)
     EXPECT_TRUE(rowsMatch(box->after->image, img, box->afterOffsetX, box->afterOffsetY, 4096));
 }
 
+// Once the dialog has stopped its preview, the host applies the effect with the same record and
+// globals: a late resize must not start the worker again.
+TEST_F(AfterRows, AStoppedPreviewStaysStoppedWhenResized)
+{
+    auto box = makeBox(QSize(80, 40), QSize(80, 40));
+    SourceImage img = SourceImage::ramp(300, 200, false);
+    PreviewRecord rec(img);
+    box->setPic(&rec.record, invertingEffect);
+    ASSERT_TRUE(startAndWaitForPass(*box));
+    box->Stop();
+    const size_t calls = gLog.calls.size();
+    box->after->setFixedSize(150, 70);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->after->started);
+    EXPECT_FALSE(box->after->thread->isRunning());
+    box->Stop(); // joins a worker that a resize might have started
+    EXPECT_EQ(gLog.calls.size(), calls) << "the effect ran after the preview was stopped";
+}
+
 TEST_F(AfterRows, ExamplePanoramaAfterIsTheInverseOfBefore)
 {
     VX_REQUIRE_DATA("equirect/examplepano.jpg");

@@ -28,9 +28,11 @@ void drag(QWidget* view, QPoint from, QPoint to)
     QApplication::sendEvent(view, &release);
 }
 
-void wheel(QWidget* view, int delta, Qt::MouseButtons buttons)
+void wheel(QWidget* view, int delta, Qt::MouseButtons buttons, QPoint angle = QPoint())
 {
-    QWheelEvent e(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta), buttons,
+    if (angle.isNull())
+        angle = QPoint(0, delta);
+    QWheelEvent e(QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))), QPoint(), angle, buttons,
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &e);
 }
@@ -229,6 +231,13 @@ TEST_F(PreviewBox, WheelZoomsUnlessTheLeftButtonIsHeld)
     EXPECT_EQ(box->zoomBar->value(), 15);
     wheel(box->before, 0, Qt::NoButton);
     EXPECT_EQ(box->zoomBar->value(), 15);
+    // A tilted wheel or a sideways swipe counts by its larger direction.
+    wheel(box->after, 0, Qt::NoButton, QPoint(120, 0));
+    EXPECT_EQ(box->zoomBar->value(), 14);
+    wheel(box->after, 0, Qt::NoButton, QPoint(-120, 30));
+    EXPECT_EQ(box->zoomBar->value(), 15);
+    wheel(box->after, 0, Qt::NoButton, QPoint(-30, 120));
+    EXPECT_EQ(box->zoomBar->value(), 14);
 }
 
 TEST_F(PreviewBox, SingleAndDoublePreviewAndTheModeOfTheNextBox)

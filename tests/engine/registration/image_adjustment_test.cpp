@@ -354,3 +354,25 @@ TEST(ImageAdjustmentCaches, WholeAdjustmentIsBitwiseEqualWithAndWithoutWorkers)
     ASSERT_EQ(serial.size(), workers.size());
     EXPECT_EQ(0, std::memcmp(serial.data(), workers.data(), serial.size() * sizeof(double)));
 }
+
+// A pair whose inliers the cleaner took away still counts its matched ones. Started from, it
+// would fit nothing, so the next batch's error would look like a divergence from 0 and its
+// rollback would delete a sound pair.
+TEST(ImageAdjustmentRollback, StartPairHasControlPoints)
+{
+    Rig rig;
+    InitRegistrationConfig(nullptr, 0);
+    rig.addImages({{0, 0, 0, 70}, {40, 0, 0, 70}, {80, 0, 0, 70}}, 1200, 800);
+    rig.addPair(0, 1, 30, 20.0); // errors of some 15 pixels, above the rollback's 10
+    rig.addPair(1, 2, 30, 20.0);
+    auto* emptied = new MatchingImgPair(rig.images, 0, 2, {1200, 800}, {1200, 800}, 857, 857, 0, nullptr, nullptr,
+                                        false);
+    emptied->maxInliers = 1000;
+    rig.match->pairs.push_back(emptied);
+    PairSet* set = rig.makeSet();
+    ImageAdjustment adjustment(&rig.images, &rig.groups, nullptr);
+    adjustment.bundleAdjust(set, nullptr, nullptr, rig.match.get(), true, false, false, false, false);
+    EXPECT_EQ(adjustment.statistics.deletedPairs, 0);
+    EXPECT_EQ(set->count, 3);
+    EXPECT_GT(set->rms, 0.5) << "the errors are large enough for a rollback";
+}

@@ -268,6 +268,18 @@ TEST_F(PanoramaStreamRender, FaceOutsideAPartialPanoramaIsOpaqueWhite)
         }
         face->unlockLine(y);
     }
+
+    // The same face drawn into half-float pixels is opaque white too.
+    auto halfFace = makeImage(64, 48, tPixelType::pixRGBAHalf);
+    view.renderInto(halfFace.get(), {0, 0, 64, 48}, 0, 0, 64, 48, modeBilinear, false);
+    for (int y = 0; y < 48; y += 7) {
+        const auto* p = reinterpret_cast<const cbl::pixRGBAHalf*>(halfFace->getLine(y, true));
+        for (int x = 0; x < 64; x += 9) {
+            EXPECT_EQ(float(p[x].R), 1.0f);
+            EXPECT_EQ(float(p[x].A), 1.0f) << "opaque";
+        }
+        halfFace->unlockLine(y);
+    }
 }
 
 namespace {

@@ -180,6 +180,45 @@ TEST_F(RenderImageLoading, InMemoryPixelsAreMaskedBeforeAnySamplerSeesThem)
     EXPECT_TRUE(locksFree());
 }
 
+// Records over one source image (a copied record, an image listed twice) preloaded by workers
+// at once, as the blenders preload: each build reloads, masks, copies and frees the one image's
+// pixels, so they take turns; every record gets a whole copy.
+TEST_F(RenderImageLoading, RecordsOverOneImageBuildTheirCopiesInTurn)
+{
+    constexpr int kW = 600, kH = 400, kRecords = 6, kRounds = 8;
+    cbl::InputImage& input = released(kW, kH, kW, kH, [](int x, int y) { return pattern(x, y, 3); });
+    maskLeftHalf(input, kW, kH);
+    PoolRun pool(8);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<RenderImage> records;
+        for (int k = 0; k < kRecords; ++k) {
+            records.push_back(streamed(input));
+            records.back().releaseSourceAfterCopy = true;
+        }
+        cbl::ComputeParallel::forShared(0, kRecords, 0, [&](int k, void*) {
+            RenderImage& r = records[size_t(k)];
+            r.swapInStreamImage(false, nullptr, r.interpolationMode);
+        }, nullptr, {}, -1);
+        EXPECT_TRUE(locksFree());
+        EXPECT_FALSE(input.workImage->hasPixels()) << "reloaded pixels go after the copies";
+        for (int k = 0; k < kRecords; ++k) {
+            SCOPED_TRACE(k);
+            RenderImage& r = records[size_t(k)];
+            ASSERT_NE(r.streamImage.load(), nullptr);
+            EXPECT_FALSE(r.loadFailed);
+            int wrong = 0;
+            for (int y = 0; y < kH; y += 7)
+                for (int x = 0; x < kW; x += 5) {
+                    const pixRGBA8 got = sampleRecord<pixRGBA8>(r, x, y);
+                    const pixRGBA8 want = pattern(x, y, 3);
+                    wrong += x < kW / 2 ? got.A != 255 : got.B != want.B || got.G != want.G || got.R != want.R;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
 TEST_F(RenderImageLoading, ASecondPreloadReturnsAtOnceAndABuiltCopyStays)
 {
     cbl::InputImage& input = released(8, 6, 8, 6, [](int x, int y) { return pattern(x, y, 2); });

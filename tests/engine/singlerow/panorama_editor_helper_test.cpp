@@ -451,6 +451,17 @@ TEST(MoveCropLine, MirroredResultsAndDegenerateInput)
     r = box(10, 20, 10, 80);
     PanoramaEditorHelper::moveCropLine(0, 4, r);
     EXPECT_EQ(r.x1, 11);
+
+    // Another edge moves no corner, but a rectangle that is already upside down or mirrored
+    // is still turned the right way round.
+    r = box(10, 80, 110, 20);
+    EXPECT_EQ(PanoramaEditorHelper::moveCropLine(5, 4, r), 2);
+    EXPECT_DOUBLE_EQ(r.y0, 20);
+    EXPECT_DOUBLE_EQ(r.y3, 80);
+    r = box(110, 20, 10, 80);
+    EXPECT_EQ(PanoramaEditorHelper::moveCropLine(5, -1, r), 1);
+    EXPECT_DOUBLE_EQ(r.x0, 10);
+    EXPECT_DOUBLE_EQ(r.x1, 110);
 }
 
 } // namespace

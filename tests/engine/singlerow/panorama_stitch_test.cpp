@@ -1,5 +1,6 @@
 // The stitch driver end to end on rendered views of one scene, its paths and its cancels.
 #include "engine/document/global_config.h"
+#include "engine/document/render_info.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/stream/disk_stream_img_manager.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -243,6 +245,59 @@ TEST_F(SingleRowStitch, ClosingTheCircleAndStitchingAgain)
     EXPECT_EQ(doc->images.size(), 2u);
     EXPECT_FALSE(options.panoConfig.full360);
     EXPECT_EQ(status.stitchState, 1);
+}
+
+// The image manager's lens switches reach the alignment: a fixed lens keeps its distortion
+// at zero, fixed vignetting keeps the vignetting where it started.
+TEST_F(SingleRowStitch, LensAndVignettingSwitchesReachTheAlignment)
+{
+    VX_REQUIRE_DATA("synthetic/row/view02.jpg");
+    struct Case {
+        bool lensFixed, vignettingFixed;
+    };
+    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "lens fixed " << c.lensFixed << ", vignetting fixed " << c.vignettingFixed);
+        doc.reset();
+        status = cbl::PanoramaStatus{};
+        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        options.panoConfig.vignettingMode = 1;
+        options.lensFixed = c.lensFixed;
+        options.vignettingFixed = c.vignettingFixed;
+        ASSERT_TRUE(addViews(0, 3));
+        ASSERT_TRUE(doc->Stitch(false, false, nullptr, nullptr, true));
+        const cbl::VXRegistration::ImageDistortion* d = doc->images[1]->projection.distortion;
+        const bool distorted = d && (d->a != 0.0 || d->b != 0.0 || d->c != 0.0 || d->d != 0.0);
+        EXPECT_EQ(distorted, !c.lensFixed);
+        if (c.lensFixed)
+            continue; // without a free lens the feature fit does not settle, so no vignetting is fitted
+        const cbl::VXRegistration::ExposureCorrection* e = doc->images[1]->projection.exposure;
+        ASSERT_NE(e, nullptr);
+        const cbl::VXRegistration::ExposureCorrection start;
+        const bool vignetted = e->vig1 != start.vig1 || e->vig2 != start.vig2 || e->vig3 != start.vig3;
+        EXPECT_EQ(vignetted, !c.vignettingFixed);
+    }
+}
+
+// Closing the circle and the alignment mark the layout changed: the render panel recomputes
+// its crop and the optimise button is no longer urged; only a new image in the row also makes
+// the last render's values stale.
+TEST_F(SingleRowStitch, StitchMarksTheLayoutChanged)
+{
+    VX_REQUIRE_DATA("synthetic/row/view01.jpg");
+    const size_t valid = offsetof(cbl::RenderInfoLayout, valid);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "closed circle" : "partial row");
+        doc.reset();
+        status = cbl::PanoramaStatus{};
+        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        ASSERT_TRUE(addViews(0, 2));
+        status.parametersChanged = true;
+        status.renderInfo[valid] = 1;
+        ASSERT_TRUE(doc->Stitch(full, false, nullptr, nullptr, true));
+        EXPECT_TRUE(status.alignmentChanged);
+        EXPECT_FALSE(status.parametersChanged);
+        EXPECT_EQ(status.renderInfo[valid], full ? 0 : 1);
+    }
 }
 
 TEST_F(SingleRowStitch, OneImageBuildsNoOverlaps)

@@ -7,6 +7,8 @@
 #include "tests/support/affinity_cpus.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <QThread>
 
@@ -330,6 +332,70 @@ TEST_F(CmdLineDamagedInput, DamagedMultiRowGeometryIsRefused)
             EXPECT_EQ(contents(broken), damaged) << "the project is never written";
             EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
         }
+    }
+}
+
+// The list of connected images near the end of a multi-row project: its count, then one index
+// into the images per entry. -1 when the project holds no such list of n entries.
+int connectedListAt(const QByteArray& project, int n)
+{
+    const auto intAt = [&](int at) {
+        int32_t v;
+        std::memcpy(&v, project.constData() + at, 4);
+        return v;
+    };
+    for (int at = project.size() - 4 * (n + 1); at >= 0; --at) {
+        if (intAt(at) != n)
+            continue;
+        std::vector<int> seen;
+        for (int k = 0; k < n; ++k)
+            seen.push_back(intAt(at + 4 + 4 * k));
+        std::sort(seen.begin(), seen.end());
+        bool permutation = true;
+        for (int k = 0; k < n; ++k)
+            permutation = permutation && seen[size_t(k)] == k;
+        if (permutation)
+            return at;
+    }
+    return -1;
+}
+
+// A rendered multi-row project whose list of connected images names one image twice or an
+// image it does not have is refused as damaged before the render: never a crash of two
+// workers building one image at once, never a panorama without one of its photos. Several
+// runs each, as a race shows only now and then.
+TEST_F(CmdLineDamagedInput, DamagedConnectedImageListIsRefused)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList photos = copiedWeir();
+    const QString projectPath = start("weir.vxp");
+    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(projectPath, photos, true));
+    const QByteArray saved = contents(projectPath);
+    const int list = connectedListAt(saved, 3);
+    ASSERT_GT(list, 0) << "no list of the three connected images";
+    int two = -1; // the entry that names image 2
+    for (int k = 0; k < 3; ++k)
+        if (saved.at(list + 4 + 4 * k) == 2)
+            two = list + 4 + 4 * k;
+    ASSERT_GT(two, 0);
+
+    const QString broken = start("damaged.vxp");
+    for (const int32_t index : {0, 1, 255}) {
+        SCOPED_TRACE("image 2 named as " + std::to_string(index));
+        QByteArray damaged = saved;
+        damaged.replace(two, 4, QByteArray(reinterpret_cast<const char*>(&index), 4));
+        writeFile(broken, damaged);
+        for (int run = 0; run < 4; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run));
+            QFile::remove(start("out.jpg"));
+            const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", broken}});
+            EXPECT_EQ(r.status, 3) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("damaged")) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("damaged.vxp")) << r.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+        }
+        EXPECT_EQ(contents(broken), damaged) << "the project is never written";
     }
 }
 

@@ -300,7 +300,7 @@ TEST_F(CmdLineCopiedInputs, UnderAFrenchLocaleEachLineIsInOneLanguage)
         const Result r = run(c.args);
         EXPECT_NE(r.status, 0);
         QStringList lines;
-        for (const QString& line : QString::fromUtf8(r.err).split('\n', QString::SkipEmptyParts))
+        for (const QString& line : QString::fromUtf8(r.err).split('\n', Qt::SkipEmptyParts))
             if (!line.startsWith(QLatin1String("This plugin does not support"))) // the offscreen platform's own
                 lines << line;
         EXPECT_EQ(lines.join('\n').toStdString(), c.lines.join('\n').toStdString());

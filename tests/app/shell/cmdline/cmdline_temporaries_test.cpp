@@ -128,8 +128,9 @@ TEST_F(CmdLineTemporaries, TwoRunsToOneOutputBothFinish)
     std::unique_ptr<LimitedProcess> first;
     QStringList held;
     for (int attempt = 0; attempt < 3 && held.isEmpty(); ++attempt) {
-        if (first)
+        if (first) {
             EXPECT_EQ(finish(*first).status, 0);
+        }
         first = launch(args);
         held = stopWhenFound(*first, folder("start"), ".out.jpg.part-*");
     }

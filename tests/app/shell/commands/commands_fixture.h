@@ -36,6 +36,7 @@ struct Prompts {
     static inline QMessageBox::StandardButton boxAnswer = QMessageBox::Ok;
     static inline std::deque<QString> folders; // answers of the folder question, then ""
     static inline int folderQuestions = 0;
+    static inline QString folderStart; // where the last folder question opened
     static inline std::function<QString(const QString& caption, const QString& folder)> openFile;
     static inline std::function<QStringList(const QString& caption, const QString& folder, bool multiple)> openFiles;
     static inline std::function<QString(const QString& caption, const QString& proposal)> saveFile;
@@ -62,8 +63,9 @@ struct Prompts {
             boxes.push_back({icon, title, text});
             return boxAnswer;
         };
-        cbl::prompts::folder = [](QWidget*, const QString&) {
+        cbl::prompts::folder = [](QWidget*, const QString&, const QString& start) {
             ++folderQuestions;
+            folderStart = start;
             if (folders.empty())
                 return QString();
             const QString f = folders.front();

@@ -157,11 +157,13 @@ TEST_F(EditModesAfterRender, EveryModeShowsThePicturesWithTheBackupsGone)
             Prompts::boxAnswer = QMessageBox::Yes; // discard the rendered panorama
             (window.get()->*m.enter)();
             EXPECT_LT(w->project->status.stitchState, 12) << "the mode was entered";
-            if (c.fromPhotographs)
+            if (c.fromPhotographs) {
                 EXPECT_TRUE(blankImages(w).empty());
+            }
             expectEveryBlankImageNamed(w);
-            if (c.fromPhotographs)
+            if (c.fromPhotographs) {
                 EXPECT_LT(blackShare(w), 0.5) << "the view shows the pictures";
+            }
         }
         w->project->status.modified = false;
         w->close();

@@ -132,11 +132,13 @@ TEST_F(ImageManagerDock, DocksWhereTheSettingsSayAtTheirSizeButNotBelowItsMinimu
         const bool bottom = c.area == Qt::BottomDockWidgetArea;
         EXPECT_EQ(bottom ? dock->minimumHeight() : dock->minimumWidth(),
                   bottom ? minimum.height() : minimum.width());
-        if (c.dockExtent)
+        if (c.dockExtent) {
             EXPECT_EQ(bottom ? dock->height() : dock->width(), c.dockExtent);
-        if (c.contentsExtent)
+        }
+        if (c.contentsExtent) {
             EXPECT_EQ(bottom ? dock->dockWidgetContents->height() : dock->dockWidgetContents->width(),
                       c.contentsExtent);
+        }
     }
 
     last->resetMinDockSize();

@@ -151,7 +151,7 @@ TEST_F(HostSlotsWindow, AMissingFileIsAskedForThroughTheMainWindow)
         folderQuestions = 0;
         static QString chosen;
         chosen = c.chosen;
-        cbl::prompts::folder = [](QWidget*, const QString&) {
+        cbl::prompts::folder = [](QWidget*, const QString&, const QString&) {
             ++folderQuestions;
             return chosen;
         };

@@ -43,6 +43,7 @@ struct Walker {
     std::vector<Pass> passes;
     std::vector<uint8_t> outsideAbove, outsideBelow;
     int selector = -1;
+    format::LineProc readLine = nullptr; // the record's plain line provider during the call
 };
 
 Walker* gWalker = nullptr;
@@ -64,6 +65,7 @@ void walkerEntry(int selector, _FormatRecord* rec, void* io)
 {
     Walker& w = *gWalker;
     w.selector = selector;
+    w.readLine = rec->readLineProc;
     for (int p = 0; p < w.walks; ++p) {
         Pass pass;
         for (int guard = 0; guard < 20; ++guard) {
@@ -146,6 +148,9 @@ TEST_F(LayerOutput, PassScheduleForEveryWalkCount)
         walker.walks = walks;
         ASSERT_TRUE(run(doc, walker));
         EXPECT_EQ(walker.selector, format::kWrite);
+        // No plain rows beside the layers: a plug-in that finds no layer must fail, not write
+        // a blank flat image over the old file and report success.
+        EXPECT_EQ(walker.readLine, nullptr);
         ASSERT_EQ(int(walker.passes.size()), walks);
         for (int p = 0; p < walks; ++p) {
             SCOPED_TRACE(p);
@@ -202,6 +207,7 @@ TEST_F(LayerOutput, MultiPageRendersAgainOnEveryWalk)
     walker.walks = 2;
     ASSERT_TRUE(run(doc, walker, LayeredKind::Pages));
     EXPECT_EQ(walker.selector, format::kWriteLayers);
+    EXPECT_EQ(walker.readLine, nullptr) << "pages come only through the layer list";
     ASSERT_EQ(walker.passes.size(), 2u);
     for (const Pass& pass : walker.passes) {
         ASSERT_EQ(pass.entries.size(), 3u);

@@ -558,6 +558,11 @@ TEST_F(MultiRowRender, DiskRenderHandsTheRowsToThePlugin)
     addSphere();
     doc->options->panoConfig.renderScale = 0.5;
     doc->images[0]->metadata.resolution = 300.5;
+    // The geotag's direction is the panorama's heading in the viewer properties.
+    const bool savedFull = globalConfig.pSphereXMP;
+    globalConfig.pSphereXMP = true;
+    doc->metadata->location.block.direction = 123.4;
+    doc->metadata->location.block.directionValid = 1;
     int w = 0, h = 0;
     _tFOVSection s;
     ASSERT_TRUE(doc->renderDiskSize(w, h, s));
@@ -595,9 +600,11 @@ TEST_F(MultiRowRender, DiskRenderHandsTheRowsToThePlugin)
     ASSERT_EQ(int(saved.rowsPulled.size()), h);
     for (int y = 0; y < h; ++y)
         EXPECT_EQ(saved.rowsPulled[size_t(y)], y);
-    EXPECT_EQ(saved.xmp, PanoramaMetadata::createXMPVexoProperties(globalConfig.pSphereXMP, transSpherical, w, h,
-                                                                   {0.0, 360.0, -45.0, 45.0}, 0.0));
+    EXPECT_EQ(saved.xmp, PanoramaMetadata::createXMPVexoProperties(true, transSpherical, w, h,
+                                                                   {0.0, 360.0, -45.0, 45.0}, 123.4));
     EXPECT_NE(saved.xmp.find("-projection spherical"), std::string::npos);
+    EXPECT_NE(saved.xmp.find("123.4"), std::string::npos) << saved.xmp;
+    globalConfig.pSphereXMP = savedFull;
     int off = 0;
     for (const std::vector<uint8_t>& row : saved.rows) {
         ASSERT_EQ(int(row.size()), 4 * w);

@@ -152,8 +152,9 @@ TEST_F(MultiRow, RestoreReloadsFreedWorkingImagesAndEmptiesAFailedOne)
         EXPECT_EQ(doc->images[2]->workImage->row<unsigned char>(0)[0], 25) << "the others still reload";
         const auto boxes = host.callsOf(9);
         ASSERT_EQ(boxes.size(), c.photograph ? 0u : 1u);
-        if (!c.photograph)
+        if (!c.photograph) {
             EXPECT_NE(boxes[0].text.find(L"/photos/lost.jpg"), std::wstring::npos);
+        }
     }
 }
 

@@ -394,20 +394,8 @@ TEST_F(MultiRowFaults, BadIndicesAndValuesInTheFile)
         EXPECT_EQ(loadOf(bytes, p), ProjectFile::loadBroken) << index;
         EXPECT_TRUE(emptied(*p));
     }
-    // A bad connected entry is passed over; everything after it still reads right.
-    std::string bytes = good;
-    ASSERT_EQ(intAt(bytes, l.connected), 2);
-    putInt(bytes, l.connected + 4, 7);
-    ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
-    auto* doc = static_cast<PanoramaMultiRow*>(p->document);
-    ASSERT_EQ(doc->connectedImages.size(), 1u);
-    EXPECT_EQ(doc->connectedImages[0], doc->images[0]);
-    EXPECT_EQ(p->options.exposureValues[0], 1.125);
-    EXPECT_EQ(doc->layerImages->list.size(), 1u);
-    EXPECT_EQ(doc->hotspots->list.size(), 1u);
-
     // Interpolation 200 becomes 1; grid rows 0 the default; a render scale of 0 becomes 1.
-    bytes = good;
+    std::string bytes = good;
     bytes[16 + 8] = static_cast<char>(200);
     putInt(bytes, kMultiRowThumbAt - 124 + 8, 0);
     const double zero = 0.0;
@@ -416,4 +404,78 @@ TEST_F(MultiRowFaults, BadIndicesAndValuesInTheFile)
     EXPECT_EQ(p->options.panoConfig.interpolation, 1);
     EXPECT_EQ(p->document->grid.rows, 1);
     EXPECT_EQ(p->options.panoConfig.renderScale, 1.0);
+}
+
+// The list of connected images names every image at most once, each one the file has: an
+// image named twice would be rendered twice at once, one it cannot name would be dropped from
+// the panorama in silence. Any other order of the images is a list as good as the first.
+TEST_F(MultiRowFaults, ConnectedImageListWithARepeatOrAStrayIndexIsDamaged)
+{
+    const std::string good = levelThree();
+    const Layout l = walk(good);
+    ASSERT_EQ(intAt(good, l.connected), 2);
+    // The two images in the order the fixture stored them.
+    const int32_t a = intAt(good, l.connected + 4), b = intAt(good, l.connected + 8);
+    ASSERT_EQ(std::min(a, b), 0);
+    ASSERT_EQ(std::max(a, b), 1);
+    struct Case {
+        const char* what;
+        int32_t first, second;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"the first image twice", a, a, true},
+        {"the second image twice", b, b, true},
+        {"an index one past the images", a, 2, true},
+        {"an index far past the images", a, 255, true},
+        {"a negative index", -1, b, true},
+        {"the first entry past the images", 7, b, true},
+        {"the images the other way round", b, a, false},
+    };
+    std::unique_ptr<PanoramaProject> p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        putInt(bytes, l.connected + 4, c.first);
+        putInt(bytes, l.connected + 8, c.second);
+        const int result = loadOf(bytes, p);
+        if (c.damaged) {
+            EXPECT_EQ(result, ProjectFile::loadBroken);
+            EXPECT_TRUE(emptied(*p));
+            continue;
+        }
+        ASSERT_EQ(result, ProjectFile::loadOk);
+        const auto* doc = static_cast<PanoramaMultiRow*>(p->document);
+        ASSERT_EQ(doc->connectedImages.size(), 2u);
+        EXPECT_EQ(doc->connectedImages[0], doc->images[size_t(b)]);
+        EXPECT_EQ(doc->connectedImages[1], doc->images[size_t(a)]);
+        // Everything after the list still reads right.
+        EXPECT_EQ(p->options.exposureValues[0], 1.125);
+        EXPECT_EQ(doc->layerImages->list.size(), 1u);
+        EXPECT_EQ(doc->hotspots->list.size(), 1u);
+    }
+}
+
+// A connected list that holds an image the document no longer has, or one image twice, is
+// saved with each of its own images once: the file reads back, never refused as damaged.
+TEST_F(MultiRowFaults, ConnectedImagesAreSavedOnceEachAndOnlyTheDocumentsOwn)
+{
+    auto source = multiRow(3);
+    auto* doc = static_cast<PanoramaMultiRow*>(source->document);
+    ASSERT_EQ(doc->connectedImages.size(), 2u);
+    const std::vector<InputImage*> stored = doc->connectedImages;
+    InputImage stranger;
+    doc->connectedImages.insert(doc->connectedImages.begin(), &stranger);
+    doc->connectedImages.push_back(stored[0]);
+    const std::string bytes = vxtest::fileBytes(save(*source));
+    doc->connectedImages = stored;
+
+    std::unique_ptr<PanoramaProject> p;
+    ASSERT_EQ(loadOf(bytes, p), ProjectFile::loadOk);
+    const auto* loaded = static_cast<PanoramaMultiRow*>(p->document);
+    ASSERT_EQ(loaded->connectedImages.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        const auto at = std::find(doc->images.begin(), doc->images.end(), stored[k]) - doc->images.begin();
+        EXPECT_EQ(loaded->connectedImages[k], loaded->images[size_t(at)]);
+    }
 }

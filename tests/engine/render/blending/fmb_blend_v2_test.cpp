@@ -251,6 +251,26 @@ TEST_F(FmbBlendV2Render, UniformRowAndSphereKeepTheirColour)
     }
 }
 
+// A cylindrical source (an earlier panorama among the photographs) shows on both sides of
+// its centre: the pans left of it are negative angles of the source, not turns past 180.
+TEST_F(FmbBlendV2Render, AnAngularSourceShowsBothSidesOfItsCentre)
+{
+    for (const cbl::tTransformType kind : {cbl::transCylindrical, cbl::transSpherical}) {
+        SCOPED_TRACE(int(kind));
+        BandSources s;
+        s.add(180.0, 0.0, 90.0, 180, 90, kUniform);
+        s.inputs.back()->projection.type = kind;
+        BlenderOptions options;
+        auto image = blend(s, options, {0, 360, -45, 45}, 720, 180);
+        ASSERT_NE(image, nullptr);
+        writePng(*image, kind == cbl::transCylindrical ? "angular_cylindrical.png" : "angular_spherical.png");
+        int covered = 0;
+        for (int x = 0; x < image->width; ++x)
+            covered += std::abs(int(image->rows[90][4 * x + 2]) - 200) <= 2 ? 1 : 0;
+        EXPECT_NEAR(covered, 180, 6) << "90 degrees at two output pixels per degree";
+    }
+}
+
 // Sixteen-bit textured views around the horizon.
 BandSources texturedBandRow(int count)
 {

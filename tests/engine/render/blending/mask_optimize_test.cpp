@@ -75,6 +75,10 @@ TEST_F(SeamContours, TraceAndFillReproduceShapes)
          {"..........", ".##....##.", ".##...###.", "......###.", "..##......", "..##......"}, 3},
         {"touching the border",
          {"####......", "####......", "####......", "..........", "..........", "........##"}, 2},
+        // The trace comes back to its first pixel before it has been round the area: an arm
+        // it has not walked yet must not fall out of the mask.
+        {"two arms from the first pixel",
+         {"..........", ".#####....", ".#........", ".#........", "..........", ".........."}, 1},
     };
     for (const Case& c : cases) {
         auto opt = optimizer(c.rows);
