@@ -67,9 +67,9 @@ void drawArm(LineDrawer& d, double x, double y, int ax, int ay, int first, int s
 
 EditorRenderer::EditorRenderer(PanoramaMultiRow* doc, ScrollCanvasWidget* canvas, KeypointEditorMgr* mgr,
                                Callback callback, bool leftSide, double labelScale)
-    : doc(doc), canvas(canvas), labelScale(labelScale), callback(callback), leftSide(leftSide), editorMgr(mgr)
+    : doc(doc), canvas(canvas), font(QStringLiteral("Tahoma"), 7), labelScale(labelScale), callback(callback),
+      leftSide(leftSide), editorMgr(mgr)
 {
-    font.setPointSize(7);
     auto* lines = new LineDrawerQt(canvas && canvas->paintCanvas ? &canvas->paintCanvas->image : nullptr);
     lines->antiAlias = false;
     drawer.reset(lines);

@@ -111,11 +111,11 @@ void MaskRenderer::renderCanvas(QImage& bitmap, const QRect& rect)
     tintMask(bitmap, W, H, maskColour);
     drawBrushOutline(bitmap, v.vw, v.vh);
     if (markerPos.x > kNoPosition) {
-        // Both ends included: 41 pixels each way, the centre shared.
+        // The lines stop before their far ends: 40 pixels each, the centre shared.
         drawer->image = &bitmap;
         const double x = markerPos.x, y = markerPos.y;
-        invert(*drawer, x - kMarkerArm, y, x + kMarkerArm + 1, y);
-        invert(*drawer, x, y - kMarkerArm, x, y + kMarkerArm + 1);
+        invert(*drawer, x - kMarkerArm, y, x + kMarkerArm, y);
+        invert(*drawer, x, y - kMarkerArm, x, y + kMarkerArm);
     }
 }
 

@@ -264,7 +264,9 @@ TEST_F(EditorCanvas, MarksShowTheirCrossLabelAndFrame)
     EXPECT_EQ(pixelAt(b, 210, 182), 0xff0000u);
     EXPECT_EQ(pixelAt(b, 210, 181), 0xff0000u);
     EXPECT_EQ(pixelAt(b, 310, 82), 0xbf0000u);
-    // The number is written inside the box.
+    // The number is written inside the box, in the small label font.
+    EXPECT_EQ(leftR->font.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(leftR->font.pointSize(), 7);
     int dark = 0;
     for (int y = 84; y < 95; ++y)
         for (int x = 107; x < 124; ++x)

@@ -306,12 +306,12 @@ TEST_F(MaskCanvas, OutlinesDrawnTwiceRestoreTheBitmap)
     }
 }
 
-TEST_F(MaskCanvas, MarkerIsACrossOfTwo41PixelLines)
+TEST_F(MaskCanvas, MarkerIsACrossOfTwo40PixelLines)
 {
     renderer->markerPos = {60.0, 50.0};
     const std::vector<std::pair<int, int>> pixels = inverted(render());
     std::set<std::pair<int, int>> expected;
-    for (int k = -20; k <= 20; ++k)
+    for (int k = -20; k < 20; ++k)
         if (k != 0) { // the centre lies on both lines: inverted twice
             expected.insert({60 + k, 50});
             expected.insert({60, 50 + k});
