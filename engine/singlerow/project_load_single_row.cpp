@@ -5,6 +5,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/parameter_block.h"
 #include "engine/document/projectfile/project_file.h"
+#include "engine/document/projectfile/project_numbers.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -495,7 +496,7 @@ int SingleRowLoad::readRendered()
             if (!(settings & ProjectFile::kSettingsHadFillColour)) // the settings block's colour is the options'
                 c.backgroundColor = c.fillGaps == 1 ? colour : 0xFFFFFF;
         }
-        if (!in.ok())
+        if (!in.ok() || !ProjectNumbers::cropSound(r))
             return ProjectFile::loadBroken;
         if (doc.importedPano())
             doc.CalcFOV(tPanoEditMode(5));
@@ -588,6 +589,8 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
             if (v >= 25) {
                 fov = in.readDouble();
                 horizon = in.readDouble();
+                if (!ProjectNumbers::importedSectionSound(fov, horizon))
+                    return ProjectFile::loadBroken;
             }
             doc.importedFov = fov;
             doc.importedHorizon = horizon;
@@ -596,6 +599,8 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
                 const double imageFov = in.readDouble();
                 double yaw = in.readDouble();
                 const double pitch = in.readDouble(), roll = in.readDouble();
+                if (!ProjectNumbers::importedOrientationSound(imageFov, yaw, pitch, roll))
+                    return ProjectFile::loadBroken;
                 if (v < 43)
                     yaw = yaw + 180.0 - fov / 2.0;
                 if (!doc.images.empty() && doc.images[0] && (yaw != fov / 2.0 || pitch != 0.0 || roll != 0.0)) {

@@ -8,6 +8,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/parameter_block.h"
 #include "engine/document/projectfile/project_file.h"
+#include "engine/document/projectfile/project_numbers.h"
 #include "engine/features/image_match.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -319,6 +320,8 @@ int MultiRowLoad::readAlignment()
         p.yaw = in.readDouble();
         p.pitch = in.readDouble();
         p.roll = in.readDouble();
+        if (!ProjectNumbers::orientationSound(p))
+            return ProjectFile::loadBroken;
         ProjectFile::readAlignment(in, v, image, oldModel, o.lensKind);
     }
     if (!in.ok())
