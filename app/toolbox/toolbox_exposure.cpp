@@ -24,11 +24,16 @@
 namespace {
 
 // A stored value as a control position: truncated like a cast, but a value that
-// is not a number or lies beyond the control shows the control's nearest end.
+// is not a number or lies beyond the control shows the control's nearest end. A step
+// stored as a factor comes back from its logarithm a hair below the whole number
+// (41 / 80 EV as 40.99999...): that hair is not a step less.
 int position(double value, int lowest, int highest)
 {
     if (std::isnan(value))
         return 0;
+    const double whole = std::round(value);
+    if (std::fabs(value - whole) < 1e-6)
+        value = whole;
     return int(std::clamp(value, double(lowest), double(highest)));
 }
 
