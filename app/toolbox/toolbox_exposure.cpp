@@ -3,6 +3,7 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/startup.h"
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/toolbox/control_steps.h"
 #include "common/placeholders.h"
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/panorama_multi_row.h"
@@ -23,18 +24,13 @@
 
 namespace {
 
-// A stored value as a control position: truncated like a cast, but a value that
-// is not a number or lies beyond the control shows the control's nearest end. A step
-// stored as a factor comes back from its logarithm a hair below the whole number
-// (41 / 80 EV as 40.99999...): that hair is not a step less.
+// A stored value as a control position: its whole steps, but a value that is not a
+// number or lies beyond the control shows the control's nearest end.
 int position(double value, int lowest, int highest)
 {
     if (std::isnan(value))
         return 0;
-    const double whole = std::round(value);
-    if (std::fabs(value - whole) < 1e-6)
-        value = whole;
-    return int(std::clamp(value, double(lowest), double(highest)));
+    return int(std::clamp(toolbox::wholeSteps(value), double(lowest), double(highest)));
 }
 
 void showValue(QSlider* bar, double value)
