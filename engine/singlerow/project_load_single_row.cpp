@@ -102,7 +102,8 @@ public:
 private:
     void fixedSettings();
     void readFixedSections();
-    void readParameterBlock();
+    // False when a value of the block is damaged.
+    bool readParameterBlock();
     int readImported();
     int readPanorama();
     int closeCircle();
@@ -195,14 +196,16 @@ void SingleRowLoad::readFixedSections()
         ProjectFile::skipThumbnail(in);
 }
 
-void SingleRowLoad::readParameterBlock()
+bool SingleRowLoad::readParameterBlock()
 {
     unsigned char raw[kParamBlockBytes];
     if (!in.readBytes(raw, sizeof raw))
-        return;
+        return true; // the reader's failure ends the load
     std::istringstream block(std::string(reinterpret_cast<const char*>(raw), sizeof raw));
     ProjectReader fields(block, sizeof raw);
     readParamBlock(fields, c);
+    if (!ProjectNumbers::parametersSound(c))
+        return false;
     doc.cropRect[0] = 0.0;
     doc.cropRect[1] = c.cropWidth;
     doc.cropRect[2] = 0.0;
@@ -224,6 +227,7 @@ void SingleRowLoad::readParameterBlock()
     c.interpolation = interpolation;
     if (c.focalMode == 2)
         c.manualFocalLength = c.focalLength;
+    return true;
 }
 
 // One 288-byte record, little-endian, field by field.
@@ -583,7 +587,8 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
     if (!in.ok())
         return ProjectFile::loadBroken;
     if (h.level >= 1) {
-        readParameterBlock();
+        if (!readParameterBlock())
+            return ProjectFile::loadBroken;
         if (doc.importedPano()) {
             double fov = doc.cropRect[1] - doc.cropRect[0], horizon = c.horizonPos;
             if (v >= 25) {

@@ -239,7 +239,7 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
     if (!in.ok())
         return ProjectFile::loadBroken;
     if (h.level >= 1) {
-        if (!readParamBlock(in, c))
+        if (!readParamBlock(in, c) || !ProjectNumbers::parametersSound(c))
             return ProjectFile::loadBroken;
         c.parametersValid = true;
         c.interpolation = interpolation;

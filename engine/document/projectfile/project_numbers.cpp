@@ -1,11 +1,13 @@
 #include "engine/document/projectfile/project_numbers.h"
 
+#include "engine/document/projectfile/parameter_block.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/geometry/image_projection.h"
 #include "engine/imaging/editing/single_row_image.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace cbl::ProjectNumbers {
 
@@ -34,6 +36,19 @@ bool allInside(std::initializer_list<Field> fields)
     for (const Field& f : fields)
         if (!inside(f.value, f.domain))
             return false;
+    return true;
+}
+
+bool parametersSound(const _panoconfig& c)
+{
+    for (const ParamBlockField& f : kParamBlockFields) {
+        if (f.kind != tParamKind::Double)
+            continue;
+        double v;
+        std::memcpy(&v, reinterpret_cast<const unsigned char*>(&c) + f.offset, sizeof v);
+        if (!inside(v, Domain::Finite))
+            return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 namespace cbl {
 
 class tImageProjection;
+struct _panoconfig;
 struct _tRotatedRect;
 namespace VXRegistration {
 class ExposureCorrection;
@@ -30,6 +31,9 @@ struct Field {
 bool inside(double value, Domain domain);
 bool allInside(std::initializer_list<Field> fields);
 
+// The doubles of the parameter block (focal length, sensor, horizon, crop size, exposure
+// offset, amount and gain): finite.
+bool parametersSound(const _panoconfig& c);
 // One image's exposure block as read (gain, vignetting, response, brightness, white balance).
 bool exposureSound(const VXRegistration::ExposureCorrection& e);
 // A lens model's coefficients and shifts.

@@ -6,8 +6,10 @@
 #include "engine/imaging/color/color_management.h"
 #include "engine/singlerow/panorama_single_row.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 using namespace cbl;
 using singlerow::PanoramaSingleRow;
@@ -356,4 +358,27 @@ TEST_F(SingleRowRead, CropThatIsNoQuadrilateralOfTheProgramIsDamaged)
             EXPECT_TRUE(p->document->panoImage);
         }
     }
+}
+
+// The doubles of the parameter block are finite in every file the program writes: a NaN
+// exposure offset (a black panorama) or an infinite crop size is a damaged field.
+TEST_F(SingleRowRead, ParameterBlockWithANonFiniteValueIsDamaged)
+{
+    const std::string good = withoutThumbnail(vxtest::fileBytes(save(*singleRow(2))), kSingleRowThumbAt);
+    // The block holds the crop size (40 x 14) at 64 and 72.
+    double size[2] = {40.0, 14.0};
+    const size_t crop = good.find(std::string(reinterpret_cast<const char*>(size), sizeof size));
+    ASSERT_NE(crop, std::string::npos);
+    const size_t block = crop - 64;
+    std::unique_ptr<PanoramaProject> p;
+    for (const auto& [what, at, value] : {std::tuple<const char*, size_t, double>{"exposure offset NaN", 80, std::nan("")},
+                                          {"crop width +inf", 64, HUGE_VAL},
+                                          {"horizon -inf", 32, -HUGE_VAL}}) {
+        SCOPED_TRACE(what);
+        std::string bytes = good;
+        std::memcpy(&bytes[block + at], &value, 8);
+        EXPECT_EQ(loadOf(bytes, p), ProjectFile::loadBroken);
+        EXPECT_TRUE(emptied(*p));
+    }
+    ASSERT_EQ(loadOf(good, p), ProjectFile::loadOk);
 }

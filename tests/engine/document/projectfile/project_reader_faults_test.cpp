@@ -505,6 +505,7 @@ TEST_F(MultiRowFaults, NumbersOutsideTheirDomainsAreDamaged)
     const size_t block = match + 10; // the first image's exposure block
     ASSERT_EQ(intAt(good, block), 1);
     const size_t circles = l.blob - 24 * images;
+    const size_t parameters = l.mask - 128;
     const double nan = std::nan(""), inf = HUGE_VAL, tiny = 4.9e-324;
     struct Case {
         const char* what;
@@ -551,6 +552,10 @@ TEST_F(MultiRowFaults, NumbersOutsideTheirDomainsAreDamaged)
         {"viewpoint NaN", viewpointA + 24, nan, true},
         {"circle radius NaN", circles + 16, nan, true},
         {"circle centre -inf", circles, -inf, true},
+        {"focal length +inf", parameters + 8, inf, true},
+        {"exposure offset NaN", parameters + 80, nan, true},
+        {"exposure offset half a stop down", parameters + 80, -40.0, false},
+        {"exposure gain NaN", parameters + 112, nan, true},
     };
     std::unique_ptr<PanoramaProject> p;
     for (const Case& c : cases) {
