@@ -17,6 +17,9 @@ namespace {
 // photographs 32 stops apart have no pixel in common to fit.
 const double kLeastFactor = std::ldexp(1.0, -32);
 const double kMostFactor = std::ldexp(1.0, 32);
+// A fit starts its coefficients near 0 and 1 and moves them by a few units; a million is none
+// that fits a photograph.
+const double kMostCoefficient = std::ldexp(1.0, 20);
 
 } // namespace
 
@@ -24,6 +27,7 @@ bool inside(double v, Domain domain)
 {
     switch (domain) {
     case Domain::Finite: return std::isfinite(v);
+    case Domain::Coefficient: return std::fabs(v) <= kMostCoefficient;
     case Domain::Positive: return std::isfinite(v) && v > 0.0;
     case Domain::Factor: return v >= kLeastFactor && v <= kMostFactor;
     case Domain::Share: return v >= 0.0 && v <= 1.0;
@@ -54,10 +58,10 @@ bool parametersSound(const _panoconfig& c)
 
 bool exposureSound(const VXRegistration::ExposureCorrection& e)
 {
-    constexpr Domain F = Domain::Finite, X = Domain::Factor;
-    return allInside({{e.gain, X},          {e.vig1, F},           {e.vig2, F},           {e.vig3, F},
-                      {e.emor[0], F},       {e.emor[1], F},        {e.emor[2], F},        {e.emor[3], F},
-                      {e.emor[4], F},       {e.imageExposure, X},  {e.fitWeight, Domain::Share},
+    constexpr Domain C = Domain::Coefficient, X = Domain::Factor;
+    return allInside({{e.gain, X},          {e.vig1, C},           {e.vig2, C},           {e.vig3, C},
+                      {e.emor[0], C},       {e.emor[1], C},        {e.emor[2], C},        {e.emor[3], C},
+                      {e.emor[4], C},       {e.imageExposure, X},  {e.fitWeight, Domain::Share},
                       {e.panoExposure, X},  {e.fitWB[0], X},       {e.fitWB[1], X},       {e.fitWB[2], X},
                       {e.panoWB[0], X},     {e.panoWB[1], X},      {e.panoWB[2], X},      {e.imageWB[0], X},
                       {e.imageWB[1], X},    {e.imageWB[2], X}});
@@ -65,9 +69,9 @@ bool exposureSound(const VXRegistration::ExposureCorrection& e)
 
 bool lensSound(const VXRegistration::ImageDistortion& l)
 {
-    constexpr Domain F = Domain::Finite;
-    return allInside({{l.a, F}, {l.b, F}, {l.c, F}, {l.d, F}, {l.shiftPortrait.x, F}, {l.shiftPortrait.y, F},
-                      {l.shiftLandscape.x, F}, {l.shiftLandscape.y, F}});
+    constexpr Domain C = Domain::Coefficient;
+    return allInside({{l.a, C}, {l.b, C}, {l.c, C}, {l.d, C}, {l.shiftPortrait.x, C}, {l.shiftPortrait.y, C},
+                      {l.shiftLandscape.x, C}, {l.shiftLandscape.y, C}});
 }
 
 bool orientationSound(const tImageProjection& p)
@@ -85,8 +89,8 @@ bool viewpointSound(const tImageProjection& p)
 
 bool circleSound(const tImageProjection& p)
 {
-    constexpr Domain F = Domain::Finite;
-    return allInside({{p.centreX, F}, {p.centreY, F}, {p.radius, F}});
+    constexpr Domain C = Domain::Coefficient;
+    return allInside({{p.centreX, C}, {p.centreY, C}, {p.radius, C}});
 }
 
 bool importedSectionSound(double fov, double horizon)

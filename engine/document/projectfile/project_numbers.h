@@ -17,8 +17,9 @@ class ImageDistortion;
 namespace ProjectNumbers {
 
 enum class Domain {
-    Finite,   // angles, offsets, lens, vignetting and response coefficients
-    Positive, // finite and above 0: fields of view
+    Finite,      // angles, offsets, viewpoint values
+    Coefficient, // within +-2^20: lens, vignetting and response coefficients, lens shifts, crop circles
+    Positive,    // finite and above 0: fields of view
     Factor,   // [2^-32, 2^32]: exposure and white-balance factors
     Share,    // [0, 1]: weights and amounts
 };

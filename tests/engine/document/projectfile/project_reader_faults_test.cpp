@@ -489,7 +489,7 @@ void putDouble(std::string& b, size_t at, double v) { std::memcpy(&b[at], &v, 8)
 } // namespace
 
 // Every floating-point value the reader takes lies in the domain the program writes it in:
-// finite, factors above 0, weights and amounts within [0, 1]. A value outside is a damaged
+// finite, coefficients within a million, factors above 0, weights and amounts within [0, 1]. A value outside is a damaged
 // field and the file is refused before the render; values a real project holds (a 0
 // vignetting or response coefficient, no match at all, a red fitted factor of 0 that stands
 // for "not fitted") still read.
@@ -527,6 +527,9 @@ TEST_F(MultiRowFaults, NumbersOutsideTheirDomainsAreDamaged)
         {"gain 3.5", block + 5, 3.5, false},
         {"vignetting NaN", block + 13, nan, true},
         {"vignetting 0", block + 13 + 8, 0.0, false},
+        {"vignetting -1.7e308", block + 13, -1.7e308, true},
+        {"vignetting 12.5", block + 13 + 16, 12.5, false},
+        {"response 1e200", block + 37 + 8, 1e200, true},
         {"response -inf", block + 37 + 16, -inf, true},
         {"response 0", block + 37 + 32, 0.0, false},
         {"brightness NaN", block + 77, nan, true},
@@ -549,6 +552,7 @@ TEST_F(MultiRowFaults, NumbersOutsideTheirDomainsAreDamaged)
         {"roll NaN", l.align + 24, nan, true},
         {"lens coefficient NaN", l.align + 36, nan, true},
         {"lens shift +inf", l.align + 36 + 32 + 8, inf, true},
+        {"lens coefficient 1e300", l.align + 36 + 8, 1e300, true},
         {"viewpoint NaN", viewpointA + 24, nan, true},
         {"circle radius NaN", circles + 16, nan, true},
         {"circle centre -inf", circles, -inf, true},
