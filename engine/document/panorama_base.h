@@ -148,6 +148,9 @@ protected:
     void deleteWorkingBackups();
     // Takes the document's geotag from the image's GPS tags while the document has none.
     void takeGeotag(const InputImage* image);
+    // After replaceImages: the seams replaceImage marked (changed) are blended again where
+    // the document kind blends seams.
+    virtual void reblendReplaced(const std::vector<int>& changed) { (void)changed; }
 };
 
 } // namespace cbl
