@@ -150,6 +150,11 @@ bool PanoramaMultiRow::RenderToFile(int index, _SimpleImage* target)
     return drawn;
 }
 
+int PanoramaMultiRow::renderToFilesLayers() const
+{
+    return ExportLayers::render2f.owner == this ? static_cast<int>(layerBlendImages.size()) : 0;
+}
+
 void PanoramaMultiRow::ExitRenderToFiles()
 {
     ExportLayers::Render2Files& r = ExportLayers::render2f;
