@@ -55,6 +55,7 @@ TEST_F(SingleRowReplace, AStitchedImageReplacedByItsOwnFileKeepsItsWarpAndLayout
     EXPECT_LT(meanDifference(*work, *before), 2.0);
     EXPECT_EQ(work->fileInfo.warpedBackup.width, work->width + cropLeft + cropRight);
     EXPECT_TRUE(status().modified);
+    dumpRow("replace_weir");
 }
 
 } // namespace
