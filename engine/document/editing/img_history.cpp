@@ -63,22 +63,6 @@ void hostProgress(int done, int total)
         panoInterface.setProgress(done, total);
 }
 
-// The cache of a resize: the temporary folder, "pan_resize" and the process id in hex.
-std::wstring resizeCacheFile()
-{
-    const wchar_t* temp = panoInterface.panoTempPath ? panoInterface.panoTempPath() : nullptr;
-    std::wstring path = temp ? temp : globalConfig.tempPath;
-    if (path.empty())
-        return path; // no temporary folder: never a cache in the working folder
-    if (path.back() != L'/')
-        path += L'/';
-    const auto* settings = static_cast<const StitchSettings*>(panoInterface.minOverlap);
-    const int64_t pid = settings ? settings->processId : globalConfig.stitch.processId;
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(pid));
-    return path + L"pan_resize" + std::wstring(hex, hex + std::strlen(hex));
-}
-
 // Applies the stored parameters, then gives the effect its own settings back.
 void replayEffect(tbaseImageData* image, const unsigned char* record)
 {
@@ -108,6 +92,21 @@ void replayEffect(tbaseImageData* image, const unsigned char* record)
 }
 
 } // namespace
+
+std::wstring resizeCacheFile()
+{
+    const wchar_t* temp = panoInterface.panoTempPath ? panoInterface.panoTempPath() : nullptr;
+    std::wstring path = temp ? temp : globalConfig.tempPath;
+    if (path.empty())
+        return path; // no temporary folder: never a cache in the working folder
+    if (path.back() != L'/')
+        path += L'/';
+    const auto* settings = static_cast<const StitchSettings*>(panoInterface.minOverlap);
+    const int64_t pid = settings ? settings->processId : globalConfig.stitch.processId;
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(pid));
+    return path + L"pan_resize" + std::wstring(hex, hex + std::strlen(hex));
+}
 
 int32_t ImgHistory::kindOf(const unsigned char* record) { return getInt(record, 0); }
 
