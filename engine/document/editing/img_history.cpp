@@ -131,6 +131,8 @@ void ImgHistory::clear()
 
 void ImgHistory::addQuarterRotation(int angle)
 {
+    // Turns are kept in 1..359 and a net turn of 0 leaves no record: a record of 0 or -90
+    // would end every later replay there and lose the edits after it.
     angle = normalAngle(angle);
     if (!records.empty() && kindOf(records.back()) == histQuarterRotation) {
         const int sum = normalAngle(getInt(records.back(), 4) + angle);
