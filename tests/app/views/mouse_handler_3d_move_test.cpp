@@ -459,3 +459,28 @@ TEST_F(PanoramaMotion, SphericalStatusShowsPanAndTiltInTheUsersLocale)
 }
 
 } // namespace
+
+TEST_F(PanoramaMotion, SphericalLayerDragRefreshesTheToolboxOnlyWhenAStepWasApplied)
+{
+    sphere({{180, 0, 0, 60}}, 5, 1);
+    mode(8);
+    addLayer(200, 100, true, {180, 0, 0, 30});
+    const int cx = viewport().width() / 2, cy = viewport().height() / 2;
+    press(*handler, cx + 5, cy + 3);
+    ASSERT_EQ(editor().current, 0);
+    handler->dragAction = 1;
+    host.clear();
+    drag(cx + 25, cy + 10);
+    EXPECT_EQ(host.callsOf(12).size(), 1u) << "a move refreshes the toolbox";
+    release(*handler, 0, 0);
+
+    // A layer record without an image: the step does nothing, and nothing changed to show.
+    delete doc->layerImages->list[0].image;
+    doc->layerImages->list[0].image = nullptr;
+    editor().current = 0;
+    handler->dragAction = 1;
+    host.clear();
+    const cbl::_trect r = drag(cx + 25, cy + 10);
+    EXPECT_TRUE(host.callsOf(12).empty());
+    EXPECT_GT(r.right, 0) << "the view is still redrawn";
+}
