@@ -31,8 +31,9 @@ double wrapHalf(double d) { return d > 0.5 ? d - 1 : d < -0.5 ? d + 1 : d; }
 
 double length(const tP4D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-// Clockwise from straight up; 0 unless both differences are non-zero.
-double layerAngle(double du, double dv) { return du != 0.0 && dv != 0.0 ? kPi - std::atan2(du, dv) : 0.0; }
+// Clockwise from straight up; 0 only for the zero vector: a point straight above, below or
+// beside the centre has its direction too, or a turn grabbed there would jump half a turn.
+double layerAngle(double du, double dv) { return du == 0.0 && dv == 0.0 ? 0.0 : kPi - std::atan2(du, dv); }
 
 } // namespace
 
