@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -363,6 +364,30 @@ TEST_F(MaskEditor, TheBrushSettingsAreCorrectedAndWrittenBack)
         EXPECT_EQ(shownSize, c.wantSize);
         EXPECT_EQ(shownShape, c.wantShape);
     }
+}
+
+// The label font the command gives is the one of the image numbers on the thumbnails; the
+// dialog's texts keep the dialog's own font.
+TEST_F(MaskEditor, TheTextsKeepTheDialogsFont)
+{
+    maskedDocument(2, 1);
+    std::vector<QFont> labels;
+    QFont dialogFont, numbers;
+    MaskDialog::runHook = [&](MaskDialog& d) {
+        dialogFont = d.font();
+        numbers = d.thumbFont;
+        for (QLabel* label : {d.infoLabel, d.label_2, d.zoomLabel})
+            labels.push_back(label->font());
+        return int(QDialog::Rejected);
+    };
+    window->on_actionInputImageMask_triggered();
+    ASSERT_EQ(labels.size(), 3u);
+    for (const QFont& font : labels) {
+        EXPECT_EQ(font.bold(), dialogFont.bold());
+        EXPECT_EQ(font.pixelSize(), dialogFont.pixelSize());
+    }
+    EXPECT_EQ(numbers.pixelSize(), 13);
+    EXPECT_TRUE(numbers.bold());
 }
 
 TEST_F(MaskEditor, ARemovedMaskAcceptedMakesTheImageOpaque)
