@@ -200,6 +200,7 @@ void VexoraQT::on_actionInputImageMask_triggered()
     }
     updateViews(window);
     repaintView(window);
+    window->updateImgManagerImage(project->editor ? project->editor->current : -1);
     UpdateControls();
 
     std::vector<bool> hadMask;
