@@ -30,7 +30,7 @@ const char* const kNormalViewShow =
 const char* const kLittlePlanetClick =
     "function(){ if (this.viewer.fisheyeDistortion()!=1.0){ this.viewer.action('enterLittlePlanet'); } }";
 const char* const kLittlePlanetInit =
-    "function(){  this.caption = this.viewer.tr('Little Planet View'); }";
+    "function(){  this.caption = this.viewer.tr('LittlePlanet View'); }";
 const char* const kEnterLittlePlanet =
     "function(){ if (!this.viewer.fullEquirectangular()) return; this.viewer.panTo(this.viewer.getView().pan+90,90,150,1.0,0,'easeInOutSine',true); this.tween({'time': 1.0, 'lp': 1.0, 'transition': 'easeInOutSine', 'onInit' : function(a,dstParams){ a.lp=a.viewer.fisheyeDistortion(); }, 'onUpdate': function(a){ a.viewer.setFisheyeDistortion(a.lp);}}); }";
 const char* const kLittlePlanetShow =
@@ -110,7 +110,7 @@ void JsonParameters::addContextMenu(QJsonObject& controls, QJsonArray& actions,
             actions.append(actionObject(QStringLiteral("enterLittlePlanet"),
                                         QLatin1String(kEnterLittlePlanet)));
             onshow += QLatin1String(kLittlePlanetShow);
-            translate(translations, "Little Planet View", "Little-Planet-Ansicht");
+            translate(translations, "LittlePlanet View", "LittlePlanet-Ansicht");
             break;
         case menuGyroscope:
             builtIn(item, "gyroItem", kGyroClick, kGyroInit);

@@ -239,6 +239,7 @@ void KeypointEditorDialog::selectInArea(int image, const cbl::_trect& area)
             rows.select(kpModel->index(row, 0), kpModel->index(row, kpModel->columnCount() - 1));
     }
     {
+        // The marks are set above; the list's own slots would move the focus as its rows change.
         const QSignalBlocker blocker(ui.kpView->selectionModel());
         ui.kpView->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }

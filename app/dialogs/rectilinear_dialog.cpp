@@ -129,6 +129,7 @@ RectilinearDialog::RectilinearDialog(QWidget* parent) : QDialog(parent)
     s.fov = 120.0;
     s.littlePlanetTilt = 90.0;
     s.zoom = 10.0;
+    // Through the list: a settings file may name a mode the list does not offer, or none.
     s.interpolation = modeOfIndex(indexOfMode(cbl::globalConfig.stitch.projectionInterpolation));
     s.width = 2400;
     s.height = 1500;
@@ -201,6 +202,7 @@ void RectilinearDialog::setPano(cbl::PanoImage* image, double minPan, double max
         s.fov = std::min(maxPan, 90.0);
         s.valid = 0;
     }
+    // As the list shows it (see the constructor).
     s.interpolation = modeOfIndex(indexOfMode(cbl::globalConfig.stitch.projectionInterpolation));
     // Without pixels there is nothing to cut a view from.
     if (!image || !image->hasPixels() || !(maxPan > minPan) || !(maxTilt > minTilt))

@@ -3,6 +3,7 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/startup.h"
 #include "app/shell/docwindow/mdi_child_win.h"
+#include "app/toolbox/control_steps.h"
 #include "common/placeholders.h"
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/panorama_multi_row.h"
@@ -23,13 +24,13 @@
 
 namespace {
 
-// A stored value as a control position: truncated like a cast, but a value that
-// is not a number or lies beyond the control shows the control's nearest end.
+// A stored value as a control position: its whole steps, but a value that is not a
+// number or lies beyond the control shows the control's nearest end.
 int position(double value, int lowest, int highest)
 {
     if (std::isnan(value))
         return 0;
-    return int(std::clamp(value, double(lowest), double(highest)));
+    return int(std::clamp(toolbox::wholeSteps(value), double(lowest), double(highest)));
 }
 
 void showValue(QSlider* bar, double value)

@@ -24,7 +24,8 @@ public:
     Ui_exposureWidget ui;
     // Taken at construction, so that the tab can come back after a project without it.
     QPointer<QWidget> whiteBalanceTab;
-    // Set while formUpdate fills the controls: the slots then store nothing.
+    // Set while formUpdate fills the controls: the slots then store nothing, so that a value
+    // the boxes show rounded is not stored back rounded (a slider step would jump back).
     bool updating = false;
 
     // Builds the form on the page and connects it.

@@ -6,6 +6,7 @@
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "app/shell/progress.h"
 #include "app/shell/startup.h"
+#include "app/toolbox/control_steps.h"
 #include "app/toolbox/render_choices.h"
 #include "app/toolbox/toolbox_dialog.h"
 #include "app/views/display_props.h"
@@ -292,7 +293,7 @@ void ToolboxRender::initCropSize(bool recompute, bool autoScale)
     const double s = config.renderScale;
     {
         const QSignalBlocker quiet(ui.cropSizeBar);
-        ui.cropSizeBar->setValue(int(100.0 * s));
+        ui.cropSizeBar->setValue(int(toolbox::wholeSteps(100.0 * s)));
     }
     cropSizeBarValueChanged(ui.cropSizeBar->value());
     config.renderScale = s;
@@ -366,7 +367,7 @@ void ToolboxRender::updateCropBar()
     cbl::PanoramaProject* project = activeProject();
     if (!project)
         return;
-    const int percent = int(100.0 * project->options.panoConfig.renderScale);
+    const int percent = int(toolbox::wholeSteps(100.0 * project->options.panoConfig.renderScale));
     const QSignalBlocker quietBar(ui.cropSizeBar);
     const QSignalBlocker quietEdit(ui.cropSizeEdit);
     ui.cropSizeBar->setValue(percent);

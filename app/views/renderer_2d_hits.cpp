@@ -1,6 +1,7 @@
 #include "app/views/renderer_2d.h"
 
 #include "app/views/display_props.h"
+#include "app/views/mouse_handlers_grab.h"
 #include "app/views/preview_renderer.h"
 #include "app/views/renderer_2d_window.h"
 #include "engine/document/layers/layer_images.h"
@@ -165,8 +166,10 @@ int Renderer2D::getLayerImageAt2D(PanoramaBase* doc, DisplayProps* props, int x,
     auto* multi = doc->panoramaType == 2 ? dynamic_cast<PanoramaMultiRow*>(doc) : nullptr;
     const bool spherical = multi ? multi->sphericalLayout : panoramaIsSpherical(doc);
     const tTransformType kind = spherical ? transSpherical : transCylindrical;
-    // Documents without a section of their own are shown over the kind's full one.
-    _tFOVSection full = view2d::defaultFullSection(kind);
+    // A single-row panorama is shown over its own section, as the preview draws its layers; a
+    // multi-row one over the kind's full section, and so is a document, whose own section is
+    // counted in pixels, not in degrees.
+    _tFOVSection full = doc->panoramaType == 0 ? grab::section(doc) : view2d::defaultFullSection(kind);
 
     double px = -1, py = -1, qx = -1, qy = -1;
     const int k = getImageAt(onSphere, inputFull, kind, props, x, y, &px, &py, &qx, &qy, viewW, viewH, true, &full);

@@ -38,12 +38,14 @@ double contrastOf(PanoImage* image)
     return hist.red.deviation + hist.green.deviation + hist.blue.deviation;
 }
 
-// A copy of image warped with focal (no lens, no vignetting); image itself is untouched.
-std::unique_ptr<PanoImage> warpedCopy(PanoImage* image, const _panoconfig* settings, double focal, bool track)
+// A copy of image warped with focal (no lens, no vignetting, corners tracked), its rows
+// reported to the host; image itself is untouched.
+std::unique_ptr<PanoImage> warpedCopy(PanoImage* image, const _panoconfig* settings, double focal)
 {
     auto copy = std::make_unique<PanoImage>(image);
     copy->copyStateFrom(*image);
-    GlobalAlign::focal_correction(copy.get(), settings, focal, 0.0, nullptr, 0.0, 0.0, nullptr, track, false, {});
+    GlobalAlign::focal_correction(copy.get(), settings, focal, 0.0, nullptr, 0.0, 0.0, nullptr, true, true,
+                                  hostProgress);
     return copy;
 }
 
@@ -221,7 +223,7 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
                 copies[k] = std::make_unique<PanoImage>(source);
                 copies[k]->copyStateFrom(*source);
             } else {
-                copies[k] = warpedCopy(source, settings, f0, true);
+                copies[k] = warpedCopy(source, settings, f0);
             }
             if (hostCanceled())
                 return false;
@@ -325,6 +327,7 @@ bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int la
             drift = 0;
             turn = startTurn;
         } else {
+            // No step has been scored: there is no bracket to refine.
             if (bestFocal < 0)
                 continue;
             turn = pairTurn;

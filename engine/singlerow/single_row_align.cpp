@@ -1,6 +1,7 @@
 #include "engine/singlerow/single_row_align.h"
 
 #include "common/progress_info.h"
+#include "engine/document/global_config.h"
 #include "engine/document/input_image.h"
 #include "engine/document/panorama_options.h"
 #include "engine/features/feature_match.h"
@@ -229,7 +230,9 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
             std::vector<InputImage*> connected;
             updateConnectedImages(window.list, connected, match.get(), true);
 
-            const double preset = s.focalMode == 0 ? 40.0 : s.manualFocalLength;
+            const double programFocal =
+                globalConfig.stitch.defaultFocalLength > 0 ? globalConfig.stitch.defaultFocalLength : 40.0;
+            const double preset = s.focalMode == 0 ? programFocal : s.manualFocalLength;
             double start = preset, lower = 8.0, upper = -1.0;
             if (s.focalMode == 2) {
                 start = lower = upper = std::clamp(preset, 10.0, 1000.0);
@@ -270,6 +273,8 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
             const double error = set ? set->rms : 10000.0;
             good = connected.size() == window.list.size() && error < kGoodError && std::isfinite(focal) &&
                    focal > 0.0;
+            // A discarded alignment leaves the focal length as it was: the scan that follows
+            // may keep the settings unchanged (a small overlap answered No).
             if (good)
                 s.focalLength = focal;
             match.reset();

@@ -114,7 +114,10 @@ _ImgExposureParams estimateVignetting(std::vector<InputImage*>& connected, bool 
     for (int k = 0; k < n; ++k) {
         _ImgExposureParams& r = records[size_t(k)];
         std::copy(ExposureCorrection::default_emor, ExposureCorrection::default_emor + 5, r.emor);
-        if (const ExposureCorrection* e = connected[size_t(k)]->projection.exposure) {
+        // Only a vignetting in force is kept when the fit holds it: the coefficients of a
+        // correction that is off are defaults nobody chose.
+        const ExposureCorrection* e = connected[size_t(k)]->projection.exposure;
+        if (e && e->vignettingOn) {
             r.vignetting[0] = e->vig1;
             r.vignetting[1] = e->vig2;
             r.vignetting[2] = e->vig3;

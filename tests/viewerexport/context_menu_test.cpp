@@ -37,7 +37,7 @@ const QJsonObject kNormalViewItem{
 const QJsonObject kLittlePlanetItem{
     {"id", "littlePlanetView"},
     {"onclick", "function(){ if (this.viewer.fisheyeDistortion()!=1.0){ this.viewer.action('enterLittlePlanet'); } }"},
-    {"oninit", "function(){  this.caption = this.viewer.tr('Little Planet View'); }"}};
+    {"oninit", "function(){  this.caption = this.viewer.tr('LittlePlanet View'); }"}};
 const QJsonObject kGyroItem{
     {"id", "gyroItem"},
     {"onclick", "function(){  var gb = this.get('gyrobutton'); if (gb){ gb.onclick(); } else { this.viewer.enableGyroscope(!this.viewer.gyroscopeEnabled()); } }"},
@@ -118,7 +118,7 @@ TEST(ContextMenu, DefaultListWithAndWithoutGyroscope)
     EXPECT_EQ(b.actions, (QJsonArray{leave(), enter()}));
     EXPECT_EQ(b.translations, (QJsonObject{{"Fullscreen", "Vollbild"},
                                            {"Normal View", "Normale Ansicht"},
-                                           {"Little Planet View", "Little-Planet-Ansicht"},
+                                           {"LittlePlanet View", "LittlePlanet-Ansicht"},
                                            {"About Vexora...", "&Uuml;ber Vexora..."}}));
 
     b = build(entries, true);
@@ -130,7 +130,7 @@ TEST(ContextMenu, DefaultListWithAndWithoutGyroscope)
     EXPECT_EQ(b.actions, (QJsonArray{leave(), enter()}));
     EXPECT_EQ(b.translations, (QJsonObject{{"Fullscreen", "Vollbild"},
                                            {"Normal View", "Normale Ansicht"},
-                                           {"Little Planet View", "Little-Planet-Ansicht"},
+                                           {"LittlePlanet View", "LittlePlanet-Ansicht"},
                                            {"Gyroscope Control", "Gyroskop-Steuerung"},
                                            {"About Vexora...", "&Uuml;ber Vexora..."}}));
 }

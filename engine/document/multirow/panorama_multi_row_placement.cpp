@@ -68,6 +68,7 @@ void PanoramaMultiRow::insertMetaDataOrGridImages()
                     continue;
                 double yaw, pitch, roll;
                 if (!MetadataOrGridAlign::droneOrientation(image, yaw, pitch, roll)) {
+                    // Not every image carries it after all: later checks answer no.
                     grid.metaDataFound = false;
                     break;
                 }

@@ -628,7 +628,9 @@ template <class Rules, class Params> void reduceExpandStripeByLevels(int first, 
 }
 
 // Whether the coarser level, expanded up to (not including) row K, has finished every row the
-// expansion of the finer rows [.., hi) reads.
+// expansion of the finer rows [.., hi) reads. Its rows from K - 4 on are not expanded yet, so a
+// finer range may only end near 2K - 8; one ending at 2K - 4 would read unfinished rows and
+// leave a band at every stripe border.
 inline bool coarserReady(const FmbLevelData& coarse, int K, int hi)
 {
     if (K >= coarse.region.bottom + 4)

@@ -194,7 +194,8 @@ void MaskOptimize::traceContours(const _trect& overlap)
                 if (current != kDiffers || inRegion(px - 1, py))
                     continue;
                 // The first pixel of an untraced area: trace its outline with the wall on
-                // the right, until S is left again in the first direction.
+                // the right, until S is left again in the first direction. Stopping at the
+                // first return to S would lose an arm that leaves S another way.
                 std::vector<_Segment> contour;
                 const tpoint S{px, py};
                 tpoint next = S;

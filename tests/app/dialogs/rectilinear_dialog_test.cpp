@@ -72,6 +72,25 @@ TEST(RectilinearSettings, RememberedViewRestoredButInterpolationFromConfiguratio
     EXPECT_EQ(s.interpolation, cbl::modeBicubicSharper);
 }
 
+// A stored mode that the list does not offer (a hand-edited or damaged settings file) renders
+// as the entry the list then shows, and is stored back as that entry's mode.
+TEST(RectilinearSettings, AStoredModeTheListLacksIsTheShownEntrysMode)
+{
+    for (int stored : {2, 11, 99, -5}) {
+        SCOPED_TRACE(stored);
+        vxtest::ViewDialog d(vxtest::fullPano());
+        cbl::globalConfig.stitch.projectionInterpolation = stored;
+        vxtest::givePano(*d.dialog, vxtest::fullPano());
+        d.dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.settings().interpolation, cbl::modeBicubicNormal);
+        EXPECT_EQ(d->interpolationBox->currentIndex(), 1);
+        EXPECT_EQ(d->lastPreviewMode, cbl::modeBicubicNormal) << "the preview samples as the list says";
+        d.dialog->hide();
+        EXPECT_EQ(cbl::globalConfig.stitch.projectionInterpolation, cbl::modeBicubicNormal);
+    }
+}
+
 TEST(RectilinearSettings, InterpolationIndexAndModeTable)
 {
     const int modes[] = {0, 1, 3, 4, 6, 7, 8, 12};

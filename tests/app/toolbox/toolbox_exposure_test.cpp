@@ -561,5 +561,28 @@ TEST_F(ExposurePanel, FrenchTextsWhenFrenchIsLoaded)
     QCoreApplication::removeTranslator(&french);
 }
 
+// A slider step stays where the user put it. Were the refresh's box writes stored back,
+// 41/80 EV would show as 0.51 EV, be stored as 40.8 and pull the slider back to 40; a step
+// kept as a factor comes back from its logarithm as 40.99999..., which is still step 41.
+TEST_F(ExposurePanel, SlidersKeepTheStepTheUserChose)
+{
+    MDIChildWin* w = nullptr;
+    multiRowWindow(3, 1, &w);
+    ui().manualOverallEVBar->setValue(41);
+    EXPECT_EQ(w->project->options.panoConfig.exposureOffset, 41);
+    EXPECT_EQ(ui().manualOverallEVBar->value(), 41);
+    const Exposure& e = recordOf(w->project->document->images[1]);
+    for (int step : {41, -123, 399, 7}) {
+        SCOPED_TRACE(step);
+        ui().expMatchBrightBar->setValue(step);
+        EXPECT_EQ(ui().expMatchBrightBar->value(), step);
+        EXPECT_DOUBLE_EQ(e.imageExposure, 1.0 / std::pow(2.0, step / 80.0));
+        ui().wbGlobalRedBar->setValue(step / 2);
+        EXPECT_EQ(ui().wbGlobalRedBar->value(), step / 2);
+        ui().wbImgBlueBar->setValue(-step / 2);
+        EXPECT_EQ(ui().wbImgBlueBar->value(), -step / 2);
+    }
+}
+
 } // namespace
 } // namespace vxtest

@@ -116,6 +116,22 @@ TEST_F(RenderPanel, AScaleThatIsNotAWholePercentSurvives)
     EXPECT_EQ(form().pixelXEdit->value(), int(4000 * 0.333));
 }
 
+// 29 % is kept as 0.29, and 100 x 0.29 is 28.999...: a refresh still shows 29, not 28.
+TEST_F(RenderPanel, EveryWholePercentComesBackAfterARefresh)
+{
+    multiRowWindow(4000, 2000, 0.5);
+    for (int percent : {29, 57, 58, 1, 100}) {
+        SCOPED_TRACE(percent);
+        form().cropSizeBar->setValue(percent);
+        Toolbox->FormUpdate();
+        EXPECT_EQ(form().cropSizeBar->value(), percent);
+        EXPECT_EQ(form().cropSizeEdit->value(), percent);
+        panel()->onShow();
+        EXPECT_EQ(form().cropSizeBar->value(), percent);
+        EXPECT_DOUBLE_EQ(scaleOf(), percent / 100.0);
+    }
+}
+
 TEST_F(RenderPanel, PixelBoxesSetTheScaleAndStopAtTheFullSize)
 {
     multiRowWindow(4000, 2000, 0.5);

@@ -9,6 +9,7 @@
 #include "flat_view_fixture.h"
 #include "support/posed_images.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -229,6 +230,30 @@ TEST_F(FlatViewLayers, SelectedLayersWin)
     sphere.image->selected = true;
     EXPECT_EQ(layerAt(362, 182), 2);
     EXPECT_GE(imgX, 0);
+}
+
+TEST_F(FlatViewHits, SingleRowLayersOnTheSphereAreHitInTheDocumentsSection)
+{
+    // A single-row spherical panorama of pan 0 .. 180 and tilt -45 .. 45 at 2 pixels per degree:
+    // the preview draws a layer at pan 90 in the window's middle, so a click there hits it.
+    showContent(360, 180, 360, 180);
+    cbl::PanoramaProject project(L"single", 1, 0);
+    cbl::PanoramaBase* doc = project.document;
+    doc->options->panoConfig.horizonFlag = true;
+    const double crop[4] = {0, 180, -45, 45};
+    std::copy(crop, crop + 4, doc->cropRect);
+    doc->docWidth = 360;
+    doc->docHeight = 180;
+    doc->layerImages = new cbl::LayerImages();
+    cbl::_LayerImage layer;
+    layer.image = vxtest::posedImage(80, 60, {90, 0, 0, 20}).release();
+    layer.is3D = true;
+    doc->layerImages->list.push_back(layer);
+    props.document = doc;
+    EXPECT_EQ(Renderer2D::getLayerImageAt2D(doc, &props, 180, 90, &imgX, &imgY, &idealX, &idealY, 360, 180), 0);
+    EXPECT_NEAR(imgX, 40, 1.5);
+    EXPECT_NEAR(imgY, 30, 1.5);
+    EXPECT_EQ(Renderer2D::getLayerImageAt2D(doc, &props, 90, 90, &imgX, &imgY, &idealX, &idealY, 360, 180), -1);
 }
 
 TEST_F(FlatViewLayers, NoLayerListNoHit)

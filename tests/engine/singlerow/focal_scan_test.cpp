@@ -219,6 +219,11 @@ TEST_F(SingleRowScan, SmallOverlapsAnsweredNoLeaveTheSettings)
     // The sources are not warped by the pair choice.
     EXPECT_FALSE(row.images[0]->workImage->warped);
     EXPECT_EQ(row.images[0]->workImage->width, 1200);
+    // The trial warps of the pair choice report their rows (800 of each frame) to the host.
+    bool rowsReported = false;
+    for (const vxtest::HostCall& c : host.callsOf(37))
+        rowsReported = rowsReported || c.title == L"800";
+    EXPECT_TRUE(rowsReported);
 }
 
 TEST_F(SingleRowScan, CancelKeepsTheBestFocalAndAlignFails)

@@ -296,6 +296,25 @@ TEST_F(SingleRowFeatures, VignettingOfDarkenedViewsIsCorrectedAndRepeatable)
         EXPECT_EQ(coefficients[0][k], coefficients[1][k]);
 }
 
+// With the vignetting held, the estimate after the feature alignment (which leaves every
+// correction off) does not switch the default coefficients on for the row.
+TEST_F(SingleRowFeatures, HeldVignettingIsNotSwitchedOnFromDefaults)
+{
+    VX_REQUIRE_DATA("synthetic/row/view08.jpg");
+    Row row(5);
+    ASSERT_TRUE(row.loaded());
+    _panoconfig s = rowSettings();
+    s.vignettingMode = 1;
+    SingleRowAlign aligner;
+    aligner.init(true, &s, false, false);
+    ASSERT_TRUE(aligner.RefineFocalLength(row.images, 0, 4, true, true));
+    EXPECT_EQ(s.focalMode, rowSettings().focalMode) << "the feature path decided, not the scan";
+    for (InputImage* image : row.images) {
+        ASSERT_NE(image->projection.exposure, nullptr);
+        EXPECT_FALSE(image->projection.exposure->vignettingOn);
+    }
+}
+
 TEST_F(SingleRowFeatures, TooFewSamplesGiveTheNeutralRecord)
 {
     VX_REQUIRE_DATA("synthetic/row/view08.jpg");

@@ -187,7 +187,7 @@ VexoraViewerParams = {
             {
                 "id": "littlePlanetView",
                 "onclick": "function(){ if (this.viewer.fisheyeDistortion()!=1.0){ this.viewer.action('enterLittlePlanet'); } }",
-                "oninit": "function(){  this.caption = this.viewer.tr('Little Planet View'); }"
+                "oninit": "function(){  this.caption = this.viewer.tr('LittlePlanet View'); }"
             },
             {
                 "caption": "-"
@@ -221,7 +221,7 @@ VexoraViewerParams = {
         "de": {
             "About Vexora...": "&Uuml;ber Vexora...",
             "Fullscreen": "Vollbild",
-            "Little Planet View": "Little-Planet-Ansicht",
+            "LittlePlanet View": "LittlePlanet-Ansicht",
             "Normal View": "Normale Ansicht"
         }
     }

@@ -398,7 +398,7 @@ VexoraViewerParams = {
             {
                 "id": "littlePlanetView",
                 "onclick": "function(){ if (this.viewer.fisheyeDistortion()!=1.0){ this.viewer.action('enterLittlePlanet'); } }",
-                "oninit": "function(){  this.caption = this.viewer.tr('Little Planet View'); }"
+                "oninit": "function(){  this.caption = this.viewer.tr('LittlePlanet View'); }"
             },
             {
                 "caption": "-"
@@ -449,7 +449,7 @@ VexoraViewerParams = {
             "About Vexora...": "&Uuml;ber Vexora...",
             "Fullscreen": "Vollbild",
             "Gyroscope Control": "Gyroskop-Steuerung",
-            "Little Planet View": "Little-Planet-Ansicht",
+            "LittlePlanet View": "LittlePlanet-Ansicht",
             "Normal View": "Normale Ansicht"
         }
     }

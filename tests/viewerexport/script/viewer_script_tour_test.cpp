@@ -384,7 +384,7 @@ TEST_F(ViewerScript, LittlePlanetIntroAndMenuEntryShowTheNadir)
     rightClick(*browser_, 300, 200);
     const QJsonObject item =
         eval(QStringLiteral("(function(){ var r = Array.prototype.filter.call(%1.get('menu').dom.querySelectorAll("
-                            "'.vexoViewerMenuItem'), function(i){ return /Little Planet/.test(i.textContent); })[0];"
+                            "'.vexoViewerMenuItem'), function(i){ return /LittlePlanet/.test(i.textContent); })[0];"
                             " if (!r) return {}; r = r.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()")
                  .arg(kViewer))
             .toObject();
