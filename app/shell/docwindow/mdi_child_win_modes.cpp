@@ -363,6 +363,8 @@ void MDIChildWin::setTabVisible(QWidget* page, bool visible)
     }
     if (index >= 0)
         return;
+    // Putting a page back changes no view: only the first page of an empty strip would be
+    // reported as a tab change.
     const bool blocked = DisplayModeTab->blockSignals(true);
     if (page == InputImagesTab)
         DisplayModeTab->insertTab(0, page, QIcon(QStringLiteral(":/childwin/BMPS/png/tab_single.png")),
