@@ -119,12 +119,12 @@ std::string WStringToStringAscii(const std::wstring& text)
 
 int stricmp(const char* a, const char* b)
 {
-    const auto* pa = reinterpret_cast<const unsigned char*>(a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(b);
-    for (;; ++pa, ++pb) {
-        const int ca = std::toupper(*pa);
-        const int cb = std::toupper(*pb);
-        if (ca != cb || ca == 0)
-            return ca - cb;
+    for (;; ++a, ++b) {
+        // toupper takes the byte as unsigned; the result is the difference of the bytes as
+        // stored (signed characters).
+        const int ua = std::toupper(static_cast<unsigned char>(*a));
+        const int ub = std::toupper(static_cast<unsigned char>(*b));
+        if (ua != ub || ua == 0)
+            return static_cast<signed char>(*a) - static_cast<signed char>(*b);
     }
 }

@@ -22,5 +22,6 @@ std::wstring Utf8ToWString(const std::string& text);
 std::wstring StringToWStringAscii(const std::string& text);
 // Characters outside Latin-1 become "?".
 std::string WStringToStringAscii(const std::wstring& text);
-// 0 when equal ignoring case, else the sign of the first upper-cased difference.
+// 0 when equal ignoring case, else the difference of the first pair that differs
+// ignoring case, taken as stored (signed characters).
 int stricmp(const char* a, const char* b);

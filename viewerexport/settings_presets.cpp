@@ -236,6 +236,7 @@ void InteractiveSettingsWidget::readPreset(const std::wstring& file)
     ui.mapRadarBox->setChecked(p.flag(L"MapRadar", true));
     ui.mapZoomControlBox->setChecked(p.flag(L"MapZoomControls", true));
     ui.mapTypeControlBox->setChecked(p.flag(L"MapTypeControls", true));
+    // Only 0xRRGGBB: higher bits from a damaged file would give the viewer a colour text it cannot read.
     textColor = static_cast<uint32_t>(p.integer(L"TextColor", 0xFFFFFF)) & 0xFFFFFFu;
     shadowColor = static_cast<uint32_t>(p.integer(L"ShadowColor", 0)) & 0xFFFFFFu;
     backgroundColor = static_cast<uint32_t>(p.integer(L"BackgroundColor", 0)) & 0xFFFFFFu;

@@ -245,6 +245,7 @@ void InteractiveSettingsWidget::init()
     ui.audioGlobalBox->setChecked(s.AudioGlobal);
     on_soundFile_textChanged(QString());
 
+    // Only 0xRRGGBB: higher bits from a damaged blob would give the viewer a colour text it cannot read.
     textColor = static_cast<uint32_t>(s.TextColor) & 0xFFFFFFu;
     shadowColor = static_cast<uint32_t>(s.ShadowColor) & 0xFFFFFFu;
     backgroundColor = static_cast<uint32_t>(s.BackgroundColor) & 0xFFFFFFu;

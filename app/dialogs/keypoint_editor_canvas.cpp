@@ -131,6 +131,8 @@ void KeypointEditorDialog::arrowKey(bool leftCanvas, int key)
         if (t < 0 || (t != pair->img1 && t != pair->img2))
             return;
         const cbl::VXMatching::_ControlPointPair& p = pair->inliers[focused];
+        // A pair of an image with itself: each canvas moves its own position, as MoveKeypoint
+        // writes it; taking the first position on the right would drop the point onto the left one.
         const bool firstPosition = t == pair->img1 && (pair->img1 != pair->img2 || leftCanvas);
         const double x = (firstPosition ? p.x1 : p.x2) + dx, y = (firstPosition ? p.y1 : p.y2) + dy;
         MoveKeypoint(focused, t, x, y, leftCanvas);

@@ -133,7 +133,9 @@ private:
     // The rotation angle (degrees) about view point c from the press point to (x, y);
     // wrapWidth > 0 wraps the horizontal differences.
     double rotationAngle(double cx, double cy, int x, int y, double wrapWidth) const;
-    void moveImage(cbl::InputImage* image, int inputSize, const cbl::tP4D& target) const;
-    void layerStep(cbl::_LayerImage& layer, const cbl::tP4D& pointer, const cbl::tP4D& press, double pan,
+    // False when the image has no pixels or no field of view to move by.
+    bool moveImage(cbl::InputImage* image, int inputSize, const cbl::tP4D& target) const;
+    // One drag step on a copy of a layer record; false when the step could not be applied.
+    bool layerStep(cbl::_LayerImage& layer, const cbl::tP4D& pointer, const cbl::tP4D& press, double pan,
                    double tilt, bool sphericalTab, int x, int y);
 };

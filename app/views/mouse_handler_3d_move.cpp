@@ -31,8 +31,9 @@ double wrapHalf(double d) { return d > 0.5 ? d - 1 : d < -0.5 ? d + 1 : d; }
 
 double length(const tP4D& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-// Clockwise from straight up; 0 unless both differences are non-zero.
-double layerAngle(double du, double dv) { return du != 0.0 && dv != 0.0 ? kPi - std::atan2(du, dv) : 0.0; }
+// Clockwise from straight up; 0 only for the zero vector: a point straight above, below or
+// beside the centre has its direction too, or a turn grabbed there would jump half a turn.
+double layerAngle(double du, double dv) { return du == 0.0 && dv == 0.0 ? 0.0 : kPi - std::atan2(du, dv); }
 
 } // namespace
 
@@ -184,12 +185,12 @@ void Mouse3DHandler::sphericalMove(int x, int y, _trect& redraw, int keys)
         const tP4D press = cam->pixelToDirection({double(props->mouseX), double(props->mouseY)});
         double pan = 0, tilt = 0;
         directionAngles(pointer, pan, tilt);
-        layerStep(copy, pointer, press, pan, tilt, true, x, y);
+        const bool applied = layerStep(copy, pointer, press, pan, tilt, true, x, y);
         viewTurned = true;
         list[size_t(c)] = copy;
         if (renderer)
             renderer->setInvalid();
-        if (panoInterface.toolboxUpdate)
+        if (applied && panoInterface.toolboxUpdate)
             panoInterface.toolboxUpdate();
         redrawAll(redraw);
         return;
@@ -256,16 +257,16 @@ double Mouse3DHandler::rotationAngle(double cx, double cy, int x, int y, double 
     return (bx < 0 ? alpha - beta : beta - alpha) * kRadToDeg;
 }
 
-void Mouse3DHandler::moveImage(InputImage* image, int inputSize, const tP4D& target) const
+bool Mouse3DHandler::moveImage(InputImage* image, int inputSize, const tP4D& target) const
 {
     if (!hasPixels(image, inputSize))
-        return;
+        return false;
     tImageProjection& p = image->projection;
     const tImageDimension& dim = image->dimension(inputSize);
     const double w = dim.width, h = dim.height;
     const double phi = p.hFov * kDegToRad;
     if (!(phi > 0))
-        return;
+        return false;
     const int lens = p.distortion ? int(p.distortion->lensType) : 0;
     const bool angular = p.type == transSpherical || lens == VXRegistration::lensFullFrameFisheye ||
                          lens == VXRegistration::lensCircularFisheye;
@@ -275,13 +276,14 @@ void Mouse3DHandler::moveImage(InputImage* image, int inputSize, const tP4D& tar
     VirtualCamera::imageAngles(image, inputSize, point, target, &yaw, &pitch);
     p.yaw = yaw;
     p.pitch = pitch;
+    return true;
 }
 
-void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP4D& press, double pan, double tilt,
+bool Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP4D& press, double pan, double tilt,
                                bool sphericalTab, int x, int y)
 {
     if (!hasPixels(layer.image, inputFull))
-        return;
+        return false;
     PanoramaMultiRow* doc = multiRow();
     const bool spherical = doc ? doc->sphericalLayout : panoramaIsSpherical(document);
     const tImageDimension& dim = layer.image->dimension(inputFull);
@@ -317,7 +319,7 @@ void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP
             layer.x = nx;
             layer.y = std::clamp(v - layer.size * r * (gx * s + gy * c), 0.0, 1.0);
         }
-        return;
+        return true;
     }
     tImageProjection& p = layer.image->projection;
     if (dragAction == grab::kTurn) {
@@ -335,7 +337,7 @@ void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP
         _t2DR o{w / 2, h / 2, 0.0};
         mapper.transform(o);
         if (!std::isfinite(o.x) || !std::isfinite(o.y))
-            return;
+            return false;
         if (!sphericalTab) {
             o.x = std::trunc(o.x);
             o.y = std::trunc(o.y);
@@ -344,9 +346,11 @@ void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP
         VirtualCamera::normalizeYPR_deg(&p.yaw, &p.pitch, &p.roll);
     } else if (dragAction == grab::kResize) {
         if (!sphericalTab) {
-            if (pressPan >= 0)
-                LayerImages::Layer3DIn2DScale(pan, tilt, pressPan, pressTilt, &layer, pressFov, spherical);
-            return;
+            // A press beside the panorama left -1 as its pan: there is no press direction to scale by.
+            if (pressPan < 0)
+                return false;
+            LayerImages::Layer3DIn2DScale(pan, tilt, pressPan, pressTilt, &layer, pressFov, spherical);
+            return true;
         }
         const double phi = p.hFov * kDegToRad;
         const int lens = p.distortion ? int(p.distortion->lensType) : 0;
@@ -357,13 +361,13 @@ void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP
         tP4D m{M.at(0, 2), M.at(1, 2), M.at(2, 2), 0.0};
         const double lm = length(m), lq = length(pointer), lp = length(press);
         if (!(lm > 0 && lq > 0 && lp > 0))
-            return;
+            return false;
         const double cq = (pointer.x * m.x + pointer.y * m.y + pointer.z * m.z) / (lq * lm);
         const double cp = (press.x * m.x + press.y * m.y + press.z * m.z) / (lp * lm);
         const double a = std::acos(std::clamp(cp, -1.0, 1.0));
         // A press on the centre direction gives no ratio: the size stays.
         if (a < 1e-9)
-            return;
+            return false;
         const double fov = std::clamp(std::acos(std::clamp(cq, -1.0, 1.0)) / a * pressFov, 0.1, 165.0);
         const double vfov = std::clamp(2 * std::atan(std::tan(fov * kDegToRad / 2) * h / w) * kRadToDeg, 0.1, 165.0);
         p.hFov = 2 * std::atan(std::tan(vfov * kDegToRad / 2) * w / h) * kRadToDeg;
@@ -371,8 +375,10 @@ void Mouse3DHandler::layerStep(_LayerImage& layer, const tP4D& pointer, const tP
         tP4D target = pointer;
         if (sphericalTab && std::abs(target.y) < 1e-5)
             target.y = 1e-5;
-        moveImage(layer.image, inputFull, target);
+        if (!moveImage(layer.image, inputFull, target))
+            return false;
         if (sphericalTab)
             VirtualCamera::normalizeYPR_deg(&p.yaw, &p.pitch, &p.roll);
     }
+    return true;
 }

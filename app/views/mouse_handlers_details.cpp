@@ -141,7 +141,6 @@ void DetailsMouseHandler::ButtonUp(int, int, _trect& redraw, int keys, int butto
     auto* doc = rowedit::singleRow(document);
     if (overlayRelease() || button != 1 || !props || !doc)
         return;
-    const bool shifted = dragging && moved;
     RowOverlap o;
     if (!(keys & 2) && !moved && rowedit::editedOverlap(project, doc, o) >= 0 && currentTile >= 0) {
         // A click without a drag leaves only the clicked tile selected.
@@ -151,8 +150,7 @@ void DetailsMouseHandler::ButtonUp(int, int, _trect& redraw, int keys, int butto
     }
     moved = false;
     props->pressX = props->pressY = DisplayProps::kNoPress;
-    // The overview thumbnails change only when tiles moved; a plain click leaves them.
-    if (shifted && panoInterface.updateThumbnail)
+    if (dragging && panoInterface.updateThumbnail)
         panoInterface.updateThumbnail();
     dragging = false;
 }

@@ -42,7 +42,8 @@ double wrapAngle(double a)
     return a >= 2 * kPi ? 0.0 : a;
 }
 
-// The direction of (dx, dy) clockwise from straight up; 0 for the zero vector.
+// The direction of (dx, dy) clockwise from straight up; 0 only for the zero vector: a
+// pointer straight above, below or beside the centre has a direction like any other.
 double turnAngle(double dx, double dy) { return dx == 0.0 && dy == 0.0 ? 0.0 : kPi - std::atan2(dx, dy); }
 
 } // namespace

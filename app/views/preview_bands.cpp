@@ -177,7 +177,7 @@ void horizon(Frame& f, PanoramaBase* doc, int width)
         return;
     const auto size = doc->SizeUpdate();
     const int W = size.first, H = size.second;
-    const bool set = o->panoConfig.horizonFlag;
+    const bool set = o->panoConfig.horizonEnabled; // a horizon has been placed
     const int y = set ? int(std::trunc((H - 1) * o->panoConfig.horizonPos)) : (H - 1) / 2;
     const QPen& pen = set ? f.r.selPen : f.r.paleDashPen;
     const int wy = f.S(y) - f.vs, right = f.S(W) - f.hs;

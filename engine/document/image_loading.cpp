@@ -616,6 +616,7 @@ int PanoramaBase::replaceImages(std::vector<std::wstring>& files)
                            replacement ? replacement->loadResult : imgIOLoadError);
     }
     replacements.clear();
+    reblendReplaced(changed);
     progress(0, 1);
     SizeUpdate();
     status->modified = true;

@@ -121,6 +121,8 @@ public:
     virtual bool InitRenderToFiles(_SimpleImage* image, int* width, int* height, bool flag1, bool flag2) = 0;
     virtual bool RenderToFile(int index, _SimpleImage* image) = 0;
     virtual void ExitRenderToFiles() = 0;
+    // The layers InitRenderToFiles prepared: RenderToFile takes 0 to this count - 1.
+    virtual int renderToFilesLayers() const { return static_cast<int>(images.size()); }
     // Back to the loaded state with default camera models, no hotspots, default grid.
     virtual void reset();
     virtual int RenderDiskImage(StreamImage** image, bool flag) = 0;
@@ -148,6 +150,9 @@ protected:
     void deleteWorkingBackups();
     // Takes the document's geotag from the image's GPS tags while the document has none.
     void takeGeotag(const InputImage* image);
+    // After replaceImages: the seams replaceImage marked (changed) are blended again where
+    // the document kind blends seams.
+    virtual void reblendReplaced(const std::vector<int>& changed) { (void)changed; }
 };
 
 } // namespace cbl

@@ -15,13 +15,14 @@ struct PanoramaStatus {
     bool alignmentChanged = false;
     uint8_t reserved1[2] = {};
     uint8_t renderInfo[120] = {}; // size, section and crop of the last render
+    // Single-row: the project uses the image-comparison alignment and its warp model. Older
+    // projects bring it from their header; a fresh stitch clears it.
     bool singleRowState = false;
     bool parametersChanged = false;
     uint8_t reserved2[2] = {};
     int32_t stitchState = 0;      // 0 empty, 1 loaded; the engines set the higher states
     int32_t mainView = 0;
     int32_t categoryFlags = 1;
-    bool oldAlgorithm = false;    // single-row: image-comparison alignment and its warp model
     bool autoLensChosen = false;  // the presets chose a fisheye for a short focal length once; not stored
 };
 

@@ -1,6 +1,7 @@
 // Quarter turns, left-right mirroring and free rotation of in-memory images.
 #include "engine/interpolation/image_scale.h"
 
+#include "common/pixel_convert.h"
 #include "engine/imaging/buffers/image_data.h"
 #include "engine/interpolation/kernel_tables.h"
 
@@ -135,19 +136,19 @@ void tImageScale::flipHorizontal(tbaseImageData* image)
 {
     if (!image || !image->rows || image->height < 1 || image->width < 2)
         return;
-    if (image->bytesPerPixel == 4)
-        mirrorRows<uint32_t>(*image);
-    else if (image->bytesPerPixel == 8)
-        mirrorRows<uint64_t>(*image);
+    // Float pixels too: an EXIF flip of a float image must not be recorded without happening.
+    byPixelSize(image->bytesPerPixel, [&](auto unit) { mirrorRows<decltype(unit)>(*image); });
 }
 
 void tImageScale::rotate(tbaseImageData* image, bool inner, double angle, tImageScale::Progress progress)
 {
     if (angle == 0.0 || !std::isfinite(angle) || !image || !image->rows || image->width <= 0 || image->height <= 0)
         return;
-    const int bpp = image->bytesPerPixel;
-    if (bpp != 4 && bpp != 8)
+    const tPixelType type = image->pixelType;
+    if (type != tPixelType::pixRGBA8 && type != tPixelType::pixRGBA16 && type != tPixelType::pixRGBAHalf &&
+        type != tPixelType::pixRGBAFloat)
         return;
+    const int bpp = image->bytesPerPixel;
     const int W = image->width;
     const int H = image->height;
     const double c = std::cos(angle);
@@ -182,14 +183,25 @@ void tImageScale::rotate(tbaseImageData* image, bool inner, double angle, tImage
 
     image->mode = modeBilinear;
     if (det != 0.0) {
-        if (bpp == 8)
-            sampleTurned<pixRGBA16>(*image, turned, tl, u, v, det, progress);
-        else
-            sampleTurned<pixRGBA8>(*image, turned, tl, u, v, det, progress);
-    } else {
+        // By pixel type: half pixels are 8 bytes like 16-bit ones but are no integers.
+        switch (type) {
+        case tPixelType::pixRGBA16: sampleTurned<pixRGBA16>(*image, turned, tl, u, v, det, progress); break;
+        case tPixelType::pixRGBAHalf: sampleTurned<pixRGBAHalf>(*image, turned, tl, u, v, det, progress); break;
+        case tPixelType::pixRGBAFloat: sampleTurned<pixRGBAFloat>(*image, turned, tl, u, v, det, progress); break;
+        default: sampleTurned<pixRGBA8>(*image, turned, tl, u, v, det, progress); break;
+        }
+    } else if (bpp == 4 || type == tPixelType::pixRGBA16) {
         // Collinear corners: nothing to sample, every pixel is empty.
         for (int r = 0; r < height; ++r)
             std::memset(turned.rows[r], 0xff, size_t(width) * size_t(bpp));
+    } else {
+        for (int r = 0; r < height; ++r)
+            for (int c = 0; c < width; ++c) {
+                if (type == tPixelType::pixRGBAHalf)
+                    setInvalid(turned.row<pixRGBAHalf>(r)[c]);
+                else
+                    setInvalid(turned.row<pixRGBAFloat>(r)[c]);
+            }
     }
     image->tbaseImageData::operator=(turned);
 }

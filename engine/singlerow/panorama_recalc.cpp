@@ -155,7 +155,7 @@ _wpd_record* PanoramaRecalc::init_rewarp(int index, tInterpolationMode mode)
         const double distortion = cfg.lensKind != 0 ? cfg.distortionValue : 0.0;
         const double vignetting =
             cfg.vignettingMode == 1 || cfg.vignettingMode == 2 ? cfg.vignettingStrength * 100.0 : 0.0;
-        projection = new SRPlaneProjection(doc.status->oldAlgorithm, source->width, source->height,
+        projection = new SRPlaneProjection(doc.status->singleRowState, source->width, source->height,
                                            int(cfg.sensorWidth), int(cfg.sensorHeight), cfg.focalLength, horizon,
                                            distortion, I->projection.distortion, cfg.horizonFlag, vignetting,
                                            cfg.vignettingCurve, W->bytesPerPixel == 8 ? 1 : 0, I->projection.exposure);

@@ -114,6 +114,9 @@ public:
     // scale (an imported panorama works on the source itself), turned upright by its EXIF
     // orientation when asked, and a thumbnail.
     void prepareForInsert(InputImage* image, bool rotateByExif, bool applyProfile) override;
+    // The base replacement, then, from the globally aligned state on, the image aligned again
+    // alone with its layout and crops kept, and its seams marked in changed from state 8 on.
+    int replaceImage(InputImage* replacement, int index, bool applyProfile, std::vector<int>& changed) override;
     // The angular section (cropRect: minimum and maximum pan, minimum and maximum tilt,
     // degrees); mode 5 measures the crop. False, section unchanged, before the alignment or
     // for degenerate sizes.
@@ -170,6 +173,10 @@ private:
     bool reloadWarpedImages(bool markFullOverlap, bool* reloaded);
     // The common part of the restores to the blended and the finished state.
     bool rebuildBlended(bool keepState, bool* reloaded);
+
+protected:
+    // From the blended state on: the row blended again, then each seam of changed.
+    void reblendReplaced(const std::vector<int>& changed) override;
 };
 
 // The render renderToDisk hands to the format plug-in, and the plug-in's row getter over it.

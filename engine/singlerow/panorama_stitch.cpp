@@ -84,7 +84,7 @@ bool PanoramaSingleRow::Stitch(bool fullCircle, bool resume, std::vector<char*>*
     const int s = status->stitchState;
     config.noWarp = config.noDetailAlign = panoramaType == 1;
     if (s <= 4 && fresh)
-        status->oldAlgorithm = false;
+        status->singleRowState = false;
     sensorPreset(config);
     if (s == 0)
         return false;
@@ -112,11 +112,11 @@ bool PanoramaSingleRow::Stitch(bool fullCircle, bool resume, std::vector<char*>*
             if (image && image->workImage)
                 image->mask.apply(image->workImage);
         std::unique_ptr<GlobalAlign> aligner;
-        if (status->oldAlgorithm)
+        if (status->singleRowState)
             aligner = std::make_unique<OldSingleRowAlign>();
         else
             aligner = std::make_unique<SingleRowAlign>();
-        aligner->init(s < 3 && panoramaType != 1, &config, status->oldAlgorithm, resume);
+        aligner->init(s < 3 && panoramaType != 1, &config, status->singleRowState, resume);
         status->stitchState = 3;
         for (InputImage* image : images) {
             if (image && !image->projection.exposure) {

@@ -15,24 +15,28 @@
 
 namespace {
 
-int sign(int v)
-{
-    return (v > 0) - (v < 0);
-}
-
-TEST(StringHelpers, StricmpComparesUpperCased)
+// Equal ignoring case gives 0; otherwise the difference of the stored characters of the
+// first pair that differs ignoring case.
+TEST(StringHelpers, StricmpReturnsTheStoredDifference)
 {
     struct Case {
         const char* a;
         const char* b;
-        int expectedSign;
+        int expected;
     };
     const Case cases[] = {
-        {"abc", "ABC", 0}, {"abd", "ABC", 1}, {"abc", "ABD", -1}, {"ab", "ABC", -1},
-        {"ABC", "ab", 1},  {"", "", 0},       {"a_", "A^", 1},
+        {"abc", "ABC", 0},
+        {"", "", 0},
+        {"abd", "ABC", 'd' - 'C'},
+        {"abc", "ABD", 'c' - 'D'},
+        {"ab", "ABC", -'C'},
+        {"ABC", "ab", 'C'},
+        {"a_", "A^", '_' - '^'},
+        {"a", "B", 'a' - 'B'}, // stored, not upper-cased: positive although A sorts before B
+        {"\xe9", "a", static_cast<signed char>('\xe9') - 'a'},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sign(stricmp(c.a, c.b)), c.expectedSign) << c.a << " vs " << c.b;
+        EXPECT_EQ(stricmp(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
 TEST(StringHelpers, Latin1Conversions)

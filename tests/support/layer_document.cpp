@@ -102,7 +102,7 @@ bool LayerDocument::RenderToFile(int index, cbl::_SimpleImage* out)
     if (index == failAt && failByThrowing)
         throw std::runtime_error("render failed");
     cbl::ExportLayers::render2f.layerFailed = false;
-    if ((index == failAt && !failByFlag) || !target || index < 0 || size_t(index) >= images.size())
+    if ((index == failAt && !failByFlag) || !target || index < 0 || index >= renderToFilesLayers())
         return false;
     for (int y = 0; y < layerHeight; ++y) {
         auto* line = reinterpret_cast<uint16_t*>(target->getLine(y, false));

@@ -38,9 +38,11 @@ public:
                            bool layerinv) override;
     bool RenderToFile(int index, cbl::_SimpleImage* target) override;
     void ExitRenderToFiles() override;
+    int renderToFilesLayers() const override { return renderable < 0 ? int(images.size()) : renderable; }
 
     int layerWidth, layerHeight;
     int failAt = -1;            // RenderToFile of this layer fails
+    int renderable = -1;        // layers it renders (as a multi-row document without its unconnected images); -1 all
     bool failByThrowing = false; // ... by throwing
     bool failByFlag = false;     // ... by reporting success with ExportLayers::render2f.layerFailed set
     bool dropPanorama = false;  // the release leaves no panorama

@@ -67,15 +67,6 @@ void throughAlignMode(MDIChildWin* window)
     }
 }
 
-void labelFont(QDialog* dialog)
-{
-    QFont font(QStringLiteral("Tahoma"), 7, 75);
-    font.setPixelSize(13);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    for (QLabel* label : dialog->findChildren<QLabel*>())
-        label->setFont(font);
-}
-
 const Qt::WindowFlags kEditorFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                                      Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
 
@@ -200,6 +191,7 @@ void VexoraQT::on_actionInputImageMask_triggered()
     }
     updateViews(window);
     repaintView(window);
+    window->updateImgManagerImage(project->editor ? project->editor->current : -1);
     UpdateControls();
 
     std::vector<bool> hadMask;
@@ -220,8 +212,7 @@ void VexoraQT::on_actionInputImageMask_triggered()
         globalConfig.maskBrushShape = std::clamp(globalConfig.maskBrushShape, 0, 1);
         dialog.brushSizeBar->setValue(globalConfig.maskBrushSize);
         dialog.brushShapeBox->setCurrentIndex(globalConfig.maskBrushShape);
-        dpiScale(&dialog, false);
-        labelFont(&dialog);
+        dpiScale(&dialog, false); // the dialog made its own font for the image numbers
         dialog.controlPointsBefore = project->options.maskControlPoints;
         dialog.controlPointsBox->setChecked(project->options.maskControlPoints);
         dialog.controlPointsBox->setVisible(doc->panoramaType == 2);

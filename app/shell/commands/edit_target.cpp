@@ -1,5 +1,9 @@
 #include "app/shell/commands/edit_target.h"
 
+#include "app/imagemanager/im_tree_item.h"
+#include "app/imagemanager/im_tree_model.h"
+#include "app/imagemanager/im_tree_widget.h"
+#include "app/imagemanager/image_manage_widget.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/views/display_props.h"
 #include "engine/document/multirow/panorama_multi_row.h"
@@ -32,6 +36,22 @@ int viewX(MDIChildWin* window)
 }
 
 } // namespace
+
+int managerImage(MDIChildWin* window)
+{
+    const ImageManageWidget* manager = window ? window->imageManager : nullptr;
+    if (!manager || !manager->isVisible() || !manager->imageTree)
+        return -1;
+    const QModelIndex current = manager->imageTree->currentIndex();
+    if (!current.isValid())
+        return -1;
+    if (const IMTreeItem* item = IMTreeModel::itemOf(current); item && item->isImage && item->image())
+        if (const PanoramaBase* doc = documentOf(window))
+            for (int i = 0; i < int(doc->images.size()); ++i)
+                if (doc->images[size_t(i)] == item->image())
+                    return i;
+    return current.row();
+}
 
 int fromView(MDIChildWin* window)
 {

@@ -5,6 +5,11 @@ class MDIChildWin;
 
 namespace cbl::editTarget {
 
+// The document image of the image manager's current entry while the manager shows; -1 without
+// one. An image entry counts within its lens group, so the image itself is looked up; another
+// entry gives its row.
+int managerImage(MDIChildWin* window);
+
 // The image under the view: multi-row, the editor's current image (-1 none); otherwise the
 // last image whose successor starts right of the horizontal scroll position (0 when none does).
 int fromView(MDIChildWin* window);

@@ -10,6 +10,7 @@
 #include "app/imagemanager/im_tree_model.h"
 #include "app/imagemanager/im_tree_widget.h"
 #include "app/imagemanager/image_manage_widget.h"
+#include "app/shell/commands/edit_target.h"
 #include "app/shell/custom_events.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/mainwindow/my_mdi_area.h"
@@ -165,23 +166,6 @@ void showPictureInfo(QWidget* parent, MDIChildWin* w, int i)
     runDialog(dialog.get());
 }
 
-// The document image of the manager's current row; -1 without one.
-int managerImage(MDIChildWin* w)
-{
-    if (!w->imageManager || !w->imageManager->isVisible() || !w->imageManager->imageTree)
-        return -1;
-    const QModelIndex current = w->imageManager->imageTree->currentIndex();
-    if (!current.isValid())
-        return -1;
-    // With several lens groups the row counts within its group: find the image itself.
-    if (const IMTreeItem* item = IMTreeModel::itemOf(current); item && item->isImage && item->image())
-        if (cbl::PanoramaBase* doc = documentOf(w))
-            for (int i = 0; i < int(doc->images.size()); ++i)
-                if (doc->images[size_t(i)] == item->image())
-                    return i;
-    return current.row();
-}
-
 // The lists that do not count their pointers forget the image before it may be destroyed.
 void removeAt(cbl::PanoramaBase& doc, size_t i)
 {
@@ -294,7 +278,7 @@ void VexoraQT::on_actionImageProperties_triggered()
     MDIChildWin* w = cbl::refresh::activeWindow();
     if (!w)
         return;
-    int i = managerImage(w);
+    int i = cbl::editTarget::managerImage(w);
     if (i < 0 && stageOf(w) >= 9) {
         showPanoramaInfo(this);
         return;

@@ -135,11 +135,13 @@ void writeSeries(QWidget* parent, MDIChildWin* window, cbl::PanoramaBase* doc, c
         return;
     if (!doc->InitRenderToFiles(nullptr, nullptr, nullptr, sixteenBit(doc), false))
         return;
-    for (size_t i = 0; i < doc->images.size(); ++i) {
+    // A multi-row panorama renders only its connected images: one file per layer it renders.
+    const int layers = doc->renderToFilesLayers();
+    for (int i = 0; i < layers; ++i) {
         const std::wstring file = cbl::fileCommands::seriesFileName(path, counter + 1);
         // The layer as the document describes it; a render that names no line provider wrote nothing.
         cbl::_SimpleImage target{};
-        bool written = doc->RenderToFile(int(i), &target) && !cbl::ExportLayers::render2f.layerFailed &&
+        bool written = doc->RenderToFile(i, &target) && !cbl::ExportLayers::render2f.layerFailed &&
                        target.getLine && target.source;
         if (written) {
             Profile profile;

@@ -11,6 +11,7 @@
 #include "app/shell/progress.h"
 #include "app/shell/prompts.h"
 #include "app/views/display_props.h"
+#include "engine/document/editing/img_history.h"
 #include "engine/document/global_config.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_project.h"
@@ -40,16 +41,6 @@ MDIChildWin* documentWindow()
 {
     MDIChildWin* window = activeWindow();
     return window && window->project && window->project->document ? window : nullptr;
-}
-
-// The scale's cache file: in the private temporary folder, named after this process.
-std::wstring resizeCacheFile()
-{
-    std::wstring folder = panoInterface.panoTempPath ? panoInterface.panoTempPath() : globalConfig.tempPath.c_str();
-    if (!folder.empty() && folder.back() != L'/')
-        folder += L'/';
-    return folder + L"pan_resize" +
-           QString::number(qulonglong(globalConfig.stitch.processId), 16).toStdWString();
 }
 
 void recordResize(cbl::ImgHistory& history, int width, int height)
@@ -96,8 +87,9 @@ void VexoraQT::on_actionScalePano_triggered()
         if (width > 0 && height > 0 && (width != image->width || height != image->height)) {
             if (panoInterface.setStatus)
                 panoInterface.setStatus(QObject::tr("Skalieren").toStdWString().c_str());
-            const std::wstring cache = resizeCacheFile();
-            if (cbl::tImageScale::scaleWithCache(image, width, height, cache.c_str(), panoInterface.setProgress))
+            const std::wstring cache = cbl::resizeCacheFile();
+            if (cbl::tImageScale::scaleWithCache(image, width, height, cache.empty() ? nullptr : cache.c_str(),
+                                                 panoInterface.setProgress))
                 recordResize(doc->history, width, height);
             doc->SizeUpdate();
             project->status.modified = true;

@@ -1,8 +1,6 @@
 // The panorama menu's edit-mode entries: presets, control points, alignment, details, mask,
 // blending, exposure, graphics and hotspots. Details, blending and exposure work on one image
 // or overlap: the one picked in the image manager, else the one under the view.
-#include "app/imagemanager/image_manage_widget.h"
-#include "app/imagemanager/im_tree_widget.h"
 #include "app/shell/commands/command_steps.h"
 #include "app/shell/commands/edit_target.h"
 #include "app/shell/docwindow/mdi_child_win.h"
@@ -27,15 +25,6 @@ MDIChildWin* documentWindow()
     return window && window->project && window->project->document ? window : nullptr;
 }
 
-// The image manager's current row while the manager shows; -1 otherwise.
-int managerRow(MDIChildWin* window)
-{
-    ImageManageWidget* manager = window->imageManager;
-    if (!manager || !manager->isVisible() || !manager->imageTree)
-        return -1;
-    return manager->imageTree->currentIndex().row();
-}
-
 // Mode entry without a target: tool cancel and discard check, then the mode.
 void plainMode(int mode, int index, bool title)
 {
@@ -57,7 +46,7 @@ void targetedMode(int mode)
         return;
     cbl::PanoramaProject* project = window->project;
     cbl::PanoramaBase* doc = project->document;
-    int t = managerRow(window);
+    int t = cbl::editTarget::managerImage(window);
     const bool picked = t >= 0;
     if (!picked)
         t = cbl::editTarget::fromView(window);
@@ -122,7 +111,7 @@ void VexoraQT::on_actionEditImgAlignment_triggered()
     MDIChildWin* window = documentWindow();
     if (!window)
         return;
-    openImageAlign(window, managerRow(window), 0);
+    openImageAlign(window, cbl::editTarget::managerImage(window), 0);
 }
 
 void VexoraQT::on_actionEditMask_triggered()

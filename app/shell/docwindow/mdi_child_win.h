@@ -121,6 +121,8 @@ private:
     bool isMultiRow() const;
     int stage() const;
     void tabToCurrent(QWidget* page);
+    // The tabs of the modes that work on the flat view: "2D-Ansicht" current and fitted.
+    void flatViewTabs();
     int scrollValue(bool horizontal) const;
     void scrollTo(int x, int y);
     // The main window's zoom box shows the step (index 14 - step).

@@ -114,10 +114,16 @@ void MDIChildWin::flatMode(int mode)
         showToolbox(6, 5);
         break;
     case 7:
+        // An imported panorama is levelled as the spherical view's mode 7 does it, without the
+        // grid overlay that only the 3-D renderer has.
         if (doc->importedPano()) {
+            showToolbox(7, 1);
             replaceHandler(new Mouse3DHandler(this, project, displayProps, renderer));
             mouseHandler->EditMode(7);
-            showToolbox(7, 1);
+            flatViewTabs();
+            setTabVisible(InputImagesTab, false);
+            if (renderer)
+                renderer->tooltip.drawn = false;
         }
         break;
     case 8:
@@ -173,17 +179,6 @@ void MDIChildWin::sphericalMode(int mode)
         setTabVisible(InputImagesTab, false);
         r3->tooltip.drawn = false;
     };
-    auto flatTabs = [&] {
-        if (current() == InputImagesTab || current() == View3DTab) {
-            setTabVisible(View2DTab, true);
-            DisplayModeTab->setCurrentWidget(View2DTab);
-            mainControlChanged(0);
-        }
-        ZoomFullView();
-        setTabVisible(View2DTab, true);
-        setTabVisible(View3DTab, false);
-        setTabVisible(InputImagesTab, false);
-    };
     switch (mode) {
     case 2:
         r3->tooltip.active = false;
@@ -219,14 +214,14 @@ void MDIChildWin::sphericalMode(int mode)
         r3->tooltip.active = false;
         showToolbox(5, 2);
         tell(5);
-        flatTabs();
+        flatViewTabs();
         break;
     case 7:
         showToolbox(7, 1);
         replaceHandler(new Mouse3DHandler(this, project, displayProps, renderer));
         tell(7);
         r3->blendOverlaps(false);
-        flatTabs();
+        flatViewTabs();
         setTabVisible(InputImagesTab, false);
         r3->tooltip.drawn = false;
         break;
@@ -246,6 +241,20 @@ void MDIChildWin::sphericalMode(int mode)
         r3->tooltip.drawn = false;
         break;
     }
+}
+
+void MDIChildWin::flatViewTabs()
+{
+    QWidget* current = DisplayModeTab->currentWidget();
+    if (current == InputImagesTab || current == View3DTab) {
+        setTabVisible(View2DTab, true);
+        DisplayModeTab->setCurrentWidget(View2DTab);
+        mainControlChanged(0);
+    }
+    ZoomFullView();
+    setTabVisible(View2DTab, true);
+    setTabVisible(View3DTab, false);
+    setTabVisible(InputImagesTab, false);
 }
 
 void MDIChildWin::changeRenderer()
@@ -354,6 +363,8 @@ void MDIChildWin::setTabVisible(QWidget* page, bool visible)
     }
     if (index >= 0)
         return;
+    // Putting a page back changes no view: only the first page of an empty strip would be
+    // reported as a tab change.
     const bool blocked = DisplayModeTab->blockSignals(true);
     if (page == InputImagesTab)
         DisplayModeTab->insertTab(0, page, QIcon(QStringLiteral(":/childwin/BMPS/png/tab_single.png")),

@@ -45,6 +45,7 @@ void PopupOverviewDialog::showEvent(QShowEvent* event)
     else
         k = int(g / r);
     resize(std::max(1, g), std::max(1, k));
+    // A top-level dialog is placed in screen coordinates: the toolbar's top on the screen.
     const int top = PanoMain->ui.thumbnailToolBar ? PanoMain->ui.thumbnailToolBar->mapToGlobal(QPoint(0, 0)).y() : PanoMain->y();
     move(PanoMain->x() + (PanoMain->width() - width()) / 2, top);
 

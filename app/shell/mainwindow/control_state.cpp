@@ -204,12 +204,8 @@ void VexoraQT::hotspotToggleState(const ControlInputs& in)
 
 void VexoraQT::taskAndViewWidgets(const ControlInputs& in, bool thumbnails)
 {
-    {
-        // The box only shows the document's kind: no task switch is asked for, so the
-        // document (of that kind already) is left as it is.
-        const QSignalBlocker quiet(taskComboBox);
-        taskComboBox->setCurrentIndex(!in.window || !in.document ? 0 : in.kind == 2 ? 0 : in.kind == 0 ? 1 : 2);
-    }
+    // A changed index reaches modeIndexChanged, which leaves a document of that kind as it is.
+    taskComboBox->setCurrentIndex(!in.window || !in.document ? 0 : in.kind == 2 ? 0 : in.kind == 0 ? 1 : 2);
     if (!in.window || !in.document)
         return;
     const int s = in.stage;

@@ -4,6 +4,7 @@
 #include "app/dialogs/save_dialog.h"
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/cmdline/exit_status.h"
+#include "app/shell/docwindow/overview_thumb.h"
 #include "app/shell/format_plugins.h"
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/host_callbacks.h"
@@ -66,6 +67,8 @@ void VexoraQT::showEvent(QShowEvent* event)
         return;
     }
     loadEffects();
+    if (overviewThumb)
+        overviewThumb->Update();
     cbl::globalConfig.rectSaveFormat = Formats->jpegId;
     UpdateControls();
 }

@@ -26,14 +26,15 @@ void enterMode(MDIChildWin* window, int mode, int index)
     if (window->project && window->project->editor)
         window->project->editor->enterEditMode(tPanoEditMode(mode), index);
     window->EditMode(mode);
-    // The zoom and scroll position were the rendered panorama's; the stitched layout shown now
-    // is fitted as the stitch fitted it.
-    if (wasRendered && !rendered()) {
-        if (window->project->document && window->project->document->panoramaType != 2)
-            zoomAsConfigured(window);
-        else if (window->DisplayModeTab && window->DisplayModeTab->currentWidget() == window->View2DTab)
-            window->ZoomCoveredSection();
-    }
+    // A multi-row document leaving its render gets a fresh view state at 1:1 with the scroll
+    // values of an older zoom: an empty part of the sphere, the photographs nowhere in sight.
+    // The flat view is fitted to the covered section as the stitch left it, except in the
+    // modes that fit the whole document themselves, as they do before a render.
+    const bool fitsItself = mode == editFinish || mode == editHorizon;
+    if (wasRendered && !rendered() && !fitsItself && window->project->document &&
+        window->project->document->panoramaType == 2 && window->DisplayModeTab &&
+        window->DisplayModeTab->currentWidget() == window->View2DTab)
+        window->ZoomCoveredSection();
 }
 
 void repaintView(MDIChildWin* window)

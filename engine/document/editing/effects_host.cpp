@@ -211,6 +211,8 @@ std::unique_ptr<PFilters> PFilters::load(const QString& folder, void* parent, Ap
         fxs->kind = 1;
         fxs->entry = entry;
         fx->writeConstantFields();
+        // The plug-in may have written here in an earlier entry's call.
+        std::memset(fx->record.reserved64, 0, 16);
         void* answer = nullptr;
         entry(5, &fx->record, &answer);
         fxs->name = wideName(answer);

@@ -3,11 +3,14 @@
 #include "engine/document/editing/effects_host.h"
 #include "engine/imaging/metadata/img_metadata.h"
 #include "engine/imaging/buffers/image_data.h"
-#include "engine/document/editing/history_steps.h"
+#include "engine/document/global_config.h"
+#include "engine/document/panorama_base.h"
 #include "engine/imaging/host/pano_interface.h"
 #include "engine/imaging/editing/single_row_image.h"
+#include "engine/interpolation/image_scale.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -90,6 +93,21 @@ void replayEffect(tbaseImageData* image, const unsigned char* record)
 
 } // namespace
 
+std::wstring resizeCacheFile()
+{
+    const wchar_t* temp = panoInterface.panoTempPath ? panoInterface.panoTempPath() : nullptr;
+    std::wstring path = temp ? temp : globalConfig.tempPath;
+    if (path.empty())
+        return path; // no temporary folder: never a cache in the working folder
+    if (path.back() != L'/')
+        path += L'/';
+    const auto* settings = static_cast<const StitchSettings*>(panoInterface.minOverlap);
+    const int64_t pid = settings ? settings->processId : globalConfig.stitch.processId;
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "%llx", static_cast<unsigned long long>(pid));
+    return path + L"pan_resize" + std::wstring(hex, hex + std::strlen(hex));
+}
+
 int32_t ImgHistory::kindOf(const unsigned char* record) { return getInt(record, 0); }
 
 size_t ImgHistory::sizeOf(const unsigned char* record)
@@ -113,6 +131,8 @@ void ImgHistory::clear()
 
 void ImgHistory::addQuarterRotation(int angle)
 {
+    // Turns are kept in 1..359 and a net turn of 0 leaves no record: a record of 0 or -90
+    // would end every later replay there and lose the edits after it.
     angle = normalAngle(angle);
     if (!records.empty() && kindOf(records.back()) == histQuarterRotation) {
         const int sum = normalAngle(getInt(records.back(), 4) + angle);
@@ -273,20 +293,22 @@ bool ImgHistory::applyRecord(const unsigned char* r, tbaseImageData* image, tbas
     {
         switch (kindOf(r)) {
         case histQuarterRotation: {
+            // The steps the editing commands take, so that a replay gives the same pixels.
             const int angle = getInt(r, 4);
-            if (!quarterTurn(image, angle, hostProgress))
+            PanoramaBase::rot_all = 100;
+            PanoramaBase::rot_pos = 0;
+            if (!tImageScale::quarterRotation(image, angle, PanoramaBase::rot_progress))
                 return false;
             if (second)
-                quarterTurn(second, angle, nullptr);
+                tImageScale::quarterRotation(second, angle, nullptr);
             break;
         }
         case histFreeRotation: {
             const double angle = getDouble(r, 4);
             const bool inner = getInt(r, 12) != 0;
-            if (!rotateImage(image, inner, angle, hostProgress))
-                return false;
+            tImageScale::rotate(image, inner, angle, hostProgress);
             if (second)
-                rotateImage(second, inner, angle, nullptr);
+                tImageScale::rotate(second, inner, angle, nullptr);
             break;
         }
         case histCrop: {
@@ -301,7 +323,8 @@ bool ImgHistory::applyRecord(const unsigned char* r, tbaseImageData* image, tbas
         case histResize: {
             const int w = std::max(1, int(getInt(r, 4) * scale + 0.5));
             const int h = std::max(1, int(getInt(r, 8) * scale + 0.5));
-            if (!resizeImage(image, w, h, hostProgress))
+            const std::wstring cache = resizeCacheFile();
+            if (!tImageScale::scaleWithCache(image, w, h, cache.empty() ? nullptr : cache.c_str(), hostProgress))
                 return false;
             break;
         }
@@ -309,9 +332,9 @@ bool ImgHistory::applyRecord(const unsigned char* r, tbaseImageData* image, tbas
             replayEffect(image, r);
             break;
         case histFlip:
-            flipRows(image);
+            tImageScale::flipHorizontal(image);
             if (second)
-                flipRows(second);
+                tImageScale::flipHorizontal(second);
             break;
         default:
             break;
@@ -337,12 +360,12 @@ void ImgMetadata::orientationRotate(tbaseImageData* image, int orientation, ImgH
     default: return;
     }
     if (turn != 0) {
-        quarterTurn(image, turn, nullptr);
+        tImageScale::quarterRotation(image, turn, nullptr);
         if (history)
             history->addQuarterRotation(turn);
     }
     if (flip) {
-        flipRows(image);
+        tImageScale::flipHorizontal(image);
         if (history)
             history->addFlip();
     }

@@ -19,6 +19,10 @@ enum tHistoryKind : int32_t {
     histFlip = 5,            // nothing
 };
 
+// The cache file of a resize: the temporary folder, "pan_resize" and the process id in hex;
+// empty when no temporary folder is known.
+std::wstring resizeCacheFile();
+
 class ImgHistory {
 public:
     // Each record is one malloc block starting with its int32 kind; owned by the history.

@@ -202,7 +202,7 @@ bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entr
     RunGuard guard{record, record->path};
     cur_layer = 0;
     cur_round = 0;
-    cur_num_imgs = int(document->images.size());
+    cur_num_imgs = document->renderToFilesLayers();
     cur_width = width;
     cur_height = height;
     if (width <= 0 || height <= 0)

@@ -58,7 +58,7 @@ PanoramaMultiRow::PanoramaMultiRow(const std::wstring& documentName, int documen
 {
     panoramaType = 2;
     SetRegistrationQuality(&options->registration, options->panoConfig.detection);
-    featureMatch = new VXDetection::FeatureMatch();
+    featureMatch = new VXDetection::FeatureMatch(&options->registration);
     imageMatch = new VXMatching::ImageMatch(&images);
     grid.attach(&images, &connectedImages);
 }

@@ -104,6 +104,8 @@ public:
     bool InitRenderToFiles(_SimpleImage* target, int* width, int* height, bool layer16bit, bool layerinv) override;
     bool RenderToFile(int index, _SimpleImage* target) override;
     void ExitRenderToFiles() override;
+    // One layer per connected image with a full image; the unconnected ones are no layers.
+    int renderToFilesLayers() const override;
     void reset() override;
     // Renders the connected images into a new disk-swapped image in *out (null on failure;
     // the caller owns it): 0 done, 1 memory (or input that cannot be rendered), 2 temporary

@@ -126,6 +126,8 @@ bool PanoramaMultiRow::RenderToFile(int index, _SimpleImage* target)
     r.layerTarget->clear();
 
     int width = 0, height = 0;
+    // The tilts the panorama was blended with (clamped for cylindrical output), so each layer
+    // lies exactly over the rendered panorama.
     _tFOVSection blendSection;
     if (!renderDiskSize(width, height, blendSection))
         blendSection = section;
@@ -146,6 +148,11 @@ bool PanoramaMultiRow::RenderToFile(int index, _SimpleImage* target)
         full->freeMemory();
     describe(target);
     return drawn;
+}
+
+int PanoramaMultiRow::renderToFilesLayers() const
+{
+    return ExportLayers::render2f.owner == this ? static_cast<int>(layerBlendImages.size()) : 0;
 }
 
 void PanoramaMultiRow::ExitRenderToFiles()

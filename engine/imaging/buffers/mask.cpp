@@ -66,6 +66,8 @@ void Mask::apply(tbaseImageData* image) const
 {
     if (!bitmap || !bitmap->data || bitmap->width <= 0 || bitmap->height <= 0 || !image || !image->rows)
         return;
+    // Half and float images too: working images of high-bit-depth photos are of those types,
+    // and skipping them would render what the user masked out.
     switch (image->pixelType) {
     case tPixelType::pixRGBA8: writeMaskAlpha<pixRGBA8>(*bitmap, *image, 255, 0); break;
     case tPixelType::pixRGBA16: writeMaskAlpha<pixRGBA16>(*bitmap, *image, 65535, 0); break;

@@ -295,7 +295,8 @@ void MatShaperEval16forBGRA_premul(const uint8_t* in, uint8_t* out, uint32_t pix
 void PrelinEval8forBGRA(const uint8_t* in, uint8_t* out, uint32_t pixels, const void* data)
 {
     const auto& t = *static_cast<const Prelin8Tables*>(data);
-    // One-pixel cache; starts empty so the first pixel is always interpolated.
+    // One-pixel cache; starts empty so the first pixel is always interpolated: seeded with
+    // black to black it would be wrong wherever the transform moves black.
     uint32_t lastKey = 0xFFFFFFFFu;
     uint8_t lastR = 0, lastG = 0, lastB = 0;
     Tetra o;

@@ -122,6 +122,7 @@ bool BmpIO::ReadBmp(FILE* in, tbaseImageData* image, const tagBitmapInfoHeader& 
         return false;
     const bool direct = bits == 32 || bits == 64; // the stored line is the row itself
     std::vector<unsigned char> line(direct ? 0 : stride, 0);
+    // A file that ends early fails: a cut-off backup must not pass for the saved pixels.
     for (int y = image->height - 1; y >= 0; --y) {
         unsigned char* row = image->rows[y];
         if (direct) {

@@ -6,6 +6,7 @@
 #include "app/shell/docwindow/paint_canvas.h"
 #include "engine/document/editing/img_history.h"
 #include "engine/document/editor_colors.h"
+#include "engine/document/global_config.h"
 #include "engine/imaging/formats/bmp_io.h"
 
 #include <QFile>
@@ -577,6 +578,9 @@ TEST_F(CropDialogTest, EditsAreReplayedAtTheScaleTheirRecordsReferTo)
         cbl::InputImage* image = vxtest::fisheyeInput(400, 200, 90.0, L"/photos/a.jpg");
         doc()->images.push_back(image);
         QTemporaryDir folder;
+        // The replayed resize goes through its cache in the temporary folder, as in the program.
+        const std::wstring savedTemp = cbl::globalConfig.tempPath;
+        cbl::globalConfig.tempPath = folder.path().toStdWString();
         const std::wstring name = folder.filePath(QStringLiteral("b.bmp")).toStdWString();
         ASSERT_TRUE(cbl::BmpIO::saveAsRGBBMP(image->fullImage, name.c_str()));
         cbl::BackupFile& b = image->fullImage->fileInfo.backup;
@@ -590,6 +594,7 @@ TEST_F(CropDialogTest, EditsAreReplayedAtTheScaleTheirRecordsReferTo)
         EXPECT_EQ(dialog->sizeLabel->text(), QString::fromUtf8(c.size));
         EXPECT_FALSE(image->fullImage->hasPixels()) << "the document's image stays as it was";
         dialog.reset();
+        cbl::globalConfig.tempPath = savedTemp;
         EXPECT_TRUE(QFile::exists(QString::fromStdWString(name)));
     }
 }

@@ -162,6 +162,25 @@ TEST_F(KeypointEditing, ArrowKeysMoveTheFocusedOrThePendingPoint)
     EXPECT_TRUE(dialog->manager->changed);
 }
 
+// An image paired with itself: each canvas steps its own position of the point.
+TEST_F(KeypointEditing, ArrowKeysOnAPairOfAnImageWithItself)
+{
+    pair(2, 2, 1); // (10, 20) on the left, (30, 40) on the right
+    open(2, 2);
+    ASSERT_GE(dialog->curPair, 0);
+    MatchingImgPair* p = working(dialog->curPair);
+    dialog->FocusKeypoint_(0, true, cbl::kpCenterNone, false);
+    key(false, Qt::Key_Up);
+    EXPECT_EQ(p->inliers[0].x2, 30.0);
+    EXPECT_EQ(p->inliers[0].y2, 39.0);
+    EXPECT_EQ(p->inliers[0].x1, 10.0);
+    EXPECT_EQ(p->inliers[0].y1, 20.0);
+    key(true, Qt::Key_Left);
+    EXPECT_EQ(p->inliers[0].x1, 9.0);
+    EXPECT_EQ(p->inliers[0].y1, 20.0);
+    EXPECT_EQ(p->inliers[0].y2, 39.0);
+}
+
 TEST_F(KeypointEditing, DeletingSelectedPointsFromTheHighestIndex)
 {
     pair(0, 1, 6);

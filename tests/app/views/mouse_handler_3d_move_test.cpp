@@ -459,3 +459,53 @@ TEST_F(PanoramaMotion, SphericalStatusShowsPanAndTiltInTheUsersLocale)
 }
 
 } // namespace
+
+TEST_F(PanoramaMotion, SphericalLayerDragRefreshesTheToolboxOnlyWhenAStepWasApplied)
+{
+    sphere({{180, 0, 0, 60}}, 5, 1);
+    mode(8);
+    addLayer(200, 100, true, {180, 0, 0, 30});
+    const int cx = viewport().width() / 2, cy = viewport().height() / 2;
+    press(*handler, cx + 5, cy + 3);
+    ASSERT_EQ(editor().current, 0);
+    handler->dragAction = 1;
+    host.clear();
+    drag(cx + 25, cy + 10);
+    EXPECT_EQ(host.callsOf(12).size(), 1u) << "a move refreshes the toolbox";
+    release(*handler, 0, 0);
+
+    // A layer record without an image: the step does nothing, and nothing changed to show.
+    delete doc->layerImages->list[0].image;
+    doc->layerImages->list[0].image = nullptr;
+    editor().current = 0;
+    handler->dragAction = 1;
+    host.clear();
+    const cbl::_trect r = drag(cx + 25, cy + 10);
+    EXPECT_TRUE(host.callsOf(12).empty());
+    EXPECT_GT(r.right, 0) << "the view is still redrawn";
+}
+
+TEST_F(PanoramaMotion, FlatLayerTurnGrabbedStraightBelowItsCentreStartsWhereThePointerIs)
+{
+    sphere(ring(), 5, 2);
+    flatContent(700, 350);
+    mode(8);
+    cbl::_LayerImage& layer = addLayer(200, 100, false);
+    layer.y = 0.5;
+    layer.size = 0.2;
+    layer.angle = 0.3;
+    const int px = 350, py = 200;
+    // The layer's centre on the column of the press, exactly as the drag computes it.
+    double pan = 0, tilt = 0;
+    cbl::_tFOVSection S{0, 360, -90, 90};
+    ASSERT_TRUE(cbl::Renderer2D::getAngleAt(true, &view(), px, py, viewport().width(), viewport().height(), &tilt,
+                                            &pan, &S));
+    layer.x = cbl::LayerImages::layoutU(pan);
+    press(*handler, px, py);
+    ASSERT_EQ(editor().current, 0);
+    handler->dragAction = 0;
+    drag(px + 3, py);
+    const double turned = std::remainder(doc->layerImages->list[0].angle - 0.3, 2 * M_PI);
+    EXPECT_LT(std::abs(turned), 0.1);
+    EXPECT_NE(turned, 0.0);
+}

@@ -83,8 +83,15 @@ TEST_F(DetailsHandler, ClickWithoutMovingLeavesOnlyTheClickedTile)
     EXPECT_EQ(r.left, -1);
     EXPECT_EQ(r.right, 10001);
     EXPECT_EQ(h->currentTile, -1);
-    EXPECT_EQ(count(6), 0);
+    EXPECT_EQ(count(6), 1) << "a press in the edited overlap started a drag: the thumbnails follow";
     EXPECT_EQ(offset(3).x, -2);
+
+    // A press outside every overlap starts no drag, so its release refreshes nothing.
+    press(*h, 5, 5);
+    EXPECT_FALSE(h->dragging);
+    host.clear();
+    release(*h, 5, 5);
+    EXPECT_EQ(count(6), 0);
 }
 
 TEST_F(DetailsHandler, ControlAddsATileInOrder)

@@ -157,6 +157,20 @@ TEST_F(GraphicsHandler, FullTurnReturnsToThePressAngle)
     EXPECT_EQ(view().pressX, cbl::DisplayProps::kNoPress);
 }
 
+TEST_F(GraphicsHandler, TurnFromStraightBelowTheCentreStartsWhereThePointerIs)
+{
+    // The press lies exactly on the vertical through the centre: its angle is the downward
+    // direction, so a small move turns the layer a little, not half a turn.
+    layer(0).angle = 0.3;
+    const int cx = int(std::lround(kW * layer(0).x)) - kScrollX;
+    press(*handler, cx, 280);
+    handler->dragAction = 0;
+    move(*handler, cx + 3, 280);
+    const double turned = std::remainder(layer(0).angle - 0.3, 2 * cbl::kPi);
+    EXPECT_LT(std::abs(turned), 0.1);
+    EXPECT_NE(turned, 0.0);
+}
+
 TEST_F(GraphicsHandler, ResizeStopsAtThePanoramaWidth)
 {
     struct Case {

@@ -149,19 +149,29 @@ TEST_F(Bands, HorizonLineAndItsLabels)
     ASSERT_GT(W, 1200);
     auto& config = doc()->options->panoConfig;
 
-    config.horizonFlag = false;
-    std::vector<QLine> pale = lines(bands(), renderer->paleDashPen);
-    ASSERT_EQ(pale.size(), 2u);
-    EXPECT_EQ(pale[0], QLine(0, (H - 1) / 2, W, (H - 1) / 2));
-    EXPECT_EQ(pale[1], QLine(0, (H - 1) / 2 - 1, W, (H - 1) / 2 - 1));
-
-    config.horizonFlag = true;
+    // Without a placed horizon the pale line runs through the middle, whatever the stored
+    // fraction and whether the rows are spherical.
     config.horizonPos = 0.25;
+    for (bool sphericalRows : {false, true}) {
+        config.horizonEnabled = false;
+        config.horizonFlag = sphericalRows;
+        std::vector<QLine> pale = lines(bands(), renderer->paleDashPen);
+        ASSERT_EQ(pale.size(), 2u) << sphericalRows;
+        EXPECT_EQ(pale[0], QLine(0, (H - 1) / 2, W, (H - 1) / 2)) << sphericalRows;
+        EXPECT_EQ(pale[1], QLine(0, (H - 1) / 2 - 1, W, (H - 1) / 2 - 1)) << sphericalRows;
+        EXPECT_TRUE(lines(bands(), renderer->selPen).empty()) << sphericalRows;
+    }
+
+    // A placed horizon is drawn at its fraction, on cylindrical rows as on spherical ones.
     const int y = int((H - 1) * 0.25);
-    std::vector<QLine> set = lines(bands(), renderer->selPen);
-    ASSERT_EQ(set.size(), 2u);
-    EXPECT_EQ(set[0].y1(), y);
-    EXPECT_TRUE(lines(bands(), renderer->paleDashPen).empty());
+    for (bool sphericalRows : {true, false}) {
+        config.horizonEnabled = true;
+        config.horizonFlag = sphericalRows;
+        std::vector<QLine> set = lines(bands(), renderer->selPen);
+        ASSERT_EQ(set.size(), 2u) << sphericalRows;
+        EXPECT_EQ(set[0].y1(), y) << sphericalRows;
+        EXPECT_TRUE(lines(bands(), renderer->paleDashPen).empty()) << sphericalRows;
+    }
 
     const struct {
         double scale;

@@ -1,7 +1,9 @@
 // Quarter turns, mirroring and free rotation of in-memory images.
+#include "common/pixel_convert.h"
 #include "engine/interpolation/image_scale.h"
 #include "kernel_test_support.h"
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -109,9 +111,10 @@ TEST(FlipHorizontal, MirrorsEveryRow)
         tImageScale::flipHorizontal(img16.get());
         EXPECT_EQ(numbersOf<pixRGBA16>(*img16), c.want);
     }
+    // Float pixels are mirrored as well: the EXIF orientation of a float image flips with it.
     auto floats = numbered<pixRGBAFloat>(3, 1);
     tImageScale::flipHorizontal(floats.get());
-    EXPECT_EQ(numbersOf<pixRGBAFloat>(*floats), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(numbersOf<pixRGBAFloat>(*floats), (std::vector<int>{2, 1, 0}));
 }
 
 // --- rotate ---
@@ -205,7 +208,7 @@ TEST(Rotate, TurnedPictureIsSampledBilinearly)
     EXPECT_GT(img->row<pixRGBA8>(H - 3)[W / 2].B, middle[W / 2].B);
 }
 
-TEST(Rotate, CollinearCornersGiveEmptyPixelsAndOtherPixelSizesAreLeftAlone)
+TEST(Rotate, CollinearCornersGiveEmptyPixelsAndOtherPixelTypesAreLeftAlone)
 {
     auto tiny = numbered<pixRGBA8>(1, 1);
     tImageScale::rotate(tiny.get(), false, 0.001, nullptr);
@@ -213,10 +216,37 @@ TEST(Rotate, CollinearCornersGiveEmptyPixelsAndOtherPixelSizesAreLeftAlone)
     ASSERT_EQ(tiny->height, 1);
     EXPECT_TRUE(sameBits(tiny->row<pixRGBA8>(0)[0], emptyPixel<pixRGBA8>()));
 
-    auto floats = numbered<pixRGBAFloat>(3, 2);
-    tImageScale::rotate(floats.get(), false, 0.3, nullptr);
-    EXPECT_EQ(floats->width, 3);
-    EXPECT_EQ(numbersOf<pixRGBAFloat>(*floats), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    auto tinyFloat = numbered<pixRGBAFloat>(1, 1);
+    tImageScale::rotate(tinyFloat.get(), false, 0.001, nullptr);
+    EXPECT_FALSE(cbl::isValid(tinyFloat->row<pixRGBAFloat>(0)[0]));
+
+    auto rgb = std::make_unique<tbaseImageData>(3, 2, cbl::tPixelType::pixRGB8);
+    std::memset(rgb->rows[0], 7, 9);
+    tImageScale::rotate(rgb.get(), false, 0.3, nullptr);
+    EXPECT_EQ(rgb->width, 3);
+    EXPECT_EQ(rgb->rows[0][8], 7);
+}
+
+// Half pixels are 8 bytes like 16-bit ones but are sampled as half floats; float pixels
+// are turned too, so an edit replayed on a high-bit-depth photo keeps its colours.
+TEST(Rotate, HalfAndFloatPixelsAreSampledAsTheirOwnType)
+{
+    const auto check = [](auto sample) {
+        using P = decltype(sample);
+        auto img = makeImage<tbaseImageData, P>(40, 20, [](int, int) { return px<P>(0.25, 0.5, 0.75, 1.0); });
+        tImageScale::rotate(img.get(), true, 0.3, nullptr);
+        auto reference = numbered<pixRGBA8>(40, 20);
+        tImageScale::rotate(reference.get(), true, 0.3, nullptr);
+        ASSERT_EQ(img->width, reference->width);
+        ASSERT_EQ(img->height, reference->height);
+        const P& centre = img->template row<P>(img->height / 2)[img->width / 2];
+        EXPECT_NEAR(comp(centre, 0), 0.25, 1e-3);
+        EXPECT_NEAR(comp(centre, 1), 0.5, 1e-3);
+        EXPECT_NEAR(comp(centre, 2), 0.75, 1e-3);
+        EXPECT_NEAR(comp(centre, 3), 1.0, 1e-3);
+    };
+    check(cbl::pixRGBAHalf{});
+    check(pixRGBAFloat{});
 }
 
 } // namespace

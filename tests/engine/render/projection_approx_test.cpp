@@ -143,3 +143,32 @@ TEST(ProjectionApprox, Wrap360MapsExactlyAcrossTheSourceSeam)
     EXPECT_GE(jumps, H);
     EXPECT_GT(plainWorst, 100); // interpolated through the whole source width
 }
+
+// A piece whose width is a multiple of the step ends off the grid: its last column is mapped
+// exactly too, so the segment before it is interpolated between two mapped ends instead of
+// running into an unmapped point and leaving the piece's last column empty.
+TEST(ProjectionApprox, APieceAMultipleOfTheStepWideKeepsItsLastColumn)
+{
+    const int W = 200, H = 100;
+    const mappingTransform out = panorama(transSpherical, W, H);
+    Source src(transRectilinear, 800, 800, 150, 30, 0, 0);
+    std::vector<std::vector<_t2DR>> outlines(1);
+    std::vector<mappingTransform> fwd{src.forward}, inv{src.inverse};
+    Projection proj(true, 129, 65, 8);
+    proj.update(1, outlines, fwd, inv, W, H, out, out, true, false);
+    for (const int width : {8, 40, 41}) {
+        SCOPED_TRACE(width);
+        RecordingRenderPath rec(1);
+        const int left = 20, row = 40;
+        proj.map({left, row, left + width, row + 1}, &rec.path, -1, false, nullptr, nullptr, nullptr);
+        const auto calls = rec.calls();
+        ASSERT_EQ(calls.size(), 1u);
+        const Mapper& m = proj.mapperOf(0);
+        for (int x = left; x < left + width; ++x)
+            ASSERT_GE(calls[0].points[x - left].r, 0) << x;
+        _t2DR last{double(left + width - 1), double(row), 0};
+        m.inverseTransform(last);
+        EXPECT_NEAR(calls[0].points[width - 1].x, last.x, 1e-9);
+        EXPECT_NEAR(calls[0].points[width - 1].y, last.y, 1e-9);
+    }
+}

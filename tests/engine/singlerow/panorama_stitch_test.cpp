@@ -310,6 +310,23 @@ TEST_F(SingleRowStitch, OneImageBuildsNoOverlaps)
     EXPECT_EQ(status.stitchState, 10);
 }
 
+// An older project's flag (from its header) selects the image-comparison alignment until the
+// user stitches afresh; resuming the project keeps it, so the next save stores it again.
+TEST_F(SingleRowStitch, OnlyAFreshStitchLeavesTheOlderAlignment)
+{
+    VX_REQUIRE_DATA("synthetic/row/view00.jpg");
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh" : "resumed");
+        doc.reset();
+        status = cbl::PanoramaStatus{};
+        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        ASSERT_TRUE(addViews(0, 1));
+        status.singleRowState = true;
+        ASSERT_TRUE(doc->Stitch(false, !fresh, nullptr, nullptr, fresh));
+        EXPECT_EQ(status.singleRowState, !fresh);
+    }
+}
+
 // A render frees the working pixels; the restore to the finished state brings back the same
 // row: reloaded from the warped backups, limited, warped and blended again.
 TEST_F(SingleRowStitch, RestoringAfterTheWorkingPixelsWereFreedGivesTheSameRow)

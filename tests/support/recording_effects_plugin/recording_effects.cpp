@@ -89,6 +89,8 @@ void entry(int number, unsigned command, _EffectRecord* record, void* io)
         }
         break;
     case 5:
+        if (s.scribbleOnName && record)
+            std::memset(reinterpret_cast<unsigned char*>(record) + 64, 0xAB, 16);
         *slot = const_cast<char32_t*>(s.name.c_str());
         break;
     case 7: {

@@ -20,6 +20,7 @@ struct Setup {
     int writeOpacity = -1;        // >= 0: command 4 writes this into the fourth component
     int64_t prepareAnswer = -1;   // >= 0: command 2 (preparation) answers this in its slot
     int64_t dialogAnswer = -1;    // >= 0: command 1 (parameter dialog) answers this in its slot
+    bool scribbleOnName = false;  // command 5 leaves bytes 64 to 79 of the record non-zero
 };
 
 struct Call {

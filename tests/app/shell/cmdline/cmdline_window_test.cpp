@@ -3,6 +3,7 @@
 // the main window's own load, and the command-line start event only where a window is made.
 #include "app/shell/cmdline/cmdline.h"
 #include "app/shell/cmdline/exit_status.h"
+#include "app/shell/host_callbacks.h"
 #include "app/imagemanager/im_tree_item.h"
 #include "app/imagemanager/im_tree_model.h"
 #include "app/imagemanager/im_tree_widget.h"
@@ -197,6 +198,24 @@ TEST_F(CmdLineWindows, AnAlignmentShowsTheImageManagerForItsMode)
     const std::vector<std::string> shown = rowTexts(*manager);
     manager->updatePanoramaStatus(true, true);
     EXPECT_EQ(shown, rowTexts(*manager));
+}
+
+// Photos handed over without -x (as a file manager does) leave the window to the user: what the
+// run made in it keeps the window's language (German, the source language here), though the run
+// starts unattended and its own console lines are English.
+TEST_F(CmdLineWindows, AWindowLeftToTheUserKeepsItsLanguage)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    bool quit = true;
+    cbl::host::setUnattended(true); // as start-up sets it for any command line
+    const int status = process(weirFiles(), quit);
+    cbl::host::setUnattended(false);
+    ASSERT_EQ(status, cbl::exitStatus::success);
+    EXPECT_FALSE(quit);
+    ASSERT_EQ(documents().size(), 1u);
+    MDIChildWin* w = documents()[0];
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("3 Einzelbilder"))) << w->windowTitle().toStdString();
+    EXPECT_EQ(w->DisplayModeTab->tabText(w->DisplayModeTab->indexOf(w->InputImagesTab)), QStringLiteral("Einzelbilder"));
 }
 
 // A multi-row weir project aligned by an image-list run and saved at path; the run's window

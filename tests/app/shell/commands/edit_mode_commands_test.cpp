@@ -2,6 +2,10 @@
 // alignment's toolbox index, the mask editor, the horizon mode, the location dialog and the
 // effects plug-in's row getter. Dialogs are answered through their run hooks.
 #include "app/dialogs/editing_dialogs.h"
+#include "app/imagemanager/im_tree_item.h"
+#include "app/imagemanager/im_tree_model.h"
+#include "app/imagemanager/im_tree_widget.h"
+#include "app/imagemanager/image_manage_widget.h"
 #include "app/shell/commands/effect_lines.h"
 #include "app/views/display_props.h"
 #include "engine/document/multirow/keypoint_editor_mgr.h"
@@ -15,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -361,6 +366,30 @@ TEST_F(MaskEditor, TheBrushSettingsAreCorrectedAndWrittenBack)
     }
 }
 
+// The label font the command gives is the one of the image numbers on the thumbnails; the
+// dialog's texts keep the dialog's own font.
+TEST_F(MaskEditor, TheTextsKeepTheDialogsFont)
+{
+    maskedDocument(2, 1);
+    std::vector<QFont> labels;
+    QFont dialogFont, numbers;
+    MaskDialog::runHook = [&](MaskDialog& d) {
+        dialogFont = d.font();
+        numbers = d.thumbFont;
+        for (QLabel* label : {d.infoLabel, d.label_2, d.zoomLabel})
+            labels.push_back(label->font());
+        return int(QDialog::Rejected);
+    };
+    window->on_actionInputImageMask_triggered();
+    ASSERT_EQ(labels.size(), 3u);
+    for (const QFont& font : labels) {
+        EXPECT_EQ(font.bold(), dialogFont.bold());
+        EXPECT_EQ(font.pixelSize(), dialogFont.pixelSize());
+    }
+    EXPECT_EQ(numbers.pixelSize(), 13);
+    EXPECT_TRUE(numbers.bold());
+}
+
 TEST_F(MaskEditor, ARemovedMaskAcceptedMakesTheImageOpaque)
 {
     MDIChildWin* w = maskedDocument(2, 1);
@@ -427,6 +456,29 @@ TEST_F(MaskEditor, CancelledNoPixelChangesButASingleRowPanoramaIsStitchedAgain)
     EXPECT_EQ(pixels(image->fullImage), before);
     EXPECT_EQ(w->project->status.stitchState, 2) << "back to the started state";
     EXPECT_EQ(Engine::calls, std::vector<std::string>{"stitchSingleRow(0)"});
+}
+
+// Before the editor opens, the manager's entry of the current image is made again from the
+// document; the other entries stay as they are.
+TEST_F(MaskEditor, TheManagerShowsTheCurrentImageAfreshBeforeTheEditorOpens)
+{
+    MDIChildWin* w = maskedDocument(2, 1);
+    w->showImageManager();
+    ASSERT_NE(w->imageManager, nullptr);
+    w->imageManager->show();
+    w->imageManager->rearrangeItems();
+    w->project->editor->current = 1;
+    IMTreeItem* group = w->imageManager->imageTree->treeModel()->rootItem()->child(0);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), 2);
+    constexpr int kMark = Qt::UserRole + 77;
+    for (int n = 0; n < 2; ++n)
+        group->child(n)->setData(0, kMark, QStringLiteral("old"));
+    MaskDialog::runHook = [](MaskDialog&) { return int(QDialog::Rejected); };
+    window->on_actionInputImageMask_triggered();
+    EXPECT_TRUE(group->child(0)->holds(0, kMark)) << "another image's entry is left alone";
+    EXPECT_FALSE(group->child(1)->holds(0, kMark)) << "the current image's entry is made again";
+    EXPECT_EQ(group->child(1)->image(), w->project->document->images[1]);
 }
 
 TEST_F(EditModeCommands, TheHorizonOfAnImportedPanoramaStartsLevel)

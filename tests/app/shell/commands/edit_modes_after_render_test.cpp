@@ -171,25 +171,38 @@ TEST_F(EditModesAfterRender, EveryModeShowsThePicturesWithTheBackupsGone)
     }
 }
 
-TEST_F(EditModesAfterRender, TheMultiRowExposureModeIsFittedAsBeforeARender)
+// Each mode entered after a render shows the view it shows when entered before one: the
+// exposure mode the covered section of the sphere as the stitch left it (not the sphere's
+// corner at 1:1 that a fresh view state gives, nor the whole sphere as a strip); the render
+// mode the whole sphere, which it fits itself.
+TEST_F(EditModesAfterRender, AMultiRowModeIsFittedAsBeforeARender)
 {
     VX_REQUIRE_DATA("real/weir/weir_3.jpg");
     cbl::globalConfig.zoomAfterLoad = 2; // as a new installation has it
-    MDIChildWin* w = stitchedWeir(0);
-    ASSERT_NE(w, nullptr) << "the weir did not stitch";
-    window->on_actionEditExposure_triggered();
-    const int before = w->displayProps->zoomStep;
-    const int scrollX = w->canvas->horizontalScrollBar()->value();
-    render(w);
-    Prompts::boxAnswer = QMessageBox::Yes;
-    window->on_actionEditExposure_triggered();
-    // The covered section of the sphere, as after the stitch; not the sphere's corner at 1:1
-    // (the rendered panorama's zoom) nor the whole sphere as a strip.
-    EXPECT_EQ(w->displayProps->zoomStep, before);
-    EXPECT_NEAR(w->canvas->horizontalScrollBar()->value(), scrollX, w->canvas->viewport()->width() / 10);
-    w->project->status.modified = false;
-    w->close();
-    settle();
+    const Mode modes[] = {{"exposure", &VexoraQT::on_actionEditExposure_triggered},
+                          {"render", &VexoraQT::on_actionRender_triggered}};
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        MDIChildWin* w = stitchedWeir(0);
+        ASSERT_NE(w, nullptr) << "the weir did not stitch";
+        const int stitched = w->displayProps->zoomStep;
+        (window.get()->*m.enter)();
+        const int before = w->displayProps->zoomStep;
+        const int scrollX = w->canvas->horizontalScrollBar()->value();
+        render(w);
+        Prompts::boxAnswer = QMessageBox::Yes;
+        (window.get()->*m.enter)();
+        EXPECT_LT(w->project->status.stitchState, 12);
+        EXPECT_EQ(w->displayProps->zoomStep, before);
+        if (m.enter == &VexoraQT::on_actionRender_triggered) {
+            EXPECT_GT(before, stitched) << "the render mode shows the whole sphere";
+        } else {
+            EXPECT_NEAR(w->canvas->horizontalScrollBar()->value(), scrollX, w->canvas->viewport()->width() / 10);
+        }
+        w->project->status.modified = false;
+        w->close();
+        settle();
+    }
 }
 
 } // namespace

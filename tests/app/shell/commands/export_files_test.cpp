@@ -458,6 +458,21 @@ TEST_F(LayerFiles, ATiffSeriesNumbersOneFilePerLayer)
     }
 }
 
+// A panorama that renders fewer layers than it has images (an image left out of a multi-row
+// panorama) writes one file per rendered layer and reports nothing as failed.
+TEST_F(LayerFiles, ATiffSeriesHoldsTheLayersTheDocumentRenders)
+{
+    LayerDocument* doc = withLayers();
+    doc->renderable = 2;
+    Prompts::boxes.clear();
+    answerSaveForm(path(QStringLiteral("set.tif")));
+    window->on_actionExportTIFFSeries_triggered();
+    EXPECT_TRUE(Prompts::boxes.empty()) << "no layer reported as not saved";
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("set*.tif")}, QDir::Files),
+              QStringList({QStringLiteral("set01.tif"), QStringLiteral("set02.tif")}));
+    EXPECT_EQ(doc->exitCalls, 1);
+}
+
 } // namespace
 
 namespace {

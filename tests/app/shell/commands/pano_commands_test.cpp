@@ -183,6 +183,38 @@ TEST_F(PanoCommands, TargetedModesTakeTheImageManagersRow)
     }
 }
 
+// With two lenses the manager lists each lens's images in a group of their own: the row counts
+// within the group, the command works on the image that row shows.
+TEST_F(PanoCommands, TargetedModesTakeTheImageTheManagerShowsInAnyLensGroup)
+{
+    for (bool align : {false, true}) {
+        SCOPED_TRACE(align);
+        MDIChildWin* w = document(2, {0, 300, 600, 900}, 10);
+        auto* multi = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+        ASSERT_NE(multi, nullptr);
+        multi->connectedImages = {multi->images[0], multi->images[1], multi->images[2], multi->images[3]};
+        multi->images[1]->lensGroup = 1;
+        multi->images[3]->lensGroup = 1;
+        w->showImageManager();
+        ASSERT_NE(w->imageManager, nullptr);
+        w->imageManager->show();
+        w->imageManager->rearrangeItems();
+        QTreeView* tree = w->imageManager->imageTree;
+        const QModelIndex second = tree->model()->index(1, 0);
+        ASSERT_EQ(tree->model()->rowCount(second), 2);
+        tree->setCurrentIndex(tree->model()->index(1, 0, second)); // image 3
+        Overlap::calls.clear();
+        if (align)
+            window->on_actionEditImgAlignment_triggered();
+        else
+            window->on_actionEditExposure_triggered();
+        EXPECT_EQ(w->project->editor->current, 3);
+        EXPECT_EQ(selectedFlags(w), (std::vector<bool>{false, false, false, true}));
+        ASSERT_EQ(Overlap::calls.size(), 1u);
+        EXPECT_EQ(Overlap::calls[0][0], 3);
+    }
+}
+
 TEST_F(PanoCommands, DetailsOnADocumentProjectOnlyEndTheToolAndAsk)
 {
     MDIChildWin* w = document(1, {0, 300, 600}, 12, 2);

@@ -505,12 +505,15 @@ TEST_F(ProjectCommands, SwitchingToAndFromMultiRowGivesANewEmptyProject)
         SCOPED_TRACE(s.index);
         cbl::PanoramaProject* before = doc->project;
         const int requests = window->modeRequests;
+        // A direct call leaves the box behind; the controls then set it, and its change
+        // reaches the switch once more (for a document already of that kind).
         if (first)
             window->taskComboBox->setCurrentIndex(s.index); // the combo's own signal
         else
             window->modeIndexChanged(s.index);
+        EXPECT_EQ(window->modeRequests, requests + (first ? 1 : 2));
+        EXPECT_EQ(window->taskComboBox->currentIndex(), s.index);
         first = false;
-        EXPECT_EQ(window->modeRequests, requests + 1);
         ASSERT_TRUE(doc->project && doc->project->document);
         EXPECT_NE(doc->project, before);
         EXPECT_EQ(doc->project->document->panoramaType, s.type);

@@ -2,9 +2,12 @@
 // section, and scrolling to an overlap.
 #include "app/shell/docwindow/pano_scroll_canvas.h"
 #include "app/views/display_props.h"
+#include "app/views/mouse_handlers.h"
+#include "app/views/preview_renderer.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_options.h"
 #include "engine/singlerow/panorama_editor_helper.h"
+#include "engine/singlerow/panorama_single_row.h"
 #include "tests/app/shell/docwindow/document_window_fixture.h"
 #include "tests/support/posed_images.h"
 
@@ -177,6 +180,26 @@ TEST_F(ZoomTest, ViewportWithoutWidthKeepsTheStep)
     window->ZoomFullView();
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(sink.count(1710), 0);
+}
+
+// Levelling an imported panorama works on its flat view as the spherical view's mode 7 does:
+// the flat tab, fitted, the help overlay to be drawn again.
+TEST_F(ZoomTest, HorizonModeOnAnImportedPanoramaFitsIt)
+{
+    open(0, 300, 200);
+    sized(3000, 1000);
+    auto* single = dynamic_cast<cbl::singlerow::PanoramaSingleRow*>(doc());
+    ASSERT_NE(single, nullptr);
+    single->imported = true;
+    window->renderer->tooltip.active = true;
+    window->canvas->viewport()->repaint();
+    const int panelDrawings = window->renderer->tooltip.contentRenders;
+    window->EditMode(7);
+    EXPECT_NE(dynamic_cast<Mouse3DHandler*>(window->mouseHandler), nullptr);
+    EXPECT_EQ(toolbox->askedMode, 7);
+    EXPECT_EQ(step(), 10);
+    EXPECT_EQ(window->DisplayModeTab->currentWidget(), window->View2DTab);
+    EXPECT_GT(window->renderer->tooltip.contentRenders, panelDrawings) << "the help overlay is drawn anew";
 }
 
 class SectionFitTest : public ZoomTest {

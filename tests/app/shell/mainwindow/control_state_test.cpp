@@ -180,7 +180,8 @@ TEST_F(ControlState, TaskBoxFollowsTheKindAndLeavesTheDocumentAlone)
     const int switches = window->modeRequests;
     update();
     EXPECT_EQ(window->taskComboBox->currentIndex(), 1);
-    EXPECT_EQ(window->modeRequests, switches) << "showing the kind asks for no task switch";
+    EXPECT_EQ(window->modeRequests, switches + 1) << "the changed index reaches the task switch";
+    EXPECT_EQ(window->lastModeIndex, 1);
     EXPECT_EQ(w->project->document, before);
     EXPECT_EQ(std::vector<cbl::InputImage*>(before->images.begin(), before->images.end()), images);
     EXPECT_EQ(before->panoramaType, 0);

@@ -2,6 +2,7 @@
 // "io" files, the required formats, the effects menu, and that a later show loads nothing.
 #include "app/shell/format_plugins.h"
 #include "app/shell/host_callbacks.h"
+#include "app/shell/docwindow/overview_thumb.h"
 #include "app/shell/startup.h"
 #include "app/shell/mainwindow/vexoraqt.h"
 #include "engine/document/editing/effects_host.h"
@@ -156,6 +157,10 @@ TEST_F(FirstShow, TheRawFileFollowsTheStandardOne)
     ASSERT_NE(Saving, nullptr);
     EXPECT_TRUE(Saving->saveFilter.contains("JPEG")) << Saving->saveFilter.toStdString();
     EXPECT_EQ(QDir::currentPath(), workingFolder);
+    // The overview thumbnail has its picture (the bare background) before the first paint.
+    ASSERT_NE(w.overviewThumb, nullptr);
+    EXPECT_EQ(w.overviewThumb->buffer.size(), w.overviewThumb->size());
+    EXPECT_EQ(w.overviewThumb->thumbWidth, 0);
 }
 
 // Each case in a fresh fixture: a plug-in file's path, once loaded, stays that module.
@@ -267,6 +272,7 @@ TEST_F(FirstShow, SixEffectsStandTwoAboveASeparatorAndFourBelow)
     ASSERT_NE(effects, nullptr);
     effects->entries[0].effectId = 0x1234;
     effects->entries[5].nullDescription = true;
+    effects->entries[0].scribbleOnName = true; // every later name request gets those bytes zero again
     const QString workingFolder = QDir::currentPath();
     VexoraQT w;
     w.show();

@@ -4,6 +4,8 @@
 #include "engine/document/editing/img_history.h"
 #include "engine/imaging/metadata/img_metadata.h"
 #include "engine/imaging/editing/pano_image.h"
+#include "engine/interpolation/image_scale.h"
+#include "tests/support/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,7 @@ TEST(ImgHistoryReplay, CropEdgesAreScaled)
 
 TEST(ImgHistoryReplay, ResizeSizesAreScaledAndAtLeastOne)
 {
+    vxtest::RecordingHost host; // the resize cache goes into its temporary folder
     struct Case {
         int32_t w, h;
         double scale;
@@ -132,6 +135,43 @@ TEST(ImgHistoryReplay, FreeRotationTurnsAboutTheCentre)
     h.apply(&img, nullptr, 1.0);
     EXPECT_EQ(img.width, 10);
     EXPECT_EQ(img.height, 20);
+}
+
+// The replay takes the steps the editing commands took, so a reloaded photo has the size and
+// pixels the user saw; the inner box of a turned picture is the one between its middle corners.
+TEST(ImgHistoryReplay, FreeRotationGivesWhatTheRotateCommandGave)
+{
+    for (const int inner : {0, 1}) {
+        SCOPED_TRACE(inner);
+        PanoImage replayed(100, 50, tPixelType::pixRGBA8);
+        fillPositions(replayed);
+        PanoImage commanded(&replayed);
+        const double angle = 30 * 3.14159265358979323846 / 180;
+        cbl::tImageScale::rotate(&commanded, inner != 0, angle, nullptr);
+
+        ImgHistory h;
+        std::string data = bytes({1, 1, 0});
+        data.append(reinterpret_cast<const char*>(&angle), 8);
+        data += bytes({inner, 0});
+        readInto(h, data);
+        h.apply(&replayed, nullptr, 1.0);
+        ASSERT_EQ(replayed.width, commanded.width);
+        ASSERT_EQ(replayed.height, commanded.height);
+        for (int y = 0; y < replayed.height; ++y)
+            ASSERT_EQ(0, std::memcmp(replayed.rows[y], commanded.rows[y], size_t(replayed.width) * 4)) << "row " << y;
+    }
+}
+
+TEST(ImgMetadataOrientation, FloatImagesAreMirroredToo)
+{
+    PanoImage img(3, 1, tPixelType::pixRGBAFloat);
+    for (int x = 0; x < 3; ++x)
+        img.row<cbl::pixRGBAFloat>(0)[x] = cbl::pixRGBAFloat{{float(x), 0.0f, 0.0f, 1.0f}};
+    ImgHistory h;
+    ImgMetadata::orientationRotate(&img, 2, &h);
+    EXPECT_EQ(recordKinds(h), "5");
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(img.row<cbl::pixRGBAFloat>(0)[x].B, float(2 - x)) << x;
 }
 
 using ImgHistoryEffect = vxtest::EffectsHostTest;

@@ -225,6 +225,23 @@ TEST_F(LayerOutput, MultiPageRendersAgainOnEveryWalk)
     EXPECT_EQ(doc.exitCalls, 1);
 }
 
+// A multi-row panorama renders layers of its connected images only: the list holds as many
+// layers as the document prepared, so an image left out of the panorama fails no export.
+TEST_F(LayerOutput, TheListHoldsTheLayersTheDocumentRenders)
+{
+    for (const LayeredKind kind : {LayeredKind::Document, LayeredKind::Pages}) {
+        SCOPED_TRACE(kind == LayeredKind::Document ? "layered document" : "pages");
+        LayerDocument doc(3, 40, 30, 50, 40, false);
+        doc.renderable = 2;
+        Walker walker;
+        walker.walks = kind == LayeredKind::Document ? 4 : 1;
+        ASSERT_TRUE(run(doc, walker, kind));
+        for (const Pass& pass : walker.passes)
+            EXPECT_EQ(pass.entries.size(), 2u);
+        EXPECT_EQ(doc.rendered, kind == LayeredKind::Document ? (std::vector<int>{0, 1, 0, 1}) : (std::vector<int>{0, 1}));
+    }
+}
+
 TEST_F(LayerOutput, StreamRowsConvertIntoTheFilesDepthAndOpacity)
 {
     struct Case {

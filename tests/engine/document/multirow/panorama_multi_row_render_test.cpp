@@ -720,8 +720,10 @@ TEST_F(MultiRowRender, LayersToFilesRepeatAndGiveThePanoramaBack)
         }
     EXPECT_GT(opaque, W * H / 20) << "a 100 degree view of the sphere";
     EXPECT_GT(empty, W * H / 2);
+    EXPECT_EQ(doc->renderToFilesLayers(), 8) << "one layer per connected image";
     EXPECT_FALSE(doc->RenderToFile(8, &target));
     doc->ExitRenderToFiles();
+    EXPECT_EQ(doc->renderToFilesLayers(), 0);
     ASSERT_NE(doc->panoImage, nullptr);
     ASSERT_TRUE(doc->panoImage->hasPixels());
     for (int y = 0; y < H; ++y)
@@ -729,8 +731,10 @@ TEST_F(MultiRowRender, LayersToFilesRepeatAndGiveThePanoramaBack)
     for (const InputImage* image : doc->images)
         EXPECT_FALSE(image->fullImage->hasPixels());
 
-    // Sixteen-bit layers with the alpha as opacity.
+    // Sixteen-bit layers with the alpha as opacity; an image left out of the panorama is no layer.
+    doc->connectedImages.pop_back();
     ASSERT_TRUE(doc->InitRenderToFiles(&target, nullptr, nullptr, true, true));
+    EXPECT_EQ(doc->renderToFilesLayers(), 7);
     EXPECT_EQ(target.pixelType, tPixelType::pixRGBA16);
     ASSERT_TRUE(doc->RenderToFile(0, &target));
     int shown = 0, clear = 0;
