@@ -1,8 +1,6 @@
 #include "engine/render/blending/path_finder.h"
 
-#include "engine/imaging/parallel/compute_parallel.h"
 #include "engine/imaging/parallel/multithreading.h"
-#include "engine/imaging/parallel/thread_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +78,7 @@ void runDirection(SearchDirection& d)
     StreamImage* visited = s.visited_nodes;
     StreamImage* energy = s.energy_img;
     int pendingX[8], pendingY[8], pendingCode[8];
-    // Run second on the same worker, the backward direction finds the search over.
+    // Run after the forward direction, the backward one finds the search over.
     if (d.heap.empty() || s.finished.load())
         return;
     for (;;) {
@@ -293,10 +291,12 @@ void PNBAstar::bidirectional_A_star_search(tpoint start, tpoint end, StreamImage
         HeldRow row(d.ownCost, d.start.y, false);
         row.as<float>()[d.start.x] = rec.g;
     }
-    // As many items at once as the pool has workers: on one or two workers both directions
-    // fall to one worker, and the forward one ends the search alone.
-    ComputeParallel::forInterleaved(0, 3, ThreadPool::pool.threadCount(), pbnaIterationMT, dirs,
-                                    [](int, int) {});
+    // The items in order on this thread, whatever the pool holds, so the forward direction
+    // ends the search alone. With the two directions on two workers at once, the meeting node
+    // (and with it the seam and the picture) hung on which one got ahead: one course of many
+    // of equal cost one run, another the next.
+    for (int item = 0; item < 3; ++item)
+        pbnaIterationMT(item, dirs);
     expanded = dirs[0].expanded + dirs[1].expanded;
 
     if (!(L.load() < maxfloat))

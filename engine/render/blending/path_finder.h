@@ -90,7 +90,7 @@ struct SearchDirection {
     int64_t expanded = 0; // nodes this direction expanded, for the benchmark
 };
 
-// Parallel body: item 0 the forward direction, item 2 the backward one, item 1 nothing.
+// Search body: item 0 the forward direction, item 2 the backward one, item 1 nothing.
 // records points to an array of the forward and the backward direction.
 void pbnaIterationMT(int item, void* records);
 

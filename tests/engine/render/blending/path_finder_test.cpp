@@ -131,6 +131,34 @@ TEST_F(SeamPaths, CourseFollowsTheCheapCorridor)
     EXPECT_EQ(neighbours.points[1].y, 20);
 }
 
+// Courses of equal cost abound on an even field: the one found must not hang on which
+// direction of the search gets ahead, else a seam (and the picture) changes from run to run.
+TEST_F(SeamPaths, CourseIsTheSameOnAnyNumberOfWorkers)
+{
+    const int W = 240, H = 120;
+    makeFinder(W, H, [](int x, int y) { return x < 2 || x >= W - 2 || y < 2 || y >= H - 2 ? 255 : 20 + (x + y) % 2; });
+    std::vector<_Segment> contour = lineContour(10, 230, 60);
+    _trect work{0, 0, W, H};
+    const auto course = [&](int workers) {
+        ThreadPool::pool.stop();
+        ThreadPool::pool.start(workers);
+        MoveablePath path{&contour, 0, 220, {}};
+        finder->optimizeMoveablePath(&path, work);
+        return path.points;
+    };
+    const std::vector<tpoint> alone = course(1);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_TRUE(connected(alone));
+    for (int run = 0; run < 6; ++run) {
+        const std::vector<tpoint> again = course(4);
+        ASSERT_EQ(again.size(), alone.size()) << "run " << run;
+        for (size_t i = 0; i < alone.size(); ++i)
+            ASSERT_TRUE(again[i].x == alone[i].x && again[i].y == alone[i].y)
+                << "run " << run << ", point " << i << ": " << again[i].x << "," << again[i].y << " against "
+                << alone[i].x << "," << alone[i].y;
+    }
+}
+
 TEST_F(SeamPaths, ClosedContourAroundAnIslandBecomesOneLoop)
 {
     const int W = 48, H = 40;
