@@ -72,6 +72,32 @@ TEST_F(SingleRowRenderReal, WeirRendersInsideItsPhotographs)
     EXPECT_EQ(doc->status->stitchState, 10);
 }
 
+// The same photographs give the same picture, whatever the pool holds and however its workers
+// are scheduled: the seams of the stitch once hung on which worker got ahead.
+TEST_F(SingleRowRenderReal, WeirRendersTheSameEveryTime)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const int workers[3] = {4, 4, 1};
+    QImage pictures[3];
+    for (int k = 0; k < 3; ++k) {
+        ThreadPool::pool.stop();
+        ThreadPool::pool.start(workers[k]);
+        PanoramaSingleRow* doc = rendered(vxtest::DataSet::weir, false, 1.0);
+        ASSERT_NE(doc, nullptr) << "render " << k;
+        pictures[k] = vxtest::savedRenderJpeg(doc, "singlerow_weir_repeat_" + std::to_string(k) + ".jpg");
+        ASSERT_FALSE(pictures[k].isNull()) << "render " << k;
+    }
+    for (int k = 1; k < 3; ++k) {
+        ASSERT_EQ(pictures[k].size(), pictures[0].size()) << "render " << k;
+        int differing = 0;
+        for (int y = 0; y < pictures[0].height(); ++y)
+            for (int x = 0; x < pictures[0].width(); ++x)
+                differing += pictures[k].pixel(x, y) != pictures[0].pixel(x, y);
+        EXPECT_EQ(differing, 0) << "render " << k << " on " << workers[k] << " workers against render 0 on "
+                                << workers[0];
+    }
+}
+
 // synthetic/row closed into a circle: as wide as the circle at half scale, its two ends meet.
 TEST_F(SingleRowRenderReal, FullCircleOfViewsClosesAtHalfScale)
 {
