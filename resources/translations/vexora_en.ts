@@ -4234,6 +4234,10 @@ The project %ls was not opened.</translation>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>The file %1 could not be opened.</translation>
     </message>
+    <message>
+        <source>pan: %.2f, tilt: %.2f</source>
+        <translation>pan: %.2f, tilt: %.2f</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

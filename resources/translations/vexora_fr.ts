@@ -4234,6 +4234,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert.</translation>
     </message>
+    <message>
+        <source>pan: %.2f, tilt: %.2f</source>
+        <translation>panoramique : %.2f, inclinaison : %.2f</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
