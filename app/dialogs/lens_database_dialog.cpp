@@ -1,4 +1,5 @@
 #include "app/dialogs/lens_database_dialog.h"
+#include "app/dialogs/shown_values.h"
 
 #include "app/shell/hidpi_tools.h"
 #include "app/shell/prompts.h"
@@ -30,13 +31,7 @@ QString shown(double value, int decimals)
     return locale.toString(value, 'f', decimals);
 }
 
-QString joined(std::initializer_list<double> values)
-{
-    QStringList out;
-    for (double v : values)
-        out << shown(v, 4);
-    return out.join(QStringLiteral(", "));
-}
+QString joined(std::initializer_list<double> values) { return cbl::dialogs::shownValues(values, 4); }
 
 } // namespace
 

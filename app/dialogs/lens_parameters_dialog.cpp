@@ -1,6 +1,7 @@
 #include "app/dialogs/lens_parameters_dialog.h"
 
 #include "app/dialogs/lens_database_dialog.h"
+#include "app/dialogs/shown_values.h"
 #include "app/shell/hidpi_tools.h"
 #include "common/widgets/drop_shadow.h"
 #include "engine/document/global_config.h"
@@ -132,14 +133,10 @@ QString LensParametersDialog::summary(const QString& header, std::initializer_li
 {
     const bool dark = cbl::globalConfig.darkPalette;
     // Shown text: the user's decimal separator, as in the spin boxes above it.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QStringList printed;
-    for (double v : values)
-        printed << locale.toString(v, 'f', 4);
+    const QString printed = cbl::dialogs::shownValues(values, 4);
     return QStringLiteral("<table><tr><td align=\"left\" style=\"color: %1;\">").arg(dark ? "#bbbbbb" : "#444444") +
            header + QStringLiteral("</td></tr><tr><td align=\"left\" style=\"color: %1;\">").arg(dark ? "#d0d0d0" : "#303030") +
-           printed.join(QStringLiteral(", ")) + QStringLiteral("</td></tr></table>");
+           printed + QStringLiteral("</td></tr></table>");
 }
 
 void LensParametersDialog::updateSummaries()

@@ -2160,7 +2160,7 @@ Try to determine the focal length anyway?</translation>
     </message>
     <message>
         <source>Dokument zusammenfügen</source>
-        <translation>Merge document</translation>
+        <translation>Join a document</translation>
     </message>
     <message>
         <source>Aufgabe:</source>

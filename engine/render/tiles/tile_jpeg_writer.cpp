@@ -15,6 +15,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 namespace cbl {
@@ -28,7 +29,10 @@ struct JumpingError {
 
 void jumpBack(j_common_ptr info)
 {
-    (*info->err->output_message)(info);
+    // A failed write (a full disk) fails the export, which says so once; the library's own
+    // line would come again for every tile still being written.
+    if (info->err->msg_code != JERR_FILE_WRITE)
+        (*info->err->output_message)(info);
     std::longjmp(reinterpret_cast<JumpingError*>(info->err)->back, 1);
 }
 

@@ -248,7 +248,7 @@ TEST_F(LensDatabase, TheSummaryInTheUsersNumbers)
     e.v3 = -0.25;
     const QString html = LensDatabaseDialog::summary(e, true);
     EXPECT_TRUE(html.contains("&nbsp;1234,500 mm</b>")) << html.toStdString();
-    EXPECT_TRUE(html.contains("0,0000, 0,0000, -0,2500</font>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("0,0000; 0,0000; -0,2500</font>")) << html.toStdString();
     QLocale::setDefault(before);
     EXPECT_TRUE(cbl::lensdb::format({e}).contains("\t1234.500000000000\t"));
 }

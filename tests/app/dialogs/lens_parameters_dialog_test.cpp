@@ -176,14 +176,14 @@ TEST_F(LensParameters, SummariesUseTheThemeGreys)
     EXPECT_TRUE(dialog.vignettingLabel->text().contains("color: #bbbbbb;\">Vignettierung [v1, v2, v3]:"));
     EXPECT_TRUE(dialog.vignettingLabel->text().contains("color: #d0d0d0;\">0.0000, 0.0000, 0.0000"));
 
-    // In French the decimal comma, as the spin boxes show it; values stay apart by ", ".
+    // In French the decimal comma, as the spin boxes show it; values stand apart by "; ".
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     dialog.lens.v1 = -1.25;
     dialog.updating = true;
     dialog.updateValueControls();
     dialog.updating = false;
-    EXPECT_TRUE(dialog.vignettingLabel->text().contains(">-1,2500, 0,0000, 0,0000<")) << dialog.vignettingLabel->text().toStdString();
+    EXPECT_TRUE(dialog.vignettingLabel->text().contains(">-1,2500; 0,0000; 0,0000<")) << dialog.vignettingLabel->text().toStdString();
     QLocale::setDefault(before);
 }
 
