@@ -23,16 +23,18 @@ function stripTags(s) { return String(s == null ? '' : s).replace(/<[^>]+>/g, ''
 function now() { return (global.performance && performance.now) ? performance.now() : Date.now(); }
 function hasScheme(s) { return /^[a-z][a-z0-9+.\-]*:/i.test(s); }
 
-// File names from the export are raw text: each path segment is encoded, so '#', '%', quotes
-// and non-ASCII characters reach the server as part of the name.
+// File names from the export are raw text: each path segment is encoded, so '#', '%', ':',
+// quotes and non-ASCII characters reach the server as part of the name.
 function encodePath(p) {
     return String(p).split('/').map(function (s) {
         return s === '.' || s === '..' ? s : encodeURIComponent(s);
     }).join('/');
 }
+// Only a web or file address is taken as one; anything else is a file name, so that a name
+// such as "Weir: morning.js" or "data:,….js" names that file and never becomes a script URL.
 function resolve(rel, base) {
     rel = String(rel == null ? '' : rel);
-    try { return new URL(hasScheme(rel) ? rel : encodePath(rel), base).href; } catch (e) { return ''; }
+    try { return new URL(/^(https?|file):/i.test(rel) ? rel : encodePath(rel), base).href; } catch (e) { return ''; }
 }
 
 // Links from a published project may come from anyone: only web, mail and relative links are
@@ -2291,7 +2293,8 @@ function Hotspot(viewer, h) {
         tb.style.cssText = 'position:absolute;left:50%;bottom:100%;transform:translateX(-50%);white-space:nowrap;' +
             'pointer-events:none;display:none;' + (h.textbox.style || '');
         tb.style.display = 'none'; // the author's style may set a display of its own
-        tb.innerHTML = h.textbox.text; // author HTML
+        // Text as typed: a tooltip's markup is shown, never run.
+        tb.textContent = h.textbox.text;
         d.appendChild(tb);
     }
     d.addEventListener('mouseenter', function () { self.hover = true; if (self.tooltip) self.tooltip.style.display = 'block'; viewer.redraw(); });
