@@ -130,6 +130,8 @@ void VexoraQT::readSettings()
     cbl::_CONFIG& c = cbl::globalConfig;
     cbl::mainWindowSettings::Steps steps;
     steps.afterTable1 = [this, &c] {
+        // QCoreApplication::quit() would do nothing here, before the event loop runs: main
+        // reports the missing folder and ends instead.
         if (!UpdateTempDir(nullptr))
             tempFolderFailed = true;
         else
