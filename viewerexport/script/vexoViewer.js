@@ -2293,8 +2293,7 @@ function Hotspot(viewer, h) {
         tb.style.cssText = 'position:absolute;left:50%;bottom:100%;transform:translateX(-50%);white-space:nowrap;' +
             'pointer-events:none;display:none;' + (h.textbox.style || '');
         tb.style.display = 'none'; // the author's style may set a display of its own
-        // Text as typed: a tooltip's markup is shown, never run.
-        tb.textContent = h.textbox.text;
+        tb.innerHTML = h.textbox.text; // author HTML
         d.appendChild(tb);
     }
     d.addEventListener('mouseenter', function () { self.hover = true; if (self.tooltip) self.tooltip.style.display = 'block'; viewer.redraw(); });

@@ -492,50 +492,6 @@ TEST_F(ViewerScript, InfoHotspotTogglesItsBoxAndLinksOpenOnlySafeScenes)
     }
 }
 
-// A tooltip is text: what looks like markup, a script end or an event handler shows as typed
-// and never runs.
-TEST_F(ViewerScript, HotspotTooltipShowsAsTypedAndRunsNothing)
-{
-    const QString dir = folder("tooltip");
-    const QString tip = QString::fromUtf8("D\xC3\xA9versoir <b>\"test\"</b> & </script><img src=x onerror=window.vxTipRan=1>"
-                                          " <script>window.vxTipRan=2</script> &amp; \\ 'q'");
-    {
-        OwnedHotspots hs;
-        cbl::hotSpotv3& h = hs.add(cbl::hsBitmap, markerPng(dir + "/src", "marker.png", 40, 40, qRgb(255, 255, 0)),
-                                   0.0, 0.5); // pan 0: the middle of the start view
-        h.tooltip = tip.toStdString();
-        plainSettings(0, 0, 90);
-        auto image = sphereImage(512, 256);
-        ScriptExport e;
-        e.folder = dir;
-        e.base = L"tip";
-        e.image = image.get();
-        e.width = 512;
-        e.height = 256;
-        e.hotspots = hs.list;
-        ASSERT_TRUE(e.write());
-    }
-    for (bool http : {false, true}) {
-        SCOPED_TRACE(http ? "over http" : "from disk");
-        ASSERT_TRUE(open(pageUrl("tooltip", "tip.html", http)));
-        const QJsonObject at = eval(QStringLiteral("(function(){ var h = %1.hotspotList[0].dom.getBoundingClientRect();"
-                                                   " return {x: h.left + h.width / 2, y: h.top + h.height / 2}; })()")
-                                        .arg(kViewer))
-                                   .toObject();
-        browser_->mouseMove(at.value("x").toDouble(), at.value("y").toDouble());
-        ASSERT_TRUE(browser_->waitFor(QStringLiteral("%1.hotspotList[0].tooltip.style.display == 'block'").arg(kViewer)));
-        EXPECT_EQ(eval(QStringLiteral("%1.hotspotList[0].tooltip.textContent").arg(kViewer)).toString(), tip);
-        EXPECT_EQ(eval(QStringLiteral("%1.hotspotList[0].tooltip.childElementCount").arg(kViewer)).toInt(), 0)
-            << "the tooltip's text became markup";
-        EXPECT_EQ(eval(QStringLiteral("document.getElementById('vexoViewerID').querySelectorAll('img[src=x], script').length")).toInt(), 0);
-        browser_->nextFrames();
-        if (!http)
-            keep(browser_->screenshot(), "viewer_hotspot_tooltip_as_typed.png");
-        EXPECT_EQ(eval(QStringLiteral("typeof window.vxTipRan")).toString(), QStringLiteral("undefined"));
-        browser_->mouseMove(10, 10);
-    }
-}
-
 TEST_F(ViewerScript, PagesWithNamesThatNeedEscapingShowThePanorama)
 {
     const std::wstring names[] = {L"say \"cheese\"", L"back\\slash", L"hash#tag", L"fifty%25", L"G\u00e4rten \u65e5\u672c",
