@@ -4234,6 +4234,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>pan: %.2f, tilt: %.2f</source>
+        <translation>pan: %.2f, tilt: %.2f</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

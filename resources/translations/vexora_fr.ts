@@ -2050,7 +2050,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
-        <translation>Assemble une série d&apos;images partielles d&apos;un document, par exemple les parties numérisées d&apos;une carte.</translation>
+        <translation>Assemble une rangée d&apos;images partielles d&apos;un document, par exemple les parties numérisées d&apos;une carte.</translation>
     </message>
     <message>
         <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe z.B. als interaktives Panorama.</source>
@@ -2218,7 +2218,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
-        <translation>Assembler une série d&apos;images partielles d&apos;un document</translation>
+        <translation>Assembler une rangée d&apos;images partielles d&apos;un document</translation>
     </message>
     <message>
         <source>Panorama ausrichten</source>
@@ -4233,6 +4233,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
     <message>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>pan: %.2f, tilt: %.2f</source>
+        <translation>panoramique : %.2f, inclinaison : %.2f</translation>
     </message>
 </context>
 <context>
