@@ -4234,6 +4234,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
+        <translation>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

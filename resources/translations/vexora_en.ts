@@ -4234,6 +4234,10 @@ The project %ls was not opened.</translation>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>The file %1 could not be opened.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
+        <translation>The file %ls cannot be written: the folder %ls does not exist!</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

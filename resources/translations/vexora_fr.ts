@@ -4234,6 +4234,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>Die Datei %1 konnte nicht geöffnet werden.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert.</translation>
     </message>
+    <message>
+        <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
+        <translation>Impossible d&apos;écrire le fichier %ls : le dossier %ls n&apos;existe pas !</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>
