@@ -169,8 +169,12 @@ void KeypointEditorDialog::on_addImgLinksButton_clicked()
         manager->pairs.push_back(pair);
         manager->changed = true;
     }
+    // The new links were measured against the present alignment, so the re-alignment starts
+    // from it. From scratch and without the rollback, the parallax of a hand-held link pulls a
+    // free focal length into a far narrower minimum of about the same error (the weir's 28
+    // degrees became 8).
     if (links > 0)
-        realignPano(true, false);
+        realignPano(true, true);
     const int d = std::max(steps::steps.largestSet(*document).count, 0) - before;
     QString text;
     if (d < 1)

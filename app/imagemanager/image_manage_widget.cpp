@@ -1,6 +1,5 @@
 #include "app/imagemanager/image_manage_widget.h"
 
-#include "app/imagemanager/column_fit.h"
 #include "app/imagemanager/manager_content.h"
 #include "app/shell/docwindow/mdi_child_win.h"
 #include "app/shell/hidpi_tools.h"
@@ -379,20 +378,12 @@ void ImageManageWidget::widenForColumns()
 
 void ImageManageWidget::fitColumns()
 {
+    // Every column stays whole, its caption and its cells: a cut value ("+1.00 E") would read as
+    // another one. Where the columns together are wider than the view, it scrolls sideways.
     const std::vector<int> wanted = wantedColumnWidths();
-    // The picture and the file name say which image a row is: they stay whole. Other cells give
-    // way down to their caption, which stays readable; where the captions together are wider than
-    // the view, it scrolls sideways.
-    std::vector<int> floors(wanted.size(), 0);
     for (int c = 0; c < IMTreeItem::kColumns; ++c)
         if (!imageTree->isColumnHidden(c))
-            floors[size_t(c)] = imageTree->header()->sectionSizeHint(c);
-    floors[0] = wanted[0];
-    floors[1] = wanted[1];
-    const std::vector<int> widths = cbl::fittedColumnWidths(wanted, floors, imageTree->viewport()->width());
-    for (int c = 0; c < IMTreeItem::kColumns; ++c)
-        if (!imageTree->isColumnHidden(c))
-            imageTree->header()->resizeSection(c, widths[size_t(c)]);
+            imageTree->header()->resizeSection(c, wanted[size_t(c)]);
 }
 
 bool ImageManageWidget::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include "app/views/renderer_2d.h"
 #include "app/views/renderer_3d.h"
 #include "app/views/thumbnail_renderer.h"
+#include "common/placeholders.h"
 #include "engine/document/layers/layer_images.h"
 #include "engine/document/multirow/panorama_multi_row.h"
 #include "engine/document/panorama_section.h"
@@ -17,7 +18,7 @@
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/host/pano_interface.h"
 
-#include <QLocale>
+#include <QObject>
 
 #include <algorithm>
 #include <cmath>
@@ -44,9 +45,9 @@ QString Mouse3DHandler::panTiltText(int x, int y) const
         return QString();
     double pan = 0, tilt = 0;
     directionAngles(cam->pixelToDirection({double(x), double(y)}), pan, tilt);
-    const QLocale locale;
-    return QStringLiteral("pan: %1, tilt: %2")
-        .arg(locale.toString(pan * kRadToDeg, 'f', 2), locale.toString(tilt * kRadToDeg, 'f', 2));
+    return fillPlaceholders(QObject::tr("pan: %.2f, tilt: %.2f"),
+                            QStringLiteral(QT_TRANSLATE_NOOP("QObject", "pan: %.2f, tilt: %.2f")),
+                            pan * kRadToDeg, tilt * kRadToDeg);
 }
 
 void Mouse3DHandler::MouseMove(int x, int y, _trect& redraw, int keys)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <QLocale>
+
 namespace fx::zoom {
 
 int toInt(int64_t v)
@@ -56,12 +58,15 @@ int centred(int n, int m, int delta)
 QString label(bool fit, int delta, int slider)
 {
     if (fit) {
+        // Shown to the user: the decimal separator is the user's.
         const double c = delta / 4096.0;
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
         if (c > 1)
-            return QString::asprintf("1:%.1f", c);
+            return QStringLiteral("1:") + locale.toString(c, 'f', 1);
         if (c == 1)
             return QStringLiteral("1:1");
-        return QString::asprintf("%.1f:1", 1 / c);
+        return locale.toString(1 / c, 'f', 1) + QStringLiteral(":1");
     }
     if (slider > 14)
         return QString::asprintf("1:%d", slider - 14);

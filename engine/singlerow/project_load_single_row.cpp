@@ -5,6 +5,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/parameter_block.h"
 #include "engine/document/projectfile/project_file.h"
+#include "engine/document/projectfile/project_numbers.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/virtual_camera.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -101,7 +102,8 @@ public:
 private:
     void fixedSettings();
     void readFixedSections();
-    void readParameterBlock();
+    // False when a value of the block is damaged.
+    bool readParameterBlock();
     int readImported();
     int readPanorama();
     int closeCircle();
@@ -194,14 +196,16 @@ void SingleRowLoad::readFixedSections()
         ProjectFile::skipThumbnail(in);
 }
 
-void SingleRowLoad::readParameterBlock()
+bool SingleRowLoad::readParameterBlock()
 {
     unsigned char raw[kParamBlockBytes];
     if (!in.readBytes(raw, sizeof raw))
-        return;
+        return true; // the reader's failure ends the load
     std::istringstream block(std::string(reinterpret_cast<const char*>(raw), sizeof raw));
     ProjectReader fields(block, sizeof raw);
     readParamBlock(fields, c);
+    if (!ProjectNumbers::parametersSound(c))
+        return false;
     doc.cropRect[0] = 0.0;
     doc.cropRect[1] = c.cropWidth;
     doc.cropRect[2] = 0.0;
@@ -223,6 +227,7 @@ void SingleRowLoad::readParameterBlock()
     c.interpolation = interpolation;
     if (c.focalMode == 2)
         c.manualFocalLength = c.focalLength;
+    return true;
 }
 
 // One 288-byte record, little-endian, field by field.
@@ -495,7 +500,7 @@ int SingleRowLoad::readRendered()
             if (!(settings & ProjectFile::kSettingsHadFillColour)) // the settings block's colour is the options'
                 c.backgroundColor = c.fillGaps == 1 ? colour : 0xFFFFFF;
         }
-        if (!in.ok())
+        if (!in.ok() || !ProjectNumbers::cropSound(r))
             return ProjectFile::loadBroken;
         if (doc.importedPano())
             doc.CalcFOV(tPanoEditMode(5));
@@ -582,12 +587,15 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
     if (!in.ok())
         return ProjectFile::loadBroken;
     if (h.level >= 1) {
-        readParameterBlock();
+        if (!readParameterBlock())
+            return ProjectFile::loadBroken;
         if (doc.importedPano()) {
             double fov = doc.cropRect[1] - doc.cropRect[0], horizon = c.horizonPos;
             if (v >= 25) {
                 fov = in.readDouble();
                 horizon = in.readDouble();
+                if (!ProjectNumbers::importedSectionSound(fov, horizon))
+                    return ProjectFile::loadBroken;
             }
             doc.importedFov = fov;
             doc.importedHorizon = horizon;
@@ -596,6 +604,8 @@ int SingleRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, con
                 const double imageFov = in.readDouble();
                 double yaw = in.readDouble();
                 const double pitch = in.readDouble(), roll = in.readDouble();
+                if (!ProjectNumbers::importedOrientationSound(imageFov, yaw, pitch, roll))
+                    return ProjectFile::loadBroken;
                 if (v < 43)
                     yaw = yaw + 180.0 - fov / 2.0;
                 if (!doc.images.empty() && doc.images[0] && (yaw != fov / 2.0 || pitch != 0.0 || roll != 0.0)) {

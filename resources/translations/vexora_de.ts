@@ -4235,6 +4235,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>pan: %.2f, tilt: %.2f</source>
+        <translation>pan: %.2f, tilt: %.2f</translation>
+    </message>
+    <message>
         <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
         <translation>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</translation>
     </message>

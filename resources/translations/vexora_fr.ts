@@ -4235,6 +4235,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
+        <source>pan: %.2f, tilt: %.2f</source>
+        <translation>panoramique : %.2f, inclinaison : %.2f</translation>
+    </message>
+    <message>
         <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
         <translation>Impossible d&apos;écrire le fichier %ls : le dossier %ls n&apos;existe pas !</translation>
     </message>

@@ -898,6 +898,7 @@ TEXTS = {
     'Nächste Kachel': 'Tuile suivante',
     'Nächstes Bild/Nächste Überlappung': 'Image suivante/chevauchement suivant',
     'oben:': 'haut :',
+    'pan: %.2f, tilt: %.2f': 'panoramique : %.2f, inclinaison : %.2f',
     'Oberhalb der Bedienelemente': 'Au-dessus des commandes',
     'Objektiv-Datenbank': "Base d'objectifs",
     'Objektiv-Datenbank...': "Base d'objectifs...",

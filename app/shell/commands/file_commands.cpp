@@ -131,7 +131,9 @@ void VexoraQT::on_actionSaveAsImage_triggered()
     const QString folder = QString::fromStdWString(c.useImportAsExportDir ? c.importDir : c.saveImgDir);
     QDir::setCurrent(folder);
     SaveDialog->directory = folder;
-    if (c.suggestNameFromSrc && proposal.empty())
+    // A document not saved or loaded yet is named "Neues Panorama N", without a folder: it has
+    // no file name of its own, as the other exports count it.
+    if (c.suggestNameFromSrc && (proposal.empty() || extractFilePath(doc->name).empty()))
         proposal = SuggestNameFromSource(doc);
     SaveDialog->fileName = QString::fromStdWString(proposal);
 

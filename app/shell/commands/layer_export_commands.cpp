@@ -131,10 +131,14 @@ void writeSeries(QWidget* parent, MDIChildWin* window, cbl::PanoramaBase* doc, c
     int counter = 0;
     cbl::renderFilename = path;
     const cbl::FormatEntry entry = entryOf(Formats->tiffId);
-    if (window->project->status.stitchState < 12 || !entry)
+    if (window->project->status.stitchState < 12)
         return;
-    if (!doc->InitRenderToFiles(nullptr, nullptr, nullptr, sixteenBit(doc), false))
+    // A render that cannot start (no memory, no panorama) writes no file: that is said once,
+    // and the render state it did not set up is not released.
+    if (!entry || !doc->InitRenderToFiles(nullptr, nullptr, nullptr, sixteenBit(doc), false)) {
+        notSavedBox(parent);
         return;
+    }
     // A multi-row panorama renders only its connected images: one file per layer it renders.
     const int layers = doc->renderToFilesLayers();
     for (int i = 0; i < layers; ++i) {

@@ -130,6 +130,8 @@ void VexoraQT::readSettings()
     cbl::_CONFIG& c = cbl::globalConfig;
     cbl::mainWindowSettings::Steps steps;
     steps.afterTable1 = [this, &c] {
+        // QCoreApplication::quit() would do nothing here, before the event loop runs: main
+        // reports the missing folder and ends instead.
         if (!UpdateTempDir(nullptr))
             tempFolderFailed = true;
         else
@@ -310,7 +312,16 @@ void VexoraQT::buildToolbars()
     QFont boldMain = mainFont;
     boldMain.setWeight(75);
     stitchTBAction->setFont(boldMain);
-    ui.actionRender->setFont(boldMain);
+    // The render step stands out on the toolbar at 13 points; its Panorama menu entry, drawn in
+    // the action's font, stays bold at the menu's size beside the stitch entries. The action
+    // keeps the form's weight-only bold and its button the larger font, given again whenever
+    // the action's change has handed the button the action's font.
+    const auto renderButtonFont = [this, boldMain] {
+        if (QWidget* button = ui.mainToolBar->widgetForAction(ui.actionRender))
+            button->setFont(boldMain);
+    };
+    renderButtonFont();
+    connect(ui.actionRender, &QAction::changed, this, renderButtonFont);
 
     // The document area, right where the window icon is set.
     setWindowIcon(twoFileIcon(QStringLiteral(":/VexoraQT/ProgramIcons/ProgramIconZel1616.png"),

@@ -220,6 +220,8 @@ bool writeLayeredFile(PanoramaBase* document, LayeredKind kind, FormatEntry entr
     out.closeFile();
     const std::wstring temp = QFile::decodeName(QByteArray::fromStdString(out.tempPath())).toStdWString();
 
+    // The rows come in 8- or 16-bit RGBA whatever the first image's own type: the file is
+    // described by the rows it gets.
     const tPixelType type = sixteen ? tPixelType::pixRGBA16 : tPixelType::pixRGBA8;
     record->filePixelType = record->pixelType = record->dataPixelType = int32_t(type);
     record->width = width;

@@ -8,6 +8,7 @@
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/parameter_block.h"
 #include "engine/document/projectfile/project_file.h"
+#include "engine/document/projectfile/project_numbers.h"
 #include "engine/features/image_match.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/formats/image_formats.h"
@@ -238,7 +239,7 @@ int MultiRowLoad::run(int& level, wchar_t* missing, size_t missingCapacity, cons
     if (!in.ok())
         return ProjectFile::loadBroken;
     if (h.level >= 1) {
-        if (!readParamBlock(in, c))
+        if (!readParamBlock(in, c) || !ProjectNumbers::parametersSound(c))
             return ProjectFile::loadBroken;
         c.parametersValid = true;
         c.interpolation = interpolation;
@@ -319,6 +320,8 @@ int MultiRowLoad::readAlignment()
         p.yaw = in.readDouble();
         p.pitch = in.readDouble();
         p.roll = in.readDouble();
+        if (!ProjectNumbers::orientationSound(p))
+            return ProjectFile::loadBroken;
         ProjectFile::readAlignment(in, v, image, oldModel, o.lensKind);
     }
     if (!in.ok())

@@ -6,6 +6,7 @@
 #include "engine/document/panorama_base.h"
 #include "engine/document/panorama_project.h"
 #include "engine/document/projectfile/project_file.h"
+#include "engine/document/projectfile/project_numbers.h"
 #include "engine/geometry/exposure_correction.h"
 #include "engine/geometry/image_distortion.h"
 #include "engine/imaging/host/pano_interface.h"
@@ -325,6 +326,8 @@ void ProjectFile::readCircles(ProjectReader& in, PanoramaBase* document, int cou
             p.centreX = x;
             p.centreY = y;
             p.radius = r;
+            if (!ProjectNumbers::circleSound(p))
+                in.fail();
         }
     }
 }
@@ -370,6 +373,12 @@ void ProjectFile::readAlignment(ProjectReader& in, int version, InputImage* imag
         readLens(in, version, c, tall, wide, type);
         if (type < VXRegistration::lensRectilinear || type > VXRegistration::lensCircularFisheye)
             type = VXRegistration::lensRectilinear;
+        VXRegistration::ImageDistortion read;
+        read.a = c[0], read.b = c[1], read.c = c[2], read.d = c[3];
+        read.shiftPortrait = tall;
+        read.shiftLandscape = wide;
+        if (!ProjectNumbers::lensSound(read))
+            in.fail();
         if (in.ok())
             image->setLens(c[0], c[1], c[2], c[3], tall, wide, static_cast<VXRegistration::tLens>(type), oldModel);
     }
@@ -383,6 +392,8 @@ void ProjectFile::readAlignment(ProjectReader& in, int version, InputImage* imag
         image->lensGroup = in.readInt32();
         image->reservedValue = in.readInt32();
     }
+    if (!ProjectNumbers::viewpointSound(p))
+        in.fail();
 }
 
 bool ProjectFile::readExposure(ProjectReader& in, int version, InputImage* image)
@@ -395,6 +406,8 @@ bool ProjectFile::readExposure(ProjectReader& in, int version, InputImage* image
         s.clear();
         in.fail();
     }
+    if (!ProjectNumbers::exposureSound(*image->projection.exposure))
+        in.fail();
     return in.ok();
 }
 
@@ -420,8 +433,11 @@ bool ProjectFile::readHistory(ProjectReader& in, ImgHistory& history)
 void ProjectFile::readAlignmentOptions(ProjectReader& in, int version, PanoramaProject& project)
 {
     PanoramaOptions& o = project.options;
-    if (version >= 42)
+    if (version >= 42) {
         o.exposureMatchAmount = in.readDouble();
+        if (!ProjectNumbers::matchAmountSound(o.exposureMatchAmount))
+            in.fail();
+    }
     if (version >= 44)
         o.horizonSwitch = in.readByte() != 0;
     o.maskControlPoints = version >= 45 && in.readByte() != 0;
@@ -450,6 +466,8 @@ bool ProjectFile::readColourFactors(ProjectReader& in, int version, PanoramaProj
         return false;
     for (double& v : o.exposureValues)
         v = in.readDouble();
+    if (!ProjectNumbers::colourFactorsSound(o.exposureValues))
+        in.fail();
     return true;
 }
 

@@ -368,7 +368,8 @@ TEST_F(KeypointEditing, TheLinkSearchReportsTheGrowthOfTheLargestSet)
         };
         boxes.clear();
         dialog->ui.addImgLinksButton->click();
-        EXPECT_EQ(Engine::count("stitchMultirow(0,1,0,0)"), c.realigned ? 1 : 0);
+        EXPECT_EQ(Engine::count("stitchMultirow(0,1,0,1)"), c.realigned ? 1 : 0);
+        EXPECT_EQ(Engine::count("stitchMultirow(0,1,0,0)"), 0);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Information"));
         EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.text));

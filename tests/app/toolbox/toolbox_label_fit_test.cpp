@@ -74,9 +74,9 @@ TEST_P(ToolboxLabelFit, EveryPanelsTextsFit)
 }
 
 // The image manager beside a maximised document on a 1366 x 768 screen, for every column set
-// before and after the alignment: every caption fits its column, the picture and file columns
-// stay whole, a set the dock's room holds is shown whole, the view scrolls sideways only as far
-// as the captions need, and the dock's own texts fit.
+// before and after the alignment: every column is whole, its caption and its cells (a cut
+// "+1.00 EV" would read as another value), the view scrolls sideways where they together need
+// more room than the dock has, and the dock's own texts fit.
 TEST_P(ToolboxLabelFit, ImageManagerColumnsFitTheDock)
 {
     // The screen's width: the window as a maximised one there, however the offscreen screen is.
@@ -107,30 +107,24 @@ TEST_P(ToolboxLabelFit, ImageManagerColumnsFitTheDock)
             dock->columnsBox->setCurrentIndex(set);
             QCoreApplication::processEvents();
             const int room = tree->viewport()->width();
-            int wantedTotal = 0, leastTotal = 0;
+            int wantedTotal = 0;
             std::vector<int> wanted(IMTreeItem::kColumns, 0);
-            for (int col = 0; col < IMTreeItem::kColumns; ++col) {
-                if (tree->isColumnHidden(col))
-                    continue;
-                const int caption = header->sectionSizeHint(col);
-                wantedTotal += wanted[size_t(col)] = std::max(tree->cellsWidth(col), caption);
-                leastTotal += col <= 1 ? wanted[size_t(col)] : caption;
-            }
-            EXPECT_LE(tree->horizontalScrollBar()->maximum(), std::max(0, leastTotal - room))
-                << "columns " << wantedTotal << ", captions " << leastTotal << ", view " << room;
+            for (int col = 0; col < IMTreeItem::kColumns; ++col)
+                if (!tree->isColumnHidden(col))
+                    wantedTotal += wanted[size_t(col)] = std::max(tree->cellsWidth(col), header->sectionSizeHint(col));
+            // Scrolling reaches the end of the last column, and no further than the columns need.
+            EXPECT_EQ(tree->horizontalScrollBar()->maximum(), std::max(0, header->length() - room))
+                << "columns " << wantedTotal << ", view " << room;
+            EXPECT_LE(tree->horizontalScrollBar()->maximum(), std::max(0, wantedTotal - room));
             // The window's larger part stays the document's.
             EXPECT_LE(dock->width(), std::max(398, w->form->width() * 45 / 100 + 1));
-            const bool roomForAll = wantedTotal <= room;
             for (int col = 0; col < IMTreeItem::kColumns; ++col) {
                 if (tree->isColumnHidden(col))
                     continue;
                 SCOPED_TRACE(col);
-                EXPECT_GE(header->sectionSize(col), header->sectionSizeHint(col));
-                if (leastTotal <= room) {
+                EXPECT_GE(header->sectionSize(col), wanted[size_t(col)]);
+                if (wantedTotal <= room) {
                     EXPECT_LE(header->sectionViewportPosition(col) + header->sectionSize(col), room);
-                }
-                if (col <= 1 || roomForAll) {
-                    EXPECT_GE(header->sectionSize(col), wanted[size_t(col)]);
                 }
             }
             for (const std::string& clipped : clippedTexts(dock))

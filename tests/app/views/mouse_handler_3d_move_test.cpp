@@ -6,6 +6,7 @@
 #include "engine/geometry/virtual_camera.h"
 #include "support/view_documents.h"
 #include "tests/app/views/panorama_view_fixture.h"
+#include "tests/support/program_language.h"
 
 #include <QLocale>
 
@@ -433,11 +434,18 @@ TEST_F(PanoramaMotion, SphericalStatusShowsPanAndTiltInTheUsersLocale)
 {
     sphere(ring(), 5, 1);
     const int cx = viewport().width() / 2, cy = viewport().height() / 2;
+    // The text in the program's language, its numbers in the user's locale.
     const struct {
+        const char* language;
         QLocale locale;
         const wchar_t* text;
-    } cases[] = {{QLocale::c(), L"pan: 180.00, tilt: 0.00"}, {QLocale(QLocale::German), L"pan: 180,00, tilt: 0,00"}};
+    } cases[] = {{"en", QLocale::c(), L"pan: 180.00, tilt: 0.00"},
+                 {"de", QLocale(QLocale::German), L"pan: 180,00, tilt: 0,00"},
+                 {"fr", QLocale(QLocale::French), L"panoramique : 180,00, inclinaison : 0,00"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const vxtest::ProgramLanguage language(c.language);
+        ASSERT_TRUE(language.loaded()) << qPrintable(language.file());
         QLocale::setDefault(c.locale);
         camera() = cbl::VirtualCamera();
         drag(cx, cy, 0);

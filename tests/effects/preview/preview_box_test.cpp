@@ -4,6 +4,7 @@
 #include "effects/preview/preview_zoom.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTest>
@@ -45,14 +46,23 @@ TEST(PreviewZoom, SliderStepsAndLabels)
     for (int v = 0; v < 18; ++v)
         EXPECT_EQ(fx::zoom::step(v), steps[v]) << v;
     EXPECT_EQ(fx::zoom::step(30), 65536);
+    // The fitted scale in the user's decimals.
     struct Case {
+        QLocale locale;
         bool fit;
         int delta, slider;
         const char* text;
-    } cases[] = {{false, 0, 15, "1:1"}, {false, 0, 30, "1:16"}, {false, 0, 0, "16:1"}, {false, 0, 13, "3:1"},
-                 {true, 40960, 24, "1:10.0"}, {true, 4096, 15, "1:1"}, {true, 81920, 29, "1:20.0"}};
-    for (const Case& c : cases)
+    } cases[] = {{QLocale::c(), false, 0, 15, "1:1"},      {QLocale::c(), false, 0, 30, "1:16"},
+                 {QLocale::c(), false, 0, 0, "16:1"},      {QLocale::c(), false, 0, 13, "3:1"},
+                 {QLocale::c(), true, 40960, 24, "1:10.0"}, {QLocale::c(), true, 4096, 15, "1:1"},
+                 {QLocale::c(), true, 81920, 29, "1:20.0"}, {QLocale(QLocale::French), true, 10240, 17, "1:2,5"},
+                 {QLocale(QLocale::German), true, 1638, 11, "2,5:1"}, {QLocale(QLocale::English), true, 1638, 11, "2.5:1"}};
+    const QLocale saved;
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
         EXPECT_EQ(fx::zoom::label(c.fit, c.delta, c.slider), QString::fromLatin1(c.text)) << c.text;
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(PreviewZoom, MappingStaysRightBeyondThirtyTwoBits)
@@ -92,6 +102,8 @@ TEST_F(PreviewBox, SetPicCentresBothViewsAtOneToOne)
 TEST_F(PreviewBox, FitChoosesTheCoarserSliderStepAndDrawsAtTheExactScale)
 {
     PreviewBoxFilter::Mode = 1; // the record claims more pixels than the image has: no before view
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c()); // the labels' decimals as the C locale writes them
     struct Case {
         int w, h, fit, slider;
         const char* label;
@@ -112,6 +124,7 @@ TEST_F(PreviewBox, FitChoosesTheCoarserSliderStepAndDrawsAtTheExactScale)
         EXPECT_EQ(box->afterOffsetX, 0);
         box->setPic(nullptr, nullptr);
     }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(PreviewBox, SmallImageInFitModeIsCentredWhenPainted)

@@ -282,8 +282,9 @@ std::string singleRowFile(const OldFile& f)
     if (f.level < 3)
         return b.s;
     b.i32(1);
-    for (int k = 0; k < 8; ++k)
-        b.i32(256 * (k + 1));
+    // The crop (1, 2), (7, 2), (7, 8), (1, 8) in 1/256 pixel, as the program writes one.
+    for (int v : {1, 2, 7, 2, 7, 8, 1, 8})
+        b.i32(256 * v);
     if (v >= 5)
         b.i32(7);
     if (v >= 6)

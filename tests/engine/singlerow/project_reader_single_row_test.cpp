@@ -6,8 +6,10 @@
 #include "engine/imaging/color/color_management.h"
 #include "engine/singlerow/panorama_single_row.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 using namespace cbl;
 using singlerow::PanoramaSingleRow;
@@ -310,4 +312,73 @@ TEST_F(SingleRowRead, RefusedCancelledAndCutFiles)
         ASSERT_TRUE(emptied(cut)) << length;
     }
     ColorManagement::cmsEnabled = cms;
+}
+
+// The stored crop is the quadrilateral the program writes: corners top-left, top-right,
+// bottom-right, bottom-left, turning one way round, no side shorter than a pixel. A corner
+// zeroed, two corners swapped or a side folded away is a damaged field: refused before the
+// render, as a crop outside the row is. A crop turned a little reads and renders.
+TEST_F(SingleRowRead, CropThatIsNoQuadrilateralOfTheProgramIsDamaged)
+{
+    const std::string good = withoutThumbnail(vxtest::fileBytes(save(*singleRow(3))), kSingleRowThumbAt);
+    // The corners in 1/256 pixel, as stored.
+    const int32_t stored[8] = {256, 512, 30 * 256, 512, 30 * 256, 12 * 256, 256, 12 * 256};
+    const size_t at = good.rfind(std::string(reinterpret_cast<const char*>(stored), sizeof stored));
+    ASSERT_NE(at, std::string::npos) << "the crop is not in the file";
+    struct Case {
+        const char* what;
+        double corners[8]; // pixels
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"the top-right corner zeroed", {1, 2, 0, 0, 30, 12, 1, 12}, true},
+        {"the bottom-right corner zeroed", {1, 2, 30, 2, 0, 0, 1, 12}, true},
+        {"the top-left corner zeroed", {0, 0, 30, 2, 30, 12, 1, 12}, false}, // still a quadrilateral in order
+        {"turning the other way round", {1, 2, 1, 12, 30, 12, 30, 2}, true},
+        {"crossing: the bottom corners swapped", {1, 2, 30, 2, 1, 12, 30, 12}, true},
+        {"upside down", {30, 12, 1, 12, 1, 2, 30, 2}, true},
+        {"half a pixel high", {1, 2, 30, 2, 30, 2.5, 1, 2.5}, true},
+        {"all four corners zero", {0, 0, 0, 0, 0, 0, 0, 0}, true},
+        {"turned a little", {1, 3, 30, 2, 31, 12, 2, 13}, false},
+    };
+    std::unique_ptr<PanoramaProject> p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        for (int k = 0; k < 8; ++k) {
+            const int32_t v = static_cast<int32_t>(c.corners[k] * 256.0);
+            std::memcpy(&bytes[at + 4 * size_t(k)], &v, 4);
+        }
+        const int result = loadOf(bytes, p);
+        if (c.damaged) {
+            EXPECT_EQ(result, ProjectFile::loadBroken);
+            EXPECT_TRUE(emptied(*p));
+        } else {
+            EXPECT_EQ(result, ProjectFile::loadOk);
+            EXPECT_TRUE(p->document->panoImage);
+        }
+    }
+}
+
+// The doubles of the parameter block are finite in every file the program writes: a NaN
+// exposure offset (a black panorama) or an infinite crop size is a damaged field.
+TEST_F(SingleRowRead, ParameterBlockWithANonFiniteValueIsDamaged)
+{
+    const std::string good = withoutThumbnail(vxtest::fileBytes(save(*singleRow(2))), kSingleRowThumbAt);
+    // The block holds the crop size (40 x 14) at 64 and 72.
+    double size[2] = {40.0, 14.0};
+    const size_t crop = good.find(std::string(reinterpret_cast<const char*>(size), sizeof size));
+    ASSERT_NE(crop, std::string::npos);
+    const size_t block = crop - 64;
+    std::unique_ptr<PanoramaProject> p;
+    for (const auto& [what, at, value] : {std::tuple<const char*, size_t, double>{"exposure offset NaN", 80, std::nan("")},
+                                          {"crop width +inf", 64, HUGE_VAL},
+                                          {"horizon -inf", 32, -HUGE_VAL}}) {
+        SCOPED_TRACE(what);
+        std::string bytes = good;
+        std::memcpy(&bytes[block + at], &value, 8);
+        EXPECT_EQ(loadOf(bytes, p), ProjectFile::loadBroken);
+        EXPECT_TRUE(emptied(*p));
+    }
+    ASSERT_EQ(loadOf(good, p), ProjectFile::loadOk);
 }

@@ -5,10 +5,12 @@
 #include "tests/app/shell/cmdline/cmdline_input_fixture.h"
 #include "tests/engine/imaging/formats/jpeg_read_fixtures.h"
 #include "tests/support/affinity_cpus.h"
+#include "tests/support/exposure_blocks.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -401,6 +403,97 @@ TEST_F(CmdLineDamagedInput, DamagedConnectedImageListIsRefused)
         }
         EXPECT_EQ(contents(broken), damaged) << "the project is never written";
     }
+}
+
+QByteArray doubleBytes(double v) { return QByteArray(reinterpret_cast<const char*>(&v), 8); }
+
+// Numbers of a saved project that the program never writes: a NaN or an infinity in a photo's
+// exposure (which rendered that photo black), in the match amount (a black panorama), a zero
+// colour factor (a colour cast) and a single-row crop with a corner zeroed (a sliver). Each is
+// refused as damaged, naming the file, before anything is rendered; nothing is written. A red
+// fitted factor of 0 is the file's way of saying "not fitted": that project renders as the
+// same project with no fitted white balance does, byte for byte.
+TEST_F(CmdLineDamagedInput, DamagedNumbersAreRefusedBeforeTheRender)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    VX_REQUIRE_RENDER();
+    const QStringList photos = copiedWeir();
+    const QString multiPath = start("weir.vxp"), singlePath = start("row.vxp");
+    ASSERT_NO_FATAL_FAILURE(saveWeirMultiRow(multiPath, photos, true));
+    int width = 0, height = 0;
+    ASSERT_NO_FATAL_FAILURE(saveRenderedWeirRow(singlePath, width, height));
+    const QByteArray multi = contents(multiPath), single = contents(singlePath);
+
+    // Multi-row: the connected list, then the match amount and two flags, then the blocks; the
+    // white balance flags and the three colour factors follow the blocks.
+    const int list = connectedListAt(multi, 3);
+    ASSERT_GT(list, 0);
+    const int match = list + 16, blocks = match + 10, factors = blocks + 3 * 181 + 2;
+    ASSERT_EQ(vxtest::exposureBlocksAt(multi, 3), blocks);
+    const int rowBlocks = vxtest::exposureBlocksAt(single, 3);
+    ASSERT_GT(rowBlocks, 0);
+    // The single-row crop: present, four corners in 1/256 pixel, shift, colour; then an empty
+    // history and no hotspots.
+    const int crop = single.size() - 52;
+    ASSERT_EQ(single.mid(crop, 4), QByteArray("\x01\0\0\0", 4));
+    ASSERT_EQ(single.right(8), QByteArray(8, '\0'));
+
+    const QByteArray nan(8, '\xff'), inf = doubleBytes(HUGE_VAL);
+    struct Damage {
+        const char* name;
+        bool singleRow;
+        int at;
+        QByteArray bytes;
+    };
+    const Damage damages[] = {
+        {"photo 2's brightness NaN (its top half 0xFFFFFFFF)", false, blocks + 2 * 181 + 81, QByteArray(4, '\xff')},
+        {"photo 2's brightness +inf", false, blocks + 2 * 181 + 77, inf},
+        {"photo 0's brightness NaN", false, blocks + 77, nan},
+        {"photo 0's gain NaN", false, blocks + 5, nan},
+        {"photo 1's gain +inf", false, blocks + 181 + 5, inf},
+        {"the match amount NaN", false, match, nan},
+        {"the match amount +inf", false, match, inf},
+        {"photo 1's fitted blue factor 0", false, blocks + 181 + 109 + 16, doubleBytes(0.0)},
+        {"photo 2's reference red 0", false, blocks + 2 * 181 + 157, doubleBytes(0.0)},
+        {"the red colour factor 0", false, factors, doubleBytes(0.0)},
+        {"the blue colour factor 0", false, factors + 16, doubleBytes(0.0)},
+        {"the left photo's brightness +inf (one bit: 0x3F to 0x7F)", true, rowBlocks + 77 + 7, QByteArray("\x7f", 1)},
+        {"the left photo's gain NaN", true, rowBlocks + 5, nan},
+        {"the crop's top-right x zeroed", true, crop + 4 + 8, QByteArray(4, '\0')},
+        {"the crop's bottom-left y zeroed", true, crop + 4 + 28, QByteArray(4, '\0')},
+    };
+    const QString broken = start("damaged.vxp");
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        QByteArray damaged = d.singleRow ? single : multi;
+        damaged.replace(d.at, d.bytes.size(), d.bytes);
+        writeFile(broken, damaged);
+        QFile::remove(start("out.jpg"));
+        const Measured r = launch({{"-pR", "-o", "out.jpg", "-x", broken}});
+        EXPECT_EQ(r.status, 3) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the project file is damaged")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("damaged.vxp")) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(start("out.jpg")));
+        EXPECT_EQ(contents(broken), damaged) << "the project is never written";
+    }
+
+    // Photo 0 has a fitted white balance; a red factor of 0 reads as none fitted.
+    const auto render = [&](const QByteArray& project, const QString& out) {
+        writeFile(broken, project);
+        const Measured r = launch({{"-pR", "-o", out, "-x", broken}});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return contents(start(out));
+    };
+    ASSERT_NE(multi.mid(blocks + 109, 8), doubleBytes(1.0)) << "photo 0 has no fitted white balance";
+    QByteArray zeroRed = multi, unfitted = multi;
+    zeroRed.replace(blocks + 109, 8, doubleBytes(0.0));
+    for (int k = 0; k < 3; ++k)
+        unfitted.replace(blocks + 109 + 8 * k, 8, doubleBytes(1.0));
+    const QByteArray asUnfitted = render(unfitted, "unfitted.jpg");
+    EXPECT_GT(asUnfitted.size(), 0);
+    EXPECT_EQ(render(zeroRed, "zero-red.jpg"), asUnfitted);
+    EXPECT_NE(render(multi, "undamaged.jpg"), asUnfitted) << "the fitted factors make a difference";
+    EXPECT_GT(render(single, "row.jpg").size(), 0);
 }
 
 // Runs that run out of address space say so, naming the step, with the memory status: not

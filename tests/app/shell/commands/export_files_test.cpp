@@ -458,6 +458,23 @@ TEST_F(LayerFiles, ATiffSeriesNumbersOneFilePerLayer)
     }
 }
 
+// A series whose render cannot start writes nothing and says so once.
+TEST_F(LayerFiles, ATiffSeriesThatCannotRenderIsReported)
+{
+    LayerDocument* doc = withLayers();
+    delete doc->panoImage;
+    doc->panoImage = nullptr;
+    Prompts::boxes.clear();
+    answerSaveForm(path(QStringLiteral("set.tif")));
+    window->on_actionExportTIFFSeries_triggered();
+    ASSERT_EQ(Prompts::boxes.size(), 1u);
+    EXPECT_EQ(Prompts::boxes[0].title, QStringLiteral("Fehler"));
+    EXPECT_EQ(Prompts::boxes[0].text, QStringLiteral("Fehler beim Speichern! Bild wurde nicht gespeichert."));
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("set*.tif")}, QDir::Files).isEmpty());
+    EXPECT_EQ(doc->renderCalls, 0);
+    EXPECT_FALSE(Progress::open);
+}
+
 // A panorama that renders fewer layers than it has images (an image left out of a multi-row
 // panorama) writes one file per rendered layer and reports nothing as failed.
 TEST_F(LayerFiles, ATiffSeriesHoldsTheLayersTheDocumentRenders)

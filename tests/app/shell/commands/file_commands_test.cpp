@@ -133,21 +133,37 @@ TEST_F(FileCommands, ASavedProjectKeepsItsPathAfterAnImageIsSaved)
     EXPECT_EQ(active()->project->status.saveFormatId, Formats->jpegId);
 }
 
+// A document not saved or loaded yet ("Neues Panorama 1", no folder) has no file name of its
+// own: with the setting it is offered the first image's; a saved one keeps its own.
 TEST_F(FileCommands, AnUnsavedDocumentMayTakeItsNameFromTheFirstImage)
 {
-    cbl::globalConfig.suggestNameFromSrc = true;
-    cbl::globalConfig.saveImgDir = folder.path().toStdWString();
-    cbl::PanoramaBase* doc = withPanorama(64, 32, 2, L"");
-    auto* image = new cbl::InputImage();
-    image->fullImage = new cbl::PanoImage(8, 8, cbl::tPixelType::pixRGBA8);
-    image->fullImage->fileInfo.fileName = L"/fotos/ufer.jpg";
-    cbl::InputImage::take(image);
-    doc->images.push_back(image);
-    QString proposed;
-    answerSaveForm(QString(), &proposed);
-    window->on_actionSaveAsImage_triggered();
-    EXPECT_EQ(QFileInfo(proposed).path(), folder.path());
-    EXPECT_EQ(QFileInfo(proposed).completeBaseName(), QStringLiteral("ufer_pano"));
+    struct Case {
+        const wchar_t* name;
+        bool suggest;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {L"Neues Panorama 1", true, "ufer_pano"},
+        {L"", true, "ufer_pano"},
+        {L"/y/p.vxp", true, "p"},
+        {L"Neues Panorama 1", false, "Neues Panorama 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromWCharArray(c.name).toStdString() + (c.suggest ? " suggested" : ""));
+        cbl::globalConfig.suggestNameFromSrc = c.suggest;
+        cbl::globalConfig.saveImgDir = folder.path().toStdWString();
+        cbl::PanoramaBase* doc = withPanorama(64, 32, 2, c.name);
+        auto* image = new cbl::InputImage();
+        image->fullImage = new cbl::PanoImage(8, 8, cbl::tPixelType::pixRGBA8);
+        image->fullImage->fileInfo.fileName = L"/fotos/ufer.jpg";
+        cbl::InputImage::take(image);
+        doc->images.push_back(image);
+        QString proposed;
+        answerSaveForm(QString(), &proposed);
+        window->on_actionSaveAsImage_triggered();
+        EXPECT_EQ(QFileInfo(proposed).path(), folder.path());
+        EXPECT_EQ(QFileInfo(proposed).completeBaseName(), QString::fromLatin1(c.proposed));
+    }
 }
 
 // While a modal window is open the commands that open dialogs do nothing; closing needs none.

@@ -9,6 +9,7 @@
 #include "common/widgets/screen_fit.h"
 #include "engine/imaging/editing/pano_image.h"
 #include "tests/app/shell/commands/commands_fixture.h"
+#include "tests/support/exposure_blocks.h"
 #include "tests/support/modal_watch.h"
 
 #include <QComboBox>
@@ -128,6 +129,53 @@ TEST_F(ProjectCommands, AWeirProjectLoadsIntoANewWindowAndTheEmptyOneCloses)
     EXPECT_TRUE(errorBoxes().empty());
     EXPECT_EQ(QDir::currentPath(), workingFolder);
     EXPECT_FALSE(docs[0]->project->status.modified);
+}
+
+// An aligned multi-row project whose photo carries an exposure factor the program never
+// writes (NaN) is refused in the window as the damaged project it is, before anything is
+// rendered: the window says so and stays empty. The same file undamaged opens.
+TEST_F(ProjectCommands, AProjectWithADamagedExposureIsRefusedAsDamaged)
+{
+    VX_REQUIRE_DATA("real/weir/weir_3.jpg");
+    const QString project = path("aligned.vxp");
+    {
+        cbl::PanoramaProject aligned(L"p", 99, 2);
+        std::vector<std::wstring> files{weir(1), weir(2), weir(3)};
+        ASSERT_TRUE(aligned.document->loadImages(files, false, nullptr, -1, true));
+        aligned.status.stitchState = 10;
+        ASSERT_TRUE(cbl::ProjectFile::saveProject(project.toStdWString(), &aligned));
+    }
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    ASSERT_EQ(int(good[5]), 2) << "an aligned project";
+    const int blocks = vxtest::exposureBlocksAt(good, 3);
+    ASSERT_GT(blocks, 0) << "no exposure blocks";
+    const int last = blocks + 2 * vxtest::kExposureBlockBytes;
+    QByteArray damaged = good;
+    damaged.replace(last + 5, 8, QByteArray(8, '\xff')); // its exposure factor NaN
+
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "undamaged");
+        writeBytes("aligned.vxp", isDamaged ? damaged : good);
+        host->clear();
+        EXPECT_EQ(VexoraQT::loadProject(project.toStdWString(), false), !isDamaged);
+        settle();
+        const auto boxes = errorBoxes();
+        const auto docs = documents();
+        ASSERT_FALSE(docs.empty());
+        cbl::PanoramaBase* doc = docs.back()->project->document;
+        if (isDamaged) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(QString::fromStdWString(boxes[0].text), QString::fromUtf8("Fehlerhaftes Panorama-Projekt!"));
+            EXPECT_TRUE(doc->images.empty());
+            EXPECT_FALSE(doc->panoImage);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(doc->images.size(), 3u);
+        }
+    }
 }
 
 class MovedImages : public ProjectCommands {

@@ -241,8 +241,22 @@ TEST_F(Menus, BoldStitchAndRenderEntries)
     VexoraQT& w = build();
     for (QAction* a : {w.ui.actionStitchPartial, w.ui.actionStitch360, w.ui.actionRender})
         EXPECT_EQ(a->font().weight(), 75) << qPrintable(a->objectName());
-    EXPECT_EQ(w.ui.actionRender->font().pointSize(), 13);
     EXPECT_FALSE(w.ui.actionPresets->font().bold());
+    // The render step stands out on the toolbar at its 13 points; in the Panorama menu it is
+    // bold at the menu's size, as the stitch entries beside it.
+    auto* button = qobject_cast<QToolButton*>(w.ui.mainToolBar->widgetForAction(w.ui.actionRender));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->font().pointSize(), 13);
+    EXPECT_EQ(button->font().weight(), 75);
+    QMenu* menu = w.ui.menuPanorama;
+    for (QAction* a : {w.ui.actionStitchPartial, w.ui.actionRender}) {
+        const QFont entry = a->font().resolve(menu->font());
+        EXPECT_EQ(entry.pointSize(), menu->font().pointSize()) << qPrintable(a->objectName());
+        EXPECT_EQ(entry.weight(), 75) << qPrintable(a->objectName());
+    }
+    w.ui.actionRender->setEnabled(false);
+    w.ui.actionRender->setEnabled(true);
+    EXPECT_EQ(button->font().pointSize(), 13);
 }
 
 TEST_F(Menus, ImageManagerButtonShowsOnlyItsIcon)

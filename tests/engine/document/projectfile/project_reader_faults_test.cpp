@@ -2,9 +2,11 @@
 // count and size read from the file, and a document left empty after a failure.
 #include "tests/engine/document/projectfile/project_load_fixture.h"
 
+#include "engine/geometry/exposure_correction.h"
 #include "engine/imaging/color/color_management.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -478,4 +480,107 @@ TEST_F(MultiRowFaults, ConnectedImagesAreSavedOnceEachAndOnlyTheDocumentsOwn)
         const auto at = std::find(doc->images.begin(), doc->images.end(), stored[k]) - doc->images.begin();
         EXPECT_EQ(loaded->connectedImages[k], loaded->images[size_t(at)]);
     }
+}
+
+namespace {
+
+void putDouble(std::string& b, size_t at, double v) { std::memcpy(&b[at], &v, 8); }
+
+} // namespace
+
+// Every floating-point value the reader takes lies in the domain the program writes it in:
+// finite, coefficients within a million, factors above 0, weights and amounts within [0, 1]. A value outside is a damaged
+// field and the file is refused before the render; values a real project holds (a 0
+// vignetting or response coefficient, no match at all, a red fitted factor of 0 that stands
+// for "not fitted") still read.
+TEST_F(MultiRowFaults, NumbersOutsideTheirDomainsAreDamaged)
+{
+    const std::string good = levelThree();
+    const Layout l = walk(good);
+    const size_t images = 2;
+    const size_t lensBytes = intAt(good, l.align + 32) ? 68 : 0; // image a has a lens
+    ASSERT_EQ(lensBytes, 68u);
+    const size_t viewpointA = l.align + 36 + lensBytes;
+    const size_t match = l.connected + 4 + 4 * static_cast<size_t>(intAt(good, l.connected));
+    const size_t block = match + 10; // the first image's exposure block
+    ASSERT_EQ(intAt(good, block), 1);
+    const size_t circles = l.blob - 24 * images;
+    const size_t parameters = l.mask - 128;
+    const double nan = std::nan(""), inf = HUGE_VAL, tiny = 4.9e-324;
+    struct Case {
+        const char* what;
+        size_t at;
+        double value;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"match amount NaN", match, nan, true},
+        {"match amount +inf", match, inf, true},
+        {"match amount above 1", match, 1.5, true},
+        {"match amount below 0", match, -0.25, true},
+        {"match amount 0", match, 0.0, false},
+        {"gain NaN", block + 5, nan, true},
+        {"gain +inf", block + 5, inf, true},
+        {"gain 0", block + 5, 0.0, true},
+        {"gain denormal", block + 5, tiny, true},
+        {"gain 1e300", block + 5, 1e300, true},
+        {"gain 3.5", block + 5, 3.5, false},
+        {"vignetting NaN", block + 13, nan, true},
+        {"vignetting 0", block + 13 + 8, 0.0, false},
+        {"vignetting -1.7e308", block + 13, -1.7e308, true},
+        {"vignetting 12.5", block + 13 + 16, 12.5, false},
+        {"response 1e200", block + 37 + 8, 1e200, true},
+        {"response -inf", block + 37 + 16, -inf, true},
+        {"response 0", block + 37 + 32, 0.0, false},
+        {"brightness NaN", block + 77, nan, true},
+        {"brightness +inf", block + 77, inf, true},
+        {"brightness 0", block + 77, 0.0, true},
+        {"brightness negative", block + 77, -1.0, true},
+        {"weight above 1", block + 85, 2.0, true},
+        {"second brightness 0", block + 93, 0.0, true},
+        {"fitted red 0: not fitted", block + 109, 0.0, false},
+        {"fitted blue 0", block + 109 + 16, 0.0, true},
+        {"multiplier green NaN", block + 133 + 8, nan, true},
+        {"reference red 0", block + 157, 0.0, true},
+        {"colour factor red 0", l.factors + 2, 0.0, true},
+        {"colour factor blue 0", l.factors + 2 + 16, 0.0, true},
+        {"colour factor green NaN", l.factors + 2 + 8, nan, true},
+        {"colour factor blue 2", l.factors + 2 + 16, 2.0, false},
+        {"field of view NaN", l.align, nan, true},
+        {"field of view 0", l.align, 0.0, true},
+        {"yaw +inf", l.align + 8, inf, true},
+        {"roll NaN", l.align + 24, nan, true},
+        {"lens coefficient NaN", l.align + 36, nan, true},
+        {"lens shift +inf", l.align + 36 + 32 + 8, inf, true},
+        {"lens coefficient 1e300", l.align + 36 + 8, 1e300, true},
+        {"viewpoint NaN", viewpointA + 24, nan, true},
+        {"circle radius NaN", circles + 16, nan, true},
+        {"circle centre -inf", circles, -inf, true},
+        {"focal length +inf", parameters + 8, inf, true},
+        {"exposure offset NaN", parameters + 80, nan, true},
+        {"exposure offset half a stop down", parameters + 80, -40.0, false},
+        {"exposure gain NaN", parameters + 112, nan, true},
+    };
+    std::unique_ptr<PanoramaProject> p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = good;
+        putDouble(bytes, c.at, c.value);
+        const int result = loadOf(bytes, p);
+        if (c.damaged) {
+            EXPECT_EQ(result, ProjectFile::loadBroken);
+            EXPECT_TRUE(emptied(*p));
+        } else {
+            EXPECT_EQ(result, ProjectFile::loadOk);
+            EXPECT_TRUE(p->document->panoImage);
+        }
+    }
+    // The red fitted factor 0 of older writers stands for none fitted: all three read as 1.
+    std::string unfitted = good;
+    putDouble(unfitted, block + 109, 0.0);
+    putDouble(unfitted, block + 109 + 16, 0.5);
+    ASSERT_EQ(loadOf(unfitted, p), ProjectFile::loadOk);
+    const auto* e = p->document->images[0]->projection.exposure;
+    EXPECT_EQ(e->fitWB[0], 1.0);
+    EXPECT_EQ(e->fitWB[2], 1.0);
 }
