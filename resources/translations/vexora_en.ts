@@ -2050,7 +2050,7 @@ Try to determine the focal length anyway?</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
-        <translation>Joins a series of partial images of a document, for example scanned parts of a map.</translation>
+        <translation>Joins a row of partial images of a document, for example scanned parts of a map.</translation>
     </message>
     <message>
         <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe z.B. als interaktives Panorama.</source>
@@ -2218,7 +2218,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
-        <translation>Join a series of partial images of a document</translation>
+        <translation>Join a row of partial images of a document</translation>
     </message>
     <message>
         <source>Panorama ausrichten</source>

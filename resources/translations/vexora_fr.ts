@@ -2050,7 +2050,7 @@ Essayer quand même de déterminer la focale ?</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen. Dient z.B. dem Zusammenfügen von gescannten Kartenteilen.</source>
-        <translation>Assemble une série d&apos;images partielles d&apos;un document, par exemple les parties numérisées d&apos;une carte.</translation>
+        <translation>Assemble une rangée d&apos;images partielles d&apos;un document, par exemple les parties numérisées d&apos;une carte.</translation>
     </message>
     <message>
         <source>Ein bestehendes Panoramabild importieren - zur weiteren Bearbeitung oder zur Ausgabe z.B. als interaktives Panorama.</source>
@@ -2218,7 +2218,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Eine Reihe von Teilbildern eines Dokuments zusammenfügen</source>
-        <translation>Assembler une série d&apos;images partielles d&apos;un document</translation>
+        <translation>Assembler une rangée d&apos;images partielles d&apos;un document</translation>
     </message>
     <message>
         <source>Panorama ausrichten</source>

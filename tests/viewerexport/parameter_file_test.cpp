@@ -341,6 +341,29 @@ TEST_F(ParameterFile, EverythingOnMatchesTheGoldenFileAndKeepsEveryText)
     EXPECT_EQ(hotspots.at(0).toObject().value("href").toString(), "tour/b.js");
 }
 
+// The viewer shows a tooltip as the text it was given, so the file must carry it unchanged:
+// one string literal on one line, its quotes, backslashes and line feeds escaped, nothing
+// stripped or turned into entities.
+TEST_F(ParameterFile, HotspotTooltipIsOneEscapedStringKeptAsTyped)
+{
+    const std::string tip =
+        "D\xC3\xA9versoir <b>\"test\"</b> & </script><img src=x onerror=alert(1)> \\ &amp;\nnext";
+    cbl::hotSpotv3& h = add(cbl::hsBitmap, L":/x/marker.png");
+    h.x = 0.5;
+    h.y = 0.5;
+    h.tooltip = tip;
+    EXPECT_EQ(write(), 1);
+    const QByteArray text = readAll(path("pano.js"));
+    const QByteArray literal = "\"text\": \"D\xC3\xA9versoir <b>\\\"test\\\"</b> & </script><img src=x "
+                               "onerror=alert(1)> \\\\ &amp;\\nnext\"";
+    const int at = text.indexOf(literal);
+    ASSERT_GE(at, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(at + literal.size(), 2) == ",\n" || text.at(at + literal.size()) == '\n');
+    const QJsonObject box =
+        parsed().value("node").toObject().value("hotspot").toArray().at(0).toObject().value("textbox").toObject();
+    EXPECT_EQ(box.value("text").toString(), QString::fromStdString(tip));
+}
+
 TEST_F(ParameterFile, GermanLocaleWritesTheSameBytes)
 {
     everythingOn();

@@ -23,16 +23,18 @@ function stripTags(s) { return String(s == null ? '' : s).replace(/<[^>]+>/g, ''
 function now() { return (global.performance && performance.now) ? performance.now() : Date.now(); }
 function hasScheme(s) { return /^[a-z][a-z0-9+.\-]*:/i.test(s); }
 
-// File names from the export are raw text: each path segment is encoded, so '#', '%', quotes
-// and non-ASCII characters reach the server as part of the name.
+// File names from the export are raw text: each path segment is encoded, so '#', '%', ':',
+// quotes and non-ASCII characters reach the server as part of the name.
 function encodePath(p) {
     return String(p).split('/').map(function (s) {
         return s === '.' || s === '..' ? s : encodeURIComponent(s);
     }).join('/');
 }
+// Only a web or file address is taken as one; anything else is a file name, so that a name
+// such as "Weir: morning.js" or "data:,….js" names that file and never becomes a script URL.
 function resolve(rel, base) {
     rel = String(rel == null ? '' : rel);
-    try { return new URL(hasScheme(rel) ? rel : encodePath(rel), base).href; } catch (e) { return ''; }
+    try { return new URL(/^(https?|file):/i.test(rel) ? rel : encodePath(rel), base).href; } catch (e) { return ''; }
 }
 
 // Links from a published project may come from anyone: only web, mail and relative links are

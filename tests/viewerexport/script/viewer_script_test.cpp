@@ -495,7 +495,7 @@ TEST_F(ViewerScript, InfoHotspotTogglesItsBoxAndLinksOpenOnlySafeScenes)
 TEST_F(ViewerScript, PagesWithNamesThatNeedEscapingShowThePanorama)
 {
     const std::wstring names[] = {L"say \"cheese\"", L"back\\slash", L"hash#tag", L"fifty%25", L"G\u00e4rten \u65e5\u672c",
-                                  L"it's"};
+                                  L"it's", L"Wehr: Morgen", L"data:,vxNamed=1;x"};
     const QString dir = folder("escape");
     for (const std::wstring& base : names) {
         SCOPED_TRACE(QString::fromStdWString(base).toStdString());
@@ -506,6 +506,8 @@ TEST_F(ViewerScript, PagesWithNamesThatNeedEscapingShowThePanorama)
             ASSERT_TRUE(open(pageUrl("escape", QString::fromStdWString(base) + ".html", http)));
             const Rgb got = colourAt(browser_->screenshot(), 512, 360);
             EXPECT_LE(distance(got, sphereRgb(kSphereFaceColours[1])), 12) << show(got);
+            EXPECT_EQ(eval(QStringLiteral("typeof window.vxNamed")).toString(), QStringLiteral("undefined"))
+                << "a file name ran as a script address";
         }
     }
 }

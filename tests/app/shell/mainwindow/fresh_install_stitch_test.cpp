@@ -68,4 +68,45 @@ TEST_F(FreshInstallation, TheFirstStitchAlignsEveryWeirPhotograph)
                 w->project->options.panoConfig.manualFocalLength);
 }
 
+// A flat sheet photographed in two rows of three, imported into a multi-row panorama and
+// aligned from the window: the second row of photographs lies below the first, column under
+// column (a document would join them as one row of six).
+TEST_F(FreshInstallation, TheFoldedMapAlignsAsTwoRowsOfThree)
+{
+    VX_REQUIRE_DATA("real/budapest/budapest6.jpg");
+    cbl::engineSteps::useRealEngine();
+    MDIChildWin* w = newActiveDocument();
+    Prompts::openFiles = [](const QString&, const QString&, bool) {
+        QStringList files;
+        for (int i = 1; i <= 6; ++i)
+            files << QString::fromStdString(vxtest::dataDir() + "/real/budapest/budapest" + std::to_string(i) + ".jpg");
+        return files;
+    };
+    window->on_actionImportImages_triggered();
+    auto* doc = dynamic_cast<cbl::PanoramaMultiRow*>(w->project->document);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->images.size(), 6u);
+
+    Prompts::boxAnswer = QMessageBox::No; // no presets now
+    window->on_actionStitchPartial_triggered();
+    ASSERT_EQ(doc->connectedImages.size(), 6u);
+    EXPECT_GT(w->project->status.stitchState, 9);
+    // Yaw and pitch in degrees, the turn from one photograph to the next well inside 180.
+    const auto yaw = [&](int i) { return doc->images[size_t(i)]->projection.yaw; };
+    const auto pitch = [&](int i) { return doc->images[size_t(i)]->projection.pitch; };
+    const double hfov = doc->images[0]->projection.hFov;
+    for (int i = 0; i < 6; ++i)
+        std::printf("map photo %d: yaw %.2f, pitch %.2f, hfov %.2f\n", i + 1, yaw(i), pitch(i),
+                    doc->images[size_t(i)]->projection.hFov);
+    for (int col = 0; col < 3; ++col) {
+        SCOPED_TRACE(col);
+        EXPECT_GT(pitch(col) - pitch(col + 3), hfov / 6) << "the second row lies below the first";
+        EXPECT_LT(std::abs(yaw(col) - yaw(col + 3)), hfov / 10) << "in the same column";
+        if (col > 0) {
+            EXPECT_GT(yaw(col) - yaw(col - 1), hfov / 3);
+            EXPECT_GT(yaw(col + 3) - yaw(col + 2), hfov / 3);
+        }
+    }
+}
+
 } // namespace

@@ -24,7 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -594,4 +598,155 @@ TEST_F(RenderReal, WeirOnTheWholeSphereKeepsItsScaleAndPlace)
                           std::make_pair(x0, y0 - 40), std::make_pair(x0, y0 + part.height() + 40),
                           std::make_pair(10, 10), std::make_pair(W - 10, H - 10)})
         EXPECT_LT(b[size_t(p.second) * size_t(W) + size_t(p.first)], 8.0) << p.first << ", " << p.second;
+}
+
+namespace {
+
+// Where a square patch of `a` (corner at ax, ay) fits `b` best by normalised correlation, over
+// the whole of `b`: coarse on every fourth position, then refined around the best; also the best
+// correlation found farther than `apart` pixels from that place.
+struct PatchMatch {
+    int x = 0, y = 0; // centre of the patch in b
+    double best = -1.0, elsewhere = -1.0;
+    int ex = 0, ey = 0;
+};
+
+PatchMatch findPatch(const std::vector<double>& a, int aw, int ax, int ay, const std::vector<double>& b, int bw,
+                     int bh, int size, int apart)
+{
+    const double n = double(size) * size;
+    double ma = 0.0, va = 0.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            ma += a[size_t(ay + y) * size_t(aw) + size_t(ax + x)];
+    ma /= n;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = a[size_t(ay + y) * size_t(aw) + size_t(ax + x)] - ma;
+            va += d * d;
+        }
+    const auto ncc = [&](int x0, int y0) {
+        double mb = 0.0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                mb += b[size_t(y0 + y) * size_t(bw) + size_t(x0 + x)];
+        mb /= n;
+        double vb = 0.0, ab = 0.0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double d = b[size_t(y0 + y) * size_t(bw) + size_t(x0 + x)] - mb;
+                vb += d * d;
+                ab += d * (a[size_t(ay + y) * size_t(aw) + size_t(ax + x)] - ma);
+            }
+        return va > 0.0 && vb > 0.0 ? ab / std::sqrt(va * vb) : -1.0;
+    };
+    struct Hit {
+        int x, y;
+        double r;
+    };
+    std::vector<Hit> coarse;
+    for (int y = 0; y + size <= bh; y += 4)
+        for (int x = 0; x + size <= bw; x += 4)
+            coarse.push_back({x, y, ncc(x, y)});
+    PatchMatch m;
+    if (coarse.empty())
+        return m;
+    const Hit top = *std::max_element(coarse.begin(), coarse.end(), [](const Hit& p, const Hit& q) { return p.r < q.r; });
+    int bx = top.x, by = top.y;
+    m.best = top.r;
+    for (int y = std::max(0, top.y - 3); y <= std::min(bh - size, top.y + 3); ++y)
+        for (int x = std::max(0, top.x - 3); x <= std::min(bw - size, top.x + 3); ++x) {
+            const double r = ncc(x, y);
+            if (r > m.best)
+                m.best = r, bx = x, by = y;
+        }
+    m.x = bx + size / 2;
+    m.y = by + size / 2;
+    for (const Hit& h : coarse)
+        if (std::hypot(h.x - bx, h.y - by) > apart)
+            if (h.r > m.elsewhere)
+                m.elsewhere = h.r, m.ex = h.x + size / 2, m.ey = h.y + size / 2;
+    return m;
+}
+
+} // namespace
+
+// A flat sheet photographed in two rows of three is a multi-row panorama: the document kind
+// joins one row (it would lay the second row of the sheet to the right of the first), this kind
+// places the photographs by their features in any arrangement. In the saved render the centre
+// of every photograph is found once, in its row and its column; for the rendered sheet the
+// distances between the tile centres are those of truth.json.
+TEST_F(RenderReal, SheetInTwoRowsOfThreeRendersAsTwoRowsOfThree)
+{
+    VX_REQUIRE_DATA("synthetic/document/tile_r1c2.jpg");
+    VX_REQUIRE_DATA("real/budapest/budapest6.jpg");
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> files;
+        bool truth;
+    };
+    std::vector<std::wstring> tiles = dataFiles("synthetic/document", "tile_r0c%d.jpg", 0, 3);
+    for (const std::wstring& f : dataFiles("synthetic/document", "tile_r1c%d.jpg", 0, 3))
+        tiles.push_back(f);
+    const Case cases[] = {{"sheet", tiles, true},
+                          {"budapest", dataFiles("real/budapest", "budapest%d.jpg", 1, 6), false}};
+    std::vector<double> cx, cy;
+    {
+        QFile file(QString::fromStdString(vxtest::dataDir() + "/synthetic/document/truth.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QJsonValue& t : QJsonDocument::fromJson(file.readAll()).object()["tiles"].toArray()) {
+            cx.push_back(t.toObject()["cx"].toDouble());
+            cy.push_back(t.toObject()["cy"].toDouble());
+        }
+        ASSERT_EQ(cx.size(), 6u);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = aligned(c.files);
+        ASSERT_NE(project, nullptr);
+        auto* doc = static_cast<PanoramaMultiRow*>(project->document);
+        ASSERT_EQ(doc->status->stitchState, 10);
+        ASSERT_EQ(doc->connectedImages.size(), 6u);
+        constexpr double scale = 0.5;
+        renderSettings(doc, scale, false);
+        const QImage back = vxtest::savedRenderJpeg(doc, std::string("two_rows_") + c.name + ".jpg");
+        ASSERT_FALSE(back.isNull());
+        const int W = back.width(), H = back.height();
+        std::printf("%s: render %d x %d\n", c.name, W, H);
+        const std::vector<double> rendered = blurred(luminanceOf(back), W, H);
+        std::vector<PatchMatch> at;
+        for (size_t i = 0; i < 6; ++i) {
+            const QImage full(QString::fromStdWString(c.files[i]));
+            ASSERT_FALSE(full.isNull());
+            const QImage half = full.scaled(int(full.width() * scale + 0.5), int(full.height() * scale + 0.5),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            constexpr int side = 64;
+            const PatchMatch m = findPatch(blurred(luminanceOf(half), half.width(), half.height()), half.width(),
+                                           (half.width() - side) / 2, (half.height() - side) / 2, rendered, W, H, side,
+                                           side);
+            std::printf("%s photo %zu: centre at (%d, %d), correlation %.3f, elsewhere %.3f at (%d, %d)\n", c.name, i + 1, m.x, m.y,
+                        m.best, m.elsewhere, m.ex, m.ey);
+            EXPECT_GE(m.best, 0.85) << "photo " << i + 1;
+            EXPECT_LT(m.elsewhere, m.best - 0.2) << "photo " << i + 1 << " once";
+            at.push_back(m);
+        }
+        for (int col = 0; col < 3; ++col) {
+            SCOPED_TRACE(col);
+            const PatchMatch &top = at[size_t(col)], &low = at[size_t(col + 3)];
+            EXPECT_GT(low.y - top.y, H / 5) << "the second row lies below the first";
+            EXPECT_LT(std::abs(low.x - top.x), W / 12) << "in the same column";
+            if (col > 0) {
+                EXPECT_GT(top.x - at[size_t(col - 1)].x, W / 6);
+                EXPECT_GT(low.x - at[size_t(col + 2)].x, W / 6);
+            }
+        }
+        if (c.truth)
+            for (size_t i = 0; i < 6; ++i)
+                for (size_t j = i + 1; j < 6; ++j) {
+                    const double found = std::hypot(at[j].x - at[i].x, at[j].y - at[i].y) / scale;
+                    const double truth = std::hypot(cx[j] - cx[i], cy[j] - cy[i]);
+                    std::printf("sheet tiles %zu-%zu: %.1f px apart, truth %.1f\n", i, j, found, truth);
+                    EXPECT_NEAR(found, truth, 0.01 * truth + 6.0) << i << "-" << j;
+                }
+    }
 }
