@@ -129,7 +129,8 @@ TEST_F(ExportDialogScreen, APlaceReportedWithTheFrameIsNotMovedFrom)
     ASSERT_EQ(d.pos(), placed);
     QWindow* window = d.windowHandle();
     ASSERT_NE(window, nullptr);
-    ASSERT_FALSE(window->frameMargins().isNull()) << "the platform gives the window a frame";
+    if (window->frameMargins().isNull())
+        GTEST_SKIP() << "the platform gives the window no frame";
     using Report = QWindowSystemInterface::SynchronousDelivery;
     QWindowSystemInterface::handleGeometryChange<Report>(window, QRect(QPoint(0, 0), d.size()));
     QCoreApplication::processEvents();
