@@ -68,19 +68,29 @@ void MainDlg::showEvent(QShowEvent* event)
 void MainDlg::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    // The window manager's frame arrives after the show: fit again with it.
+    // The window manager's frame arrives after the show: fit the size again with it, but not the
+    // place. The position that comes with the frame may be a passing one (the frame's own
+    // corner), and moving inside from there leaves the dialog in the screen's corner; the
+    // program's dialog keeper checks the place it settled on instead.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (isVisible() && frame != placedFrame) {
         placedFrame = frame;
-        fitIntoScreen();
+        fitSize();
     }
 }
 
 void MainDlg::fitIntoScreen()
 {
+    const QRect area = fitSize();
+    if (!area.isEmpty())
+        moveInside(this, area);
+}
+
+QRect MainDlg::fitSize()
+{
     const QRect area = availableArea ? availableArea(this) : QRect();
     if (area.isEmpty())
-        return;
+        return area;
     const QMargins frame = windowFrame(this);
     const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     // The form's size, unless the screen is smaller: the limits are set again for every fit,
@@ -94,7 +104,7 @@ void MainDlg::fitIntoScreen()
     setMinimumSize(fitted);
     setMaximumSize(fitted);
     resize(fitted);
-    moveInside(this, area);
+    return area;
 }
 
 bool MainDlg::eventFilter(QObject* watched, QEvent* event)

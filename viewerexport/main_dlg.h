@@ -51,6 +51,8 @@ private slots:
 private:
     void save();
     void reset();
+    // The size part of the fit; the area, empty when there is none.
+    QRect fitSize();
 
     std::wstring outputPath_;
     ViewerProperties* properties;

@@ -203,9 +203,15 @@ bool isWritable(const std::wstring& path, QWidget* parent)
     if (ok)
         return true;
     if (parent) {
-        const QString message = filledMessage(
-            QCoreApplication::translate("QObject", "Die Datei %ls kann nicht geschrieben werden!"),
-            {name});
+        // A folder that is not there is the cause to name: neither the disk nor its rights are.
+        const QString folder = QFileInfo(name).absolutePath();
+        const QString message =
+            QFileInfo(folder).isDir()
+                ? filledMessage(QCoreApplication::translate("QObject", "Die Datei %ls kann nicht geschrieben werden!"),
+                                {name})
+                : filledMessage(QCoreApplication::translate(
+                                    "QObject", "Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!"),
+                                {name, folder});
         showMessage(MessageKind::critical, parent, QCoreApplication::translate("QObject", "Fehler"),
                     message);
     }

@@ -4238,6 +4238,10 @@ Das Projekt %ls wurde nicht geöffnet.</translation>
         <source>pan: %.2f, tilt: %.2f</source>
         <translation>pan: %.2f, tilt: %.2f</translation>
     </message>
+    <message>
+        <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
+        <translation>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

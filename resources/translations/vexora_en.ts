@@ -4238,6 +4238,10 @@ The project %ls was not opened.</translation>
         <source>pan: %.2f, tilt: %.2f</source>
         <translation>pan: %.2f, tilt: %.2f</translation>
     </message>
+    <message>
+        <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
+        <translation>The file %ls cannot be written: the folder %ls does not exist!</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

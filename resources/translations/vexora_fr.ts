@@ -4238,6 +4238,10 @@ Le projet %ls n&apos;a pas été ouvert.</translation>
         <source>pan: %.2f, tilt: %.2f</source>
         <translation>panoramique : %.2f, inclinaison : %.2f</translation>
     </message>
+    <message>
+        <source>Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!</source>
+        <translation>Impossible d&apos;écrire le fichier %ls : le dossier %ls n&apos;existe pas !</translation>
+    </message>
 </context>
 <context>
     <name>QTranslator</name>

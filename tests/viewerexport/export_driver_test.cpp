@@ -481,7 +481,8 @@ TEST_F(ExportDriver, UnwritablePageStopsBeforeAnythingIsWritten)
     }
 }
 
-// Without its dialog nobody could answer a box: the folder error goes to stderr, the save fails.
+// Without its dialog nobody could answer a box: the folder error, naming the folder that is not
+// there, goes to stderr, the save fails.
 TEST_F(ExportDriver, NoDialogFolderErrorGoesToStderr)
 {
     record_.noDialog = 1;
@@ -493,8 +494,9 @@ TEST_F(ExportDriver, NoDialogFolderErrorGoesToStderr)
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(program_.messages.empty()) << "no box is shown";
-    EXPECT_NE(err.find(("Die Datei " + page + " kann nicht geschrieben werden!").toStdString()), std::string::npos)
-        << err;
+    const QString cause = "Die Datei " + page + " kann nicht geschrieben werden: Der Ordner " + dir_.path() +
+                          "/missing existiert nicht!";
+    EXPECT_NE(err.find(cause.toStdString()), std::string::npos) << err;
     // The next export with its dialog shows its boxes again.
     record_.noDialog = 0;
     EXPECT_EQ(cbl::showMessage(cbl::MessageKind::critical, nullptr, "t", "x"), program_.answer);

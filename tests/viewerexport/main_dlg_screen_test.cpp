@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTranslator>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -109,6 +111,34 @@ TEST_F(ExportDialogScreen, OpensInsideTheScreenWithItsButtonsAndScrollingPages)
         }
         d.hide();
     }
+}
+
+// When the window manager frames the dialog, it may first report the frame's own corner as the
+// dialog's place before the place it really gives it. The dialog refits its size with the frame
+// but takes no place from that passing report: moving inside from there left it in the screen's
+// top-left corner.
+TEST_F(ExportDialogScreen, APlaceReportedWithTheFrameIsNotMovedFrom)
+{
+    const QRect area(0, 0, 1600, 960);
+    MainDlg::availableArea = [area](const QWidget*) { return area; };
+    MainDlg& d = makeDialog();
+    const QPoint placed(300, 100);
+    d.move(placed);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.pos(), placed);
+    QWindow* window = d.windowHandle();
+    ASSERT_NE(window, nullptr);
+    if (window->frameMargins().isNull())
+        GTEST_SKIP() << "the platform gives the window no frame";
+    using Report = QWindowSystemInterface::SynchronousDelivery;
+    QWindowSystemInterface::handleGeometryChange<Report>(window, QRect(QPoint(0, 0), d.size()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.geometry().topLeft(), QPoint(0, 0)) << "no move of its own from the passing place";
+    QWindowSystemInterface::handleGeometryChange<Report>(window, QRect(placed, d.size()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.geometry().topLeft(), placed);
+    EXPECT_TRUE(area.contains(QRect(d.geometry().topLeft(), d.size())));
 }
 
 class ExportDialogTexts : public ExportDialogScreen, public ::testing::WithParamInterface<const char*> {

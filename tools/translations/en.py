@@ -1526,6 +1526,8 @@ TEXTS = {
     'Bilddaten: ': 'Image data: ',
     'Die Dateien für das interaktive Panorama/Zoom-Bild wurden erfolgreich gespeichert!\nIm Ordner %ls wurden folgende Dateien erstellt:\n%lsGesamtgröße der Dateien: %d KB\n\nJetzt im Browser anzeigen?': 'The files of the interactive panorama/zoom image were saved!\nThe following files were created in the folder %ls:\n%lsTotal size of the files: %d KB\n\nShow it in the browser now?',
     'Die Datei %ls kann nicht geschrieben werden!': 'The file %ls cannot be written!',
+    'Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!':
+        'The file %ls cannot be written: the folder %ls does not exist!',
     'JPEG-Optionen': 'JPEG Options',
     'TIFF-Optionen': 'TIFF Options',
     'Qualität': 'Quality',

@@ -1527,6 +1527,8 @@ TEXTS = {
     'Bilddaten: ': "Données d'image : ",
     'Die Dateien für das interaktive Panorama/Zoom-Bild wurden erfolgreich gespeichert!\nIm Ordner %ls wurden folgende Dateien erstellt:\n%lsGesamtgröße der Dateien: %d KB\n\nJetzt im Browser anzeigen?': "Les fichiers du panorama interactif/de l'image zoomable ont été enregistrés !\nLes fichiers suivants ont été créés dans le dossier %ls :\n%lsTaille totale des fichiers : %d Ko\n\nAfficher maintenant dans le navigateur ?",
     'Die Datei %ls kann nicht geschrieben werden!': "Impossible d'écrire le fichier %ls !",
+    'Die Datei %ls kann nicht geschrieben werden: Der Ordner %ls existiert nicht!':
+        "Impossible d'écrire le fichier %ls : le dossier %ls n'existe pas !",
     'JPEG-Optionen': 'Options JPEG',
     'TIFF-Optionen': 'Options TIFF',
     'Qualität': 'Qualité',

@@ -39,6 +39,12 @@ std::wstring temp;
 std::wstring appdatadirw;
 // The last dialog step handed the library a page path that no save step has used yet.
 bool prepared = false;
+// A page the library could not write, proposed again for the same document until a page is
+// written, so that the retry starts from what the photographer chose. The document is only
+// compared, never used; its name guards against a new document at the same address.
+const cbl::PanoramaBase* retryDocument = nullptr;
+std::wstring retryDocumentName;
+std::wstring retryPage;
 
 constexpr size_t kViewBlobBytes = 48;
 constexpr size_t kSmallestBlob = 8;
@@ -66,6 +72,18 @@ void report(const QString& text, bool quiet)
         return;
     }
     cbl::showErrorBox(text, QCoreApplication::translate("QObject", "Fehler"));
+}
+
+// A failed save told once: the library has shown the unwritable page itself (result 1) when it
+// had a window to show it over; the disk is not to blame then.
+void reportSaveFailure(int result)
+{
+    if (result == 1 && rec.parent)
+        return;
+    report(result == 5 ? QCoreApplication::translate(
+                             "QObject", "Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!")
+                       : saveFailedText(),
+           false);
 }
 
 long callLibrary(unsigned command, void* io)
@@ -292,12 +310,6 @@ unsigned long guardedCall(unsigned command)
     return result;
 }
 
-QString viewerFilesMissingText()
-{
-    return QCoreApplication::translate("QObject",
-                                       "Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!");
-}
-
 } // namespace
 
 const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, int width, int height,
@@ -330,7 +342,8 @@ int PanoExport::exportFromWindow(cbl::PanoramaBase* document)
     if (!document || !document->options || !document->panoImage)
         return -1;
     cbl::PanoImage* image = document->panoImage;
-    if (!fillRecord(document, image->width, image->height, false, {}))
+    const bool retry = document == retryDocument && document->name == retryDocumentName;
+    if (!fillRecord(document, image->width, image->height, false, retry ? retryPage : std::wstring()))
         return -1;
     rec.image = image;
     rec.imageKind = 0;
@@ -340,20 +353,31 @@ int PanoExport::exportFromWindow(cbl::PanoramaBase* document)
     if (result == 0)
         result = guardedCall(cbl::exportSave); // 0 also after a cancel
     const int outcome = static_cast<int>(static_cast<uint32_t>(result));
-    if (outcome != 0) {
-        Progress::Close();
-        report(outcome == 5 ? viewerFilesMissingText() : saveFailedText(), false);
-        return outcome;
-    }
     options.setViewerConfig(nullptr, 0);
     options.setViewerView(nullptr, 0);
     storeSettingsBlob(options);
     storeViewBlob(options);
+    if (outcome != 0) {
+        Progress::Close();
+        reportSaveFailure(outcome);
+        // What the photographer chose in the dialog is kept for the retry: its settings went
+        // into the project above, its page size goes into the settings, its page is proposed.
+        htmlPath[kPathChars - 1] = L'\0';
+        if (htmlPath[0] != L'\0') {
+            storePageSettings();
+            retryDocument = document;
+            retryDocumentName = document->name;
+            retryPage = htmlPath;
+        }
+        return outcome;
+    }
     // The library names the written page there; after a cancel the buffer is empty.
     initPath_w[kPathChars - 1] = L'\0';
     if (initPath_w[0] == L'\0')
         return 0;
     const std::wstring page = initPath_w;
+    retryDocument = nullptr;
+    retryPage.clear();
     cbl::globalConfig.appletSaveDir = ExtractFilePath(page);
     storePageSettings();
     double* view = options.panoConfig.viewerValues;
@@ -401,6 +425,6 @@ int PanoExport::exportAppletSaveImage(cbl::PanoramaBase* document, void* image, 
     if (quiet)
         return result;
     Progress::Close();
-    report(result == 5 ? viewerFilesMissingText() : saveFailedText(), false);
+    reportSaveFailure(result);
     return result;
 }

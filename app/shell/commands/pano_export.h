@@ -40,9 +40,10 @@ public:
     static int exportAppletSaveImage(cbl::PanoramaBase* document, void* image, int kind, bool quiet);
 
     // The main window's export of the document's panorama image in one go: the library's
-    // dialog and save, the project's settings and view taken back, failures shown. After a
+    // dialog and save, the project's settings and view taken back, failures shown once. After a
     // written page its folder, the page settings and the view are kept, and an unsaved
-    // document is named after the page. Returns the library's result (0 also after a cancel).
+    // document is named after the page; after a failed write the page settings are kept and
+    // the page is proposed again. Returns the library's result (0 also after a cancel).
     static int exportFromWindow(cbl::PanoramaBase* document);
 
     // The page path the dialog step proposes for the document, without extension.

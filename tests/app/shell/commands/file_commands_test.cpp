@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -212,6 +213,7 @@ struct ScriptedLibrary {
     static inline std::vector<uint8_t> blob;
     static inline int frees = 0;
     static inline std::vector<unsigned char> shown; // the record's bytes as the dialog step saw them
+    static inline std::wstring proposed;             // the page the dialog step was offered
     static void reset(const std::wstring& pagePath)
     {
         commands.clear();
@@ -230,6 +232,7 @@ struct ScriptedLibrary {
             // page settings as the dialog leaves them.
             shown.assign(reinterpret_cast<const unsigned char*>(record),
                          reinterpret_cast<const unsigned char*>(record) + sizeof *record);
+            proposed = record->initPath;
             accepted = !page.empty();
             if (accepted)
                 std::wcscpy(record->htmlPath, page.c_str());
@@ -326,15 +329,19 @@ TEST_F(ViewerExportCommand, ACancelledDialogWritesNothingAndKeepsThePathAndSetti
     EXPECT_EQ(doc->name, L"Neues Panorama 1");
 }
 
-TEST_F(ViewerExportCommand, FailuresShowTheirBoxesAndKeepFolderViewAndPath)
+// A failed write keeps the folder, the view and the document's path as they were, and what the
+// dialog chose for the retry: the settings in the project, the page size, the page proposed
+// again. An unwritable page the library has told itself gets no second box.
+TEST_F(ViewerExportCommand, FailuresAreToldOnceAndTheRetryKeepsTheDialogsChoices)
 {
     struct Case {
         unsigned long result;
-        const char* text;
+        const char* text; // the bridge's box; none where the library told
     };
     const Case cases[] = {
         {5, "Installation möglicherweise fehlerhaft. Viewer-Dateien nicht gefunden!"},
         {2, "Fehler beim Speichern! Datenträger voll oder schreibgeschützt!"},
+        {1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -346,15 +353,32 @@ TEST_F(ViewerExportCommand, FailuresShowTheirBoxesAndKeepFolderViewAndPath)
         ScriptedLibrary::saveResult = c.result;
         host->clear();
         window->on_actionSaveAsFlash_triggered();
-        const std::vector<unsigned> order = {6, 7, 0, 1};
+        const std::vector<unsigned> order = {6, 7, 0, 1, 2, 3, 4, 5};
         EXPECT_EQ(ScriptedLibrary::commands, order);
         const std::vector<vxtest::HostCall> errors = host->callsOf(9); // the error box slot
-        ASSERT_FALSE(errors.empty());
-        EXPECT_EQ(QString::fromStdWString(errors.back().text), QString::fromUtf8(c.text));
+        if (c.text) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(QString::fromStdWString(errors[0].text), QString::fromUtf8(c.text));
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
         EXPECT_EQ(doc->name, L"Neues Panorama 1");
         EXPECT_EQ(cbl::globalConfig.appletSaveDir, L"/before/");
-        EXPECT_EQ(cbl::globalConfig.appletWinX, 640);
         EXPECT_DOUBLE_EQ(doc->options->panoConfig.viewerValues[0], 3.0);
+        EXPECT_NE(doc->options->viewerConfig, nullptr) << "the dialog's settings kept";
+        EXPECT_NE(doc->options->viewerView, nullptr);
+        EXPECT_EQ(cbl::globalConfig.appletWinX, 777) << "the dialog's page size kept";
+        EXPECT_EQ(ScriptedLibrary::proposed, L"/before/Neues Panorama 1");
+
+        // The retry proposes the page that could not be written; once written, the proposal is
+        // the document's own again.
+        ScriptedLibrary::reset(L"/x/tour.html");
+        window->on_actionSaveAsFlash_triggered();
+        EXPECT_EQ(ScriptedLibrary::proposed, L"/x/tour.html");
+        cbl::globalConfig.appletSaveDir = L"/before/";
+        ScriptedLibrary::reset(L"");
+        window->on_actionSaveAsFlash_triggered();
+        EXPECT_EQ(ScriptedLibrary::proposed, L"/before/tour");
     }
 }
 
@@ -497,6 +521,98 @@ TEST_F(ViewerExportCommand, TheLibrarySeesTheSizeAndTheFullCircleAtTheirOffsets)
         EXPECT_EQ(int32At(ScriptedLibrary::shown, 16), 361);
         EXPECT_EQ(int32At(ScriptedLibrary::shown, 112), c.full360);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The viewer export with the real library and its own dialog, as the photographer meets it.
+class RealViewerExport : public FileCommands {
+protected:
+    void TearDown() override
+    {
+        watcher.reset();
+        FileCommands::TearDown();
+    }
+    // Each box of the library answered (No to its question, else OK) and its text kept; the
+    // export dialog, once its fields are read, handed to step.
+    void answer(std::function<void(QDialog*)> step)
+    {
+        watcher = std::make_unique<QTimer>();
+        watcher->setInterval(5);
+        QObject::connect(watcher.get(), &QTimer::timeout, [this, step] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                libraryBoxes.push_back(box->text());
+                if (QAbstractButton* no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && modal->objectName() == "MainDlg") {
+                shownPath = dialog->findChild<QLineEdit*>("filenameEdit")->text();
+                shownTitle = dialog->findChild<QLineEdit*>("titleEdit")->text();
+                step(dialog);
+            }
+        });
+        watcher->start();
+    }
+    static void save(QDialog* dialog, const QString& page, const QString& title)
+    {
+        dialog->findChild<QLineEdit*>("filenameEdit")->setText(page);
+        dialog->findChild<QLineEdit*>("titleEdit")->setText(title);
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+    }
+
+    std::unique_ptr<QTimer> watcher;
+    std::vector<QString> libraryBoxes;
+    QString shownPath, shownTitle;
+};
+
+// A page in a folder that is not there: one box that names the folder, not the disk; the
+// dialog opened again shows the page and the title typed before, and the retry writes them.
+TEST_F(RealViewerExport, AMissingFolderIsToldOnceAndTheRetryKeepsWhatWasChosen)
+{
+    cbl::PanoramaBase* doc = withPanorama(720, 360, 2, L"Neues Panorama 1");
+    static_cast<cbl::PanoramaMultiRow*>(doc)->section = cbl::_tFOVSection{0.0, 360.0, -90.0, 90.0};
+    cbl::globalConfig.appletSaveDir = folder.path().toStdWString();
+    const QString web = path(QStringLiteral("web"));
+    const QString page = web + QStringLiteral("/weir.html");
+    const QString title = QStringLiteral("Wehr am Fluss");
+    answer([&](QDialog* dialog) { save(dialog, page, title); });
+    window->on_actionSaveAsFlash_triggered();
+    EXPECT_TRUE(host->callsOf(9).empty()) << "no second box blaming the disk";
+    ASSERT_EQ(libraryBoxes.size(), 1u);
+    EXPECT_EQ(libraryBoxes[0].toStdString(),
+              ("Die Datei " + page + " kann nicht geschrieben werden: Der Ordner " + web + " existiert nicht!")
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(web)) << "no folder made behind the photographer's back";
+    EXPECT_EQ(doc->name, L"Neues Panorama 1");
+    EXPECT_EQ(cbl::globalConfig.appletSaveDir, folder.path().toStdWString()) << "no folder that is not there";
+
+    libraryBoxes.clear();
+    ASSERT_TRUE(QDir().mkpath(web));
+    answer([&](QDialog* dialog) {
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+    });
+    window->on_actionSaveAsFlash_triggered();
+    EXPECT_EQ(shownPath.toStdString(), page.toStdString());
+    EXPECT_EQ(shownTitle.toStdString(), title.toStdString());
+    ASSERT_EQ(libraryBoxes.size(), 1u) << "the closing question only";
+    EXPECT_TRUE(libraryBoxes[0].startsWith(QString::fromUtf8("Die Dateien für das interaktive Panorama")))
+        << libraryBoxes[0].toStdString();
+    EXPECT_TRUE(host->callsOf(9).empty());
+    QFile written(page);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("<title>Wehr am Fluss</title>"));
+    EXPECT_EQ(doc->name, (web + QStringLiteral("/weir.vxp")).toStdWString());
+
+    // Written: the next export proposes the document's own page again.
+    answer([](QDialog* dialog) { dialog->reject(); });
+    window->on_actionSaveAsFlash_triggered();
+    EXPECT_EQ(shownPath.toStdString(), page.toStdString()) << "the folder of the written page, the document's name";
 }
 
 } // namespace
