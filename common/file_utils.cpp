@@ -74,14 +74,24 @@ bool tCopyFileW(const wchar_t* source, const wchar_t* target)
     return temp.commit(false);
 }
 
+namespace {
+
+// The bytes a user may still write on the disk holding path; false when it cannot be asked.
+bool availableBytes(const wchar_t* path, int64_t& available)
+{
+    struct statvfs info {};
+    if (!path || !*path || ::statvfs(QFile::encodeName(toQString(path)).constData(), &info) != 0)
+        return false;
+    available = static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+    return true;
+}
+
+} // namespace
+
 int64_t freeSpaceOnDrive(const wchar_t* path)
 {
-    if (!path)
-        return 0;
-    struct statvfs info {};
-    if (::statvfs(QFile::encodeName(toQString(path)).constData(), &info) != 0)
-        return 0;
-    return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+    int64_t available = 0;
+    return availableBytes(path, available) ? available : 0;
 }
 
 bool diskNearlyFull(const std::wstring& folder, int64_t* freeBytes)
@@ -89,10 +99,9 @@ bool diskNearlyFull(const std::wstring& folder, int64_t* freeBytes)
     // More than one file of any output (a tile, a page, a swapped block): a write that failed
     // with less than this left ran out of room.
     constexpr int64_t kNearlyFull = int64_t(8) << 20;
-    struct statvfs info {};
-    if (folder.empty() || ::statvfs(QFile::encodeName(toQString(folder.c_str())).constData(), &info) != 0)
+    int64_t available = 0;
+    if (!availableBytes(folder.c_str(), available))
         return false;
-    const int64_t available = static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
     if (freeBytes)
         *freeBytes = available;
     return available < kNearlyFull;

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -21,14 +20,6 @@ struct Texts {
 QString typeName(int type)
 {
     return type == 1 ? Texts::tr("Vollbild-Fischauge") : type == 2 ? Texts::tr("Rundbild-Fischauge") : Texts::tr("reguläres Objektiv");
-}
-
-// Shown text: the user's decimal separator (the file itself keeps C numbers).
-QString shown(double value, int decimals)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
 }
 
 QString joined(std::initializer_list<double> values) { return cbl::dialogs::shownValues(values, 4); }
@@ -76,7 +67,7 @@ QString LensDatabaseDialog::summary(const lensDBEntry& lens, bool stored)
     html += name.toHtmlEscaped() + QStringLiteral("</b></td></tr>");
     html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") + Texts::tr("Brennweite:") +
             QStringLiteral("<font style=\"color: #303030;\"><b>&nbsp;&nbsp;&nbsp;&nbsp;") +
-            shown(lens.focalLength, 3) + Texts::tr(" mm</b>,  (") +
+            cbl::dialogs::shownValues({lens.focalLength}, 3) + Texts::tr(" mm</b>,  (") +
             typeName(lens.lensType) + QStringLiteral(")</font></td></tr>");
     html += QStringLiteral("<tr><td align=\"left\" style=\"color: #444444;\">") +
             Texts::tr("Objektiv-Parameter [a, b, c, d, x-Shift, y-Shift]:") +

@@ -93,7 +93,6 @@ int runWindow(PanoApplication& app, bool commandLine)
             cbl::startup::postStartupCompletion(window);
             status = app.exec();
         }
-        CmdLineProcessor::closeDocuments();
     }
     return status;
 }

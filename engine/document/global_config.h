@@ -160,4 +160,11 @@ int32_t workspaceBackgroundColor(int profile);
 
 extern _CONFIG globalConfig;
 
+// The focal length a single-row alignment starts from when none is known: the settings' own,
+// 40 mm without one.
+inline double programFocalLength()
+{
+    return globalConfig.stitch.defaultFocalLength > 0 ? globalConfig.stitch.defaultFocalLength : 40.0;
+}
+
 } // namespace cbl

@@ -189,7 +189,7 @@ Trial settleTurn(const CoarsePair& pair, double focal, const PairTurn& start, Pa
 bool OldSingleRowAlign::RefineFocalLength(InputImages& images, int first, int last, bool, bool)
 {
     _panoconfig& s = *settings;
-    const double programFocal = globalConfig.stitch.defaultFocalLength > 0 ? globalConfig.stitch.defaultFocalLength : 40.0;
+    const double programFocal = programFocalLength();
     if (s.focalMode == 2) {
         s.focalLength = s.manualFocalLength;
         return true;

@@ -230,8 +230,7 @@ bool SingleRowAlign::RefineFocalLength(InputImages& images, int first, int last,
             std::vector<InputImage*> connected;
             updateConnectedImages(window.list, connected, match.get(), true);
 
-            const double programFocal =
-                globalConfig.stitch.defaultFocalLength > 0 ? globalConfig.stitch.defaultFocalLength : 40.0;
+            const double programFocal = programFocalLength();
             const double preset = s.focalMode == 0 ? programFocal : s.manualFocalLength;
             double start = preset, lower = 8.0, upper = -1.0;
             if (s.focalMode == 2) {

@@ -1079,6 +1079,7 @@ P._fetchFailed = function () {
     return Object.keys(t).some(function (k) { return t[k].state >= 2 || t[k].tries > 0; });
 };
 P._pictureArrived = function () {
+    if (this._pictureCame) return; // every later tile: nothing to take away
     this._pictureCame = true;
     this._clearNoPicture();
 };

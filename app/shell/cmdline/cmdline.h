@@ -93,9 +93,6 @@ public:
     static CmdRenderSize renderSettings(const cmdParameters& params, cbl::PanoramaMultiRow& document,
                                         int sideLimit);
 
-    // The runs' documents live in their windows, which close with the main window: there is
-    // nothing left for the start-up code to close.
-    static void closeDocuments() {}
 
     // Tells the shortage as a failed step does ("Not enough memory while ...") and ends the
     // process at once with the memory status: for a run that ends by itself after an

@@ -1,6 +1,5 @@
 #include "app/shell/commands/edit_target.h"
 
-#include "app/imagemanager/im_tree_item.h"
 #include "app/imagemanager/im_tree_model.h"
 #include "app/imagemanager/im_tree_widget.h"
 #include "app/imagemanager/image_manage_widget.h"
@@ -45,11 +44,8 @@ int managerImage(MDIChildWin* window)
     const QModelIndex current = manager->imageTree->currentIndex();
     if (!current.isValid())
         return -1;
-    if (const IMTreeItem* item = IMTreeModel::itemOf(current); item && item->isImage && item->image())
-        if (const PanoramaBase* doc = documentOf(window))
-            for (int i = 0; i < int(doc->images.size()); ++i)
-                if (doc->images[size_t(i)] == item->image())
-                    return i;
+    if (const int image = manager->documentIndexOf(IMTreeModel::itemOf(current)); image >= 0)
+        return image;
     return current.row();
 }
 

@@ -232,6 +232,15 @@ std::wstring PanoExport::proposedPath(cbl::PanoramaBase* document)
 
 namespace {
 
+// The library's settings and view go back into the project, replacing what it was handed.
+void takeBackProjectSettings(cbl::PanoramaOptions& options)
+{
+    options.setViewerConfig(nullptr, 0);
+    options.setViewerView(nullptr, 0);
+    storeSettingsBlob(options);
+    storeViewBlob(options);
+}
+
 // The record for an export of the document: the buffers, callbacks, extents, folders and page
 // settings. False (the failure told) when a path does not fit its buffer.
 bool fillRecord(cbl::PanoramaBase* document, int width, int height, bool noDialog, const std::wstring& callerPath)
@@ -240,6 +249,8 @@ bool fillRecord(cbl::PanoramaBase* document, int width, int height, bool noDialo
     prepared = false;
     htmlPath[0] = L'\0';
     path[0] = L'\0';
+    if (!document || !document->options)
+        return false;
     const std::wstring proposal = PanoExport::proposedPath(document);
     std::wstring program = ExeDir;
     cbl::addSeparator(program);
@@ -315,21 +326,14 @@ unsigned long guardedCall(unsigned command)
 const wchar_t* PanoExport::exportAppletShowDialog(cbl::PanoramaBase* document, int width, int height,
                                                   bool noDialog, std::wstring callerPath)
 {
-    panorama = document;
-    prepared = false;
-    htmlPath[0] = L'\0';
-    path[0] = L'\0';
-    if (!document || !document->options || !fillRecord(document, width, height, noDialog, callerPath))
+    if (!fillRecord(document, width, height, noDialog, callerPath))
         return htmlPath;
     cbl::PanoramaOptions& options = *document->options;
     loadProjectSettings(options);
     guardedCall(cbl::exportShowDialog);
 
     if (!noDialog) {
-        options.setViewerConfig(nullptr, 0);
-        options.setViewerView(nullptr, 0);
-        storeSettingsBlob(options);
-        storeViewBlob(options);
+        takeBackProjectSettings(options);
         storePageSettings();
     }
     htmlPath[kPathChars - 1] = L'\0';
@@ -353,10 +357,7 @@ int PanoExport::exportFromWindow(cbl::PanoramaBase* document)
     if (result == 0)
         result = guardedCall(cbl::exportSave); // 0 also after a cancel
     const int outcome = static_cast<int>(static_cast<uint32_t>(result));
-    options.setViewerConfig(nullptr, 0);
-    options.setViewerView(nullptr, 0);
-    storeSettingsBlob(options);
-    storeViewBlob(options);
+    takeBackProjectSettings(options);
     if (outcome != 0) {
         Progress::Close();
         reportSaveFailure(outcome);

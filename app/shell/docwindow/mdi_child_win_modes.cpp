@@ -121,7 +121,6 @@ void MDIChildWin::flatMode(int mode)
             replaceHandler(new Mouse3DHandler(this, project, displayProps, renderer));
             mouseHandler->EditMode(7);
             flatViewTabs();
-            setTabVisible(InputImagesTab, false);
             if (renderer)
                 renderer->tooltip.drawn = false;
         }
@@ -222,7 +221,6 @@ void MDIChildWin::sphericalMode(int mode)
         tell(7);
         r3->blendOverlaps(false);
         flatViewTabs();
-        setTabVisible(InputImagesTab, false);
         r3->tooltip.drawn = false;
         break;
     default: // 0, 1, 6, 9, 10, 11

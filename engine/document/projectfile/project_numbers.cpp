@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace cbl::ProjectNumbers {
 
@@ -21,7 +22,18 @@ const double kMostFactor = std::ldexp(1.0, 32);
 // that fits a photograph.
 const double kMostCoefficient = std::ldexp(1.0, 20);
 
-} // namespace
+enum class Domain {
+    Finite,      // angles, offsets, viewpoint values
+    Coefficient, // within +-2^20: lens, vignetting and response coefficients, lens shifts, crop circles
+    Positive,    // finite and above 0: fields of view
+    Factor,      // [2^-32, 2^32]: exposure and white-balance factors
+    Share,       // [0, 1]: weights and amounts
+};
+
+struct Field {
+    double value;
+    Domain domain;
+};
 
 bool inside(double v, Domain domain)
 {
@@ -42,6 +54,8 @@ bool allInside(std::initializer_list<Field> fields)
             return false;
     return true;
 }
+
+} // namespace
 
 bool parametersSound(const _panoconfig& c)
 {

@@ -2,8 +2,6 @@
 // The domains of the floating-point values a project file stores, one table per record. The
 // program writes only values inside them; a value outside is a damaged field, and the file
 // is refused before anything is rendered from it.
-#include <initializer_list>
-
 namespace cbl {
 
 class tImageProjection;
@@ -15,22 +13,6 @@ class ImageDistortion;
 } // namespace VXRegistration
 
 namespace ProjectNumbers {
-
-enum class Domain {
-    Finite,      // angles, offsets, viewpoint values
-    Coefficient, // within +-2^20: lens, vignetting and response coefficients, lens shifts, crop circles
-    Positive,    // finite and above 0: fields of view
-    Factor,   // [2^-32, 2^32]: exposure and white-balance factors
-    Share,    // [0, 1]: weights and amounts
-};
-
-struct Field {
-    double value;
-    Domain domain;
-};
-
-bool inside(double value, Domain domain);
-bool allInside(std::initializer_list<Field> fields);
 
 // The doubles of the parameter block (focal length, sensor, horizon, crop size, exposure
 // offset, amount and gain): finite.

@@ -228,14 +228,6 @@ AStarPath AStarHeap::pop()
     return top;
 }
 
-void pbnaIterationMT(int item, void* records)
-{
-    if (item == 1)
-        return;
-    SearchDirection* dirs = static_cast<SearchDirection*>(records);
-    runDirection(item == 0 ? dirs[0] : dirs[1]);
-}
-
 void PNBAstar::bidirectional_A_star_search(tpoint start, tpoint end, StreamImage* forwardCost,
                                            StreamImage* backwardCost, const _trect& work,
                                            std::vector<tpoint>& points)
@@ -291,12 +283,11 @@ void PNBAstar::bidirectional_A_star_search(tpoint start, tpoint end, StreamImage
         HeldRow row(d.ownCost, d.start.y, false);
         row.as<float>()[d.start.x] = rec.g;
     }
-    // The items in order on this thread, whatever the pool holds, so the forward direction
-    // ends the search alone. With the two directions on two workers at once, the meeting node
-    // (and with it the seam and the picture) hung on which one got ahead: one course of many
-    // of equal cost one run, another the next.
-    for (int item = 0; item < 3; ++item)
-        pbnaIterationMT(item, dirs);
+    // The forward direction alone on this thread ends the search (it reads the backward
+    // direction's labels as its bounds). With the two directions on two workers at once, the
+    // meeting node (and with it the seam and the picture) hung on which one got ahead: one
+    // course of many of equal cost one run, another the next.
+    runDirection(dirs[0]);
     expanded = dirs[0].expanded + dirs[1].expanded;
 
     if (!(L.load() < maxfloat))

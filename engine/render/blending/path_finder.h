@@ -76,7 +76,7 @@ struct PNBAstar {
                                      std::vector<tpoint>& points);
 };
 
-// One direction of a bidirectional search; pbnaIterationMT gets both.
+// One direction of a bidirectional search.
 struct SearchDirection {
     PNBAstar* search = nullptr;
     AStarHeap heap;
@@ -90,9 +90,6 @@ struct SearchDirection {
     int64_t expanded = 0; // nodes this direction expanded, for the benchmark
 };
 
-// Search body: item 0 the forward direction, item 2 the backward one, item 1 nothing.
-// records points to an array of the forward and the backward direction.
-void pbnaIterationMT(int item, void* records);
 
 class PathFinder {
 public:

@@ -39,6 +39,13 @@ using vxtest::loadView;
 
 class SingleRowStitch : public ::testing::Test {
 protected:
+    // A new document over the fixture's options, with a fresh status.
+    void freshDocument()
+    {
+        doc.reset();
+        status = cbl::PanoramaStatus{};
+        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+    }
     void SetUp() override
     {
         savedConfig = cbl::globalConfig;
@@ -49,7 +56,7 @@ protected:
         // The warps and blends page their strips through the swap folder.
         cbl::VXRenderer::DiskStreamImgManager::setMemorySizeOverride(1ull << 30);
         cbl::VXRenderer::DiskStreamImgManager::initialize(host.tempFolder());
-        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        freshDocument();
         cbl::_panoconfig& s = options.panoConfig;
         s.sensorFormat = 0;
         s.horizonPos = 0.5;
@@ -257,9 +264,7 @@ TEST_F(SingleRowStitch, LensAndVignettingSwitchesReachTheAlignment)
     };
     for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
         SCOPED_TRACE(testing::Message() << "lens fixed " << c.lensFixed << ", vignetting fixed " << c.vignettingFixed);
-        doc.reset();
-        status = cbl::PanoramaStatus{};
-        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        freshDocument();
         options.panoConfig.vignettingMode = 1;
         options.lensFixed = c.lensFixed;
         options.vignettingFixed = c.vignettingFixed;
@@ -287,9 +292,7 @@ TEST_F(SingleRowStitch, StitchMarksTheLayoutChanged)
     const size_t valid = offsetof(cbl::RenderInfoLayout, valid);
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "closed circle" : "partial row");
-        doc.reset();
-        status = cbl::PanoramaStatus{};
-        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        freshDocument();
         ASSERT_TRUE(addViews(0, 2));
         status.parametersChanged = true;
         status.renderInfo[valid] = 1;
@@ -317,9 +320,7 @@ TEST_F(SingleRowStitch, OnlyAFreshStitchLeavesTheOlderAlignment)
     VX_REQUIRE_DATA("synthetic/row/view00.jpg");
     for (const bool fresh : {false, true}) {
         SCOPED_TRACE(fresh ? "fresh" : "resumed");
-        doc.reset();
-        status = cbl::PanoramaStatus{};
-        doc = std::make_unique<PanoramaSingleRow>(L"s", 5, status, options, metadata, 0);
+        freshDocument();
         ASSERT_TRUE(addViews(0, 1));
         status.singleRowState = true;
         ASSERT_TRUE(doc->Stitch(false, !fresh, nullptr, nullptr, fresh));

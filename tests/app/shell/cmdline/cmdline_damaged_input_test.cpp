@@ -428,7 +428,8 @@ TEST_F(CmdLineDamagedInput, DamagedNumbersAreRefusedBeforeTheRender)
     // white balance flags and the three colour factors follow the blocks.
     const int list = connectedListAt(multi, 3);
     ASSERT_GT(list, 0);
-    const int match = list + 16, blocks = match + 10, factors = blocks + 3 * 181 + 2;
+    constexpr int kBlock = vxtest::kExposureBlockBytes;
+    const int match = list + 16, blocks = match + 10, factors = blocks + 3 * kBlock + 2;
     ASSERT_EQ(vxtest::exposureBlocksAt(multi, 3), blocks);
     const int rowBlocks = vxtest::exposureBlocksAt(single, 3);
     ASSERT_GT(rowBlocks, 0);
@@ -446,15 +447,15 @@ TEST_F(CmdLineDamagedInput, DamagedNumbersAreRefusedBeforeTheRender)
         QByteArray bytes;
     };
     const Damage damages[] = {
-        {"photo 2's brightness NaN (its top half 0xFFFFFFFF)", false, blocks + 2 * 181 + 81, QByteArray(4, '\xff')},
-        {"photo 2's brightness +inf", false, blocks + 2 * 181 + 77, inf},
+        {"photo 2's brightness NaN (its top half 0xFFFFFFFF)", false, blocks + 2 * kBlock + 81, QByteArray(4, '\xff')},
+        {"photo 2's brightness +inf", false, blocks + 2 * kBlock + 77, inf},
         {"photo 0's brightness NaN", false, blocks + 77, nan},
         {"photo 0's gain NaN", false, blocks + 5, nan},
-        {"photo 1's gain +inf", false, blocks + 181 + 5, inf},
+        {"photo 1's gain +inf", false, blocks + kBlock + 5, inf},
         {"the match amount NaN", false, match, nan},
         {"the match amount +inf", false, match, inf},
-        {"photo 1's fitted blue factor 0", false, blocks + 181 + 109 + 16, doubleBytes(0.0)},
-        {"photo 2's reference red 0", false, blocks + 2 * 181 + 157, doubleBytes(0.0)},
+        {"photo 1's fitted blue factor 0", false, blocks + kBlock + 109 + 16, doubleBytes(0.0)},
+        {"photo 2's reference red 0", false, blocks + 2 * kBlock + 157, doubleBytes(0.0)},
         {"the red colour factor 0", false, factors, doubleBytes(0.0)},
         {"the blue colour factor 0", false, factors + 16, doubleBytes(0.0)},
         {"the left photo's brightness +inf (one bit: 0x3F to 0x7F)", true, rowBlocks + 77 + 7, QByteArray("\x7f", 1)},
